@@ -1,0 +1,44 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace testsupport {
+
+QString artifactsDir()
+{
+    QString dir = qEnvironmentVariable("TALLYRA_ARTIFACTS");
+    if (dir.isEmpty())
+        dir = QDir::current().absoluteFilePath("artifacts");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+ScopedConfigHome::ScopedConfigHome()
+    : previous_(qgetenv("XDG_CONFIG_HOME")), hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+}
+
+ScopedConfigHome::~ScopedConfigHome()
+{
+    if (hadPrevious_)
+        qputenv("XDG_CONFIG_HOME", previous_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+} // namespace testsupport

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace testsupport {
+
+// Folder for pictures and files that tests keep for people to look at (build/artifacts).
+QString artifactsDir();
+
+// A private settings folder for one test: XDG_CONFIG_HOME points into a fresh temporary
+// folder for the fixture's life, so no test sees the user's or another test's settings.
+class ScopedConfigHome
+{
+public:
+    ScopedConfigHome();
+    ~ScopedConfigHome();
+    ScopedConfigHome(const ScopedConfigHome&) = delete;
+    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+// Handles events until the condition holds or the bound passes; true when it held.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+} // namespace testsupport
