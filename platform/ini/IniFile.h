@@ -1,0 +1,59 @@
+#pragma once
+
+#include "IniLine.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Profile files ("[Section]" and "Key=Value" lines, Windows-1252). Sections and keys compare
+// without regard to case, the first match wins, names and values are trimmed of blanks. A
+// write changes one line and keeps every other line byte for byte, line endings included.
+namespace ini {
+
+class IniFile
+{
+public:
+    // A missing, unreadable or garbled file gives an empty or partial file, never a failure.
+    static IniFile load(const QString& path);
+    // For a change that will be saved: a missing file is empty, but a file that exists and
+    // cannot be read gives nullopt, so that saving cannot replace its content.
+    static std::optional<IniFile> loadForUpdate(const QString& path);
+    static IniFile fromBytes(const QByteArray& bytes);
+
+    std::optional<QString> value(QStringView section, QStringView key) const;
+    // Changes the first matching line, or adds the key after the last key of the section, or
+    // adds the section at the end of the file. Line breaks in the texts become blanks, so a
+    // value can never add lines; an empty key changes nothing.
+    void setValue(QStringView section, QStringView key, const QString& value);
+    // Removes every key of the section and keeps its other lines, or adds the empty section.
+    void clearSection(QStringView section);
+    // Keys of the first matching section, in file order, each once.
+    QStringList keys(QStringView section) const;
+
+    QByteArray toBytes() const;
+    // Written through a temporary file and renamed: a failed save leaves the old file whole.
+    bool save(const QString& path) const;
+
+private:
+    qsizetype findSection(QStringView section) const;
+    qsizetype sectionEnd(qsizetype header) const;
+    qsizetype findKey(qsizetype header, QStringView key) const;
+    qsizetype addSection(QStringView section);
+    void insertLine(qsizetype at, IniLine line);
+    QByteArray newLineEnding() const;
+
+    QList<IniLine> lines_;
+};
+
+// Reads one value; a missing file, section or key gives the default.
+QString readString(
+    const QString& path, QStringView section, QStringView key, const QString& defaultValue = {});
+// Loads, changes one value and saves; false when the file could not be read or written.
+bool writeString(const QString& path, QStringView section, QStringView key, const QString& value);
+
+} // namespace ini

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Number <-> text conversions that do not depend on the user's locale: "." is always the
+// decimal point.
+namespace text {
+
+// Formats a value with a picture of '0' (a digit always shown), '#' (a digit shown only when
+// significant), one '.' and literal characters ("0.00", "##0.0", "0.0 dB"). The last digit
+// is rounded half away from zero; integer digits beyond the picture are all shown; a value
+// that rounds to zero never gets a '-'.
+QString formatPicture(double value, QStringView picture);
+
+// The one invariant number text for files: at most 15 significant digits, no trailing zeros,
+// exponent form ("1E-06", "1E+15") below 1e-5 and from 1e15 in absolute value, "0" for zero.
+QString numberText(double value);
+// The same with at most 7 significant digits.
+QString singleText(float value);
+
+// The leading number of a text: leading blanks skipped, "" or no number gives 0, the rest
+// after the number is ignored ("12abc" gives 12).
+double val(QStringView text);
+
+// The whole trimmed text must be a number, with an optional exponent; else nullopt.
+std::optional<double> parseNumber(QStringView text);
+
+// Integer conversion with halves rounded to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+qint64 roundHalfEven(double value);
+
+// parseNumber, rounded half to even; nullopt when not a number or outside the type's range.
+std::optional<qint16> toInt16(QStringView text);
+std::optional<qint32> toInt32(QStringView text);
+
+// "True" / "False".
+QString boolText(bool value);
+// "True"/"False" in any case, "#TRUE#"/"#FALSE#", or a number (non-zero is true); else nullopt.
+std::optional<bool> parseBool(QStringView text);
+
+} // namespace text
