@@ -1,0 +1,111 @@
+#include "MessageBox.h"
+#include "MessageBoxButtons.h"
+#include "QtUiService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon qtIcon(int icon)
+{
+    switch (icon) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// The programs separate lines with CR or CR LF; a label breaks lines at LF only.
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// Qt would let Esc and the title-bar close choose No or Abort; the platform keeps a box without
+// Cancel and with more than one button open until a button is chosen.
+class PlatformMessageBox : public QMessageBox
+{
+public:
+    PlatformMessageBox(const ShownMessage& message, QWidget* parent)
+        : QMessageBox(qtIcon(message.icon), message.title, displayText(message.text), NoButton, parent)
+        , foreground_(message.foreground)
+        , escapeAnswer_(escapeAnswer(message.buttons))
+        , defaultAnswer_(defaultAnswer(message.buttons, message.defaultButton))
+    {
+        setTextFormat(Qt::PlainText);
+        for (const MessageButton& button : messageButtons(message.buttons)) {
+            // One role for all keeps the platform's order, which Qt would rearrange by role.
+            QPushButton* pushButton = addButton(button.caption, ActionRole);
+            answers_.insert(pushButton, button.answer);
+            if (button.answer == defaultAnswer_)
+                setDefaultButton(pushButton);
+            if (escapeAnswer_ == button.answer)
+                setEscapeButton(pushButton);
+        }
+    }
+
+    // The answer of the button chosen; closed by other means, what Esc would have answered, or
+    // else the default.
+    int answer() const { return answers_.value(clickedButton(), escapeAnswer_.value_or(defaultAnswer_)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!escapeAnswer_ && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!escapeAnswer_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (foreground_) {
+            raise();
+            activateWindow();
+        }
+    }
+
+private:
+    bool foreground_;
+    std::optional<int> escapeAnswer_;
+    int defaultAnswer_;
+    QHash<const QAbstractButton*, int> answers_;
+};
+
+} // namespace
+
+int QtUiService::messageBox(const ShownMessage& message)
+{
+    PlatformMessageBox box(message, QApplication::activeWindow());
+    box.exec();
+    return box.answer();
+}
+
+} // namespace ui

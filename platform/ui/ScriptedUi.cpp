@@ -1,0 +1,64 @@
+#include "MessageBoxButtons.h"
+#include "UiService.h"
+
+namespace ui {
+
+ScriptedUi::ScriptedUi()
+{
+    setUiService(this);
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    setUiService(nullptr);
+}
+
+void ScriptedUi::queueAnswer(int code)
+{
+    answers_.append(code);
+}
+
+void ScriptedUi::queueFiles(QStringList files, int filterIndex)
+{
+    FileDialogResult answer;
+    answer.cancelled = false;
+    answer.files = std::move(files);
+    answer.filterIndex = filterIndex;
+    fileAnswers_.append(answer);
+}
+
+void ScriptedUi::queueCancel()
+{
+    fileAnswers_.append(FileDialogResult {});
+}
+
+int ScriptedUi::messageBox(const ShownMessage& message)
+{
+    messages_.append(message);
+    if (answers_.isEmpty())
+        return defaultAnswer(message.buttons, message.defaultButton);
+    return answers_.takeFirst();
+}
+
+FileDialogResult ScriptedUi::showOpen(const FileDialogRequest& request)
+{
+    return nextFileAnswer(request);
+}
+
+FileDialogResult ScriptedUi::showSave(const FileDialogRequest& request)
+{
+    return nextFileAnswer(request);
+}
+
+FileDialogResult ScriptedUi::nextFileAnswer(const FileDialogRequest& request)
+{
+    fileRequests_.append(request);
+    if (fileAnswers_.isEmpty()) {
+        FileDialogResult cancelled;
+        cancelled.filterIndex = request.filterIndex;
+        return cancelled;
+    }
+    return fileAnswers_.takeFirst();
+}
+
+} // namespace ui

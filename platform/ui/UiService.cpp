@@ -1,0 +1,24 @@
+#include "UiService.h"
+
+#include "QtUiService.h"
+
+namespace ui {
+
+namespace {
+
+UiService* current = nullptr;
+
+} // namespace
+
+UiService& uiService()
+{
+    static QtUiService real;
+    return current ? *current : real;
+}
+
+void setUiService(UiService* service)
+{
+    current = service;
+}
+
+} // namespace ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FileDialog.h"
+
+#include <QList>
+#include <QString>
+
+namespace ui {
+
+// A message box as the program asks for it: the style word split into its parts.
+struct ShownMessage
+{
+    QString text;
+    int buttons = 0; // vbOKOnly .. vbRetryCancel
+    int icon = 0; // vbNoIcon, vbCritical .. vbInformation
+    int defaultButton = 0; // vbDefaultButton1 .. vbDefaultButton3
+    QString title; // the title shown: the application's display name when none was given
+    bool foreground = false; // vbMsgBoxSetForeground was given
+};
+
+// What MsgBox, ShowOpen and ShowSave call: the real Qt dialogs by default, a script in tests.
+class UiService
+{
+public:
+    virtual ~UiService() = default;
+
+    // Returns the answer code of the button chosen.
+    virtual int messageBox(const ShownMessage& message) = 0;
+    virtual FileDialogResult showOpen(const FileDialogRequest& request) = 0;
+    virtual FileDialogResult showSave(const FileDialogRequest& request) = 0;
+};
+
+UiService& uiService();
+
+// Makes the given service current; nullptr restores the real Qt dialogs. The caller keeps
+// ownership.
+void setUiService(UiService* service);
+
+// A scripted user for tests: answers from queues and records everything it was shown.
+// Message boxes and file dialogs take from separate queues, in order. An unscripted message
+// box answers its default button and is still recorded; an unscripted file dialog is
+// cancelled.
+class ScriptedUi : public UiService
+{
+public:
+    // Makes itself the current service for its lifetime.
+    ScriptedUi();
+    ~ScriptedUi() override;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
+    void queueAnswer(int code);
+    void queueFiles(QStringList files, int filterIndex = 1);
+    void queueCancel();
+
+    const QList<ShownMessage>& messages() const { return messages_; }
+    const QList<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+
+    int messageBox(const ShownMessage& message) override;
+    FileDialogResult showOpen(const FileDialogRequest& request) override;
+    FileDialogResult showSave(const FileDialogRequest& request) override;
+
+private:
+    FileDialogResult nextFileAnswer(const FileDialogRequest& request);
+
+    QList<int> answers_;
+    QList<FileDialogResult> fileAnswers_;
+    QList<ShownMessage> messages_;
+    QList<FileDialogRequest> fileRequests_;
+};
+
+} // namespace ui
