@@ -31,8 +31,7 @@ function(tallyra_test name)
     tallyra_precompiled_headers(${name})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALLYRA_ARTIFACTS=${CMAKE_BINARY_DIR}/artifacts")
+        NO_PRETTY_VALUES)
 endfunction()
 
 include(GoogleTest)

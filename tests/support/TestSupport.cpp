@@ -10,7 +10,7 @@ QString artifactsDir()
 {
     QString dir = qEnvironmentVariable("TALLYRA_ARTIFACTS");
     if (dir.isEmpty())
-        dir = QDir::current().absoluteFilePath("artifacts");
+        dir = QStringLiteral(TALLYRA_ARTIFACTS_DIR);
     QDir().mkpath(dir);
     return dir;
 }
