@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QMimeData;
+
+namespace chart {
+
+// A chart dragged to another chart travels as this private type, carrying the source's Tag.
+inline constexpr char ChartDragMimeType[] = "application/x-tallyra-chart-tag";
+
+std::unique_ptr<QMimeData> makeChartDragData(const QString& sourceTag);
+std::optional<QString> chartDragTag(const QMimeData* data);
+
+} // namespace chart

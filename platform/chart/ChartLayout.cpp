@@ -1,0 +1,127 @@
+#include "ChartLayout.h"
+
+#include "ChartModel.h"
+#include "ChartProperties.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace chart {
+namespace {
+
+constexpr double Pad = 8.0;
+constexpr double TickLength = 4.0;
+
+QFont sized(QFont font, int pixels, bool bold = false)
+{
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QStringList rowsOf(const ChartModel& model, int property)
+{
+    const auto& entries = model.entries(property);
+    int last = -1;
+    for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+        if (!entry.value().toString().isEmpty())
+            last = entry.key();
+    }
+    QStringList rows;
+    for (int index = 0; index <= last; ++index)
+        rows.append(entries.value(index).toString());
+    return rows;
+}
+
+} // namespace
+
+const ChartFonts& ChartFonts::standard()
+{
+    static const ChartFonts fonts = [] {
+        const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        return ChartFonts {sized(base, 18, true), sized(base, 14), sized(base, 12), sized(base, 12),
+            sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), 12)};
+    }();
+    return fonts;
+}
+
+ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
+    : axes_(axesOf(model))
+    , area_(area)
+    , legendRows_(rowsOf(model, LegendAnnotationText))
+    , settingRows_(rowsOf(model, SettingLine))
+{
+    const ChartFonts& font = fonts();
+    const QFontMetricsF titleMetrics(font.title);
+    const QFontMetricsF subtitleMetrics(font.subtitle);
+    const QFontMetricsF axisMetrics(font.axis);
+
+    double top = area.top() + Pad;
+    titleTop_ = top;
+    if (!model.text(MainTitle).isEmpty())
+        top += titleMetrics.lineSpacing();
+    subtitleTop_ = top;
+    if (!model.text(SubTitle).isEmpty())
+        top += subtitleMetrics.lineSpacing();
+    top += Pad;
+
+    double bottom = area.bottom() - Pad;
+    settingLinesTop_ = bottom - settingRows_.size() * rowHeight();
+    legendTop_ = settingLinesTop_ - legendRows_.size() * rowHeight();
+    xLabelTop_ = legendTop_;
+    if (!model.text(XAxisLabel).isEmpty())
+        xLabelTop_ -= axisMetrics.lineSpacing();
+    bottom = xLabelTop_ - axisMetrics.lineSpacing() - TickLength;
+
+    double labelWidth = 0.0;
+    for (const double value : axes_.y.majorTicks())
+        labelWidth = std::max(labelWidth, axisMetrics.horizontalAdvance(axes_.y.label(value)));
+    double left = area.left() + Pad + labelWidth + TickLength + 2.0;
+    if (!model.text(YAxisLabel).isEmpty())
+        left += axisMetrics.lineSpacing();
+
+    double lastXLabel = 0.0;
+    for (const double value : axes_.x.majorTicks())
+        lastXLabel = std::max(lastXLabel, axisMetrics.horizontalAdvance(axes_.x.label(value)));
+    double right = area.right() - std::max(2.0 * Pad, lastXLabel / 2.0 + Pad);
+    const QString reserve = model.text(RightMarginReserve);
+    if (!reserve.isEmpty())
+        right -= QFontMetricsF(font.margin).horizontalAdvance(reserve) + Pad;
+
+    // A very small area still gets a plot of one pixel, so the conversions stay defined.
+    plot_ = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1.0), std::max(bottom, top + 1.0)));
+}
+
+double ChartLayout::rowHeight() const
+{
+    return QFontMetricsF(fonts().text).lineSpacing();
+}
+
+double ChartLayout::rightMarginLeft() const
+{
+    return plot_.right() + Pad;
+}
+
+double ChartLayout::xToPixel(double x) const
+{
+    return plot_.left() + (x - axes_.x.from) / (axes_.x.to - axes_.x.from) * plot_.width();
+}
+
+double ChartLayout::yToPixel(double y) const
+{
+    return plot_.bottom() - (y - axes_.y.from) / (axes_.y.to - axes_.y.from) * plot_.height();
+}
+
+double ChartLayout::pixelToX(double pixel) const
+{
+    return axes_.x.from + (pixel - plot_.left()) / plot_.width() * (axes_.x.to - axes_.x.from);
+}
+
+double ChartLayout::pixelToY(double pixel) const
+{
+    return axes_.y.from + (plot_.bottom() - pixel) / plot_.height() * (axes_.y.to - axes_.y.from);
+}
+
+} // namespace chart

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ChartScale.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+namespace chart {
+
+class ChartModel;
+
+struct ChartFonts
+{
+    QFont title;
+    QFont subtitle;
+    QFont axis;
+    QFont text;
+    QFont margin; // fixed pitch: the margin texts pad their columns with blanks
+
+    static const ChartFonts& standard();
+};
+
+// Where each part of the chart goes inside an area (in layout pixels), and the conversion
+// between graph values and pixels of the plot area.
+class ChartLayout
+{
+public:
+    ChartLayout(const ChartModel& model, const QRectF& area);
+
+    const ChartAxes& axes() const { return axes_; }
+    const ChartFonts& fonts() const { return ChartFonts::standard(); }
+    const QRectF& area() const { return area_; }
+    const QRectF& plot() const { return plot_; }
+    double titleTop() const { return titleTop_; }
+    double subtitleTop() const { return subtitleTop_; }
+    double xLabelTop() const { return xLabelTop_; }
+    double legendTop() const { return legendTop_; }
+    double settingLinesTop() const { return settingLinesTop_; }
+    double rowHeight() const;
+    double rightMarginLeft() const;
+
+    // The rows under the plot, top to bottom: an empty entry between written ones is an empty
+    // row, empty entries after the last written one are not shown.
+    const QStringList& legendRows() const { return legendRows_; }
+    const QStringList& settingRows() const { return settingRows_; }
+
+    double xToPixel(double x) const;
+    double yToPixel(double y) const;
+    double pixelToX(double pixel) const;
+    double pixelToY(double pixel) const;
+
+private:
+    ChartAxes axes_;
+    QRectF area_;
+    QRectF plot_;
+    double titleTop_ = 0.0;
+    double subtitleTop_ = 0.0;
+    double xLabelTop_ = 0.0;
+    double legendTop_ = 0.0;
+    double settingLinesTop_ = 0.0;
+    QStringList legendRows_;
+    QStringList settingRows_;
+};
+
+} // namespace chart

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+class QPaintDevice;
+
+namespace chart {
+
+class ChartModel;
+
+// Draws a chart model into any painter and rectangle: screen, image, SVG or printer. The
+// drawing is laid out in pixels of a 96 dpi screen and scaled to the device, so a page or a
+// picture looks like the window. The painter's state is as before afterwards.
+class ChartRenderer
+{
+public:
+    explicit ChartRenderer(const ChartModel& model)
+        : model_(model)
+    {
+    }
+
+    void render(QPainter& painter, const QRectF& rect) const;
+
+    // Device pixels per layout pixel: 1 on screens and images, more on printers and SVG.
+    static double scaleFor(const QPaintDevice* device);
+
+private:
+    const ChartModel& model_;
+};
+
+} // namespace chart
