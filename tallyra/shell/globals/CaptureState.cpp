@@ -1,0 +1,3 @@
+#include "CaptureState.h"
+
+qint16 Capture_State = CAPTURE_IDLE;
