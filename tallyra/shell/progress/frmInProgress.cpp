@@ -1,0 +1,141 @@
+#include "frmInProgress.h"
+
+#include "CaptureState.h"
+#include "MessageBox.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {
+        ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width), ui::twipsToPixels(height)};
+}
+
+} // namespace
+
+frmInProgress::frmInProgress(qint16& runState, QWidget* parent)
+    : QDialog(parent)
+    , runState_(runState)
+    , lblPrompt_(new QLabel(this))
+    , progressBar1_(new QProgressBar(this))
+{
+    // A fixed tool window without minimise and maximise buttons and without a task-bar entry;
+    // it must not take the focus from the window the user works in.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("Capture Plots"));
+    setFixedSize(ui::twipsToPixels(4410), ui::twipsToPixels(1245));
+    setCursor(Qt::WaitCursor);
+
+    lblPrompt_->setObjectName(QStringLiteral("LblPrompt"));
+    lblPrompt_->setGeometry(twipsRect(120, 120, 4215, 495));
+    lblPrompt_->setWordWrap(true);
+    lblPrompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1_->setGeometry(twipsRect(180, 840, 2550, 165));
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setRange(0, 100);
+    progressBar1_->setValue(0);
+
+    auto* cmdAbort = new QPushButton(QStringLiteral("&Abort"), this);
+    cmdAbort->setObjectName(QStringLiteral("CmdAbort"));
+    cmdAbort->setGeometry(twipsRect(3240, 720, 1035, 375));
+    connect(cmdAbort, &QPushButton::clicked, this, &frmInProgress::CmdAbort_Click);
+}
+
+void frmInProgress::Set_on_top(qint16 Top_Status)
+{
+    QCoreApplication::processEvents();
+    // Changing the flags re-creates the window hidden, so the placement is put back by hand.
+    const QRect placement = geometry();
+    const bool placed = centred_;
+    setWindowFlag(Qt::WindowStaysOnTopHint, Top_Status == -1);
+    if (placed)
+        setGeometry(placement);
+    show();
+    QCoreApplication::processEvents();
+}
+
+void frmInProgress::set_Title(const QString& txt)
+{
+    setWindowTitle(txt);
+}
+
+void frmInProgress::set_Label(const QString& txt)
+{
+    lblPrompt_->setText(txt);
+}
+
+void frmInProgress::set_prog_bar_value(int prog_now)
+{
+    const bool fits = prog_now >= progressBar1_->minimum() && prog_now <= progressBar1_->maximum();
+    progressBar1_->setValue(fits ? prog_now : progressBar1_->maximum());
+}
+
+void frmInProgress::set_prog_bar_range(int prog_min, int prog_max)
+{
+    if (prog_min < prog_max)
+        progressBar1_->setRange(prog_min, prog_max);
+    else
+        progressBar1_->setRange(0, 100);
+}
+
+void frmInProgress::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        askToInterrupt();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmInProgress::closeEvent(QCloseEvent* event)
+{
+    // The dialog stays; its owner hides it when the operation has ended.
+    event->ignore();
+    askToInterrupt();
+}
+
+void frmInProgress::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* shownOn = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmInProgress::CmdAbort_Click()
+{
+    // Once an abort is pending the button has nothing more to ask.
+    if (runState_ != CAPTURE_ABORT)
+        askToInterrupt();
+}
+
+void frmInProgress::askToInterrupt()
+{
+    // Not top-most while asking, so the question can come to the front.
+    Set_on_top(0);
+    const int answer = ui::MsgBox(QStringLiteral("Interrupt the current process?"),
+        int {ui::vbYesNo} | ui::vbQuestion | ui::vbMsgBoxSetForeground, windowTitle());
+    if (answer == ui::vbYes) {
+        runState_ = CAPTURE_ABORT;
+        lblPrompt_->setText(QStringLiteral("Aborting process, please wait."));
+    }
+    Set_on_top(-1);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+// The progress-and-abort dialog of a long instrument operation: a caption, a prompt line, a
+// progress bar and an Abort button. It works on the run state it is given: asking to stop sets
+// it to CAPTURE_ABORT, which the operation's waits notice. It never closes itself; its owner
+// shows it (modeless) and hides it when the operation has ended. Its controls carry the object
+// names "LblPrompt", "ProgressBar1" and "CmdAbort".
+class frmInProgress : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmInProgress(qint16& runState, QWidget* parent = nullptr);
+
+    // -1: top-most; any other value: not top-most. Keeps position and size, shows the dialog
+    // without activating it, and handles pending events before and after.
+    void Set_on_top(qint16 Top_Status = -1);
+    void set_Title(const QString& txt);
+    void set_Label(const QString& txt);
+    // A value outside the bar's range shows as the maximum.
+    void set_prog_bar_value(int prog_now);
+    // A range whose minimum is not below its maximum becomes 0..100.
+    void set_prog_bar_range(int prog_min, int prog_max);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CmdAbort_Click();
+    void askToInterrupt();
+
+    qint16& runState_;
+    QLabel* lblPrompt_;
+    QProgressBar* progressBar1_;
+    bool centred_ = false;
+};
