@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class frmMain;
+
+namespace App_Main {
+
+// The program's entry: start-up, then the event loop until the main window ends the program.
+int Main(int argc, char** argv);
+
+// Start-up with the application object already made: builds the shared state, loads the
+// settings, shows the splash screen and the main window, waits for the splash to close and
+// hands the command line to the opener. Returns the main window.
+frmMain* StartUp(const QStringList& arguments);
+
+// Start-up's window steps alone: the main window (loaded, not shown), the progress dialog, the
+// Go Database pair disabled and the status panels. Used by StartUp and by tests.
+frmMain* CreateMainWindow();
+
+// The main window, nullptr before start-up made it.
+frmMain* MainWindow();
+
+// Opens a trace file named on the command line; registered by the file-opening code.
+// startFolder is the current folder at program start, before it became the program folder.
+using CommandLineOpener = std::function<void(const QString& commandLine, const QString& startFolder)>;
+void SetCommandLineOpener(CommandLineOpener opener);
+
+// The folder of the program's own files.
+QString ProgramFolder();
+
+} // namespace App_Main

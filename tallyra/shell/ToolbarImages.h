@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// The design image index of the toolbar buttons, read by the main window's load. For "Limit"
+// and "M1".."M6" the image list holds at n the normal picture, at n+1 the greyed one and at
+// n+2 the pressed one; for "Overlay" n released and n+1 pressed; for the main toolbar's
+// buttons n normal and n+1 greyed.
+extern qint16 Limit_Button_Image;
+extern std::array<qint16, 7> Marker_Button_Images; // 1..6
+extern qint16 Overlay_Button_Image;
+extern qint16 Save_Button_Image;
+extern qint16 Copy_Button_Image;
+extern qint16 DTF_Button_Image;
+extern qint16 Smith_Button_Image;
+extern qint16 PlotProp_Button_Image;
+extern qint16 PlotInfo_Button_Image;
+extern qint16 Print_Button_Image;
+extern qint16 GoDatabase_Button_Image;
+
+// The pictures of both toolbars, drawn by the program itself, 1-based like the design's list.
+class ToolbarImageList
+{
+public:
+    enum class Look
+    {
+        Normal,
+        Greyed,
+        Pressed
+    };
+
+    // Appends the pictures of one button in the order of its run; returns the index of the first.
+    int addRun(const QString& glyph, const QList<Look>& run);
+    QIcon image(int index) const;
+    int count() const { return static_cast<int>(images_.size()); }
+
+private:
+    QList<QIcon> images_;
+};

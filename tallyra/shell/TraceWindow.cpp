@@ -1,0 +1,66 @@
+#include "TraceWindow.h"
+
+bool TraceWindow::update_filename_caption(const QString&)
+{
+    return false;
+}
+
+bool TraceWindow::Copy_Graph_To_Clipboard(qint16)
+{
+    return false;
+}
+
+bool TraceWindow::Export_Graph_To_File(qint16, const QString&)
+{
+    return false;
+}
+
+bool TraceWindow::GetUpLoadTrace(QByteArray&)
+{
+    return false;
+}
+
+bool TraceWindow::set_marker_status(qint16, bool)
+{
+    return false;
+}
+
+bool TraceWindow::Get_Marker_Status(qint16)
+{
+    return false;
+}
+
+bool TraceWindow::set_limit_status(qint16, double)
+{
+    return false;
+}
+
+bool TraceWindow::Display_Graph_Now(qint16)
+{
+    return false;
+}
+
+bool TraceWindow::Copy_Trace_Header_To_Public(qint16, qint16)
+{
+    return false;
+}
+
+bool TraceWindow::Copy_Trace_Header_From_Public(qint16, qint16)
+{
+    return false;
+}
+
+bool TraceWindow::Copy_Trace_Data_To_Public(qint16, qint16)
+{
+    return false;
+}
+
+bool TraceWindow::Copy_Trace_Data_From_Public(qint16, qint16)
+{
+    return false;
+}
+
+qint16 TraceWindow::LoadPEMarkers(qint16)
+{
+    return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Window kinds as the trace windows report them.
+enum GraphControlType : qint16
+{
+    GCT_GRAPH = 1,
+    GCT_SMITH = 2,
+    GCT_GSM = 3,
+    GCT_CDMA = 4,
+    GCT_E1T1 = 5,
+    GCT_POWER_METER = 6,
+    GCT_EVDO = 7,
+};
+
+enum MeasurementDomainValue : qint16
+{
+    DOMAIN_FREQUENCY = 0,
+    DOMAIN_DISTANCE = 1
+};
+
+// The members that the main window, the file code and the dialogs call on the active child
+// window. Every trace window derives from this class and overrides what its kind supports; the
+// defaults answer as a window that lacks the member: nothing happens, values are 0 or false, and
+// the members without a result of their own return false ("not done").
+class TraceWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TraceWindow(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+    }
+
+    // The window's slot number in its kind's pool, as decimal text; set by the creator.
+    QString Tag;
+
+    // Core members.
+    virtual bool update_filename_caption(const QString& the_filename);
+    virtual qint16 get_num_traces() { return 0; }
+    virtual bool undo_overlay() { return false; }
+    virtual qint16 get_graph_control_type() = 0;
+    virtual qint16 get_measurement_domain() { return 0; }
+    virtual qint16 get_measurement_mode() { return 0; }
+    virtual bool ShowPlotProps() { return false; }
+    virtual bool Copy_Graph_To_Clipboard(qint16 Clipboard_format);
+    virtual bool Export_Graph_To_File(qint16 File_format, const QString& infilename);
+    virtual bool GetUpLoadTrace(QByteArray& TraceString);
+
+    // Marker members.
+    virtual bool set_marker_status(qint16 the_marker_index, bool the_status);
+    virtual bool Get_Marker_Status(qint16 the_marker_index);
+    virtual bool Update_Toolbar() { return false; }
+
+    // Chart-window members.
+    virtual bool set_limit_status(qint16 the_status, double the_value);
+    virtual qint16 get_limit_status() { return 0; }
+    virtual double get_limit_value() { return 0; }
+    virtual bool Display_Graph_Now(qint16 the_draw_option);
+    virtual bool Copy_Trace_Header_To_Public(qint16 Pub_index, qint16 local_index);
+    virtual bool Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index);
+    virtual bool Copy_Trace_Data_To_Public(qint16 Pub_index, qint16 local_index);
+    virtual bool Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index);
+    virtual qint16 LoadPEMarkers(qint16 dontDrawNow);
+
+    // Public variables of the two chart windows, read through these accessors.
+    virtual qint16 Measurement_Mode() { return 0; }
+    virtual qint16 domain() { return 0; }
+    virtual bool graph_zoomed() { return false; }
+    virtual void set_graph_zoomed(bool) { }
+};

@@ -1,0 +1,419 @@
+#include "frmMain.h"
+
+#include "MenuRules.h"
+#include "ProgramInfo.h"
+#include "RequestValues.h"
+#include "ShellState.h"
+#include "TraceWindow.h"
+#include "WindowPools.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
+
+#include <CaptureState.h>
+#include <MessageBox.h>
+#include <ProgramSettings.h>
+#include <ProgressDialogAccess.h>
+#include <SettingDefaults.h>
+#include <SettingValues.h>
+#include <TraceStore.h>
+#include <Twips.h>
+#include <frmInProgress.h>
+
+namespace {
+
+// Every action of a menu, its submenus' included.
+QList<QAction*> actionsOf(const QMenu* menu)
+{
+    QList<QAction*> all;
+    for (QAction* action : menu->actions()) {
+        all.append(action);
+        if (const QMenu* submenu = action->menu())
+            all.append(actionsOf(submenu));
+    }
+    return all;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+    , mdiArea_(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(App_Main::ProgramTitle);
+    resize(ui::twipsToPixels(9210), ui::twipsToPixels(7110));
+
+    mdiArea_->setBackground(QColor(128, 128, 128));
+    setCentralWidget(mdiArea_);
+
+    menus_ = buildMainMenus(menuBar(), this);
+    for (QMenu* menu : menus_.pulldownMenus()) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        for (QAction* action : actionsOf(menu))
+            group->addAction(action);
+        menuGroups_[menu] = group;
+    }
+
+    toolbars_ = std::make_unique<MainToolbars>(this);
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+
+    connectMenus();
+    // Shortcut presses and the clicks that close the splash screen, on any widget of the window.
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::MDIForm_Load()
+{
+    toolbars_->setText1Visible(false);
+
+    const float left = programsettings::getSettingSingle(keys::MainLeft, defaults::MainLeft);
+    const float top = programsettings::getSettingSingle(keys::MainTop, defaults::MainTop);
+    const float width = programsettings::getSettingSingle(keys::MainWidth, defaults::MainWidth);
+    const float height = programsettings::getSettingSingle(keys::MainHeight, defaults::MainHeight);
+
+    const bool mainHidden = programsettings::getSettingBool(keys::ToolSetting, defaults::ToolSetting);
+    toolbars_->Toolbar1->setVisible(!mainHidden);
+    menus_.mnuViewToolbarMain->setChecked(!mainHidden);
+    // A missing "ToolSetting1" follows "ToolSetting".
+    const bool limitHidden = programsettings::getSettingBool(keys::ToolSetting1, mainHidden);
+    toolbars_->Toolbar2->setVisible(!limitHidden);
+    menus_.mnuViewToolbarLimitMarkers->setChecked(!limitHidden);
+
+    if (left == defaults::MainLeft && top == defaults::MainTop && width == defaults::MainWidth
+        && height == defaults::MainHeight) {
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        // The stored size is the outer size: take the frame off for the client size.
+        winId();
+        const QMargins frame = windowHandle()->frameMargins();
+        move(ui::twipsToPixels(left), ui::twipsToPixels(top));
+        resize(ui::twipsToPixels(width) - frame.left() - frame.right(),
+            ui::twipsToPixels(height) - frame.top() - frame.bottom());
+    }
+
+    const auto designImageOf
+        = [this](QAction* button) { return static_cast<qint16>(MainToolbars::designImage(button)); };
+    Limit_Button_Image = designImageOf(toolbars_->Toolbar2Button(QStringLiteral("Limit")));
+    for (int n = 1; n <= 6; ++n)
+        Marker_Button_Images[n] = designImageOf(toolbars_->Toolbar2Button(QStringLiteral("M%1").arg(n)));
+    Overlay_Button_Image = designImageOf(toolbars_->Toolbar2Button(QStringLiteral("Overlay")));
+    Save_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("Save")));
+    Copy_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("Copy")));
+    DTF_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("DTF")));
+    Smith_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("Smith")));
+    PlotProp_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("PlotProp")));
+    PlotInfo_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("PlotInfo")));
+    Print_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("Print")));
+    GoDatabase_Button_Image = designImageOf(toolbars_->Toolbar1Button(QStringLiteral("GoDatabase")));
+
+    QAction* goDatabase = toolbars_->Toolbar1Button(QStringLiteral("GoDatabase"));
+    toolbars_->setImage(goDatabase, GoDatabase_Button_Image + 1);
+    goDatabase->setEnabled(false);
+
+    toolbars_->showMouseFunction(Right_Mouse_Func);
+}
+
+TraceWindow* frmMain::ActiveForm() const
+{
+    const QMdiSubWindow* active = mdiArea_->currentSubWindow();
+    return active ? qobject_cast<TraceWindow*>(active->widget()) : nullptr;
+}
+
+void frmMain::showChild(TraceWindow* window)
+{
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
+    frame->show();
+    mdiArea_->setActiveSubWindow(frame);
+}
+
+void frmMain::disable_pulldown_menus()
+{
+    for (QMenu* menu : menus_.pulldownMenus()) {
+        menu->menuAction()->setEnabled(false);
+        menuGroups_.at(menu)->setEnabled(false);
+    }
+}
+
+void frmMain::enable_pulldown_menus()
+{
+    for (QMenu* menu : menus_.pulldownMenus()) {
+        menu->menuAction()->setEnabled(true);
+        menuGroups_.at(menu)->setEnabled(true);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The window is only ever hidden: the program ends through programEnded, never because
+    // its last window went away.
+    event->ignore();
+    if (ended_)
+        return;
+    if (MDIForm_QueryUnload())
+        MDIForm_Unload();
+}
+
+bool frmMain::MDIForm_QueryUnload()
+{
+    if (Capture_State == CAPTURE_BUSY) {
+        frmInProgress* progress = App_Main::InProgress();
+        if (progress)
+            progress->hide();
+        const int answer = ui::MsgBox(QStringLiteral("Interrupting the current process?"),
+            ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, windowTitle());
+        if (answer == ui::vbYes) {
+            Capture_State = CAPTURE_ABORT;
+            App_Closing = -1;
+            if (progress)
+                progress->set_Label(QStringLiteral("Aborting process..."));
+        }
+        if (progress)
+            progress->show();
+        return false;
+    }
+    App_Closing = -1;
+    if (!closeEveryChild()) {
+        App_Closing = 0;
+        return false;
+    }
+    return true;
+}
+
+bool frmMain::closeEveryChild()
+{
+    const QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
+    for (QMdiSubWindow* child : children) {
+        QPointer<QMdiSubWindow> guard(child);
+        if (guard && guard->isVisible() && !guard->close())
+            return false;
+    }
+    return true;
+}
+
+void frmMain::MDIForm_Unload()
+{
+    // A slot still in use means a window did not release it: its settings are not saved, but
+    // the program still ends.
+    const bool slotInUse = App_Main::AnyTraceWindowOpen() != 0 || App_Main::AnySmithWindowOpen() != 0
+        || App_Main::AnyGraphWindowOpen() != 0;
+    if (!slotInUse)
+        savePlacementAndToolbars();
+    endProgram();
+}
+
+void frmMain::savePlacementAndToolbars()
+{
+    if (!isMinimized()) {
+        const QRect outer = frameGeometry();
+        programsettings::saveSettingSingle(keys::MainLeft, static_cast<float>(ui::pixelsToTwips(outer.x())));
+        programsettings::saveSettingSingle(keys::MainTop, static_cast<float>(ui::pixelsToTwips(outer.y())));
+        programsettings::saveSettingSingle(
+            keys::MainWidth, static_cast<float>(ui::pixelsToTwips(outer.width())));
+        programsettings::saveSettingSingle(
+            keys::MainHeight, static_cast<float>(ui::pixelsToTwips(outer.height())));
+    }
+    programsettings::saveSettingInt(keys::RightMouseFunc, Right_Mouse_Func);
+    programsettings::saveSettingBool(keys::ToolSetting, !menus_.mnuViewToolbarMain->isChecked());
+    programsettings::saveSettingBool(keys::ToolSetting1, !menus_.mnuViewToolbarLimitMarkers->isChecked());
+}
+
+void frmMain::endProgram()
+{
+    // The close may run inside a running operation's wait: nothing is destroyed here, the
+    // windows are hidden and the event loop ends once control is back in it.
+    ended_ = true;
+    App_Main::CloseSplash();
+    if (frmInProgress* progress = App_Main::InProgress())
+        progress->hide();
+    hide();
+    emit programEnded();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A shortcut is judged by the enabling rules of this moment, not of the last drop-down.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && isMenuShortcut(static_cast<QKeyEvent*>(event))) {
+            applyFileRules();
+            applyEditRules();
+            applyCaptureRules();
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (watched == mdiArea_->viewport() || watched == statusBar())
+            App_Main::CloseSplash();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::isMenuShortcut(const QKeyEvent* key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* item : {menus_.mnuFileOpen, menus_.mnuFileSave, menus_.mnuFilePrint,
+             menus_.mnuEditUndoPlotOverlay, menus_.mnuEditCopy, menus_.mnuCaptureCurrentPlottoScreen}) {
+        if (item->shortcut() == pressed)
+            return true;
+    }
+    return false;
+}
+
+void frmMain::connectMenus()
+{
+    connect(menus_.mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
+    connect(menus_.mnuEdit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
+    connect(menus_.mnuView, &QMenu::aboutToShow, this, &frmMain::mnuView_Click);
+    connect(menus_.mnuCapture, &QMenu::aboutToShow, this, &frmMain::mnuCapture_Click);
+    connect(menus_.mnuTools, &QMenu::aboutToShow, this, &frmMain::mnuTools_Click);
+    connect(menus_.mnuWindow, &QMenu::aboutToShow, this, &frmMain::mnuWindow_Click);
+    for (QMenu* menu : {menus_.mnuSettings, menus_.mnuHelp})
+        connect(menu, &QMenu::aboutToShow, this, &App_Main::CloseSplash);
+
+    connect(menus_.mnuFileClose, &QAction::triggered, this, &frmMain::mnuFileClose_Click);
+    connect(menus_.mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.mnuEditUndoPlotOverlay, &QAction::triggered, this, &frmMain::mnuEditUndoPlotOverlay_Click);
+    connect(menus_.mnuUndoPlotOverlay1, &QAction::triggered, this, &frmMain::mnuEditUndoPlotOverlay_Click);
+    connect(menus_.mnuEditCopy, &QAction::triggered, this, &frmMain::mnuEditCopy_Click);
+    connect(menus_.mnuViewToolbarMain, &QAction::triggered, toolbars_->Toolbar1, &QWidget::setVisible);
+    connect(
+        menus_.mnuViewToolbarLimitMarkers, &QAction::triggered, toolbars_->Toolbar2, &QWidget::setVisible);
+    connect(menus_.mnuViewStatusBar, &QAction::triggered, statusBar(), &QWidget::setVisible);
+}
+
+void frmMain::mnuFile_Click()
+{
+    App_Main::CloseSplash();
+    Fresh_Trace_Flag = 1.0;
+    Limit_Value_Source = 1.0;
+    applyFileRules();
+}
+
+void frmMain::mnuEdit_Click()
+{
+    App_Main::CloseSplash();
+    applyEditRules();
+}
+
+void frmMain::mnuView_Click()
+{
+    App_Main::CloseSplash();
+    applyViewRules();
+}
+
+void frmMain::mnuCapture_Click()
+{
+    App_Main::CloseSplash();
+    applyCaptureRules();
+}
+
+void frmMain::mnuTools_Click()
+{
+    App_Main::CloseSplash();
+    applyToolsRules();
+}
+
+void frmMain::mnuWindow_Click()
+{
+    App_Main::CloseSplash();
+    qDeleteAll(windowList_);
+    windowList_.clear();
+    QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
+    children.removeIf([](const QMdiSubWindow* child) { return !child->isVisible(); });
+    if (children.isEmpty())
+        return;
+    windowList_.append(menus_.mnuWindow->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* child : children) {
+        QAction* entry
+            = menus_.mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(child == mdiArea_->currentSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+            if (child)
+                mdiArea_->setActiveSubWindow(child);
+        });
+        windowList_.append(entry);
+    }
+}
+
+void frmMain::applyFileRules()
+{
+    const menurules::FileItems items = menurules::fileItems(menurules::openWindows());
+    menus_.mnuFileClose->setEnabled(items.close);
+    menus_.mnuFileSave->setEnabled(items.save);
+    menus_.mnuFileSaveAs->setEnabled(items.saveAs);
+    menus_.mnuFileExport->menuAction()->setEnabled(items.exportItem);
+    menus_.mnuSaveToDB->setEnabled(items.saveToDb);
+    menus_.mnuFilePrint->setEnabled(items.print);
+}
+
+void frmMain::applyEditRules()
+{
+    const menurules::EditItems items
+        = menurules::editItems(menurules::openWindows(), ActiveForm(), Public_Trace_Header[0]);
+    menus_.mnuEditUndoPlotOverlay->setEnabled(items.undoPlotOverlay);
+    menus_.mnuEditCopy->setEnabled(items.copy);
+}
+
+void frmMain::applyViewRules()
+{
+    const menurules::ViewItems items
+        = menurules::viewItems(menurules::openWindows(), ActiveForm(), Public_Trace_Header[0]);
+    menus_.mnuViewPlotProperties->setEnabled(items.plotProperties);
+    menus_.mnuViewPlotInfo->setEnabled(items.plotInfo);
+}
+
+void frmMain::applyCaptureRules()
+{
+    menus_.mnuCaptureUploadPlot->setEnabled(
+        menurules::uploadEnabled(menurules::openWindows(), ActiveForm(), Public_Trace_Header[0]));
+}
+
+void frmMain::applyToolsRules()
+{
+    const menurules::ToolsItems items = menurules::toolsItems(menurules::openWindows(), ActiveForm());
+    menus_.mnuToolsDTF->setEnabled(items.distanceToFault);
+    menus_.mnuToolsSmith->setEnabled(items.smith);
+    menus_.mnuMarkerPeak->menuAction()->setEnabled(items.markerPeak);
+    menus_.mnuMarkerValley->menuAction()->setEnabled(items.markerValley);
+}
+
+void frmMain::mnuFileClose_Click()
+{
+    if (!menurules::openWindows().any())
+        return;
+    if (QMdiSubWindow* active = mdiArea_->currentSubWindow())
+        active->close();
+}
+
+void frmMain::mnuEditUndoPlotOverlay_Click()
+{
+    TraceWindow* active = ActiveForm();
+    if (!active)
+        return;
+    Redraw_Reset_Flag = 1.0;
+    active->undo_overlay();
+    Redraw_Reset_Flag = 0;
+}
+
+void frmMain::mnuEditCopy_Click()
+{
+    TraceWindow* active = ActiveForm();
+    if (menurules::openWindows().any() && active)
+        active->Copy_Graph_To_Clipboard(Clipboard_Format);
+}

@@ -1,0 +1,6 @@
+#include "App_Main.h"
+
+int main(int argc, char** argv)
+{
+    return App_Main::Main(argc, argv);
+}
