@@ -1,0 +1,155 @@
+#include "Identification.h"
+
+#include "APIDeclares.h"
+#include "BigEndianFields.h"
+#include "CaptureState.h"
+#include "LinkCommand.h"
+#include "MessageBox.h"
+#include "PortTransport.h"
+#include "ProgramSettings.h"
+#include "ProgressDialogAccess.h"
+#include "ReplyWait.h"
+#include "frmInProgress.h"
+
+double Identify_Retry_Stage = 0;
+
+namespace {
+
+constexpr qint32 IdentifyLimitMs = 75000;
+constexpr qint32 SerialLimitMs = 7000;
+constexpr int IdentityBytes = 13;
+constexpr int ErrorStyle = ui::vbCritical | ui::vbMsgBoxSetForeground;
+
+void showProgress(qint16 purpose)
+{
+    frmInProgress* progress = App_Main::InProgress();
+    if (progress == nullptr) {
+        return;
+    }
+    progress->set_Title(purpose == 1 ? QStringLiteral("Plot Capture") : QStringLiteral("Plot Upload"));
+    progress->set_Label(QStringLiteral("Attempting communication with Handheld Product..."));
+    progress->set_prog_bar_range(0, 100);
+    progress->set_prog_bar_value(0);
+    progress->show();
+}
+
+void showGettingInformation()
+{
+    if (frmInProgress* progress = App_Main::InProgress()) {
+        progress->set_Label(QStringLiteral("Getting Handheld Product Information..."));
+        progress->set_prog_bar_value(100);
+    }
+}
+
+void hideProgress()
+{
+    if (frmInProgress* progress = App_Main::InProgress()) {
+        progress->hide();
+    }
+}
+
+} // namespace
+
+namespace KorvCapture {
+
+LinkResult Identify_Instrument(
+    CommControl& comm, QString& family, QString& model, QString& firmware, qint16 purpose)
+{
+    if (Comm_Port == 0) {
+        ui::MsgBox(QStringLiteral("You must first select a COM port from the settings menu."), ErrorStyle);
+        return LINK_ERROR;
+    }
+    const qint64 start = APIDeclares::GetTickCount();
+    showProgress(purpose);
+    QByteArray reply;
+    const LinkResult waited = SerialComm::Wait_Identify_Reply(comm, IdentifyLimitMs, reply);
+    if (APIDeclares::GetTickCount() - start < 4000) {
+        APIDeclares::Wait_ms(2000);
+    }
+    if (Capture_State == CAPTURE_ABORT) {
+        return LINK_ABORTED;
+    }
+    if (waited != LINK_OK) {
+        ui::MsgBox(QStringLiteral("Could not access the Unit.  Verify that it is connected to COM%1.")
+                       .arg(Comm_Port),
+            ErrorStyle);
+        return LINK_TIMEOUT;
+    }
+    showGettingInformation();
+    APIDeclares::Wait_ms(2000);
+    family = Bytes2_To_Text(reply);
+    if (reply.size() < IdentityBytes) {
+        model = QStringLiteral("-------");
+        firmware = QStringLiteral("----");
+    } else {
+        model = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7));
+        firmware = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4));
+    }
+    hideProgress();
+    return LINK_OK;
+}
+
+QString Bytes2_To_Text(QByteArrayView bytes)
+{
+    return bytes.size() < 2 ? QString() : QString::number(qint64(SerialComm::Bytes2_To_Unsigned(bytes)));
+}
+
+} // namespace KorvCapture
+
+namespace SerialComm {
+
+LinkResult Wait_Identify_Reply(CommControl& comm, qint32 timeout_ms, QByteArray& reply)
+{
+    WaitEnd end = WaitEnd::TimedOut;
+    for (;;) {
+        comm.input();
+        reply.clear();
+        const char identify = char(CMD_IDENTIFY);
+        if (Send_Bytes(Comm_Handle, QByteArrayView(&identify, 1)) != 1) {
+            return LINK_ERROR;
+        }
+        end = waitForReply(
+            comm, {ReplyCount::AtLeast, IdentityBytes, timeout_ms, true}, APIDeclares::GetTickCount());
+        if (Identify_Retry_Stage != 0 || comm.inBufferCount() >= IdentityBytes) {
+            break;
+        }
+        Identify_Retry_Stage = 1.0;
+        Open_Port(comm, Comm_Port, 115200, -1);
+        Identify_Retry_Stage = 2.0;
+    }
+    if (Capture_State == CAPTURE_ABORT) {
+        return LINK_ABORTED;
+    }
+    if (end == WaitEnd::TimedOut) {
+        return LINK_TIMEOUT;
+    }
+    reply = comm.input();
+    return LINK_OK;
+}
+
+LinkResult Get_Serial_Number(CommControl& comm, quint32& serial)
+{
+    comm.input();
+    if (Comm_Handle == nullptr) {
+        return LINK_ERROR;
+    }
+    Comm_Handle->writeByte(char(CMD_GET_SERIAL_NUMBER));
+    const WaitEnd end
+        = waitForReply(comm, {ReplyCount::AtLeast, 4, SerialLimitMs, true}, APIDeclares::GetTickCount());
+    if (end == WaitEnd::Aborted) {
+        Capture_State = CAPTURE_ABORT;
+        return LINK_ABORTED;
+    }
+    if (end == WaitEnd::CountReached) {
+        serial = quint32(Bytes4_To_Unsigned(comm.input()));
+        return LINK_OK;
+    }
+    const QByteArray waiting = comm.input();
+    if (!waiting.isEmpty() && quint8(waiting[0]) == 0xEE) {
+        serial = 0;
+        return LINK_OK;
+    }
+    return LINK_TIMEOUT;
+}
+
+} // namespace SerialComm

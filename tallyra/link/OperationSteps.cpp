@@ -1,0 +1,93 @@
+#include "OperationSteps.h"
+
+#include "CaptureState.h"
+#include "Identification.h"
+#include "PortTransport.h"
+#include "ProgramSettings.h"
+#include "RequestSenders.h"
+#include "SpeedSwitch.h"
+
+namespace {
+
+constexpr int FamilyWithOptions = 13;
+// Every operation opens at this speed and comes back to it before it ends.
+constexpr qint32 OpeningBaud = 9600;
+
+const QString InitialSettings = QStringLiteral("9600,N,8,1");
+
+bool abortRequested()
+{
+    return Capture_State == CAPTURE_ABORT;
+}
+
+} // namespace
+
+OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
+{
+    OpenedInstrument opened;
+    opened.result = SerialComm::Open_Port(comm, Comm_Port, OpeningBaud, -1);
+    if (opened.result == LINK_OK && abortRequested()) {
+        opened.result = LINK_ABORTED;
+    }
+    if (opened.result != LINK_OK) {
+        return opened;
+    }
+    opened.result = KorvCapture::Identify_Instrument(
+        comm, opened.family, opened.model, opened.firmware, qint16(purpose));
+    if (opened.result == LINK_OK && abortRequested()) {
+        opened.result = LINK_ABORTED;
+    }
+    if (opened.result != LINK_OK) {
+        return opened;
+    }
+    const int family = opened.family.toInt();
+    opened.road = familyRoad(family, opened.firmware);
+    const bool capture = purpose == OperationPurpose::Capture;
+    if (capture && family == FamilyWithOptions) {
+        SerialComm::Get_Options(comm);
+    }
+    opened.result = SerialComm::Get_Serial_Number(comm, opened.serial);
+    if (opened.result == LINK_OK && abortRequested()) {
+        opened.result = LINK_ABORTED;
+    }
+    if (opened.result != LINK_OK || !capture) {
+        return opened;
+    }
+    Transfer_Baud = transferSpeedFor(opened.road.speed, Transfer_Baud);
+    if (opened.road.generation != FamilyGeneration::Legacy) {
+        SerialComm::Set_Baud_Rate(comm, Transfer_Baud);
+        opened.speedSwitched = true;
+        if (abortRequested()) {
+            opened.result = LINK_ABORTED;
+        }
+    }
+    return opened;
+}
+
+void Close_Operation(CommControl& comm, OperationEnding ending, bool speedSwitched)
+{
+    if (!comm.isOpen()) {
+        SerialComm::Close_Port(comm);
+        return;
+    }
+    switch (ending) {
+    case OperationEnding::CaptureNormal:
+        if ((!speedSwitched || SerialComm::Set_Baud_Rate(comm, OpeningBaud) == 1)
+            && SerialComm::Send_End_Transfer(comm, 0) == 1) {
+            comm.setSettings(InitialSettings);
+        }
+        break;
+    case OperationEnding::UploadNormal:
+        SerialComm::Send_End_Transfer(comm, 0);
+        comm.setSettings(InitialSettings);
+        break;
+    case OperationEnding::AbortOrError:
+        if (speedSwitched) {
+            SerialComm::Set_Baud_Rate(comm, OpeningBaud);
+        }
+        comm.setSettings(InitialSettings);
+        SerialComm::Send_End_Transfer(comm, 0);
+        break;
+    }
+    SerialComm::Close_Port(comm);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CommControl.h"
+
+// The one way the link waits for an answer: poll the number of bytes waiting, letting the
+// clock pass and events run between polls, until the count rule holds or more than the limit
+// has passed since the start; an abortable wait also stops at an abort request.
+enum class ReplyCount
+{
+    AtLeast,
+    Exactly,
+    MoreThan
+};
+
+struct ReplyWait
+{
+    ReplyCount rule = ReplyCount::AtLeast;
+    int count = 1;
+    qint64 limitMs = 0;
+    bool abortable = false;
+};
+
+enum class WaitEnd
+{
+    CountReached,
+    TimedOut, // also when the count was reached at the poll that passed the limit
+    Aborted, // only for abortable waits
+};
+
+WaitEnd waitForReply(CommControl& comm, const ReplyWait& wait, qint64 startMs);
+
+// After the first byte, keeps polling until quietMs pass without a new byte, still within the
+// limit: for answers of no fixed length that arrive a byte at a time.
+WaitEnd waitForQuietReply(CommControl& comm, qint64 limitMs, qint64 quietMs, qint64 startMs);
+
+// The drain of the speed switch and the end of transfer: until the first byte or more than
+// 5000 ms, then whatever is waiting is read and dropped.
+void drainReply(CommControl& comm);

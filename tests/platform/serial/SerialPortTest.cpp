@@ -1,0 +1,105 @@
+#include "LineSettings.h"
+#include "LineSpeed.h"
+#include "TermiosPort.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+struct SettingsCase
+{
+    const char* text;
+    bool valid;
+    qint32 baud;
+    char parity;
+};
+
+class SerialTransportSettings : public ::testing::TestWithParam<SettingsCase>
+{
+};
+
+TEST_P(SerialTransportSettings, ParsesSettingsText)
+{
+    const std::optional<serial::LineSettings> line
+        = serial::parseLineSettings(QString::fromLatin1(GetParam().text));
+    ASSERT_EQ(line.has_value(), GetParam().valid);
+    if (line) {
+        EXPECT_EQ(line->baud, GetParam().baud);
+        EXPECT_EQ(line->parity, GetParam().parity);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialTransportSettings, SerialTransportSettings,
+    ::testing::Values(SettingsCase {"9600,N,8,1", true, 9600, 'N'},
+        SettingsCase {"56000,n,8,1", true, 56000, 'N'}, SettingsCase {"115200, e ,7,2", true, 115200, 'E'},
+        SettingsCase {"9600,X,8,1", false, 0, 0}, SettingsCase {"9600,N,9,1", false, 0, 0},
+        SettingsCase {"0,N,8,1", false, 0, 0}, SettingsCase {"9600,N,8", false, 0, 0},
+        SettingsCase {"", false, 0, 0}));
+
+// A pseudo-terminal stands in for the serial device.
+class SerialTransportDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(grantpt(master), 0);
+        ASSERT_EQ(unlockpt(master), 0);
+        slave = QString::fromLocal8Bit(ptsname(master));
+    }
+    void TearDown() override { ::close(master); }
+
+    int master = -1;
+    QString slave;
+};
+
+TEST_F(SerialTransportDevice, SpeedOutsideTheTableReachesTheLine)
+{
+    serial::TermiosPort port;
+    ASSERT_TRUE(port.setSettings(QStringLiteral("56000,n,8,1")));
+    ASSERT_TRUE(port.open(slave));
+    EXPECT_EQ(serial::lineSpeed(master), 56000);
+    ASSERT_TRUE(port.setSettings(QStringLiteral("38400,N,8,1")));
+    EXPECT_EQ(serial::lineSpeed(master), 38400);
+    EXPECT_FALSE(port.setSettings(QStringLiteral("fast")));
+    EXPECT_EQ(port.settings(), QStringLiteral("38400,N,8,1"));
+}
+
+TEST_F(SerialTransportDevice, BytesTravelAndAreCountedBeforeReading)
+{
+    serial::TermiosPort port;
+    ASSERT_TRUE(port.open(slave));
+    ASSERT_TRUE(port.writeByte('\x45'));
+    char byte = 0;
+    for (int i = 0; i < 1000 && ::read(master, &byte, 1) != 1; ++i) {
+        usleep(1000);
+    }
+    EXPECT_EQ(byte, '\x45');
+    ASSERT_EQ(::write(master, "\x00\x17\xFF", 3), 3);
+    for (int i = 0; i < 1000 && port.bytesWaiting() < 3; ++i) {
+        usleep(1000);
+    }
+    EXPECT_EQ(port.bytesWaiting(), 3);
+    EXPECT_EQ(port.readAll(), QByteArray("\x00\x17\xFF", 3));
+    EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
+TEST_F(SerialTransportDevice, PortHeldElsewhereOrMissingDoesNotOpen)
+{
+    serial::TermiosPort first;
+    serial::TermiosPort second;
+    ASSERT_TRUE(first.open(slave));
+    EXPECT_FALSE(second.open(slave));
+    first.close();
+    EXPECT_TRUE(second.open(slave));
+    serial::TermiosPort missing;
+    EXPECT_FALSE(missing.open(QStringLiteral("/nonexistent/ttyS9")));
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.bytesWaiting(), 0);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "Clock.h"
+#include "SimEngine.h"
+#include "SimulatedPort.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+sim::FaultRule fault(quint8 command, sim::FaultKind kind, int bytes = 0)
+{
+    sim::FaultRule rule;
+    rule.command = command;
+    rule.kind = kind;
+    rule.bytes = bytes;
+    rule.count = 1;
+    return rule;
+}
+
+struct BehaviourCase
+{
+    const char* name;
+    std::function<void(sim::SimConfig&)> configure;
+    QList<QByteArray> commands; // each written a byte per 2 ms, 300 ms apart
+    QByteArray reply; // everything the port received
+    QList<QByteArray> uploads;
+};
+
+class SimBehaviour : public ::testing::TestWithParam<BehaviourCase>
+{
+};
+
+TEST_P(SimBehaviour, AnswersAtThePort)
+{
+    sim::SimConfig config;
+    config.family = 23;
+    config.model = "KV2310 ";
+    config.firmware = "3.20";
+    config.serial = 7;
+    config.standardNames[3] = "GSM";
+    config.traces = {{hex("0004AABBCCDD"), {}, {}, {}}};
+    GetParam().configure(config);
+    timing::VirtualClock clock;
+    timing::ScopedClock scoped(clock);
+    auto engine = std::make_shared<sim::SimEngine>(config);
+    sim::SimulatedPort port(engine);
+    ASSERT_TRUE(port.open(QStringLiteral("sim")));
+    QByteArray received;
+    for (const QByteArray& command : GetParam().commands) {
+        for (const char byte : command) {
+            port.writeByte(byte);
+            clock.advance(2);
+        }
+        clock.advance(300);
+        received += port.readAll();
+    }
+    EXPECT_EQ(received.toHex(' '), GetParam().reply.toHex(' '));
+    QList<QByteArray> uploads;
+    for (const sim::ReceivedUpload& upload : engine->uploads()) {
+        uploads.append(upload.bytes);
+    }
+    EXPECT_EQ(uploads, GetParam().uploads);
+}
+
+const auto plain = [](sim::SimConfig&) {};
+const QByteArray identity("\x00\x17KV2310 3.20", 13);
+const QByteArray record = hex("0004AABBCCDD");
+
+INSTANTIATE_TEST_SUITE_P(SimBehaviour, SimBehaviour,
+    ::testing::Values(BehaviourCase {"identity", plain, {hex("45")}, identity, {}},
+        BehaviourCase {"silence", [](auto& c) { c.faults = {fault(0x21, sim::FaultKind::Silence)}; },
+            {hex("2101"), hex("2101")}, record, {}},
+        BehaviourCase {"no_trace", [](auto& c) { c.faults = {fault(0x21, sim::FaultKind::NoTrace)}; },
+            {hex("2101")}, hex("0009000000000000000000"), {}},
+        BehaviourCase {"short", [](auto& c) { c.faults = {fault(0x45, sim::FaultKind::Short, 3)}; },
+            {hex("45")}, identity.left(10), {}},
+        BehaviourCase {"extra", [](auto& c) { c.faults = {fault(0xDD, sim::FaultKind::Extra, 2)}; },
+            {hex("DD")}, hex("00000007") + sim::applyFault(fault(0xDD, sim::FaultKind::Garbage, 2), {}), {}},
+        BehaviourCase {"cut", [](auto& c) { c.faults = {fault(0x45, sim::FaultKind::Cut, 5)}; },
+            {hex("45"), hex("DD"), hex("45"), hex("DD")}, identity.left(5) + identity + hex("00000007"), {}},
+        BehaviourCase {
+            "missing_trace", plain, {hex("2102"), hex("F30001")}, hex("0009000000000000000000") + record, {}},
+        BehaviourCase {"current_trace", [](auto& c) { c.currentTrace = 1; }, {hex("1100")}, record, {}},
+        BehaviourCase {"name_short_form", plain, {hex("590003")}, QByteArray("\0GSM\0", 5), {}},
+        BehaviourCase {"name_long_form", plain, {hex("59010003")}, QByteArray("\0GSM\0", 5), {}},
+        BehaviourCase {"upload_ff", plain, {hex("24000201")}, hex("FF"), {hex("000201")}},
+        BehaviourCase {
+            "upload_00", [](auto& c) { c.uploadAck = 0x00; }, {hex("1A000201")}, hex("00"), {hex("000201")}},
+        BehaviourCase {"upload_silent", [](auto& c) { c.uploadAck = std::nullopt; }, {hex("24000201")}, {},
+            {hex("000201")}},
+        BehaviourCase {"pair", plain, {hex("2400020124000202")}, hex("FF"), {hex("000201"), hex("000202")}},
+        BehaviourCase {"setup_b", plain, {hex("5501") + QByteArray(13, 'b')}, hex("FF"),
+            {hex("01") + QByteArray(13, 'b')}},
+        BehaviourCase {"setup_a", plain, {hex("5701") + QByteArray(17, 'a')}, hex("FF"),
+            {hex("01") + QByteArray(17, 'a')}},
+        BehaviourCase {"dropped_then_unknown", plain, {hex("21"), hex("99"), hex("45")}, identity, {}},
+        BehaviourCase {"other_speed", [](auto& c) { c.startBaud = 19200; }, {hex("45")}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SimBehaviourFaults, GarbageIsSeededAndOfTheGivenLength)
+{
+    sim::FaultRule rule = fault(0x45, sim::FaultKind::Garbage, 6);
+    const QByteArray first = sim::applyFault(rule, QByteArray("abc"));
+    EXPECT_EQ(first.size(), 6);
+    EXPECT_EQ(sim::applyFault(rule, QByteArray("xyz")), first);
+    rule.seed = 2;
+    EXPECT_NE(sim::applyFault(rule, QByteArray("abc")), first);
+}
+
+TEST(SimBehaviourPacing, ReplyBytesTakeTenBitTimesEach)
+{
+    sim::SimConfig config;
+    config.pacing = true;
+    config.model = "M      ";
+    config.firmware = "1.00";
+    sim::SimEngine engine(config);
+    engine.receive(QByteArray("\x45"), 0, 9600);
+    EXPECT_EQ(engine.takeDue(6, 9600).size(), 5);
+    EXPECT_EQ(engine.takeDue(14, 9600).size(), 8);
+}
+
+} // namespace

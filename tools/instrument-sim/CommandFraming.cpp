@@ -1,0 +1,64 @@
+#include "CommandFraming.h"
+
+namespace sim {
+
+namespace {
+
+Framing fixed(qsizetype have, qsizetype length)
+{
+    return have >= length ? Framing::Complete : Framing::NeedMore;
+}
+
+Framing fixedOrGap(qsizetype have, qsizetype length)
+{
+    return have >= length ? Framing::Complete : Framing::EndsAtGap;
+}
+
+} // namespace
+
+Framing framingOf(QByteArrayView pending)
+{
+    const qsizetype have = pending.size();
+    switch (quint8(pending.front())) {
+    case 0x45:
+    case 0xDD:
+    case 0xFF:
+    case 0x25:
+    case 0xD9:
+    case 0x18:
+        return Framing::Complete;
+    case 0xC5:
+    case 0x13:
+    case 0x21:
+    case 0x11:
+    case 0x35:
+    case 0x32:
+    case 0x58:
+    case 0x56:
+        return fixed(have, 2);
+    case 0xF3:
+        return fixed(have, 3);
+    case 0xA5:
+        return fixed(have, 4);
+    case 0xA7:
+        if (have < 2) {
+            return Framing::NeedMore;
+        }
+        if (quint8(pending[1]) == 0x24) {
+            return Framing::Complete;
+        }
+        return quint8(pending[1]) == 0x25 ? fixed(have, 3) : Framing::Unknown;
+    case 0x55:
+        return fixedOrGap(have, 15);
+    case 0x57:
+        return fixedOrGap(have, 19);
+    case 0x59:
+    case 0x24:
+    case 0x1A:
+        return Framing::EndsAtGap;
+    default:
+        return Framing::Unknown;
+    }
+}
+
+} // namespace sim

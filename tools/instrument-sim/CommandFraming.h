@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace sim {
+
+enum class Framing
+{
+    NeedMore, // a fixed-length command still missing bytes: a quiet gap drops it
+    Complete, // answer it now
+    EndsAtGap, // a command of no fixed length: it ends at the next quiet gap
+    Unknown, // not a command the instrument knows
+};
+
+// Where the bytes received since the last command stand. Commands whose length cannot be told
+// from their bytes (the standard-name query, uploads, short setup puts) end at a quiet gap.
+Framing framingOf(QByteArrayView pending);
+
+// The gap of silence after which a command ends or is dropped.
+constexpr qint64 QuietGapMs = 200;
+
+} // namespace sim

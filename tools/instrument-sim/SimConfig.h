@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+// One stored trace: its framed record as the instrument sends it (length word included) and
+// the small replies that belong to it.
+struct StoredTrace
+{
+    QByteArray record;
+    QByteArray markers; // reply to 32 n, zero-filled to 25 bytes
+    QByteArray setupA; // reply to 58 n, zero-filled to 29 bytes
+    QByteArray setupB; // reply to 56 n, zero-filled to 21 bytes
+};
+
+// One auto-saved spectrogram slot of the directory A7 24 and the download A7 25 k.
+struct AutosaveSlot
+{
+    QByteArray date; // "MM/DD/YY "
+    QByteArray time; // "HH:MM:SS"
+    QByteArray data; // zero-filled to 32450 bytes
+};
+
+enum class FaultKind
+{
+    Silence,
+    NoTrace,
+    Short,
+    Garbage,
+    Extra,
+    Cut
+};
+
+// A reply fault: applies to the matching occurrences of a command (optionally for one trace
+// number), counted from the first; skip lets the first occurrences through, count limits how
+// many are hit (-1: every later one).
+struct FaultRule
+{
+    quint8 command = 0;
+    std::optional<int> trace;
+    int skip = 0;
+    int count = -1;
+    FaultKind kind = FaultKind::Silence;
+    int bytes = 0;
+    quint32 seed = 1;
+};
+
+// An acknowledgement byte, or nullopt for silence.
+using Acknowledgement = std::optional<quint8>;
+
+struct SimConfig
+{
+    quint16 family = 23;
+    QByteArray model; // blank-padded to 7 bytes
+    QByteArray firmware; // 4 bytes
+    std::optional<quint32> serial; // nullopt: the instrument reports none (EE)
+    QByteArray options;
+    std::optional<quint16> autosaveSupport; // value V of the D9 reply; nullopt: silent
+    qint32 startBaud = 9600;
+    bool pacing = false;
+    Acknowledgement speedAck = 0xFF;
+    Acknowledgement endTransferAck = 0xFF;
+    Acknowledgement exitRemoteAck = 0xFF;
+    Acknowledgement uploadAck = 0xFF;
+    Acknowledgement setupPutAck = 0xFF;
+    std::vector<StoredTrace> traces; // trace n is traces[n - 1]
+    int currentTrace = 0; // the stored trace that n = 0 asks for; 0: none
+    std::array<std::optional<AutosaveSlot>, 5> autosaveSlots;
+    std::map<int, QByteArray> standardNames;
+    std::vector<FaultRule> faults;
+    QString transcriptPath;
+    QString uploadFolder;
+};
+
+struct ConfigLoad
+{
+    std::optional<SimConfig> config;
+    QString error; // names the file and what is wrong with it
+};
+
+// Reads a JSON configuration; record and hex files are found relative to its folder.
+ConfigLoad loadSimConfig(const QString& path);
+
+} // namespace sim

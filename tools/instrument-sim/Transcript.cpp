@@ -1,0 +1,36 @@
+#include "Transcript.h"
+
+#include "HexBytes.h"
+
+namespace sim {
+
+bool Transcript::openFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        return true;
+    }
+    file_.setFileName(path);
+    return file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+void Transcript::add(Entry entry)
+{
+    if (file_.isOpen()) {
+        file_.write(lineOf(entry).toUtf8() + '\n');
+        file_.flush();
+    }
+    entries_.append(std::move(entry));
+}
+
+QString Transcript::lineOf(const Entry& entry)
+{
+    const QChar arrow = entry.direction == Direction::FromPc ? u'>' : u'<';
+    return QStringLiteral("%1 %2 %3 @%4 [%5]")
+        .arg(entry.timeMs)
+        .arg(arrow)
+        .arg(hexText(entry.bytes))
+        .arg(entry.baud)
+        .arg(entry.note);
+}
+
+} // namespace sim
