@@ -91,14 +91,7 @@ bool setModeUnits(TraceHeader& header, bool distance)
     }
 }
 
-} // namespace
-
-QString rangeText(double start, double stop, QStringView picture, const QString& word)
-{
-    return localised(text::formatPicture(start, picture)) + QStringLiteral(" - ")
-        + localised(text::formatPicture(stop, picture)) + QLatin1Char(' ') + word;
-}
-
+// The distance word of a DistanceUnit: 0 "Feet", 2 "ns", any other "Meter".
 QString distanceWord(qint16 distanceUnit)
 {
     switch (distanceUnit) {
@@ -109,6 +102,14 @@ QString distanceWord(qint16 distanceUnit)
     default:
         return QStringLiteral("Meter");
     }
+}
+
+} // namespace
+
+QString rangeText(double start, double stop, QStringView picture, const QString& word)
+{
+    return localised(text::formatPicture(start, picture)) + QStringLiteral(" - ")
+        + localised(text::formatPicture(stop, picture)) + QLatin1Char(' ') + word;
 }
 
 void setDatAxisTexts(TraceHeader& header)

@@ -13,9 +13,6 @@ QString rangeText(double start, double stop, QStringView picture, const QString&
 inline constexpr QStringView DistancePicture = u"0.0#";
 inline constexpr QStringView FrequencyPicture = u"0.0##";
 
-// The distance word of a DistanceUnit: 0 "Feet", 2 "ns", any other "Meter".
-QString distanceWord(qint16 distanceUnit);
-
 // The .dat reader's titles and units by domain and mode, once FreqUnit holds "GHz" or "MHz".
 void setDatAxisTexts(TraceHeader& header);
 

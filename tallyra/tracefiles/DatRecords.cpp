@@ -50,6 +50,17 @@ template<typename Integer> bool assignInteger(QStringView piece, Integer& receiv
     return true;
 }
 
+// The text value of a piece: a piece of three or more characters loses its first and last
+// character, whatever they are; "\"\"" is the empty text; a shorter piece stays as it is.
+QString textOfPiece(QStringView piece)
+{
+    if (piece == QLatin1String("\"\""))
+        return {};
+    if (piece.size() >= 3)
+        return piece.sliced(1, piece.size() - 2).toString();
+    return piece.toString();
+}
+
 } // namespace
 
 void Write_Record(QString& text, std::initializer_list<RecordValue> values)
@@ -89,15 +100,6 @@ QString Unescape_Field(const QString& text)
             c = QLatin1Char(',');
     }
     return unescaped;
-}
-
-QString textOfPiece(QStringView piece)
-{
-    if (piece == QLatin1String("\"\""))
-        return {};
-    if (piece.size() >= 3)
-        return piece.sliced(1, piece.size() - 2).toString();
-    return piece.toString();
 }
 
 QList<QStringView> RecordReader::nextLinePieces()

@@ -103,8 +103,4 @@ private:
     bool pastEnd_ = false;
 };
 
-// The text value of a piece: a piece of three or more characters loses its first and last
-// character, "\"\"" is the empty text, a shorter piece stays as it is.
-QString textOfPiece(QStringView piece);
-
 } // namespace File_IO
