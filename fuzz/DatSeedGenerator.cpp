@@ -1,0 +1,41 @@
+#include "DatFixtures.h"
+#include "DatWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+// Writes one .dat file per fixture store with the program's own writer: the seeds of the
+// current reader's fuzz target.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    struct Seed
+    {
+        QString name;
+        void (*fill)();
+    };
+    QList<Seed> seeds;
+    for (const datfixtures::FixtureStore& store : datfixtures::roundTripStores())
+        seeds.append({QString::fromLatin1(store.name), store.fill});
+    seeds.append({QStringLiteral("PowerMeter"), datfixtures::fillPowerMeterStore});
+
+    for (const Seed& seed : seeds) {
+        datfixtures::clearStore();
+        seed.fill();
+        if (File_IO::Write_Dat_File(folder.filePath(seed.name + QStringLiteral(".dat"))) != 1) {
+            std::fprintf(stderr, "could not write the seed %s\n", qPrintable(seed.name));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,22 @@
+#include "FuzzHarness.h"
+#include "LegacyDatReader.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+// The plain-text reader of the older files, from the file's bytes.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzharness::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzharness::clearStore();
+    File_IO::Read_Old_Dat_Bytes(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    return 0;
+}
