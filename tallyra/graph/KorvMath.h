@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+
+struct TraceHeader;
+
+// The arithmetic of reflection and amplitude measurements that the whole program shares.
+// Every displayed quantity stays finite: the scalar conversions return a fixed error value
+// where the arithmetic fails (overflow, division by zero, a root or logarithm out of its
+// domain, a NaN argument), so no NaN or infinity ever leaves this module.
+namespace KorvMath {
+
+enum AmplitudeUnit : qint16
+{
+    UNIT_DBM = 0,
+    UNIT_DBV = 1,
+    UNIT_DBMV = 2,
+    UNIT_DBUV = 3,
+    UNIT_V = 4,
+    UNIT_W = 5
+};
+
+enum DtfWindowType : qint16
+{
+    DTF_WINDOW_RECTANGULAR = 0,
+    DTF_WINDOW_NOMINAL_SIDE_LOBE = 1,
+    DTF_WINDOW_LOW_SIDE_LOBE = 2,
+    DTF_WINDOW_MIN_SIDE_LOBE = 3
+};
+
+// pi to eleven decimals, as every angle of the reflection and window arithmetic uses it.
+inline constexpr double Pi = 3.14159265359;
+
+// Return loss and cable loss never go below this; VSWR never above MaxVSWR.
+inline constexpr double MinLossDb = -60.0;
+inline constexpr double MaxVSWR = 65.0;
+// The range of a gain worked out from the instrument's raw transmission ratio.
+inline constexpr double MinGainDb = -120.0;
+inline constexpr double MaxGainDb = 100.0;
+
+// Base-10 logarithm as the instruments' software has always computed it: the natural
+// logarithm divided by 2.30258509299405. 0 gives 0; a negative, NaN or infinite argument
+// has no logarithm and gives nullopt, which the caller must handle.
+std::optional<double> Log10OrZero(double value);
+
+// Into a reflection coefficient (rho); 0 where the arithmetic fails.
+double RLToRho(double returnLossDb); // 10^(x/20)
+double CableLossToRho(double cableLossDb); // 10^(x/10)
+double VSWRToRho(double vswr); // (x - 1) / (x + 1)
+double TransmittedToRho(double transmittedPercent); // sqrt(1 - x/100); above 100 fails
+
+// Out of a reflection coefficient, sign ignored. RhoToRL and RhoToCableLoss are floored at
+// MinLossDb (0 and failures give MinLossDb) and have no upper bound.
+double RhoToRL(double rho); // 20 log10 |x|
+double RhoToCableLoss(double rho); // 10 log10 |x|
+double RhoToVSWR(double rho); // (1 + |x|) / (1 - |x|), MaxVSWR from |x| >= 1 and above
+double RhoToTransmitted(double rho); // (1 - x^2) * 100 within 0 .. 100; failures give 0
+
+// Compositions through the reflection coefficient, so they keep its limits.
+double RLToVSWR(double returnLossDb);
+double RLToCableLoss(double returnLossDb);
+double VSWRToRL(double vswr);
+double VSWRToCableLoss(double vswr);
+double CableLossToRL(double cableLossDb);
+double CableLossToVSWR(double cableLossDb);
+
+// Transmission traces: a gain in dB to a voltage ratio (0 where it fails), and the
+// instrument's ratio x 10000 to a gain within MinGainDb .. MaxGainDb (0 and failures give
+// MinGainDb).
+double GainToRatio(double gainDb);
+double ScaledRatioToGain(double scaledRatio);
+
+// The normalised impedance r + jx of a reflection coefficient given as magnitude and phase in
+// degrees. A coefficient of exactly 1 (an open circuit, D = 0) gives 100000 for both, a
+// failure of the arithmetic 1000000 for both.
+void GammaToImpedance(double magnitude, double phaseDeg, double& r, double& x);
+
+// Weights the first n return-loss values (dB) of data in place with the distance-to-fault
+// window of the given type (any unknown type is rectangular); the weighted values are
+// floored at MinLossDb. n <= 0 or an array shorter than n shows "Error applying
+// DTF-Windowing factors#" once and leaves the data unchanged.
+void ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType);
+
+// The x value of point index of an n-point sweep from startF to stopF, snapped to the
+// instrument's frequency step stepF the way the instrument places its points. A step that is
+// not positive is replaced by 0.1 in the caller's variable. Reads the instrument family of
+// public header element 0. A one-point sweep gives startF.
+double SnapPointFrequency(double startF, double stopF, double& stepF, qint16 n, qint16 index);
+
+// The offset in dB to add to a level in fromUnit to express it in toUnit, when both are among
+// dBm, dBV, dBmV and dBuV; nullopt otherwise. The dBm offsets depend on the input impedance:
+// 13, 47 and 107 dB at 50 ohms, 11.25, 48.75 and 108.75 dB at 75 ohms.
+std::optional<double> LevelUnitOffset(qint16 fromUnit, qint16 toUnit, bool seventyFiveOhm);
+
+// Whether a trace's levels take the 75-ohm offsets: a 75-ohm input or adapter in use on an
+// instrument family that reports it.
+bool UsesSeventyFiveOhmOffsets(const TraceHeader& header);
+
+} // namespace KorvMath
