@@ -9,6 +9,7 @@
 #include "ProgramSettings.h"
 #include "ProgressDialogAccess.h"
 #include "ReplyWait.h"
+#include "ShellState.h"
 #include "frmInProgress.h"
 
 double Identify_Retry_Stage = 0;
@@ -56,7 +57,8 @@ LinkResult Identify_Instrument(
     CommControl& comm, QString& family, QString& model, QString& firmware, qint16 purpose)
 {
     if (Comm_Port == 0) {
-        ui::MsgBox(QStringLiteral("You must first select a COM port from the settings menu."), ErrorStyle);
+        ui::MsgBox(QStringLiteral("You must first select a COM port from the settings menu."), ErrorStyle,
+            MsgBox_Title);
         return LINK_ERROR;
     }
     const qint64 start = APIDeclares::GetTickCount();
@@ -72,7 +74,7 @@ LinkResult Identify_Instrument(
     if (waited != LINK_OK) {
         ui::MsgBox(QStringLiteral("Could not access the Unit.  Verify that it is connected to COM%1.")
                        .arg(Comm_Port),
-            ErrorStyle);
+            ErrorStyle, MsgBox_Title);
         return LINK_TIMEOUT;
     }
     showGettingInformation();

@@ -5,14 +5,12 @@
 #include "PortTransport.h"
 #include "ProgramSettings.h"
 #include "RequestSenders.h"
+#include "ShellState.h"
 #include "SpeedSwitch.h"
 
 namespace {
 
 constexpr int FamilyWithOptions = 13;
-// Every operation opens at this speed and comes back to it before it ends.
-constexpr qint32 OpeningBaud = 9600;
-
 const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
 bool abortRequested()
@@ -25,7 +23,7 @@ bool abortRequested()
 OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
 {
     OpenedInstrument opened;
-    opened.result = SerialComm::Open_Port(comm, Comm_Port, OpeningBaud, -1);
+    opened.result = SerialComm::Open_Port(comm, Comm_Port, Initial_Baud, -1);
     if (opened.result == LINK_OK && abortRequested()) {
         opened.result = LINK_ABORTED;
     }
@@ -72,7 +70,7 @@ void Close_Operation(CommControl& comm, OperationEnding ending, bool speedSwitch
     }
     switch (ending) {
     case OperationEnding::CaptureNormal:
-        if ((!speedSwitched || SerialComm::Set_Baud_Rate(comm, OpeningBaud) == 1)
+        if ((!speedSwitched || SerialComm::Set_Baud_Rate(comm, Initial_Baud) == 1)
             && SerialComm::Send_End_Transfer(comm, 0) == 1) {
             comm.setSettings(InitialSettings);
         }
@@ -83,7 +81,7 @@ void Close_Operation(CommControl& comm, OperationEnding ending, bool speedSwitch
         break;
     case OperationEnding::AbortOrError:
         if (speedSwitched) {
-            SerialComm::Set_Baud_Rate(comm, OpeningBaud);
+            SerialComm::Set_Baud_Rate(comm, Initial_Baud);
         }
         comm.setSettings(InitialSettings);
         SerialComm::Send_End_Transfer(comm, 0);

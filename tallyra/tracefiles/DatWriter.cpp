@@ -4,6 +4,7 @@
 #include "DatConditions.h"
 #include "DatRecords.h"
 #include "MessageBox.h"
+#include "ProgramInfo.h"
 #include "Scramble.h"
 #include "TraceStore.h"
 
@@ -284,7 +285,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 double programVersion()
 {
-    return TALLYRA_VERSION_MAJOR + TALLYRA_VERSION_MINOR / 100.0;
+    return App_Main::VersionMajor + App_Main::VersionMinor / 100.0;
 }
 
 qint16 Build_Dat_Text(QString& text)
