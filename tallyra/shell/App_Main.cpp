@@ -16,6 +16,7 @@
 #include <CaptureState.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
+#include <SaTraceLayout.h>
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmInProgress.h>
@@ -83,6 +84,8 @@ frmMain* StartUp(const QStringList& arguments)
     const QString startFolder = QDir::currentPath();
     QDir::setCurrent(ProgramFolder());
     ResetWindowPools();
+    // The upload records take their frequency and level divisors from the family-10 layout.
+    KorvCapture::Set_SA_Layout(10, Upload_Layout, {});
 
     APIDeclares::Wait_ms(1000);
     main->show();
