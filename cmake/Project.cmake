@@ -1,8 +1,30 @@
 # Helpers every folder uses, so that warnings, precompiled headers and tests are set up alike.
 
-# Qt's headers dominate compile time on a small machine: every target precompiles them.
+# Qt's headers dominate compile time on a small machine, and a precompiled copy of them takes
+# hundreds of megabytes: they are precompiled twice in all, once as position-independent code for
+# the static libraries and once as position-independent executables, and every target reuses one.
+set(TALLYRA_PCH_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+# The holders define only what every target defines (Qt Core's macros): a target may define
+# more, never less, for the compiler to accept the precompiled headers.
+function(tallyra_pch_holder holder)
+    target_link_libraries(${holder} PRIVATE Qt6::Core)
+    target_include_directories(${holder} SYSTEM PRIVATE
+        $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+        $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_precompile_headers(${holder} PRIVATE ${TALLYRA_PCH_HEADERS})
+endfunction()
+add_library(tallyra_pch_library STATIC ${CMAKE_CURRENT_LIST_DIR}/pch/LibraryHeaders.cpp)
+tallyra_pch_holder(tallyra_pch_library)
+add_executable(tallyra_pch_executable ${CMAKE_CURRENT_LIST_DIR}/pch/ExecutableHeaders.cpp)
+tallyra_pch_holder(tallyra_pch_executable)
+
 function(tallyra_precompiled_headers target)
-    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_precompile_headers(${target} REUSE_FROM tallyra_pch_executable)
+    else()
+        target_precompile_headers(${target} REUSE_FROM tallyra_pch_library)
+    endif()
 endfunction()
 
 function(tallyra_warnings target)
