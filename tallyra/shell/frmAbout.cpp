@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "MakerArtwork.h"
+#include "PlacedLabel.h"
 #include "ProgramInfo.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,9 @@
 #include <QScreen>
 
 #include <Twips.h>
+
+using placedlabel::designFont;
+using placedlabel::placeLabel;
 
 namespace {
 
@@ -36,22 +40,6 @@ QString creditsText()
     return lines.join(QLatin1Char('\n'));
 }
 
-QLabel* placeLabel(
-    QWidget* parent, const QString& name, double points, const QColor& colour, int leftTwips, int topTwips)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->move(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips));
-    return label;
-}
-
 QPointer<frmAbout> theBox;
 
 } // namespace
@@ -75,11 +63,12 @@ frmAbout::frmAbout(QWidget* parent)
     Image1->setGeometry(
         ui::twipsToPixels(180), ui::twipsToPixels(120), ui::twipsToPixels(4605), ui::twipsToPixels(540));
     Image1->setPixmap(artwork::makerBanner(Image1->width(), Image1->height()));
-    LblSWTitle = placeLabel(this, QStringLiteral("LblSWTitle"), 13.5, darkBlue, 180, 660);
-    lblVersion = placeLabel(this, QStringLiteral("lblVersion"), 9.75, darkBlue, 180, 1080);
-    Label1 = placeLabel(this, QStringLiteral("Label1"), 8.25, Qt::black, 180, 1440);
-    Label2 = placeLabel(this, QStringLiteral("Label2"), 8.25, Qt::black, 1925, 1800);
-    lblCopyright = placeLabel(this, QStringLiteral("lblCopyright"), 8.25, Qt::black, 180, 2160);
+    LblSWTitle = placeLabel(this, QStringLiteral("LblSWTitle"), designFont(13.5, true), darkBlue, 180, 660);
+    lblVersion = placeLabel(this, QStringLiteral("lblVersion"), designFont(9.75, true), darkBlue, 180, 1080);
+    Label1 = placeLabel(this, QStringLiteral("Label1"), designFont(8.25, true), Qt::black, 180, 1440);
+    Label2 = placeLabel(this, QStringLiteral("Label2"), designFont(8.25, true), Qt::black, 1925, 1800);
+    lblCopyright
+        = placeLabel(this, QStringLiteral("lblCopyright"), designFont(8.25, true), Qt::black, 180, 2160);
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(

@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "MakerArtwork.h"
+#include "PlacedLabel.h"
 #include "ProgramInfo.h"
 #include "ShellState.h"
 
@@ -13,25 +14,12 @@
 
 #include <Twips.h>
 
+using placedlabel::designFont;
+using placedlabel::placeLabel;
+
 namespace {
 
 QPointer<frmSplash> openSplash;
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& family, double points, bool bold,
-    const QColor& colour, int leftTwips, int topTwips)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->move(ui::twipsToPixels(leftTwips), ui::twipsToPixels(topTwips));
-    return label;
-}
 
 QLabel* addPicture(QWidget* parent, int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {
@@ -65,14 +53,14 @@ frmSplash::frmSplash(QWidget* parent)
     addPicture(this, 300, 300, 5400, 450);
     addPicture(this, 300, 840, 5400, 2025);
     const QColor grey(128, 128, 128);
-    lblAppName
-        = addLabel(this, QStringLiteral("lblAppName"), QStringLiteral("Arial"), 12, true, grey, 300, 3000);
-    lblVersion
-        = addLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Arial"), 12, true, grey, 300, 3420);
-    lblCopyright = addLabel(this, QStringLiteral("lblCopyright"), QStringLiteral("Arial"), 8.25, false,
-        QColor(0, 128, 0), 300, 4020);
-    lblWarning = addLabel(
-        this, QStringLiteral("lblWarning"), QStringLiteral("Arial"), 8.25, false, Qt::black, 300, 4380);
+    lblAppName = placeLabel(
+        this, QStringLiteral("lblAppName"), designFont(12, true, QStringLiteral("Arial")), grey, 300, 3000);
+    lblVersion = placeLabel(
+        this, QStringLiteral("lblVersion"), designFont(12, true, QStringLiteral("Arial")), grey, 300, 3420);
+    lblCopyright = placeLabel(this, QStringLiteral("lblCopyright"),
+        designFont(8.25, false, QStringLiteral("Arial")), QColor(0, 128, 0), 300, 4020);
+    lblWarning = placeLabel(this, QStringLiteral("lblWarning"),
+        designFont(8.25, false, QStringLiteral("Arial")), Qt::black, 300, 4380);
     lblAppName->setText(App_Main::ProgramTitle);
     lblVersion->setText(App_Main::VersionLine());
     lblCopyright->setText(artwork::copyrightLine());
