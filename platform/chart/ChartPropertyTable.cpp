@@ -4,6 +4,7 @@
 #include "Numbers.h"
 
 #include <QHash>
+#include <QPoint>
 
 #include <cmath>
 #include <limits>

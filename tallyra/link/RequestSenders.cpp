@@ -8,6 +8,8 @@
 #include "ReplyWait.h"
 #include "TraceStore.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 
 QString Standard_Name_Reply;
