@@ -18,6 +18,8 @@ constexpr int cdlOFNLongNames = 0x200000;
 
 // The code by which the platform reports a cancelled dialog.
 constexpr int cdlCancel = 32755;
+// The code by which the platform rejects the proposed file name as unusable.
+constexpr int cdlInvalidFileName = 20477;
 
 struct FileDialogRequest
 {
@@ -38,6 +40,8 @@ struct FileDialogResult
 {
     // The platform reports a cancel as code cdlCancel.
     bool cancelled = true;
+    // Why no file came back: cdlCancel, or cdlInvalidFileName.
+    int error = cdlCancel;
     // Full paths; several only with cdlOFNAllowMultiselect, in the order chosen.
     QStringList files;
     // 1-based index of the filter selected when the dialog closed.

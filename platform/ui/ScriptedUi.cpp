@@ -32,6 +32,13 @@ void ScriptedUi::queueCancel()
     fileAnswers_.append(FileDialogResult {});
 }
 
+void ScriptedUi::queueError(int code)
+{
+    FileDialogResult answer;
+    answer.error = code;
+    fileAnswers_.append(answer);
+}
+
 int ScriptedUi::messageBox(const ShownMessage& message)
 {
     messages_.append(message);

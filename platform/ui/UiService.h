@@ -52,6 +52,8 @@ public:
     void queueAnswer(int code);
     void queueFiles(QStringList files, int filterIndex = 1);
     void queueCancel();
+    // The dialog fails with the code (cdlInvalidFileName, for instance) instead of showing.
+    void queueError(int code);
 
     const QList<ShownMessage>& messages() const { return messages_; }
     const QList<FileDialogRequest>& fileRequests() const { return fileRequests_; }
