@@ -1,0 +1,110 @@
+#include "DatOpenRoad.h"
+
+#include "DatReader.h"
+#include "LegacyDatReader.h"
+#include "TraceStore.h"
+
+#include <QGuiApplication>
+
+#include <App_Main.h>
+#include <WindowPools.h>
+#include <algorithm>
+#include <frmMain.h>
+
+namespace File_IO {
+
+namespace {
+
+constexpr qint16 MeasMode_SmithChart = 3;
+constexpr qint16 MeasMode_PowerMeter = 64;
+
+// The hourglass while the window is made and drawn.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// A new window of the kind in a fresh slot, captioned with the path and marked unmodified;
+// nullptr (and the slot freed again) when the kind has no window maker.
+TraceWindow* newChartWindow(WindowKind kind, const QString& path)
+{
+    WindowPool& pool = App_Main::Pool(kind);
+    const qint16 slot = App_Main::AllocateWindowSlot(kind);
+    const QString tag = QString::number(slot);
+    TraceWindow* window = pool.Forms(slot);
+    if (!window) {
+        pool.releaseSlot(tag);
+        return nullptr;
+    }
+    window->Tag = tag;
+    window->setWindowTitle(path);
+    pool.States(slot)->Modified = 0;
+    return window;
+}
+
+void showWindow(TraceWindow* window)
+{
+    window->Display_Graph_Now(0);
+    if (frmMain* main = App_Main::MainWindow())
+        main->showChild(window);
+    else
+        window->show();
+}
+
+bool openSmithWindow(const QString& path)
+{
+    TraceWindow* window = newChartWindow(WindowKind::NewPESmith, path);
+    if (!window)
+        return false;
+    // Only the first trace reaches the window: a Save must not silently drop the others, so the
+    // file name is kept only when the file held that trace alone.
+    Public_Trace_Header[0].FileName = Public_Trace_Header[0].TraceCount <= 1 ? path : QString();
+    window->Copy_Trace_Header_From_Public(0, 0);
+    window->Copy_Trace_Data_From_Public(0, 0);
+    showWindow(window);
+    return true;
+}
+
+bool openGraphWindow(const QString& path)
+{
+    TraceWindow* window = newChartWindow(WindowKind::NewPEGraph, path);
+    if (!window)
+        return false;
+    Public_Trace_Header[0].FileName = path;
+    const qint16 traces = std::clamp<qint16>(Public_Trace_Header[0].TraceCount, 0, TraceSlots);
+    for (qint16 i = 0; i < traces; ++i) {
+        window->Copy_Trace_Header_From_Public(i, i);
+        window->Copy_Trace_Data_From_Public(i, i);
+    }
+    showWindow(window);
+    return true;
+}
+
+} // namespace
+
+bool openDatFileIntoWindow(const QString& path)
+{
+    App_Main::ResetPublicHeader();
+    qint16 rc = Read_Dat_File(path);
+    if (rc == 2)
+        rc = Read_Old_Dat_File(path);
+    if (rc != 1)
+        return false;
+    const WaitCursor waiting;
+    switch (Public_Trace_Header[0].MeasMode) {
+    case MeasMode_SmithChart:
+        return openSmithWindow(path);
+    case MeasMode_PowerMeter:
+        // The power-meter window needs the trace-view control's own .dat loader, which no window
+        // of this program offers: the file counts as not opened.
+        return false;
+    default:
+        return openGraphWindow(path);
+    }
+}
+
+} // namespace File_IO
