@@ -14,6 +14,7 @@
 
 #include <APIDeclares.h>
 #include <CaptureState.h>
+#include <OpenDialog.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
 #include <SaTraceLayout.h>
@@ -103,6 +104,7 @@ int Main(int argc, char** argv)
     QApplication application(argc, argv);
     // The program ends through the main window's unload only.
     QApplication::setQuitOnLastWindowClosed(false);
+    SetCommandLineOpener(File_IO::Open_Command_Line);
     frmMain* main = StartUp(QApplication::arguments().mid(1));
     if (main->hasEnded())
         return 0;

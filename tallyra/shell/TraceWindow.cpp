@@ -60,7 +60,32 @@ bool TraceWindow::Copy_Trace_Data_From_Public(qint16, qint16)
     return false;
 }
 
+qint16 TraceWindow::ConvertData(qint16, qint16)
+{
+    return 0;
+}
+
+QString TraceWindow::ConvertGraphTitle(const QString&, qint16, qint16)
+{
+    return {};
+}
+
+double TraceWindow::GetFreqGivenArrayPoint(qint16, qint16)
+{
+    return 0;
+}
+
+qint16 TraceWindow::GetArrayPointGivenPEGraphFreq(qint16, double)
+{
+    return 0;
+}
+
 qint16 TraceWindow::LoadPEMarkers(qint16)
+{
+    return 0;
+}
+
+qint16 TraceWindow::ConvertDtfUnits(qint16, qint16)
 {
     return 0;
 }

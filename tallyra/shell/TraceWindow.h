@@ -21,6 +21,33 @@ enum MeasurementDomainValue : qint16
     DOMAIN_DISTANCE = 1
 };
 
+// The limit-line state of a trace (TraceHeader.LimitStatus).
+enum LimitStatus : qint16
+{
+    LIMIT_NONE = 0,
+    LIMIT_SINGLE_OFF = 1,
+    LIMIT_SEGMENTED_OFF = 2,
+    LIMIT_SINGLE_ON = 3,
+    LIMIT_SEGMENTED_ON = 4
+};
+
+// The distance unit of a distance-domain trace (TraceHeader.DistanceUnit). The amplitude unit
+// of a spectrum trace is KorvMath::AmplitudeUnit.
+enum DistanceUnit : qint16
+{
+    DISTANCE_FEET = 0,
+    DISTANCE_METRES = 1,
+    DISTANCE_TIME = 2
+};
+
+// The on/off state of one of the markers M1 to M6 (TraceHeader.MarkerOn1..6); any non-zero
+// status handed to a marker member is stored as MARKER_ON.
+enum MarkerStatus : qint16
+{
+    MARKER_ON = -1,
+    MARKER_OFF = 0
+};
+
 // The members that the main window, the file code and the dialogs call on the active child
 // window. Every trace window derives from this class and overrides what its kind supports; the
 // defaults answer as a window that lacks the member: nothing happens, values are 0 or false, and
@@ -37,6 +64,12 @@ public:
 
     // The window's slot number in its kind's pool, as decimal text; set by the creator.
     QString Tag;
+
+    // The class name the save, export, print and database callers compare ("frmNewPEGraph" ...).
+    QString Name() const { return QString::fromLatin1(metaObject()->className()); }
+    // The chart control of a chart window (the popup menus disable it while a modal dialog is
+    // open); nullptr for the other kinds.
+    virtual QWidget* chartControl() { return nullptr; }
 
     // Core members.
     virtual bool update_filename_caption(const QString& the_filename);
@@ -64,7 +97,14 @@ public:
     virtual bool Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index);
     virtual bool Copy_Trace_Data_To_Public(qint16 Pub_index, qint16 local_index);
     virtual bool Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index);
+    virtual qint16 ConvertData(qint16 Plotindex, qint16 toType);
+    virtual QString ConvertGraphTitle(const QString& title, qint16 toType, qint16 fromType);
+    virtual double GetFreqGivenArrayPoint(qint16 Plotindex, qint16 arraypoint);
+    virtual qint16 GetArrayPointGivenPEGraphFreq(qint16 Plotindex, double Freq_In);
     virtual qint16 LoadPEMarkers(qint16 dontDrawNow);
+
+    // Graph-window member: distance-unit conversion of one trace.
+    virtual qint16 ConvertDtfUnits(qint16 Plotindex, qint16 toUnit);
 
     // Public variables of the two chart windows, read through these accessors.
     virtual qint16 Measurement_Mode() { return 0; }

@@ -1,9 +1,12 @@
 #include "frmMain.h"
 
+#include "ChartCommands.h"
 #include "MenuRules.h"
 #include "ProgramInfo.h"
 #include "RequestValues.h"
 #include "ShellState.h"
+#include "ToolbarCommands.h"
+#include "ToolsHelpWindowCommands.h"
 #include "TraceWindow.h"
 #include "WindowPools.h"
 #include "frmSplash.h"
@@ -17,6 +20,7 @@
 #include <QWindow>
 
 #include <CaptureState.h>
+#include <FileCommands.h>
 #include <MessageBox.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
@@ -66,6 +70,10 @@ frmMain::frmMain(QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
 
     connectMenus();
+    connectFileCommands(*this);
+    connectToolsHelpWindowCommands(*this);
+    connectToolbarCommands(*this);
+    connectChartCommands(*this);
     // Shortcut presses and the clicks that close the splash screen, on any widget of the window.
     qApp->installEventFilter(this);
 }
@@ -119,6 +127,7 @@ void frmMain::MDIForm_Load()
     QAction* goDatabase = toolbars_->Toolbar1Button(QStringLiteral("GoDatabase"));
     toolbars_->setImage(goDatabase, GoDatabase_Button_Image + 1);
     goDatabase->setEnabled(false);
+    disable_all_toolbar2_buttons();
 
     toolbars_->showMouseFunction(Right_Mouse_Func);
 }
@@ -134,6 +143,11 @@ void frmMain::showChild(TraceWindow* window)
     QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
     frame->show();
     mdiArea_->setActiveSubWindow(frame);
+}
+
+void frmMain::disable_all_toolbar2_buttons()
+{
+    toolbarcommands::disableAllToolbar2Buttons(*toolbars_);
 }
 
 void frmMain::disable_pulldown_menus()

@@ -37,6 +37,9 @@ public:
     // Puts a trace window into the client area and shows it.
     void showChild(TraceWindow* window);
 
+    // The limit-and-markers toolbar and the main toolbar's trace buttons off, for no window.
+    void disable_all_toolbar2_buttons();
+
     // All menus but Help off (and their items' shortcuts with them), and on again.
     void disable_pulldown_menus();
     void enable_pulldown_menus();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QMdiArea;
+
+// The arrangements of the client area's child windows that the Window menu offers beside
+// the cascade.
+namespace childlayout {
+
+enum class Tiling
+{
+    Stacked, // top to bottom at full width
+    SideBySide // left to right at full height
+};
+
+// count rectangles dividing the area. The last one takes the pixels the division leaves.
+QList<QRect> tiles(const QRect& area, int count, Tiling tiling);
+
+// Positions for count minimised windows of the given size, left to right along the bottom
+// edge, wrapping upwards when a row is full.
+QList<QPoint> iconRow(const QRect& area, QSize iconSize, int count);
+
+// The same, applied to the visible child windows of the area.
+void tileHorizontally(QMdiArea* area);
+void tileVertically(QMdiArea* area);
+void arrangeIcons(QMdiArea* area);
+
+} // namespace childlayout

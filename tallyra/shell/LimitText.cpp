@@ -1,0 +1,51 @@
+#include "LimitText.h"
+
+#include <QLocale>
+
+#include <Numbers.h>
+#include <TraceHeader.h>
+
+namespace limittext {
+namespace {
+
+constexpr qint16 LinearDisplayFamily = 11;
+constexpr double LinearDisplayFirmware = 2.17;
+constexpr qsizetype BoxLength = 20;
+
+QLocale regional()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString fixed(double value, int decimals)
+{
+    return regional().toString(value, 'f', decimals);
+}
+
+std::optional<double> read(const QString& text)
+{
+    bool ok = false;
+    const double value = regional().toDouble(text.trimmed(), &ok);
+    if (ok)
+        return value;
+    return text::parseNumber(text);
+}
+
+QString linearDisplay(double value)
+{
+    const QString number = text::numberText(value);
+    return (value < 0 ? number : QLatin1Char(' ') + number).left(BoxLength);
+}
+
+bool usesLinearDisplay(const TraceHeader& record)
+{
+    const std::optional<double> firmware = text::parseNumber(record.FirmwareVersion.trimmed());
+    return record.InstrumentFamily == LinearDisplayFamily && firmware && *firmware >= LinearDisplayFirmware
+        && record.LinearDisplay == 1;
+}
+
+} // namespace limittext

@@ -1,0 +1,18 @@
+#pragma once
+
+class frmMain;
+
+// The Tools, Settings, Help and Window menu commands beside the trace-file and capture roads:
+// the two conversions, the list editors, the preferences dialog, help, the maker's web pages,
+// the about box and the arrangement of the child windows.
+void connectToolsHelpWindowCommands(frmMain& main);
+
+namespace toolscommands {
+
+void mnuToolsDTF_Click(frmMain& main);
+void mnuToolsSmith_Click(frmMain& main);
+// Shows the preferences dialog, on the tab when it is given (1..5), else on the last one shown.
+void showPreferences(frmMain& main, int tab = 0);
+void mnuHelpContents_Click(frmMain& main);
+
+} // namespace toolscommands
