@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class TraceWindow;
+struct DocState;
+
+enum class CloseAnswer
+{
+    Keep, // the close is called off
+    Close, // the window closes and resets the main window's limit-and-marker state
+    CloseQuietly, // the window closes and leaves the main window as it is ("No to All")
+};
+
+// The question a graph window asks before it closes with changes not yet saved: nothing is
+// asked when the slot is unmodified or the question is switched off (Unsaved_Prompt 0). Yes
+// saves, and the window closes only when the save succeeded; Cancel, the box's close button
+// and a failed save keep it open and call off a program shutdown; "No to All" switches the
+// question off for the rest of the run.
+CloseAnswer askToSaveChanges(TraceWindow& window, const DocState* state);
+
+// The save that Yes runs on the active window: 1 saved, any other result not saved. The
+// program's save in Save mode unless another is set; an empty routine restores it.
+using SaveRoutine = std::function<qint16()>;
+void setGraphSaveRoutine(SaveRoutine routine);

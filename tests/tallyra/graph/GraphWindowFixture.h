@@ -1,0 +1,47 @@
+#pragma once
+
+#include "../shell/ShellFixture.h"
+
+#include <QTimer>
+
+#include <GraphTraceStore.h>
+#include <deque>
+#include <frmNewPEGraph.h>
+
+// The main window with graph windows opened the way every creator opens them.
+class GraphWindowTest : public ShellTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A graph window for element 0 of the public store, with the header's mode and domain.
+    frmNewPEGraph* openGraph(qint16 mode = 0, qint16 domain = 0);
+    DocState& stateOf(const frmNewPEGraph* window);
+};
+
+// Answers the save-changes box as a user would, one queued answer per showing, and counts
+// the showings.
+class SaveBoxAnswers
+{
+public:
+    enum class Press
+    {
+        Yes,
+        No,
+        NoToAll,
+        Cancel,
+        CloseBox
+    };
+
+    SaveBoxAnswers();
+    void queue(Press press) { answers_.push_back(press); }
+    int shown() const { return shown_; }
+
+private:
+    void answerIfShown();
+
+    QTimer poll_;
+    std::deque<Press> answers_;
+    int shown_ = 0;
+};
