@@ -1,0 +1,3 @@
+#include "CaptureGlobals.h"
+
+double Captured_Trace_Mode = 0;
