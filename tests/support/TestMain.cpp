@@ -1,4 +1,5 @@
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 // Every test executable runs with a real QApplication on the offscreen platform, so that

@@ -16,7 +16,8 @@ QString artifactsDir()
 }
 
 ScopedConfigHome::ScopedConfigHome()
-    : previous_(qgetenv("XDG_CONFIG_HOME")), hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    : previous_(qgetenv("XDG_CONFIG_HOME"))
+    , hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
     qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
 }
