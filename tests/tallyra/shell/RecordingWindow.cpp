@@ -27,14 +27,3 @@ bool RecordingWindow::Display_Graph_Now(qint16 the_draw_option)
     calls.append(QStringLiteral("Display_Graph_Now(%1)").arg(the_draw_option));
     return true;
 }
-
-RecordingWindow* RecordingShellTest::openRecording(WindowKind kind, FixtureAnswers answers)
-{
-    App_Main::RegisterWindowFactory(kind, [kind, answers] { return new RecordingWindow(kind, answers); });
-    const qint16 slot = App_Main::AllocateWindowSlot(kind);
-    auto* window = static_cast<RecordingWindow*>(App_Main::Pool(kind).Forms(slot));
-    window->Tag = QString::number(slot);
-    window->setWindowTitle(QStringLiteral("Trace %1").arg(slot));
-    main_->showChild(window);
-    return window;
-}

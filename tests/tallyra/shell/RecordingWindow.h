@@ -41,7 +41,10 @@ public:
 class RecordingShellTest : public ShellTest
 {
 protected:
-    RecordingWindow* openRecording(WindowKind kind, FixtureAnswers answers);
+    RecordingWindow* openRecording(WindowKind kind, FixtureAnswers answers)
+    {
+        return openWindowOf<RecordingWindow>(kind, answers);
+    }
     RecordingWindow* openRecording(WindowKind kind)
     {
         return openRecording(kind, FixtureAnswers {controlTypeOf(kind)});

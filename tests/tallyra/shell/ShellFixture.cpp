@@ -102,11 +102,10 @@ frmMain& ShellTest::startMain()
     return *main_;
 }
 
-FixtureWindow* ShellTest::openWindow(WindowKind kind, FixtureAnswers answers)
+TraceWindow* ShellTest::showNewWindow(WindowKind kind)
 {
-    App_Main::RegisterWindowFactory(kind, [kind, answers] { return new FixtureWindow(kind, answers); });
     const qint16 slot = App_Main::AllocateWindowSlot(kind);
-    auto* window = static_cast<FixtureWindow*>(App_Main::Pool(kind).Forms(slot));
+    TraceWindow* window = App_Main::Pool(kind).Forms(slot);
     window->Tag = QString::number(slot);
     window->setWindowTitle(QStringLiteral("Trace %1").arg(slot));
     main_->showChild(window);

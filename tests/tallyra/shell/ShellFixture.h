@@ -66,11 +66,22 @@ protected:
     // Settings loaded, main window made and shown.
     frmMain& startMain();
     // A fixture window of the kind, made through the pool as the openers make windows.
-    FixtureWindow* openWindow(WindowKind kind, FixtureAnswers answers);
+    template<class Window> Window* openWindowOf(WindowKind kind, FixtureAnswers answers)
+    {
+        App_Main::RegisterWindowFactory(kind, [kind, answers] { return new Window(kind, answers); });
+        return static_cast<Window*>(showNewWindow(kind));
+    }
+    FixtureWindow* openWindow(WindowKind kind, FixtureAnswers answers)
+    {
+        return openWindowOf<FixtureWindow>(kind, answers);
+    }
     FixtureWindow* openWindow(WindowKind kind)
     {
         return openWindow(kind, FixtureAnswers {controlTypeOf(kind)});
     }
+
+    // Allocates a slot of the kind from its pool, names the window after it and shows it.
+    TraceWindow* showNewWindow(WindowKind kind);
 
     testsupport::ScopedConfigHome config_;
     ui::ScriptedUi ui_;
