@@ -61,6 +61,12 @@ public:
     // The window became the active child of the main window.
     void Form_Activate();
 
+    // Composition of the graph.
+
+    // Markers, readouts and annotation blocks.
+
+    // Limit line, mouse interaction, overlay drop and trace conversions.
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
