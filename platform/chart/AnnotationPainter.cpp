@@ -79,9 +79,13 @@ void paintVerticalLines(QPainter& painter, const ChartModel& model, const ChartL
             painter.drawLine(QPointF(pixel, plot.top()), QPointF(pixel, plot.bottom()));
         }
         painter.setPen(color);
-        painter.drawText(
-            QRectF(pixel + LabelGap, plot.top() + LabelGap, plot.right() - pixel, layout.rowHeight()),
-            Qt::AlignLeft | Qt::AlignTop, texts.value(entry.key()).toString());
+        // A label that would run past the plot's right edge stands left of its line.
+        const QString label = texts.value(entry.key()).toString();
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
+        const double left
+            = pixel + LabelGap + width <= plot.right() ? pixel + LabelGap : pixel - LabelGap - width;
+        painter.drawText(QRectF(left, plot.top() + LabelGap, width, layout.rowHeight()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
     }
 }
 

@@ -106,6 +106,8 @@ Qt::DropAction ChartWidget::startDrag()
 {
     auto* drag = new QDrag(this);
     drag->setMimeData(makeChartDragData(model_.text(Tag)).release());
+    if (!dragIcon_.isNull())
+        drag->setPixmap(dragIcon_);
     return drag->exec(Qt::CopyAction);
 }
 

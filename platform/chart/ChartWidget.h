@@ -2,6 +2,7 @@
 
 #include "ChartModel.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
@@ -37,6 +38,9 @@ public:
 
     // Starts dragging this chart (carrying its Tag) to another chart; returns the drop action.
     Qt::DropAction startDrag();
+    // The picture that follows the mouse while this chart is dragged.
+    void setDragIcon(const QPixmap& icon) { dragIcon_ = icon; }
+    const QPixmap& dragIcon() const { return dragIcon_; }
 
 signals:
     void mouseDown(int button);
@@ -69,6 +73,7 @@ private:
     ChartModel model_;
     std::optional<QPointF> zoomAnchor_;
     QPointF zoomCorner_;
+    QPixmap dragIcon_;
 };
 
 } // namespace chart

@@ -112,6 +112,17 @@ qint64 roundHalfEven(double value)
     return static_cast<qint64>(rounded);
 }
 
+double roundHalfEven(double value, int places)
+{
+    // From 2^53 on, a double has no fraction left to round.
+    constexpr double WholeNumbersOnly = 9007199254740992.0;
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled) || std::abs(scaled) >= WholeNumbersOnly)
+        return value;
+    return std::nearbyint(scaled) / scale;
+}
+
 std::optional<qint16> toInt16(QStringView text)
 {
     return toInteger<qint16>(text);

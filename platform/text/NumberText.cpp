@@ -1,6 +1,8 @@
 #include "DecimalDigits.h"
 #include "Numbers.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace text {
@@ -10,6 +12,8 @@ namespace {
 // never mixes forms for the same magnitude.
 constexpr int SmallestFixedExponent = -5;
 constexpr int FirstExponentFormExponent = 15;
+// Texts shown in a graph keep the fixed form down to 1e-15.
+constexpr int SmallestPlainFixedExponent = -15;
 
 QString exponentForm(const DecimalDigits& decimal)
 {
@@ -32,7 +36,7 @@ QString fixedForm(const DecimalDigits& decimal)
     return integer + QLatin1Char('.') + QString::fromLatin1(decimal.fractionPart(fractionDigits));
 }
 
-QString shortestText(double value, int significantDigits)
+QString shortestText(double value, int significantDigits, int smallestFixedExponent = SmallestFixedExponent)
 {
     if (!std::isfinite(value))
         return QString::fromLatin1(nonFiniteText(value));
@@ -40,7 +44,7 @@ QString shortestText(double value, int significantDigits)
     if (decimal.isZero())
         return QStringLiteral("0");
     const int exponent = decimal.integerDigits - 1;
-    const bool useExponent = exponent < SmallestFixedExponent || exponent >= FirstExponentFormExponent;
+    const bool useExponent = exponent < smallestFixedExponent || exponent >= FirstExponentFormExponent;
     const QString magnitude = useExponent ? exponentForm(decimal) : fixedForm(decimal);
     return value < 0 ? QLatin1Char('-') + magnitude : magnitude;
 }
@@ -56,6 +60,23 @@ QString singleText(float value)
 {
     // A float widens to double exactly, so rounding the double to 7 digits is the float's text.
     return shortestText(value, 7);
+}
+
+QString plainNumberText(double value)
+{
+    return shortestText(value, 15, SmallestPlainFixedExponent);
+}
+
+QString signedNumberText(double value)
+{
+    const QString plain = plainNumberText(value);
+    return value >= 0 ? QLatin1Char(' ') + plain : plain;
+}
+
+QString toLocaleSeparator(const QString& numberText)
+{
+    QString shown = numberText;
+    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace text

@@ -14,12 +14,25 @@ namespace text {
 // is rounded half away from zero; integer digits beyond the picture are all shown; a value
 // that rounds to zero never gets a '-'.
 QString formatPicture(double value, QStringView picture);
+// formatPicture as the graph's readouts and margin texts write numbers: a picture with a point
+// shows it even when no fraction digit follows (12 in "#.###" gives "12.", 0 gives ".").
+QString formatPictureWithPoint(double value, QStringView picture);
 
 // The one invariant number text for files: at most 15 significant digits, no trailing zeros,
 // exponent form ("1E-06", "1E+15") below 1e-5 and from 1e15 in absolute value, "0" for zero.
 QString numberText(double value);
 // The same with at most 7 significant digits.
 QString singleText(float value);
+
+// The general text of a value shown in a graph: at most 15 significant digits, no grouping, no
+// trailing zeros, no point for whole numbers, a '-' for negatives, and no exponent from 1e-15
+// to below 1e15 in absolute value.
+QString plainNumberText(double value);
+// plainNumberText with a blank ahead of values of 0 and above.
+QString signedNumberText(double value);
+
+// A number text of this module with its decimal point shown as the user's locale writes it.
+QString toLocaleSeparator(const QString& numberText);
 
 // The leading number of a text: leading blanks skipped, "" or no number gives 0, the rest
 // after the number is ignored ("12abc" gives 12).
@@ -30,6 +43,10 @@ std::optional<double> parseNumber(QStringView text);
 
 // Integer conversion with halves rounded to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 qint64 roundHalfEven(double value);
+// value rounded to places decimal places, an exact half going to the even last digit (0.125
+// gives 0.12, 0.375 gives 0.38). A value too large to have a digit at that place, or not
+// finite, is returned unchanged.
+double roundHalfEven(double value, int places);
 
 // parseNumber, rounded half to even; nullopt when not a number or outside the type's range.
 std::optional<qint16> toInt16(QStringView text);

@@ -76,9 +76,7 @@ QString fractionText(const DecimalDigits& decimal, QStringView field)
     return digits;
 }
 
-} // namespace
-
-QString formatPicture(double value, QStringView picture)
+QString formatNumberField(double value, QStringView picture, bool pointAlwaysShown)
 {
     const std::optional<Picture> parsed = Picture::parse(picture);
     if (!parsed)
@@ -93,12 +91,24 @@ QString formatPicture(double value, QStringView picture)
                                       .roundedTo(static_cast<int>(parsed->fractionField.size()));
     QString number = integerText(decimal, parsed->minimumIntegerDigits());
     const QString fraction = fractionText(decimal, parsed->fractionField);
-    if (parsed->hasPoint && !fraction.isEmpty())
+    if (parsed->hasPoint && (pointAlwaysShown || !fraction.isEmpty()))
         number += QLatin1Char('.') + fraction;
 
     // A value that rounds to zero shows no sign: never "-0.0".
     const bool negative = value < 0 && !decimal.isZero();
     return (negative ? QStringLiteral("-") : QString()) + literalBefore + number + literalAfter;
+}
+
+} // namespace
+
+QString formatPicture(double value, QStringView picture)
+{
+    return formatNumberField(value, picture, false);
+}
+
+QString formatPictureWithPoint(double value, QStringView picture)
+{
+    return formatNumberField(value, picture, true);
 }
 
 } // namespace text

@@ -37,4 +37,9 @@ FileDialogResult ShowSave(const FileDialogRequest& request)
     return completed(request, uiService().showSave(request));
 }
 
+QString ShowFolder(const FolderDialogRequest& request)
+{
+    return uiService().showFolder(request);
+}
+
 } // namespace ui

@@ -53,4 +53,15 @@ struct FileDialogResult
 FileDialogResult ShowOpen(const FileDialogRequest& request);
 FileDialogResult ShowSave(const FileDialogRequest& request);
 
+struct FolderDialogRequest
+{
+    // The instruction text shown above the folders; empty for none.
+    QString title;
+    QString initialDir;
+};
+
+// The folder browser, limited to file-system folders: the chosen folder's path, "" when the
+// user cancelled.
+QString ShowFolder(const FolderDialogRequest& request);
+
 } // namespace ui

@@ -57,6 +57,17 @@ FileDialogResult runDialog(const FileDialogRequest& request, QFileDialog::Accept
 
 } // namespace
 
+QString QtUiService::showFolder(const FolderDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 FileDialogResult QtUiService::showOpen(const FileDialogRequest& request)
 {
     return runDialog(request, QFileDialog::AcceptOpen);

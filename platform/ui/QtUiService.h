@@ -11,6 +11,7 @@ public:
     int messageBox(const ShownMessage& message) override;
     FileDialogResult showOpen(const FileDialogRequest& request) override;
     FileDialogResult showSave(const FileDialogRequest& request) override;
+    QString showFolder(const FolderDialogRequest& request) override;
 };
 
 } // namespace ui

@@ -39,6 +39,11 @@ void ScriptedUi::queueError(int code)
     fileAnswers_.append(answer);
 }
 
+void ScriptedUi::queueFolder(QString folder)
+{
+    folderAnswers_.append(std::move(folder));
+}
+
 int ScriptedUi::messageBox(const ShownMessage& message)
 {
     messages_.append(message);
@@ -55,6 +60,12 @@ FileDialogResult ScriptedUi::showOpen(const FileDialogRequest& request)
 FileDialogResult ScriptedUi::showSave(const FileDialogRequest& request)
 {
     return nextFileAnswer(request);
+}
+
+QString ScriptedUi::showFolder(const FolderDialogRequest& request)
+{
+    folderRequests_.append(request);
+    return folderAnswers_.isEmpty() ? QString() : folderAnswers_.takeFirst();
 }
 
 FileDialogResult ScriptedUi::nextFileAnswer(const FileDialogRequest& request)

@@ -16,6 +16,11 @@ UiService& uiService()
     return current ? *current : real;
 }
 
+QString UiService::showFolder(const FolderDialogRequest&)
+{
+    return {};
+}
+
 void setUiService(UiService* service)
 {
     current = service;

@@ -28,6 +28,8 @@ public:
     virtual int messageBox(const ShownMessage& message) = 0;
     virtual FileDialogResult showOpen(const FileDialogRequest& request) = 0;
     virtual FileDialogResult showSave(const FileDialogRequest& request) = 0;
+    // The chosen folder, "" for a cancel; a service without a folder browser cancels.
+    virtual QString showFolder(const FolderDialogRequest& request);
 };
 
 UiService& uiService();
@@ -54,13 +56,17 @@ public:
     void queueCancel();
     // The dialog fails with the code (cdlInvalidFileName, for instance) instead of showing.
     void queueError(int code);
+    // The next folder browser answers the folder; "" cancels it. An unscripted one cancels.
+    void queueFolder(QString folder);
 
     const QList<ShownMessage>& messages() const { return messages_; }
     const QList<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+    const QList<FolderDialogRequest>& folderRequests() const { return folderRequests_; }
 
     int messageBox(const ShownMessage& message) override;
     FileDialogResult showOpen(const FileDialogRequest& request) override;
     FileDialogResult showSave(const FileDialogRequest& request) override;
+    QString showFolder(const FolderDialogRequest& request) override;
 
 private:
     FileDialogResult nextFileAnswer(const FileDialogRequest& request);
@@ -69,6 +75,8 @@ private:
     QList<FileDialogResult> fileAnswers_;
     QList<ShownMessage> messages_;
     QList<FileDialogRequest> fileRequests_;
+    QList<QString> folderAnswers_;
+    QList<FolderDialogRequest> folderRequests_;
 };
 
 } // namespace ui

@@ -104,6 +104,46 @@ TEST(ChartRenderer, DrawsTheTracesTheLimitAndTheMarginTexts)
     }
 }
 
+TEST(ChartRenderer, MarkerLabelsStayInsideThePlotAndLegendsShowTheirLineSample)
+{
+    chart::ChartModel model;
+    example::fill(model);
+    model.put(VertLineAnnotation, -1, 0);
+    model.put(VertLineAnnotation, 0, 999.999);
+    model.put(VertLineAnnotationColor, 0, 0xFF0000);
+    model.put(VertLineAnnotationType, 0, LineDot);
+    model.put(VertLineAnnotationText, 0, QStringLiteral("M6"));
+    model.put(LegendAnnotationType, 0, LegendLineTypeBase + LineDash);
+    model.put(LegendAnnotationColor, 0, 0xFF0000);
+    model.put(LegendAnnotationText, 0, QStringLiteral("M6: -7.08 dB @ 2500.00 MHz"));
+    model.put(LegendAnnotationType, 1, 0);
+    model.put(LegendAnnotationColor, 1, 0xFF0000);
+    model.put(LegendAnnotationText, 1, QStringLiteral("M1: -19.00 dB @ 1500.00 MHz"));
+    const QImage image = renderImage(model, ImageSize);
+    const ChartLayout layout(model, QRectF(QPointF(0, 0), ImageSize));
+    const auto isBlue
+        = [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 120 && qGreen(pixel) < 120; };
+
+    // The label of a line at the right edge is written left of the line.
+    const int line = qRound(layout.xToPixel(999.999));
+    const int labelTop = qRound(layout.plot().top());
+    const int labelBottom = labelTop + qRound(layout.rowHeight());
+    EXPECT_GT(countIn(image, QRect(QPoint(line - 40, labelTop), QPoint(line - 2, labelBottom)), isBlue), 10);
+    EXPECT_EQ(
+        countIn(image, QRect(QPoint(line + 2, labelTop), QPoint(ImageSize.width() - 1, labelBottom)), isBlue),
+        0);
+
+    // A legend type from the line-type base draws a short line before its text; a lower type
+    // draws none.
+    const int left = qRound(layout.plot().left());
+    const auto sample = [&](int row) {
+        const int middle = qRound(layout.legendTop() + (row + 0.5) * layout.rowHeight());
+        return countIn(image, QRect(QPoint(left, middle - 1), QPoint(left + 20, middle + 1)), isBlue);
+    };
+    EXPECT_GT(sample(0), 5);
+    EXPECT_EQ(sample(1), 0);
+}
+
 TEST(ChartRenderer, WritesAnSvgWithTheViewBoxOfThePicture)
 {
     chart::ChartModel model;

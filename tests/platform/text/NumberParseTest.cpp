@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -85,6 +86,18 @@ INSTANTIATE_TEST_SUITE_P(Values, TextFormatRoundHalfEven,
         RoundCase {std::numeric_limits<double>::quiet_NaN(), 0},
         RoundCase {1e30, std::numeric_limits<qint64>::max()},
         RoundCase {-1e30, std::numeric_limits<qint64>::min()}));
+
+TEST(TextFormatRoundHalfEven, RoundsToDecimalPlacesWithHalvesToEven)
+{
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(12.3456, 2), 12.35);
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(-2.5, 0), -2);
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(4e-16, 15), 0);
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(0.00234, 15), 0.00234);
+    EXPECT_DOUBLE_EQ(text::roundHalfEven(123456.5, 15), 123456.5) << "no digit at the 15th place";
+    EXPECT_TRUE(std::isinf(text::roundHalfEven(std::numeric_limits<double>::infinity(), 2)));
+}
 
 struct IntegerCase
 {

@@ -58,4 +58,20 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, TextFormatPicture,
         PictureCase {std::numeric_limits<double>::infinity(), "0.0 dB", "Inf dB"},
         PictureCase {-std::numeric_limits<double>::infinity(), "0", "-Inf"}));
 
+TEST(TextFormatPictureWithPoint, KeepsThePointOfAPictureWithoutFractionDigits)
+{
+    const struct
+    {
+        double value;
+        const char* picture;
+        const char* expected;
+    } cases[] = {{12, "#.###", "12."}, {0, "#.###", "."}, {0.5, "#.0##", ".5"}, {-0.0004, "##.###", "."},
+        {500, "#.####", "500."}, {40, "#0.0 ", "40.0 "}, {7, "0", "7"}, {1.001, "0.##", "1."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            text::formatPictureWithPoint(c.value, QString::fromLatin1(c.picture)), QLatin1String(c.expected))
+            << c.value << " with \"" << c.picture << '"';
+    }
+}
+
 } // namespace

@@ -155,4 +155,17 @@ INSTANTIATE_TEST_SUITE_P(Names, UiServiceDefaultExt,
         DefaultExtCase {"/db/traces.txt", "/db/traces.txt", true},
         DefaultExtCase {"/db.old/traces", "/db.old/traces.MDB", false}));
 
+TEST_F(UiServiceScripted, FolderPickerAnswersInTurnAndCancelsWhenUnscripted)
+{
+    script.queueFolder("/data/captures");
+    script.queueFolder(QString());
+    EXPECT_EQ(ShowFolder({"Choose a folder", "/data"}), "/data/captures");
+    EXPECT_EQ(ShowFolder({}), QString());
+    EXPECT_EQ(ShowFolder({}), QString());
+    ASSERT_EQ(script.folderRequests().size(), 3);
+    EXPECT_EQ(script.folderRequests()[0].title, "Choose a folder");
+    EXPECT_EQ(script.folderRequests()[0].initialDir, "/data");
+    EXPECT_TRUE(script.fileRequests().isEmpty());
+}
+
 } // namespace
