@@ -16,7 +16,7 @@ void RegisterGraphWindow()
     RegisterWindowFactory(WindowKind::NewPEGraph, [] { return new frmNewPEGraph; });
 }
 
-frmNewPEGraph* ShowNewGraphWindow(int traceCount)
+frmNewPEGraph* ShowNewGraphWindow(int traceCount, qint16 drawOption)
 {
     const qint16 slot = AllocateWindowSlot_NewPEGraph();
     auto* window = qobject_cast<frmNewPEGraph*>(Pool(WindowKind::NewPEGraph).Forms(slot));
@@ -31,7 +31,7 @@ frmNewPEGraph* ShowNewGraphWindow(int traceCount)
         window->Copy_Trace_Header_From_Public(i, i);
         window->Copy_Trace_Data_From_Public(i, i);
     }
-    window->Display_Graph_Now(1);
+    window->Display_Graph_Now(drawOption);
 
     frmMain* main = MainWindow();
     if (!main) {

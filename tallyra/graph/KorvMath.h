@@ -99,4 +99,18 @@ std::optional<double> LevelUnitOffset(qint16 fromUnit, qint16 toUnit, bool seven
 // instrument family that reports it.
 bool UsesSeventyFiveOhmOffsets(const TraceHeader& header);
 
+// Re-expresses the first NumPoints values of trace traceIndex of the public store (at most
+// 550) from fromUnit into toUnit in place. Between dBm, dBV, dBmV and dBuV by the offsets of
+// LevelUnitOffset (the 75-ohm ones when public header element 0 uses them); with V or W through
+// volts at Impedance_Ohms (50 while no spectrum trace set it), noting the units in
+// Units_Conv_From and Units_Conv_To. Equal units or an unknown target change nothing. A value
+// that has no form in the target (a negative voltage in a dB unit) stops the conversion there,
+// leaving it and the rest as they were, and gives false.
+bool ConvertAmplitudeUnits(qint16 toUnit, qint16 fromUnit, qint16 traceIndex);
+
+// The main window's toolbars for a window that hosts the trace-view control: file, copy, plot
+// information and print on; distance-to-fault, Smith chart, plot properties, the whole limit and
+// marker toolbar and saving to the database off; the zoom hint shown.
+void SetTraceWindowToolbar();
+
 } // namespace KorvMath

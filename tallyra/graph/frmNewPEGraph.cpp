@@ -46,7 +46,7 @@ frmNewPEGraph::frmNewPEGraph(QWidget* parent)
     Pegraph->setObjectName(QStringLiteral("Pegraph"));
     connect(Pegraph, &chart::ChartWidget::focusEntered, this, [this] { Chart_Has_Focus = true; });
     connect(Pegraph, &chart::ChartWidget::focusLeft, this, [this] { Chart_LostFocus(); });
-    connect(Pegraph, &chart::ChartWidget::horizontalLinePicked, this, [this] { Limit_Drag_Active = true; });
+    Connect_Chart_Mouse();
 }
 
 frmNewPEGraph::~frmNewPEGraph() = default;
@@ -121,15 +121,6 @@ qint16 frmNewPEGraph::get_limit_status()
 double frmNewPEGraph::get_limit_value()
 {
     return store_->Local_Trace_Header[0].LimitValue;
-}
-
-bool frmNewPEGraph::Display_Graph_Now(qint16)
-{
-    // A refused style put ends the style step only; the redraw goes on.
-    Set_Graph_Defaults(Pegraph->model(), Right_Mouse_Func);
-    measurementMode_ = store_->Local_Trace_Header[0].MeasMode;
-    domain_ = store_->Local_Trace_Header[0].MeasDomain;
-    return true;
 }
 
 bool frmNewPEGraph::Copy_Trace_Header_To_Public(qint16 Pub_index, qint16 local_index)

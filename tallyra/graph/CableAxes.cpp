@@ -1,0 +1,191 @@
+#include "CableAxes.h"
+
+#include "AmplitudeScale.h"
+#include "CompositionChart.h"
+#include "GraphTraceStore.h"
+#include "TraceBounds.h"
+
+#include <ChartProperties.h>
+#include <Numbers.h>
+#include <TraceStore.h>
+#include <cmath>
+
+namespace {
+
+constexpr int FixedLimits = 3;
+constexpr double ManualFloor = -60;
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+// Widens the x limits the chart holds over the ranges of the given slots.
+template<typename Start, typename Stop>
+void widenOver(
+    chart::ChartControl& chart, const GraphTraceStore& store, int firstSlot, Start start, Stop stop)
+{
+    const int traces = Trace_Count_Of(store.Local_Trace_Header[0]);
+    for (int k = firstSlot; k < traces; ++k) {
+        const TraceHeader& slot = store.Local_Trace_Header[at(k)];
+        const auto left = Chart_Number(chart, chart::XAxisMinimum);
+        if (left && *left > start(slot))
+            chart.put(chart::XAxisMinimum, start(slot));
+        const auto right = Chart_Number(chart, chart::XAxisMaximum);
+        if (right && *right < stop(slot))
+            chart.put(chart::XAxisMaximum, stop(slot));
+    }
+}
+
+double startFrequency(const TraceHeader& slot)
+{
+    return slot.StartFrequency;
+}
+double stopFrequency(const TraceHeader& slot)
+{
+    return slot.StopFrequency;
+}
+double startDistance(const TraceHeader& slot)
+{
+    return slot.StartDistance;
+}
+double stopDistance(const TraceHeader& slot)
+{
+    return slot.StopDistance;
+}
+
+void singleTraceXAxis(chart::ChartControl& chart, const TraceHeader& own)
+{
+    chart.put(chart::XScaleMode, FixedLimits);
+    const int points = Point_Count_Of(own);
+    if (points == 0)
+        return;
+    if (const auto first = Chart_Number(chart, chart::XValue, 0, 0))
+        chart.put(chart::XAxisMinimum, static_cast<float>(*first));
+    if (const auto last = Chart_Number(chart, chart::XValue, 0, points - 1))
+        chart.put(chart::XAxisMaximum, static_cast<float>(*last));
+}
+
+// The minimum follows a lower start, or any start while it is -1 or less; the maximum ends at
+// the stop of the last slot.
+void returnLossFrequencyXAxis(chart::ChartControl& chart, const GraphTraceStore& store)
+{
+    const int traces = Trace_Count_Of(store.Local_Trace_Header[0]);
+    for (int k = 0; k < traces; ++k) {
+        const TraceHeader& slot = store.Local_Trace_Header[at(k)];
+        const auto left = Chart_Number(chart, chart::XAxisMinimum);
+        if (left && (*left > slot.StartFrequency || (*left < slot.StartFrequency && *left <= -1)))
+            chart.put(chart::XAxisMinimum, slot.StartFrequency);
+        const auto right = Chart_Number(chart, chart::XAxisMaximum);
+        if (right && *right != slot.StopFrequency)
+            chart.put(chart::XAxisMaximum, slot.StopFrequency);
+    }
+}
+
+void overlaidXAxis(chart::ChartControl& chart, const GraphTraceStore& store)
+{
+    const TraceHeader& own = store.Local_Trace_Header[0];
+    const qint16 mode = own.MeasMode;
+    const bool distance = own.MeasDomain == 1;
+    if (mode == 1 && !distance) {
+        widenOver(chart, store, 1, startFrequency, stopFrequency);
+    } else if (mode == 6 || mode == 7) {
+        chart.put(chart::XScaleMode, FixedLimits);
+        chart.put(chart::XAxisMinimum, own.StartFrequency);
+        chart.put(chart::XAxisMaximum, own.StopFrequency);
+    } else if ((mode == 0 || mode == 1 || mode == 66) && distance) {
+        chart.put(chart::XScaleMode, FixedLimits);
+        widenOver(chart, store, 0, startDistance, stopDistance);
+    } else if (mode == 0 && own.MeasDomain == 0) {
+        chart.put(chart::XScaleMode, FixedLimits);
+        returnLossFrequencyXAxis(chart, store);
+    }
+}
+
+bool isFloorFamily(qint16 family)
+{
+    switch (family) {
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The -60 floor follows the public current trace, not the window's own.
+bool takesManualFloor(const chart::ChartControl& chart)
+{
+    const TraceHeader& current = Public_Trace_Header[0];
+    const auto bottom = Chart_Number(chart, chart::ManualMinY);
+    return bottom && *bottom < ManualFloor && (current.MeasMode == 0 || current.MeasMode == 1)
+        && isFloorFamily(current.InstrumentFamily);
+}
+
+void manualYAxis(chart::ChartControl& chart, const TraceHeader& own)
+{
+    const QString units = own.YUnits.trimmed();
+    if (units == QStringLiteral("VSWR") || units == QStringLiteral("milliRho"))
+        return;
+    chart.put(chart::ManualMaxY, own.ScaleMax);
+    chart.put(chart::ManualMinY, takesManualFloor(chart) ? ManualFloor : own.ScaleMin);
+    chart.put(chart::YScaleMode, FixedLimits);
+}
+
+double roundedToTenth(double value)
+{
+    return text::val(text::formatPicture(value, u"0.0"));
+}
+
+void automaticYAxis(chart::ChartControl& chart, const GraphTraceStore& store)
+{
+    const TraceHeader& own = store.Local_Trace_Header[0];
+    const int traces = Trace_Count_Of(own);
+    double highest = NAN;
+    double lowest = NAN;
+    for (int k = 0; k < traces; ++k) {
+        const int points = Point_Count_Of(store.Local_Trace_Header[at(k)]);
+        for (int p = 0; p < points; ++p) {
+            const double value = store.Local_Trace_Mag[at(k)][at(p)];
+            if (!std::isfinite(value))
+                continue;
+            if (std::isnan(highest) || value > highest)
+                highest = value;
+            if (std::isnan(lowest) || value < lowest)
+                lowest = value;
+        }
+    }
+    if (std::isnan(highest))
+        return;
+    highest = roundedToTenth(highest);
+    lowest = roundedToTenth(lowest);
+    const double margin = (highest - lowest) / 10;
+    double bottom = lowest - margin;
+    Check_DataFormat_Limits(own.MeasMode, bottom);
+    chart.put(chart::ManualMaxY, highest + margin);
+    chart.put(chart::ManualMinY, bottom);
+    chart.put(chart::YScaleMode, FixedLimits);
+}
+
+} // namespace
+
+void Compose_Cable_Axes(chart::ChartControl& chart, const GraphTraceStore& store)
+{
+    const TraceHeader& own = store.Local_Trace_Header[0];
+    if (own.TraceCount == 1)
+        singleTraceXAxis(chart, own);
+    else
+        overlaidXAxis(chart, store);
+    if (own.YStyle == 0)
+        manualYAxis(chart, own);
+    else
+        automaticYAxis(chart, store);
+}

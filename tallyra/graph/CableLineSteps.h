@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SettingLineContext.h"
+
+// The steps of a cable-and-antenna trace's setting lines, in the order the lines appear.
+namespace cablelines {
+
+// Model and serial number with the distance-to-fault parameter or smoothing, then GPS.
+void addInstrumentLines(SettingLineContext& lines);
+// Date and time with the operator, the average cable loss or the distance-to-fault loss.
+void addDateLossLine(SettingLineContext& lines);
+// GPS (unless shown already), signal standard, bias tee and output power.
+void addStandardBiasLines(SettingLineContext& lines);
+// Resolution with calibration and CW (the index stays on it), trace math and operator.
+void addCalibrationLines(SettingLineContext& lines);
+
+} // namespace cablelines

@@ -1,0 +1,13 @@
+#include "CableSettingLines.h"
+
+#include "CableLineSteps.h"
+
+void Compose_Cable_Setting_Lines(frmNewPEGraph& window, GraphComposition& pass)
+{
+    using namespace cablelines;
+    SettingLineContext lines = settingLineContext(window, pass);
+    addInstrumentLines(lines);
+    addDateLossLine(lines);
+    addStandardBiasLines(lines);
+    addCalibrationLines(lines);
+}

@@ -1,0 +1,87 @@
+#include "OverlayCompatibility.h"
+
+#include "FirmwareVersion.h"
+
+#include <TraceHeader.h>
+#include <algorithm>
+#include <initializer_list>
+
+namespace OverlayCompatibility {
+
+namespace {
+
+constexpr qint16 ModeCableLoss = 6;
+constexpr qint16 ModeGain = 7;
+constexpr qint16 ModeSpectrum = 9;
+constexpr qint16 ModeTrackingGenerator = 10;
+constexpr qint16 ModeFastTune = 11;
+constexpr qint16 ModeCableLossTwoPort = 66;
+constexpr qint16 DomainDistance = 1;
+
+bool isOneOf(qint16 value, std::initializer_list<qint16> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Carrier-to-interference traces paired with another trace, from the instruments that pair them.
+bool isPairedCarrierToInterference(const TraceHeader& target, const TraceHeader& dragged)
+{
+    if (dragged.CIMeasurement != 1.0 || (dragged.LinkedTraceNumber == 0 && target.LinkedTraceNumber == 0))
+        return false;
+    return isOneOf(dragged.InstrumentFamily, {23, 17, 22, 25, 26})
+        || (dragged.InstrumentFamily == 19 && firmware::textAbove(dragged.FirmwareVersion, "1.58"));
+}
+
+// Both or neither of the modes are `mode`.
+bool sameWhenEither(qint16 t, qint16 s, qint16 mode)
+{
+    return (t != mode && s != mode) || t == s;
+}
+
+} // namespace
+
+bool modesCompatible(qint16 t, qint16 s)
+{
+    if (!sameWhenEither(t, s, ModeCableLoss) || !sameWhenEither(t, s, ModeCableLossTwoPort))
+        return false;
+    const bool trackingRule = t == ModeTrackingGenerator || s == ModeFastTune;
+    if (t == ModeSpectrum || s == ModeSpectrum) {
+        if (!(t == ModeTrackingGenerator || s == ModeFastTune || t == s || s == ModeTrackingGenerator))
+            return false;
+    }
+    if (trackingRule && !(s == ModeSpectrum || t == s || t == ModeTrackingGenerator || t == ModeFastTune))
+        return false;
+    return sameWhenEither(t, s, ModeGain);
+}
+
+std::optional<Refusal> refusalOf(const TraceHeader& target, const TraceHeader& dragged)
+{
+    if (isPairedCarrierToInterference(target, dragged))
+        return Refusal::CarrierToInterference;
+    if (dragged.MeasDomain != target.MeasDomain || !modesCompatible(target.MeasMode, dragged.MeasMode))
+        return Refusal::IncompatibleTypes;
+    if (target.MeasDomain == DomainDistance && dragged.MeasDomain == DomainDistance
+        && target.DistanceUnit != dragged.DistanceUnit)
+        return Refusal::DistanceUnits;
+    if (target.SingleFrequency == -1 || dragged.SingleFrequency == -1)
+        return Refusal::SingleFrequency;
+    return std::nullopt;
+}
+
+QString messageOf(Refusal refusal)
+{
+    const QString because = QStringLiteral("Plot overlay cannot proceed because\r");
+    switch (refusal) {
+    case Refusal::CarrierToInterference:
+        return QStringLiteral("C/I trace can't be overlaid.");
+    case Refusal::IncompatibleTypes:
+        return because + QStringLiteral("the plot types are incompatible.");
+    case Refusal::DistanceUnits:
+        return because + QStringLiteral("distance units are different.");
+    case Refusal::SingleFrequency:
+        return because + QStringLiteral("overlay of single frequency plot(s)\ris not allowed.");
+    }
+    return {};
+}
+
+} // namespace OverlayCompatibility

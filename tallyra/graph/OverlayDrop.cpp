@@ -1,0 +1,116 @@
+#include "DragIcons.h"
+#include "GraphGlobals.h"
+#include "KorvMath.h"
+#include "OverlayCompatibility.h"
+#include "frmNewPEGraph.h"
+
+#include <App_Main.h>
+#include <MessageBox.h>
+#include <ProgramInfo.h>
+#include <RequestValues.h>
+#include <WindowPools.h>
+#include <algorithm>
+
+namespace {
+
+constexpr qint16 ModeReturnLoss = 0;
+constexpr qint16 ModeVswr = 1;
+constexpr qint16 ModeMilliRho = 4;
+constexpr qint16 ModeRssi = 59;
+
+bool isSpectrumBranch(qint16 mode)
+{
+    return mode == 9 || mode == 10 || mode == 11;
+}
+
+void refuseOverlayCount()
+{
+    ui::MsgBox(QStringLiteral("Max number of overlay traces exceeded!"), ui::vbOKOnly + ui::vbCritical,
+        App_Main::ProgramTitle);
+}
+
+void refuse(OverlayCompatibility::Refusal refusal)
+{
+    ui::MsgBox(OverlayCompatibility::messageOf(refusal),
+        ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral("Plot Overlay"));
+}
+
+// The slot keeps no more points than the store holds.
+void limitToStore(TraceHeader& header)
+{
+    header.NumPoints = std::clamp<qint16>(header.NumPoints, 0, TracePoints);
+}
+
+} // namespace
+
+void frmNewPEGraph::Chart_DragOver(const QString& sourceTag)
+{
+    if (traces().Local_Trace_Header[0].MeasMode == ModeRssi)
+        return;
+    auto* source = qobject_cast<frmNewPEGraph*>(
+        App_Main::Pool(WindowKind::NewPEGraph).existingForm(sourceTag.toInt()));
+    if (source)
+        source->Pegraph->setDragIcon(imlDragIcons(1));
+}
+
+void frmNewPEGraph::Chart_DragDrop(const QString& sourceTag)
+{
+    GraphTraceStore& store = traces();
+    TraceHeader& target = store.Local_Trace_Header[0];
+    TraceHeader& dragged = Public_Trace_Header[0];
+    if (dragged.MainTitle != QLatin1String("Smith Chart") && Tag == sourceTag)
+        return;
+    Pegraph->setFocus();
+    if (const auto refusal = OverlayCompatibility::refusalOf(target, dragged)) {
+        refuse(*refusal);
+        return;
+    }
+    const qint16 t = target.MeasMode;
+    const qint16 s = dragged.MeasMode;
+    const qint16 targetCount = target.TraceCount;
+
+    if (isSpectrumBranch(t) || isSpectrumBranch(s)) {
+        const qint16 n = dragged.TraceCount;
+        if (n < 1 || n + targetCount >= TraceSlots + 1) {
+            refuseOverlayCount();
+            return;
+        }
+        Fresh_Trace_Flag = 1.0;
+        Overlay_Drop_Flag = 1.0;
+        const qint16 first = std::clamp<qint16>(targetCount, 1, TraceSlots);
+        qint16 copied = 0;
+        for (qint16 k = 0; k < n && first + k < TraceSlots; ++k) {
+            const bool convert = target.AmplitudeUnit != dragged.AmplitudeUnit;
+            if (convert && !KorvMath::ConvertAmplitudeUnits(target.AmplitudeUnit, dragged.AmplitudeUnit, k))
+                break;
+            Copy_Trace_Data_From_Public(k, first + k);
+            Copy_Trace_Header_From_Public(k, first + k);
+            TraceHeader& overlay = store.Local_Trace_Header[static_cast<std::size_t>(first + k)];
+            limitToStore(overlay);
+            if (convert) {
+                overlay.AmplitudeUnit = target.AmplitudeUnit;
+                overlay.MeasUnit = target.MeasUnit;
+                overlay.YUnits = target.YUnits;
+            }
+            ++copied;
+        }
+        target.TraceCount = first + copied;
+        dragged.AmplitudeUnit = target.AmplitudeUnit;
+    } else {
+        if (targetCount >= TraceSlots) {
+            refuseOverlayCount();
+            return;
+        }
+        Fresh_Trace_Flag = 1.0;
+        Overlay_Drop_Flag = 1.0;
+        const qint16 slot = std::clamp<qint16>(targetCount, 1, TraceSlots - 1);
+        Copy_Trace_Data_From_Public(0, slot);
+        Copy_Trace_Header_From_Public(0, slot);
+        limitToStore(store.Local_Trace_Header[static_cast<std::size_t>(slot)]);
+        target.TraceCount = slot + 1;
+        if (s == ModeReturnLoss || s == ModeVswr || s == ModeMilliRho)
+            ConvertData(slot, t);
+    }
+    Mark_Modified();
+    Display_Graph_Now(0);
+}

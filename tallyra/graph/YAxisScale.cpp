@@ -1,0 +1,93 @@
+#include "YAxisScale.h"
+
+#include "AmplitudeScale.h"
+#include "CompositionChart.h"
+#include "GraphComposition.h"
+#include "GraphTraceStore.h"
+#include "SpectrumDisplayTests.h"
+#include "TraceBounds.h"
+
+#include <CaptureGlobals.h>
+#include <ChartProperties.h>
+#include <TraceStore.h>
+#include <cmath>
+
+namespace {
+
+constexpr int FixedLimits = 3;
+constexpr int AutomaticLimits = 0;
+constexpr int VoltsStyle = 3;
+
+bool hasReflectionUnits(const TraceHeader& own)
+{
+    const QString units = own.YUnits.trimmed();
+    return units == QStringLiteral("VSWR") || units == QStringLiteral("milliRho");
+}
+
+} // namespace
+
+void Compose_Y_Axis_Limits(chart::ChartControl& chart, const TraceHeader& own, GraphComposition& pass)
+{
+    if (hasReflectionUnits(own)) {
+        chart.put(chart::YScaleMode, FixedLimits);
+        if (own.YStyle != -1) {
+            chart.put(chart::YScaleMode, FixedLimits);
+            chart.put(chart::ManualMinY, own.ScaleMin);
+            chart.put(chart::ManualMaxY, own.ScaleMax);
+        }
+    }
+    if (own.YStyle == 0 && Captured_Mode_Special != 1) {
+        chart.put(chart::YScaleMode, FixedLimits);
+        if (Is_Spectrum_Type(own.MeasMode)) {
+            Service_SA_Data_Units(chart, own, pass);
+        } else {
+            chart.put(chart::ManualMaxY, own.ScaleMax);
+            chart.put(chart::ManualMinY, own.ScaleMin);
+        }
+    } else {
+        chart.put(chart::YScaleMode, AutomaticLimits);
+    }
+    if (Linear_Bottom_Holds(Public_Trace_Header[0])) {
+        chart.put(chart::ManualMaxY, pass.ScaleTop);
+        chart.put(chart::ManualMinY, 0);
+    }
+}
+
+void Compose_Single_Trace_Scale(chart::ChartControl& chart, const GraphTraceStore& store)
+{
+    const TraceHeader& own = store.Local_Trace_Header[0];
+    if (own.YStyle != -1 || own.TraceCount != 1)
+        return;
+    const int points = Point_Count_Of(own);
+    double highest = NAN;
+    double lowest = NAN;
+    for (int j = 0; j < points; ++j) {
+        const double value = store.Local_Trace_Mag[0][static_cast<std::size_t>(j)];
+        if (!std::isfinite(value))
+            continue;
+        if (std::isnan(highest) || value > highest)
+            highest = value;
+        if (std::isnan(lowest) || value < lowest)
+            lowest = value;
+    }
+    if (std::isnan(highest))
+        return;
+    const double margin = (highest - lowest) / 10;
+    chart.put(chart::ManualMaxY, highest + margin);
+    chart.put(chart::ManualMinY, lowest - margin);
+    chart.put(chart::YScaleMode, FixedLimits);
+}
+
+void Compose_Volts_Style(
+    chart::ChartControl& chart, const TraceHeader& own, bool zoomed, GraphComposition& pass)
+{
+    chart.put(chart::FixedStyle43, 0);
+    chart.put(chart::YAxisStyle, Volts_Style_Holds(own) ? VoltsStyle : 0);
+    if (zoomed)
+        return;
+    chart.put(chart::PEactions, chart::ActionRebuild);
+    const auto top = Chart_Number(chart, chart::ManualMaxY);
+    const auto bottom = Chart_Number(chart, chart::ManualMinY);
+    if (top && bottom)
+        pass.YRange = *top - *bottom;
+}
