@@ -41,3 +41,7 @@ bool Is_Captured_Trace(const TraceHeader& header)
 }
 
 } // namespace KorvCapture
+
+QString ACPR_Text;
+QString Scratch_Text;
+double SA_Linear_Unit = 0;

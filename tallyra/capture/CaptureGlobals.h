@@ -69,3 +69,11 @@ void Note_Captured_Identity(const TraceHeader& header);
 // True when header is the trace last noted by a capture.
 bool Is_Captured_Trace(const TraceHeader& header);
 } // namespace KorvCapture
+
+// Values the spectrum decoder leaves for the graph window's setting lines and unit conversions.
+// "ON" or "OFF": the adjacent-channel-power switch of the last spectrum trace.
+extern QString ACPR_Text;
+// The tracking generator's output level in dBm as text.
+extern QString Scratch_Text;
+// 4.0 (volts) or 5.0 (watts): the linear unit of the last linear spectrum trace.
+extern double SA_Linear_Unit;

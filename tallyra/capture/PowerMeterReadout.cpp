@@ -1,0 +1,3 @@
+#include "PowerMeterReadout.h"
+
+PowerMeterReadout Power_Meter_Readout;
