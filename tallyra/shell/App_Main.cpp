@@ -21,6 +21,7 @@
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmInProgress.h>
+#include <vector>
 
 namespace App_Main {
 
@@ -54,6 +55,22 @@ frmMain* MainWindow()
     return theMainWindow;
 }
 
+namespace {
+
+// The hooks of the code that adds to the main window.
+std::vector<MainWindowHook>& mainWindowHooks()
+{
+    static std::vector<MainWindowHook> hooks;
+    return hooks;
+}
+
+} // namespace
+
+void AddMainWindowHook(MainWindowHook hook)
+{
+    mainWindowHooks().push_back(std::move(hook));
+}
+
 frmMain* CreateMainWindow()
 {
     auto* main = new frmMain;
@@ -64,6 +81,8 @@ frmMain* CreateMainWindow()
     main->toolbars().Toolbar1Button(QStringLiteral("GoDatabase"))->setEnabled(false);
     main->menus().mnuGoDatabase->setEnabled(false);
     CreateStatusPanels(main->sbStatusBar());
+    for (const MainWindowHook& hook : mainWindowHooks())
+        hook(*main);
     return main;
 }
 

@@ -24,6 +24,11 @@ frmMain* CreateMainWindow();
 // The main window, nullptr before start-up made it.
 frmMain* MainWindow();
 
+// Code outside the shell that adds to the main window (the capture commands) registers here;
+// CreateMainWindow runs every hook on the new window, in the order registered.
+using MainWindowHook = std::function<void(frmMain&)>;
+void AddMainWindowHook(MainWindowHook hook);
+
 // Opens a trace file named on the command line; registered by the file-opening code.
 // startFolder is the current folder at program start, before it became the program folder.
 using CommandLineOpener = std::function<void(const QString& commandLine, const QString& startFolder)>;

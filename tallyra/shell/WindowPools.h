@@ -73,6 +73,8 @@ public:
     void releaseSlot(const QString& tag);
 
     void setFactory(WindowFactory factory) { factory_ = std::move(factory); }
+    // True once the kind's code has registered its maker.
+    bool hasFactory() const { return static_cast<bool>(factory_); }
     // Back to the state of program start: unused, no slots, factory kept.
     void reset();
 

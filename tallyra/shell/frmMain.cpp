@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 
 #include <CaptureState.h>
@@ -68,6 +69,10 @@ frmMain::frmMain(QWidget* parent)
 
     toolbars_ = std::make_unique<MainToolbars>(this);
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    // The hidden "SEND" button: the upload command connects to it as to its menu item.
+    auto* command1 = new QPushButton(QStringLiteral("SEND"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->hide();
 
     connectMenus();
     connectFileCommands(*this);
@@ -110,7 +115,7 @@ void frmMain::MDIForm_Load()
     }
 
     const auto designImageOf
-        = [this](QAction* button) { return static_cast<qint16>(MainToolbars::designImage(button)); };
+        = [](QAction* button) { return static_cast<qint16>(MainToolbars::designImage(button)); };
     Limit_Button_Image = designImageOf(toolbars_->Toolbar2Button(QStringLiteral("Limit")));
     for (int n = 1; n <= 6; ++n)
         Marker_Button_Images[n] = designImageOf(toolbars_->Toolbar2Button(QStringLiteral("M%1").arg(n)));

@@ -1,9 +1,15 @@
 #include "App_Main.h"
 
+#include <CurrentPlotCommands.h>
 #include <GraphWindowFactory.h>
+#include <StoredCaptureCommands.h>
+#include <UploadCommands.h>
 
 int main(int argc, char** argv)
 {
     App_Main::RegisterGraphWindow();
+    App_Main::AddMainWindowHook(KorvCapture::Connect_Current_Commands);
+    App_Main::AddMainWindowHook(KorvCapture::Connect_Upload_Commands);
+    App_Main::AddMainWindowHook(KorvCapture::Connect_Stored_Commands);
     return App_Main::Main(argc, argv);
 }

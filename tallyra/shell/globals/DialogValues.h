@@ -13,6 +13,9 @@ extern double DTF_Params_Entered;
 extern double Props_DTF_Edited;
 // 1.0 once the plot-properties dialog's measurement-unit list got the focus.
 extern double Units_Combo_Touched;
+// The amplitude-unit codes before and after that change, for converting the single limit once.
+extern double Old_Meas_Units;
+extern double New_Meas_Units;
 // 1.0 to 6.0: the marker the plot-properties dialog switched on as another one's delta
 // reference; 0 none.
 extern double Delta_Ref_Marker_On;

@@ -1,0 +1,39 @@
+#include "CaptureDestination.h"
+
+#include <QStringList>
+
+#include <RequestValues.h>
+
+namespace KorvCapture {
+
+CaptureDestination Announced_Destination()
+{
+    if (Capture_To_Store != 1.0) {
+        return CaptureDestination::Screen;
+    }
+    return Capture_To_Dat_Files == 1.0 ? CaptureDestination::DatFiles : CaptureDestination::Database;
+}
+
+bool Is_Refused(const QString& listTag, CaptureDestination destination)
+{
+    static const QStringList controlKinds {QStringLiteral("CDMA"), QStringLiteral("HIPM"),
+        QStringLiteral("GSM"), QStringLiteral("T1"), QStringLiteral("E1"), QStringLiteral("PMET"),
+        QStringLiteral("EVDO"), QStringLiteral("iDEN"), QStringLiteral("SPG")};
+    static const QStringList unsavedControlKinds {
+        QStringLiteral("CS"), QStringLiteral("PMON"), QStringLiteral("GPS-Test")};
+    const QString tag = listTag.trimmed();
+    if (tag == QLatin1String("???")) {
+        return true;
+    }
+    switch (destination) {
+    case CaptureDestination::Screen:
+        return false;
+    case CaptureDestination::Database:
+        return controlKinds.contains(tag);
+    case CaptureDestination::DatFiles:
+        return controlKinds.contains(tag) || unsavedControlKinds.contains(tag);
+    }
+    return false;
+}
+
+} // namespace KorvCapture

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Where a capture of stored plots delivers its traces.
+enum class CaptureDestination
+{
+    Screen,
+    Database,
+    DatFiles,
+};
+
+namespace KorvCapture {
+
+// The destination the capture commands announce through Capture_To_Store and
+// Capture_To_Dat_Files (what the download dialog shows and refuses).
+CaptureDestination Announced_Destination();
+
+// True when an entry of the list tag cannot go to the destination: kinds the program does not
+// know anywhere; for the database and .dat files the kinds only the trace-view control reads and
+// the auto-saved spectrograms; for .dat files also the control kinds it cannot yet save.
+bool Is_Refused(const QString& listTag, CaptureDestination destination);
+
+} // namespace KorvCapture

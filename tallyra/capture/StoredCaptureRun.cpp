@@ -1,0 +1,30 @@
+#include "StoredCaptureRun.h"
+
+#include <CaptureState.h>
+#include <RequestValues.h>
+#include <StatusPanels.h>
+
+CaptureDestination StoredCaptureRun::destination() const
+{
+    if (toDatabase) {
+        return CaptureDestination::Database;
+    }
+    return Save_Selected_As_Dat == 1.0 ? CaptureDestination::DatFiles : CaptureDestination::Screen;
+}
+
+void StoredCaptureRun::setStatus(const QString& text)
+{
+    status = text;
+    if (Status_Message_Panel) {
+        Status_Message_Panel->setText(text);
+    }
+}
+
+namespace KorvCapture {
+
+bool Capture_Abort_Requested()
+{
+    return Capture_State == CAPTURE_ABORT;
+}
+
+} // namespace KorvCapture

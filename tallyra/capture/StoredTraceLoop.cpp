@@ -1,0 +1,229 @@
+#include "StoredTraceLoop.h"
+
+#include "CaptureDelivery.h"
+#include "CaptureFamilies.h"
+#include "CaptureGlobals.h"
+#include "HeaderIdentity.h"
+#include "TraceKindDecode.h"
+#include "TraceReplies.h"
+#include "frmCapTraceError.h"
+
+#include <PortTransport.h>
+#include <RequestSenders.h>
+#include <TraceStore.h>
+
+namespace {
+
+constexpr int ModeBytePosition = 16;
+constexpr qint16 T1Mode = 113;
+constexpr int RetriesPerTrace = 3;
+constexpr int ReadTraceMark = 4;
+constexpr int LateAttempts = 3;
+
+bool isSpecialMode(int mode)
+{
+    return mode == 112 || mode == 113 || mode == 114 || mode == 239;
+}
+
+// The slot's requests and reader: an auto-saved spectrogram has its own (for its retries too);
+// the newer families request with 21, the others with 11, and every retry uses 11.
+class SlotTransfer
+{
+public:
+    SlotTransfer(const StoredCaptureRun& run, qint16 n)
+        : n_(n)
+        , spectrogram_((*run.entries)[size_t(n)].Mode == AutoSaveSpectrogramMode
+              && KorvCapture::May_Keep_AutoSaves(run.family, run.firmware))
+        , newer_(run.road.request == TraceRequestCommand::Current)
+    {
+    }
+
+    void request() const
+    {
+        if (spectrogram_) {
+            requestSpectrogram();
+        } else if (newer_) {
+            SerialComm::Request_Trace(Comm_Control, n_);
+        } else {
+            SerialComm::Request_Trace_Legacy(Comm_Control, n_);
+        }
+    }
+
+    void requestRetry() const
+    {
+        if (spectrogram_) {
+            requestSpectrogram();
+        } else {
+            SerialComm::Request_Trace_Legacy(Comm_Control, n_);
+        }
+    }
+
+    LinkResult read(QByteArray& payload) const
+    {
+        return spectrogram_ ? KorvCapture::Read_Spectrogram_Reply(Comm_Control, payload)
+                            : KorvCapture::Read_Trace_Reply(Comm_Control, payload);
+    }
+
+private:
+    void requestSpectrogram() const { SerialComm::Request_AutoSave_Trace(Comm_Control, n_); }
+
+    qint16 n_;
+    bool spectrogram_;
+    bool newer_;
+};
+
+// The kind byte of a reply read into the capture globals (an empty payload keeps the last).
+void noteKind(StoredCaptureRun& run, qint16 n, const QByteArray& payload)
+{
+    int mode = int(Captured_Trace_Mode);
+    if (!payload.isEmpty()) {
+        mode = payload.size() >= ModeBytePosition ? quint8(payload[ModeBytePosition - 1]) : 0;
+    }
+    Captured_Mode_Special = isSpecialMode(mode) ? 1 : 0;
+    if (mode == 96 && KorvCapture::Stores_T1_Under_96(run.family)) {
+        mode = T1Mode;
+        (*run.entries)[size_t(n)].Mode = T1Mode;
+    }
+    Captured_Trace_Mode = mode;
+}
+
+class TraceLoop
+{
+public:
+    explicit TraceLoop(StoredCaptureRun& run)
+        : run_(run)
+    {
+    }
+
+    CaptureStep run()
+    {
+        KorvCapture::Clear_Capture_Errors();
+        for (size_t i = 1; i < run_.selection.size(); ++i) {
+            if (run_.selection[i] != -1) {
+                continue;
+            }
+            lastN_ = qint16(i);
+            const CaptureStep step = captureSlot(lastN_);
+            if (step != CaptureStep::Continue && step != CaptureStep::NotDelivered) {
+                return step;
+            }
+        }
+        run_.setStatus(QStringLiteral("Plot Capture Completed!"));
+        if (lastN_ > 0 && retry_ < LateAttempts) {
+            return lateAttempts(lastN_);
+        }
+        return CaptureStep::NormalEnd;
+    }
+
+private:
+    CaptureStep captureSlot(qint16 n)
+    {
+        if (run_.destination() == CaptureDestination::DatFiles && !run_.folderChosen) {
+            run_.setStatus(QStringLiteral("Capturing Trace "));
+        }
+        Capture_Trace_Number = n;
+        Capture_Trace_Number_2 = n;
+        retry_ = 0;
+        const SlotTransfer transfer(run_, n);
+        transfer.request();
+        for (;;) {
+            if (KorvCapture::Capture_Abort_Requested()) {
+                return CaptureStep::AbortEnd;
+            }
+            QByteArray payload;
+            const LinkResult read = transfer.read(payload);
+            if (KorvCapture::Capture_Abort_Requested()) {
+                return CaptureStep::AbortEnd;
+            }
+            noteKind(run_, n, payload);
+            if (read == LINK_OK) {
+                retry_ = ReadTraceMark;
+                return decodeAndDeliver(n, payload, false);
+            }
+            ++retry_;
+            if (retry_ > RetriesPerTrace) {
+                retry_ = 0;
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+                run_.setStatus(QStringLiteral("Retry failed, capture next #%1").arg(n));
+                // Its reply is dropped by the next request, or read by the late attempts.
+                transfer.request();
+                return CaptureStep::Continue;
+            }
+            run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
+            transfer.requestRetry();
+        }
+    }
+
+    CaptureStep lateAttempts(qint16 n)
+    {
+        const SlotTransfer transfer(run_, n);
+        for (;;) {
+            QByteArray payload;
+            const LinkResult read = transfer.read(payload);
+            if (KorvCapture::Capture_Abort_Requested()) {
+                return CaptureStep::AbortEnd;
+            }
+            if (read == LINK_OK) {
+                noteKind(run_, n, payload);
+                const CaptureStep step = decodeAndDeliver(n, payload, true);
+                return step == CaptureStep::Continue || step == CaptureStep::NotDelivered
+                    ? CaptureStep::NormalEnd
+                    : step;
+            }
+            ++retry_;
+            if (retry_ >= LateAttempts) {
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+                return CaptureStep::NormalEnd;
+            }
+            run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
+            transfer.request();
+            if (KorvCapture::Capture_Abort_Requested()) {
+                return CaptureStep::AbortEnd;
+            }
+        }
+    }
+
+    CaptureStep decodeAndDeliver(qint16 n, QByteArray& payload, bool late)
+    {
+        KorvCapture::Reset_Carried_Header_Fields();
+        const qint16 mode = (*run_.entries)[size_t(n)].Mode;
+        const DecodeOutcome decoded = late ? KorvCapture::Decode_Late_Trace(run_, mode, payload)
+                                           : KorvCapture::Decode_Stored_Trace(run_, mode, payload);
+        if (KorvCapture::Capture_Abort_Requested()) {
+            return CaptureStep::AbortEnd;
+        }
+        if (!decoded) {
+            KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+            return CaptureStep::NotDelivered;
+        }
+        announce();
+        KorvCapture::Set_Header_Identity(run_.model, run_.firmware, run_.serial);
+        return KorvCapture::Deliver_Stored_Trace(run_, n, payload, late ? QString() : title(n));
+    }
+
+    void announce()
+    {
+        if (run_.destination() != CaptureDestination::DatFiles) {
+            run_.setStatus(QStringLiteral("Capturing  ") + Public_Trace_Header[0].SubTitle);
+        } else if (run_.status == QLatin1String("Capturing Trace ")) {
+            run_.setStatus(QStringLiteral("A folder needs to be selected to save the .dat files"));
+        }
+    }
+
+    QString title(qint16 n) const { return (*run_.entries)[size_t(n)].Title; }
+
+    StoredCaptureRun& run_;
+    qint16 lastN_ = 0;
+    int retry_ = 0;
+};
+
+} // namespace
+
+namespace KorvCapture {
+
+CaptureStep Run_Stored_Trace_Loop(StoredCaptureRun& run)
+{
+    return TraceLoop(run).run();
+}
+
+} // namespace KorvCapture

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace KorvCapture {
+
+// A level in dBV, dBmV or dBuV (AmplitudeUnit 1 to 3) as dBm at a 50-ohm input, the unit the
+// upload records carry; any other unit is returned unchanged.
+double Unit_Level_To_Dbm(double value, qint16 amplitudeUnit);
+
+} // namespace KorvCapture

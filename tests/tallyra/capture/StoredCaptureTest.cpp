@@ -1,0 +1,206 @@
+#include "StoredCaptureFixture.h"
+
+#include <CaptureGlobals.h>
+#include <ProgramSettings.h>
+#include <RequestValues.h>
+#include <TraceReplies.h>
+#include <TraceStore.h>
+#include <frmCapTrace.h>
+#include <frmCapTraceError.h>
+
+using sim::FaultKind;
+
+namespace {
+
+using StoredCapture = StoredCaptureTest;
+
+const QStringList ReleaseCommands {QStringLiteral("C5 00"), QStringLiteral("13 00"), QStringLiteral("FF")};
+
+} // namespace
+
+TEST_F(StoredCapture, AutoSaveInstrumentListsItsSlotsThenReleasesTheInstrument)
+{
+    sim::SimConfig config = stored(23, "1.81", {returnLoss("Feeder A"), returnLoss("Feeder B", "11:00:00")});
+    config.autosaveSupport = 1100;
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_EQ(commands(),
+        (QStringList {"45", "DD", "C5 04", "D9", "A7 24", "18", "21 01", "21 02", "C5 00", "13 00", "FF"}));
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 2);
+    EXPECT_TRUE(reportLines().isEmpty());
+    expectIdleEnd();
+    EXPECT_EQ(Public_Trace_Header[0].OperatorName, QStringLiteral("-"));
+}
+
+TEST_F(StoredCapture, AutoSavedSpectrogramIsFetchedFromItsSlotAndRetriedThere)
+{
+    sim::SimConfig config = stored(23, "1.81", {returnLoss("Feeder A")});
+    config.autosaveSupport = 1100;
+    sim::AutosaveSlot slot;
+    slot.date = "01/15/24 ";
+    slot.time = "09:00:00";
+    slot.data = QByteArray(KorvCapture::SpectrogramReplySize, '\x01');
+    config.autosaveSlots[2] = slot;
+    config.faults = {fault(0xA7, 2, FaultKind::Silence, 0, 1)};
+    startInstrument(config);
+    // The day lists the slot first (09:00:00), then the stored trace.
+    selectTraces({0});
+    captureToScreen();
+
+    EXPECT_EQ(commandsFrom(QStringLiteral("A7 25")),
+        (QStringList {"A7 25 02", "A7 25 02", "C5 00", "13 00", "FF"}));
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry 1 #502")));
+    RecordingTraceView* window = onlyRecording(WindowKind::SpectroGraph);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->payload.size(), KorvCapture::SpectrogramReplySize);
+    EXPECT_EQ(Spectrogram_Flag, 0.0);
+}
+
+TEST_F(StoredCapture, TheAutoSaveAnswerChoosesTheList)
+{
+    struct Case
+    {
+        const char* firmware;
+        std::optional<quint16> value;
+        bool query;
+        bool autoSaveList;
+    };
+    for (const Case& c : {Case {"1.81", 1300, true, false}, Case {"1.81", 600, true, true},
+             Case {"1.81", 601, true, false}, Case {"1.81", 1301, true, true},
+             Case {"1.81", std::nullopt, true, false}, Case {"1.16", 0, false, false}}) {
+        sim::SimConfig config = stored(23, c.firmware, {returnLoss("Feeder A")});
+        config.autosaveSupport = c.value;
+        startInstrument(config);
+        selectDays();
+        captureToScreen();
+        EXPECT_EQ(received(QStringLiteral("D9")), c.query) << c.firmware;
+        EXPECT_EQ(received(QStringLiteral("A7 24")), c.autoSaveList) << c.value.value_or(0);
+        EXPECT_TRUE(received(QStringLiteral("18")));
+        EXPECT_EQ(lastCommands(), ReleaseCommands);
+    }
+}
+
+TEST_F(StoredCapture, TheFamilyChoosesTheSpeed)
+{
+    struct Case
+    {
+        quint16 family;
+        qint32 setting;
+        const char* speedCommand;
+        qint32 settingAfter;
+    };
+    for (const Case& c : {Case {10, 19200, "C5 01", 19200}, Case {6, 115200, "C5 03", 56000},
+             Case {7, 38400, "C5 02", 38400}, Case {12, 9600, "C5 04", 115200}}) {
+        Transfer_Baud = c.setting;
+        startInstrument(stored(c.family, "2.00", {returnLoss("Feeder A")}));
+        selectDays();
+        captureToScreen();
+        EXPECT_EQ(commandsFrom(QStringLiteral("C5")).value(0), QLatin1String(c.speedCommand)) << c.family;
+        EXPECT_EQ(Transfer_Baud, c.settingAfter) << c.family;
+        EXPECT_EQ(lastCommands(), ReleaseCommands) << c.family;
+    }
+}
+
+TEST_F(StoredCapture, OldestFamilyAsksForPlotNumbersAndStaysAt9600)
+{
+    QByteArray legacy;
+    for (const decoderfixtures::Fixture& f : decoderfixtures::seedFixtures()) {
+        if (f.kind == decoderfixtures::Kind::Legacy) {
+            legacy = f.record;
+        }
+    }
+    // Plot 5 is not in the instrument: skipped without a report.
+    startInstrument(stored(4, "5.10", {returnLoss("One"), legacy}));
+    storedui::whenShown<frmCapTrace>([](frmCapTrace& dialog) {
+        storedui::typeText(dialog.txtTraces, QStringLiteral("2,5"));
+        storedui::click(dialog.cmdOK);
+    });
+    captureToScreen();
+    EXPECT_EQ(commandsFrom(QStringLiteral("35")), (QStringList {"35 02", "35 05", "13 00", "FF"}));
+    EXPECT_TRUE(commandsFrom(QStringLiteral("C5")).isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 1);
+    expectIdleEnd();
+}
+
+TEST_F(StoredCapture, TraceAnsweredAtTheFourthReadIsCapturedWithoutAReport)
+{
+    QList<QByteArray> records;
+    for (int n = 1; n <= 7; ++n) {
+        records << returnLoss(QStringLiteral("Trace %1").arg(n).toLatin1().constData(),
+            QStringLiteral("10:%1:00").arg(n, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    }
+    sim::SimConfig config = stored(23, "3.20", records);
+    config.faults = {fault(0x21, 7, FaultKind::Silence, 0, 1), fault(0x11, 7, FaultKind::Silence, 0, 2)};
+    startInstrument(config);
+    selectTraces({6});
+    captureToScreen();
+
+    EXPECT_EQ(commandsFrom(QStringLiteral("21")),
+        (QStringList {"21 07", "11 07", "11 07", "11 07", "C5 00", "13 00", "FF"}));
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry 3 #7")));
+    EXPECT_TRUE(reportLines().isEmpty());
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 1);
+}
+
+TEST_F(StoredCapture, TraceNeverAnsweredIsReportedAndTheNextIsCaptured)
+{
+    sim::SimConfig config = stored(
+        23, "3.20", {returnLoss("One"), returnLoss("Two", "11:00:00"), returnLoss("Three", "12:00:00")});
+    config.faults = {fault(0x21, 2, FaultKind::Silence), fault(0x11, 2, FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
+    EXPECT_TRUE(CapTraceErrorWindow().isVisible());
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry failed, capture next #2")));
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 2);
+    EXPECT_TRUE(received(QStringLiteral("21 03")));
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+}
+
+TEST_F(StoredCapture, LastTraceAnsweringAfterItsReportIsStillDelivered)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("One"), returnLoss("Two", "11:00:00")});
+    // Its first request and the three retries stay silent; the request sent after the report
+    // is answered.
+    config.faults = {fault(0x21, 2, FaultKind::Silence, 0, 1), fault(0x11, 2, FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
+    const QList<TraceWindow*> windows = openWindows(WindowKind::NewPEGraph);
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Two"));
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+}
+
+TEST_F(StoredCapture, DatabaseStoresEachTraceAndRefusesPowerMeters)
+{
+    startInstrument(
+        stored(23, "3.20", {returnLoss("One"), powerMeter("Meter"), returnLoss("Three", "13:00:00")}));
+    selectDays();
+    captureToDatabase();
+
+    EXPECT_EQ(database.stored, (QStringList {"db1:Capture1", "db1:Capture3"}));
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("Power Meter Mode is not Supported  ")));
+    EXPECT_TRUE(openWindows(WindowKind::NewPEGraph).isEmpty());
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+TEST_F(StoredCapture, NothingSelectedSaysSoAndReleasesTheInstrument)
+{
+    startInstrument(stored(23, "3.20", {returnLoss("One")}));
+    selectTraces({});
+    captureToScreen();
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, QStringLiteral(" No traces selected!"));
+    EXPECT_FALSE(received(QStringLiteral("21 01")));
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// Drives the capture's dialogs as a user would: mouse presses and releases, typed keys, and a
+// script that runs once a modal dialog of the given class is up.
+namespace storedui {
+
+inline void mouseClickAt(QWidget* target, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(
+        QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+inline void click(QWidget* widget)
+{
+    mouseClickAt(widget, widget->rect().center());
+}
+
+inline void clickItem(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    tree->scrollToItem(item);
+    mouseClickAt(tree->viewport(), tree->visualItemRect(item).center());
+}
+
+inline void pressKey(QWidget* widget, int key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        pressKey(widget, c.toUpper().unicode(), QString(c));
+    }
+}
+
+// Runs script once the first modal dialog of class Dialog is shown (polled while events run).
+template<typename Dialog> void whenShown(std::function<void(Dialog&)> script)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, script] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        script(*dialog);
+    });
+    timer->start();
+}
+
+} // namespace storedui
