@@ -12,24 +12,6 @@ namespace {
 
 constexpr double DefaultImpedance = 50.0;
 
-QString unitText(qint16 unit)
-{
-    switch (unit) {
-    case KorvMath::UNIT_DBV:
-        return QStringLiteral("dBV");
-    case KorvMath::UNIT_DBMV:
-        return QStringLiteral("dBmV");
-    case KorvMath::UNIT_DBUV:
-        return QStringLiteral("dBuV");
-    case KorvMath::UNIT_V:
-        return QStringLiteral("V");
-    case KorvMath::UNIT_W:
-        return QStringLiteral("W");
-    default:
-        return QStringLiteral("dBm");
-    }
-}
-
 bool isUnit(qint16 unit)
 {
     return unit >= KorvMath::UNIT_DBM && unit <= KorvMath::UNIT_W;
@@ -65,6 +47,24 @@ double conversionImpedance()
     return Impedance_Ohms == 0 ? DefaultImpedance : Impedance_Ohms;
 }
 
+QString amplitudeUnitText(qint16 amplitudeUnit)
+{
+    switch (amplitudeUnit) {
+    case KorvMath::UNIT_DBV:
+        return QStringLiteral("dBV");
+    case KorvMath::UNIT_DBMV:
+        return QStringLiteral("dBmV");
+    case KorvMath::UNIT_DBUV:
+        return QStringLiteral("dBuV");
+    case KorvMath::UNIT_V:
+        return QStringLiteral("V");
+    case KorvMath::UNIT_W:
+        return QStringLiteral("W");
+    default:
+        return QStringLiteral("dBm");
+    }
+}
+
 bool ConvertUnits(double dblFromValue, double& dblToValue, quint8 bytFrom, quint8 bytTo, qint16 iImpedance)
 {
     return KorvCapture::Convert_Amplitude_Unit(dblFromValue, dblToValue, bytFrom, bytTo, iImpedance);
@@ -75,7 +75,7 @@ bool NewSPAMeasurementUnits(qint16 oldSpaMeasUnits, qint16 newSpaMeasUnits)
     TraceHeader& current = Public_Trace_Header[0];
     const bool known = newSpaMeasUnits >= KorvMath::UNIT_DBV && newSpaMeasUnits <= KorvMath::UNIT_W;
     current.AmplitudeUnit = known ? newSpaMeasUnits : qint16(KorvMath::UNIT_DBM);
-    current.YUnits = unitText(current.AmplitudeUnit);
+    current.YUnits = amplitudeUnitText(current.AmplitudeUnit);
     current.MeasUnit = current.YUnits;
     for (LimitSegment& segment : current.LimitSegments) {
         if (!convertLimitAmplitude(segment.StartAmp, oldSpaMeasUnits, newSpaMeasUnits)

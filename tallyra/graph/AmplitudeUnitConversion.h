@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Changing the amplitude unit of a spectrum trace.
+
+// The text of an amplitude unit code ("dBV", "W"); any code outside 1..5 is "dBm".
+QString amplitudeUnitText(qint16 amplitudeUnit);
 
 // One value from AmplitudeUnit bytFrom into bytTo through volts at iImpedance ohms; an unknown
 // source counts as 0 V, an unknown target leaves dblToValue as it was. dblToValue may be the

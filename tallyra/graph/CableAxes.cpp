@@ -3,12 +3,12 @@
 #include "AmplitudeScale.h"
 #include "CompositionChart.h"
 #include "GraphTraceStore.h"
+#include "OneOf.h"
 #include "TraceBounds.h"
 
 #include <ChartProperties.h>
 #include <Numbers.h>
 #include <TraceStore.h>
-#include <cmath>
 
 namespace {
 
@@ -104,21 +104,7 @@ void overlaidXAxis(chart::ChartControl& chart, const GraphTraceStore& store)
 
 bool isFloorFamily(qint16 family)
 {
-    switch (family) {
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-        return true;
-    default:
-        return false;
-    }
+    return isOneOf(family, {16, 17, 18, 19, 21, 22, 23, 24, 25, 26});
 }
 
 // The -60 floor follows the public current trace, not the window's own.
@@ -148,25 +134,11 @@ double roundedToTenth(double value)
 void automaticYAxis(chart::ChartControl& chart, const GraphTraceStore& store)
 {
     const TraceHeader& own = store.Local_Trace_Header[0];
-    const int traces = Trace_Count_Of(own);
-    double highest = NAN;
-    double lowest = NAN;
-    for (int k = 0; k < traces; ++k) {
-        const int points = Point_Count_Of(store.Local_Trace_Header[at(k)]);
-        for (int p = 0; p < points; ++p) {
-            const double value = store.Local_Trace_Mag[at(k)][at(p)];
-            if (!std::isfinite(value))
-                continue;
-            if (std::isnan(highest) || value > highest)
-                highest = value;
-            if (std::isnan(lowest) || value < lowest)
-                lowest = value;
-        }
-    }
-    if (std::isnan(highest))
+    const auto range = Finite_Magnitude_Range(store, Trace_Count_Of(own));
+    if (!range)
         return;
-    highest = roundedToTenth(highest);
-    lowest = roundedToTenth(lowest);
+    const double highest = roundedToTenth(range->highest);
+    const double lowest = roundedToTenth(range->lowest);
     const double margin = (highest - lowest) / 10;
     double bottom = lowest - margin;
     Check_DataFormat_Limits(own.MeasMode, bottom);

@@ -1,10 +1,12 @@
 #include "DragIcons.h"
 #include "GraphGlobals.h"
+#include "OneOf.h"
 #include "frmNewPEGraph.h"
 
 #include <QMenu>
 
 #include <App_Main.h>
+#include <ChartCommands.h>
 #include <ChartProperties.h>
 #include <DialogValues.h>
 #include <MainMenus.h>
@@ -34,8 +36,7 @@ constexpr double NoAltitudeMarker = 35536;
 
 bool isLinearReadoutFamily(qint16 family)
 {
-    constexpr std::array<qint16, 7> families {11, 17, 19, 22, 23, 25, 26};
-    return std::find(families.begin(), families.end(), family) != families.end();
+    return isOneOf(family, {11, 17, 19, 22, 23, 25, 26});
 }
 
 // A formatted number as the user reads it; nothing for a value that has no text.
@@ -88,16 +89,7 @@ void frmNewPEGraph::Undo_Narrow_Zoom()
     Pegraph->model().put(chart::Zoomed, false);
     frmMain* main = App_Main::MainWindow();
     TraceWindow* active = main ? main->ActiveForm() : nullptr;
-    if (!active)
-        active = this;
-    Redraw_Reset_Flag = 1.0;
-    if (!active->graph_zoomed()) {
-        active->Display_Graph_Now(0);
-        return;
-    }
-    active->set_graph_zoomed(false);
-    active->Display_Graph_Now(0);
-    Redraw_Reset_Flag = 0.0;
+    chartcommands::mnuPopUp1UnZoom_Click(active ? active : this);
 }
 
 void frmNewPEGraph::Chart_MouseDown(int button)

@@ -1,5 +1,6 @@
 #include "GraphDataText.h"
 
+#include "AmplitudeUnitConversion.h"
 #include "GraphGlobals.h"
 #include "GraphTraceStore.h"
 #include "KorvMath.h"
@@ -33,16 +34,10 @@ QString unitText(const TraceHeader& own)
     case ModeMilliRho:
         return QStringLiteral("milliRho");
     case ModeSpectrum:
-        switch (own.AmplitudeUnit) {
-        case KorvMath::UNIT_DBV:
-            return QStringLiteral("dBV");
-        case KorvMath::UNIT_DBMV:
-            return QStringLiteral("dBmV");
-        case KorvMath::UNIT_DBUV:
-            return QStringLiteral("dBuV");
-        default:
-            return QStringLiteral("dBm");
-        }
+        // Linear traces are listed under dBm, the unit their values are kept in.
+        return own.AmplitudeUnit == KorvMath::UNIT_V || own.AmplitudeUnit == KorvMath::UNIT_W
+            ? QStringLiteral("dBm")
+            : amplitudeUnitText(own.AmplitudeUnit);
     default:
         return QStringLiteral("dB");
     }

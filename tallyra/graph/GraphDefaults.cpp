@@ -2,13 +2,8 @@
 
 #include <ChartControl.h>
 #include <ChartProperties.h>
-#include <array>
 
 namespace {
-
-// 0x00BBGGRR: the window's own trace green, then one colour per overlay slot.
-constexpr std::array<qint32, 10> SubsetColours {
-    0x008000, 0xFF0000, 0x0000FF, 0xFF00FF, 0x000000, 0xFFFF00, 0x0040C0, 0x404080, 0x404000, 0x400040};
 
 constexpr qint16 MouseMarkerLimitZoom = 1;
 constexpr qint32 EmptyPoint = -99999;

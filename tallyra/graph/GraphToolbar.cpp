@@ -1,6 +1,7 @@
 #include "GraphToolbar.h"
 
 #include "GraphGlobals.h"
+#include "OneOf.h"
 
 #include <APIDeclares.h>
 #include <MainToolbars.h>
@@ -8,7 +9,6 @@
 #include <RequestValues.h>
 #include <TraceHeader.h>
 #include <TraceWindow.h>
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -40,9 +40,7 @@ bool keepsTypedLimit(const TraceHeader& current)
 {
     if (current.LinearDisplay != 1)
         return false;
-    constexpr std::array<qint16, 6> typedFamilies {17, 19, 22, 23, 25, 26};
-    if (std::find(typedFamilies.begin(), typedFamilies.end(), current.InstrumentFamily)
-        != typedFamilies.end())
+    if (isOneOf(current.InstrumentFamily, {17, 19, 22, 23, 25, 26}))
         return true;
     return text::val(current.FirmwareVersion.trimmed()) >= 2.17 && current.InstrumentFamily == 11
         && Limit_Value_Source != 2.0 && Limit_Text_Entered != 1.0;

@@ -1,17 +1,13 @@
 #include "InstrumentFamilies.h"
 
 #include "FirmwareVersion.h"
+#include "OneOf.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace instrument {
 namespace {
-
-bool isOneOf(qint16 value, std::initializer_list<qint16> list)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 bool isOneOfModels(const FixedString<10>& model, std::initializer_list<const char*> names)
 {

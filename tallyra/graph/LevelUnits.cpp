@@ -1,8 +1,6 @@
 #include "KorvMath.h"
+#include "OneOf.h"
 #include "TraceHeader.h"
-
-#include <algorithm>
-#include <array>
 
 namespace KorvMath {
 
@@ -38,9 +36,7 @@ std::optional<double> LevelUnitOffset(qint16 fromUnit, qint16 toUnit, bool seven
 
 bool UsesSeventyFiveOhmOffsets(const TraceHeader& header)
 {
-    constexpr std::array<qint16, 5> families {11, 17, 19, 22, 23};
-    return header.ImpedanceCode != 0
-        && std::find(families.begin(), families.end(), header.InstrumentFamily) != families.end();
+    return header.ImpedanceCode != 0 && isOneOf(header.InstrumentFamily, {11, 17, 19, 22, 23});
 }
 
 } // namespace KorvMath

@@ -2,11 +2,11 @@
 
 #include "FirmwareVersion.h"
 #include "GraphGlobals.h"
+#include "OneOf.h"
 #include "frmNewPEGraph.h"
 
 #include <Numbers.h>
 #include <TraceStore.h>
-#include <algorithm>
 #include <array>
 
 namespace LimitLineValues {
@@ -19,8 +19,7 @@ constexpr double LinearMargin = 1e-15;
 
 bool isLinearFamily(qint16 family)
 {
-    constexpr std::array<qint16, 6> families {17, 19, 22, 23, 25, 26};
-    return std::find(families.begin(), families.end(), family) != families.end();
+    return isOneOf(family, {17, 19, 22, 23, 25, 26});
 }
 
 } // namespace

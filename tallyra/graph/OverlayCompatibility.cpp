@@ -1,10 +1,8 @@
 #include "OverlayCompatibility.h"
 
-#include "FirmwareVersion.h"
+#include "InstrumentFamilies.h"
 
 #include <TraceHeader.h>
-#include <algorithm>
-#include <initializer_list>
 
 namespace OverlayCompatibility {
 
@@ -18,18 +16,12 @@ constexpr qint16 ModeFastTune = 11;
 constexpr qint16 ModeCableLossTwoPort = 66;
 constexpr qint16 DomainDistance = 1;
 
-bool isOneOf(qint16 value, std::initializer_list<qint16> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 // Carrier-to-interference traces paired with another trace, from the instruments that pair them.
 bool isPairedCarrierToInterference(const TraceHeader& target, const TraceHeader& dragged)
 {
     if (dragged.CIMeasurement != 1.0 || (dragged.LinkedTraceNumber == 0 && target.LinkedTraceNumber == 0))
         return false;
-    return isOneOf(dragged.InstrumentFamily, {23, 17, 22, 25, 26})
-        || (dragged.InstrumentFamily == 19 && firmware::textAbove(dragged.FirmwareVersion, "1.58"));
+    return instrument::passesMeasurementGate(dragged);
 }
 
 // Both or neither of the modes are `mode`.

@@ -2,11 +2,12 @@
 
 #include "CompositionChart.h"
 #include "GraphComposition.h"
+#include "GraphDefaults.h"
 #include "GraphTraceStore.h"
+#include "SettingLineNumbers.h"
 #include "SpectrumDisplayTests.h"
 
 #include <ChartProperties.h>
-#include <array>
 
 namespace {
 
@@ -15,17 +16,12 @@ constexpr int VoltsStyle = 3;
 const QString MarginReserve = QStringLiteral("reserve space AAAAA");
 const QString NamePadding(14, QLatin1Char(' '));
 
-// The colours of subsets 0 to 3 (0x00BBGGRR).
-constexpr std::array<int, 4> SlotColors = {0x008000, 0xFF0000, 0x0000FF, 0xFF00FF};
 // The legend rows end at annotation 9: two traces take 8 and 9, three 7 to 9, four 6 to 9.
 constexpr int LastLegendRow = 9;
 
 QString legendText(const TraceHeader& slot)
 {
-    QString name = slot.SubTitle;
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    return QStringLiteral("|L") + name.left(10) + NamePadding;
+    return QStringLiteral("|L") + settingtext::withoutTrailingBlanks(slot.SubTitle).left(10) + NamePadding;
 }
 
 void spreadMarginLines(chart::ChartControl& chart, double yRange)
@@ -66,6 +62,6 @@ void Compose_Overlay_Legend(chart::ChartControl& chart, const GraphTraceStore& s
         chart.put(chart::HorzLineAnnotationText, firstRow + slot,
             legendText(store.Local_Trace_Header[static_cast<std::size_t>(slot)]));
         chart.put(
-            chart::HorzLineAnnotationColor, firstRow + slot, SlotColors[static_cast<std::size_t>(slot)]);
+            chart::HorzLineAnnotationColor, firstRow + slot, SubsetColours[static_cast<std::size_t>(slot)]);
     }
 }

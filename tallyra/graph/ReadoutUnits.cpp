@@ -45,6 +45,16 @@ template<std::size_t N> std::optional<Scaled> scaleBySteps(double value, const s
     return std::nullopt;
 }
 
+// A limit scaled to the first prefix it reaches, its unit left in Limit_Linear_Unit; values of
+// one unit and above, and those below every prefix, keep the plain unit.
+template<std::size_t N>
+double scaledLimit(double limit, const std::array<Step, N>& steps, const QString& unit)
+{
+    const auto scaled = limit >= 1 ? std::nullopt : scaleBySteps(limit, steps);
+    Limit_Linear_Unit = scaled ? scaled->unit : unit;
+    return scaled ? scaled->value : limit;
+}
+
 Scaled scaleWatts(double watts)
 {
     if (watts >= 1)
@@ -183,24 +193,12 @@ void MWReadoutUnit(const TraceHeader& own, double& mkr_value)
 
 double ReadoutFunction5093F_W(double limit)
 {
-    if (limit >= 1) {
-        Limit_Linear_Unit = QStringLiteral("W");
-        return limit;
-    }
-    const auto scaled = scaleBySteps(limit, WattSteps);
-    Limit_Linear_Unit = scaled ? scaled->unit : QStringLiteral("W");
-    return scaled ? scaled->value : limit;
+    return scaledLimit(limit, WattSteps, QStringLiteral("W"));
 }
 
 double ReadoutFunction5093F_V(double limit)
 {
-    if (limit >= 1) {
-        Limit_Linear_Unit = QStringLiteral("V");
-        return limit;
-    }
-    const auto scaled = scaleBySteps(limit, LimitVoltSteps);
-    Limit_Linear_Unit = scaled ? scaled->unit : QStringLiteral("V");
-    return scaled ? scaled->value : limit;
+    return scaledLimit(limit, LimitVoltSteps, QStringLiteral("V"));
 }
 
 double toWatts(double value, const QString& unit)

@@ -1,6 +1,7 @@
 #include "ReferenceLines.h"
 
 #include "GraphGlobals.h"
+#include "OffsetLevel.h"
 #include "OneOf.h"
 #include "SettingLineNumbers.h"
 
@@ -26,8 +27,6 @@ constexpr qint16 RssiMode = 59;
 constexpr double TriggerLineHiddenAt = -25.0;
 // The trigger position is a percentage of the 401-point sweep.
 constexpr double SweepPoints = 401;
-constexpr double VideoLevelOffset = 270000;
-constexpr double VideoLevelScale = 1000;
 
 bool isTriggerFamily(int family)
 {
@@ -110,8 +109,7 @@ void drawVideoTriggerLine(chart::ChartControl& chart, const TraceHeader& own)
 {
     if (own.TriggerType == VideoTriggerType && own.MeasMode != RssiMode
         && isTriggerFamily(own.InstrumentFamily)) {
-        chart.put(chart::HorzLineAnnotation, VideoTriggerLine,
-            (own.VideoTriggerLevel - VideoLevelOffset) / VideoLevelScale);
+        chart.put(chart::HorzLineAnnotation, VideoTriggerLine, offsetLevelDbm(own.VideoTriggerLevel));
         chart.put(chart::HorzLineAnnotationColor, VideoTriggerLine, Teal);
         chart.put(chart::HorzLineAnnotationType, VideoTriggerLine, chart::LineThin);
         chart.put(chart::HorzLineAnnotationText, VideoTriggerLine, QStringLiteral("Video Trig."));

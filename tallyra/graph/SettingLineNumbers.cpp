@@ -25,4 +25,12 @@ QString padded(const QString& text, int width)
     return text.leftJustified(width, QLatin1Char(' '));
 }
 
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
 } // namespace settingtext

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-// Number texts of the setting lines and margin texts as the user reads them: the decimal point
-// is the user's locale's.
+// Texts of the setting lines, margin texts and legends: numbers as the user reads them (the
+// decimal point is the user's locale's), padded labels and names.
 namespace settingtext {
 
 // The plain number text ("30", "-60.5", "0.155").
@@ -17,5 +17,7 @@ QString shownPicture(double value, QStringView pattern);
 
 // A label padded with blanks to the width the margin column needs.
 QString padded(const QString& text, int width);
+// A name without its trailing blanks, as the legends and side blocks show it.
+QString withoutTrailingBlanks(const QString& text);
 
 } // namespace settingtext

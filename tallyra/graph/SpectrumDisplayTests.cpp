@@ -1,34 +1,12 @@
 #include "SpectrumDisplayTests.h"
 
-#include <Numbers.h>
-#include <algorithm>
-#include <initializer_list>
-
-namespace {
-
-bool isOneOf(qint16 value, std::initializer_list<qint16> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// A firmware text that is no number makes the test hold, as the instruments' older tools did.
-bool firmwareNumberAtLeast(const TraceHeader& header, double threshold)
-{
-    const auto version = text::parseNumber(header.FirmwareVersion.trimmed());
-    return !version || *version >= threshold;
-}
-
-bool firmwareNumberAbove(const TraceHeader& header, double threshold)
-{
-    const auto version = text::parseNumber(header.FirmwareVersion.trimmed());
-    return !version || *version > threshold;
-}
-
-} // namespace
+#include "FirmwareVersion.h"
+#include "InstrumentFamilies.h"
+#include "OneOf.h"
 
 bool Is_Spectrum_Type(qint16 measMode)
 {
-    return isOneOf(measMode, {9, 59, 10, 11});
+    return instrument::isSpectrumMode(measMode);
 }
 
 bool Has_Spectrum_Margin(const TraceHeader& own)
@@ -42,16 +20,16 @@ bool Linear_Bottom_Holds(const TraceHeader& current)
 {
     if (current.LinearDisplay != 1)
         return false;
-    if (isOneOf(current.InstrumentFamily, {17, 19, 22, 23, 25, 26}))
+    if (instrument::isNewerSpectrumFamily(current.InstrumentFamily))
         return true;
-    return current.InstrumentFamily == 11 && firmwareNumberAtLeast(current, 2.17);
+    return current.InstrumentFamily == 11 && firmware::numberAtLeast(current.FirmwareVersion, 2.17);
 }
 
 bool Volts_Style_Holds(const TraceHeader& own)
 {
     if (own.LinearUnitVolts != 1 || own.InstrumentFamily == 11 || own.LinearDisplay != 1)
         return false;
-    if (isOneOf(own.InstrumentFamily, {17, 22, 23, 25, 26}))
+    if (instrument::isLinearDisplayFamily(own.InstrumentFamily))
         return true;
-    return own.InstrumentFamily == 19 && firmwareNumberAbove(own, 1.58);
+    return own.InstrumentFamily == 19 && firmware::numberAbove(own.FirmwareVersion, 1.58);
 }

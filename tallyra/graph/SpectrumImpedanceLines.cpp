@@ -2,6 +2,7 @@
 #include "FirmwareVersion.h"
 #include "GraphGlobals.h"
 #include "InstrumentFamilies.h"
+#include "OffsetLevel.h"
 #include "SettingLineNumbers.h"
 #include "SpectrumLineSteps.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr qint16 TrackingGenerator = 96;
 constexpr qint16 FastTuneGenerator = 97;
-constexpr double LevelBase = 270000;
-constexpr double LevelScale = 1000;
 
 bool impedanceGroupRuns(const TraceHeader& header)
 {
@@ -72,7 +71,7 @@ void addTrackingGeneratorLine(SettingLineContext& lines)
         || header.ShowMeasurements != 1)
         return;
     unitoffset::setForTrackingGenerator(header);
-    const double levelDbm = (header.TgOutputLevel - LevelBase) / LevelScale;
+    const double levelDbm = offsetLevelDbm(header.TgOutputLevel);
     const bool preamp = header.PreampOn == 1;
     if (fastTune && !preamp) {
         lines.add(QStringLiteral("TG Freq Offset: ")

@@ -12,6 +12,7 @@
 #include <CaptureGlobals.h>
 #include <ChartProperties.h>
 #include <TraceStore.h>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +26,65 @@ constexpr double VoltsUnit = 4.0;
 bool isLinearFamily11(const TraceHeader& header)
 {
     return header.InstrumentFamily == 11 && firmware::numberAtLeast(header.FirmwareVersion, 2.17);
+}
+
+// A value in its picture, then its unit padded to the margin column's width.
+QString valueText(double value, QStringView picture, const QString& unit, int width)
+{
+    return QStringLiteral("|L") + shownPicture(value, picture) + padded(unit, width);
+}
+
+// The reference level and dB-per-division texts of variant B for the logarithmic units, with
+// the antenna factor's per-metre unit or without.
+struct ScaleLayout
+{
+    const char16_t* referencePicture;
+    const char16_t* perMetreReferencePicture;
+    const char* unit;
+    int unitWidth;
+    int perMetreUnitWidth;
+    const char16_t* perDivPicture;
+    int dbWidth;
+};
+
+const ScaleLayout* scaleLayout(qint16 amplitudeUnit)
+{
+    static const ScaleLayout layouts[] = {
+        {u"#0.0  ", u"#0.0  ", "dBm", 20, 17, u"#0.0#   ", 20},
+        {u"#0.0  ", u"#0.0  ", "dBV", 20, 17, u"0.0#  ", 20},
+        {u"#0.0 ", u"#0.0     ", "dBmV", 22, 18, u"0.0#   ", 22},
+        {u"#0.0  ", u"#0.0     ", "dBuV", 21, 22, u"0.0#    ", 19},
+    };
+    if (amplitudeUnit < 0 || amplitudeUnit >= static_cast<qint16>(std::size(layouts)))
+        return nullptr;
+    return &layouts[amplitudeUnit];
+}
+
+// The texts of variant C for the logarithmic units; the reference offset is shown in the unit,
+// shifted by the unit's distance from dBm at the impedance of the adapter or without one.
+struct OffsetLayout
+{
+    const char16_t* referencePicture;
+    const char* unit;
+    int unitWidth;
+    double offsetShift;
+    double adapterOffsetShift;
+    const char16_t* offsetPicture;
+    const char16_t* perDivPicture;
+    int dbWidth;
+};
+
+const OffsetLayout* offsetLayout(qint16 amplitudeUnit)
+{
+    static const OffsetLayout layouts[] = {
+        {u"#0.0    ", "dBm", 18, 0, 0, u"#0.0#                ", u"#0.0#     ", 18},
+        {u"#0.0    ", "dBV", 16, -13, -11.25, u"#0.0#                           ", u"0.0#         ", 16},
+        {u"#0.0    ", "dBmV", 15, 47, 48.75, u"00.0#                        ", u"0.0#  ", 21},
+        {u"#0.0  ", "dBuV", 16, 107, 108.75, u"00.0#                           ", u"0.0#         ", 16},
+    };
+    if (amplitudeUnit < 0 || amplitudeUnit >= static_cast<qint16>(std::size(layouts)))
+        return nullptr;
+    return &layouts[amplitudeUnit];
 }
 
 class MarginColumn
@@ -132,50 +192,27 @@ private:
     void scaleValues(double reference, bool linearLayout, bool volts2)
     {
         const double perDiv = pass_.Db_Per_Div;
-        const bool antenna = own_.AntennaFactorOn == 1;
-        const QString dB = QStringLiteral("dB");
-        switch (own_.AmplitudeUnit) {
-        case 0:
-            if (linearLayout) {
-                setText(3,
-                    QStringLiteral("|L") + shownPicture(reference, u"#0.0  ") + own_.YUnits
-                        + (volts2 ? QStringLiteral(" ") : QString(22, QLatin1Char(' '))));
-                setText(5,
-                    volts2 ? QStringLiteral("|L") + own_.MeasUnit.trimmed() + QStringLiteral("  ")
-                           : QStringLiteral("|L") + shownPicture(perDiv, u"#0.0#   ") + padded(dB, 20));
-            } else {
-                setText(2,
-                    QStringLiteral("|L") + shownPicture(reference, u"#0.0  ")
-                        + (antenna ? padded(QStringLiteral("dBm/m"), 17)
-                                   : padded(QStringLiteral("dBm"), 20)));
-                setText(4, QStringLiteral("|L") + shownPicture(perDiv, u"#0.0#   ") + padded(dB, 20));
-            }
-            break;
-        case 1:
-            setText(2,
-                QStringLiteral("|L") + shownPicture(reference, u"#0.0  ")
-                    + (antenna ? padded(QStringLiteral("dBV/m"), 17) : padded(QStringLiteral("dBV"), 20)));
-            setText(4, QStringLiteral("|L") + shownPicture(perDiv, u"0.0#  ") + padded(dB, 20));
-            break;
-        case 2:
-            setText(2,
-                antenna ? QStringLiteral("|L") + shownPicture(reference, u"#0.0     ")
-                        + padded(QStringLiteral("dBmV/m"), 18)
-                        : QStringLiteral("|L") + shownPicture(reference, u"#0.0 ")
-                        + padded(QStringLiteral("dBmV"), 22));
-            setText(4, QStringLiteral("|L") + shownPicture(perDiv, u"0.0#   ") + padded(dB, 22));
-            break;
-        case 3:
-            setText(2,
-                antenna ? QStringLiteral("|L") + shownPicture(reference, u"#0.0     ")
-                        + padded(QStringLiteral("dBuV/m"), 22)
-                        : QStringLiteral("|L") + shownPicture(reference, u"#0.0  ")
-                        + padded(QStringLiteral("dBuV"), 21));
-            setText(4, QStringLiteral("|L") + shownPicture(perDiv, u"0.0#    ") + padded(dB, 19));
-            break;
-        default:
-            break;
+        if (own_.AmplitudeUnit == 0 && linearLayout) {
+            setText(3,
+                QStringLiteral("|L") + shownPicture(reference, u"#0.0  ") + own_.YUnits
+                    + (volts2 ? QStringLiteral(" ") : QString(22, QLatin1Char(' '))));
+            setText(5,
+                volts2 ? QStringLiteral("|L") + own_.MeasUnit.trimmed() + QStringLiteral("  ")
+                       : valueText(perDiv, u"#0.0#   ", QStringLiteral("dB"), 20));
+            return;
         }
+        const ScaleLayout* layout = scaleLayout(own_.AmplitudeUnit);
+        if (!layout)
+            return;
+        if (own_.AntennaFactorOn == 1)
+            setText(2,
+                valueText(reference, layout->perMetreReferencePicture,
+                    QLatin1String(layout->unit) + QStringLiteral("/m"), layout->perMetreUnitWidth));
+        else
+            setText(2,
+                valueText(
+                    reference, layout->referencePicture, QLatin1String(layout->unit), layout->unitWidth));
+        setText(4, valueText(perDiv, layout->perDivPicture, QStringLiteral("dB"), layout->dbWidth));
     }
 
     // Variant C: reference level, the instrument's reference offset and dB per division.
@@ -184,48 +221,16 @@ private:
         const double reference = top();
         Marker_Value_Scratch = reference;
         pass_.Db_Per_Div = (top() - bottom()) / 10;
-        const double perDiv = pass_.Db_Per_Div;
-        const double offset = own_.RefLevelOffset;
-        const bool adapter = own_.ImpedanceCode != 0;
-        const QString dB = QStringLiteral("dB");
         setText(1, padded(QStringLiteral("|LRef Level :"), 28));
-        switch (own_.AmplitudeUnit) {
-        case 0:
+        if (const OffsetLayout* layout = offsetLayout(own_.AmplitudeUnit)) {
+            const double offset = own_.RefLevelOffset
+                + (own_.ImpedanceCode != 0 ? layout->adapterOffsetShift : layout->offsetShift);
             setText(2,
-                QStringLiteral("|L") + shownPicture(reference, u"#0.0    ")
-                    + padded(QStringLiteral("dBm"), 18));
-            setText(4, QStringLiteral("|L") + shownPicture(offset, u"#0.0#                "));
-            setText(6, QStringLiteral("|L") + shownPicture(perDiv, u"#0.0#     ") + padded(dB, 18));
-            break;
-        case 1:
-            setText(2,
-                QStringLiteral("|L") + shownPicture(reference, u"#0.0    ")
-                    + padded(QStringLiteral("dBV"), 16));
-            setText(4,
-                QStringLiteral("|L")
-                    + shownPicture(offset - (adapter ? 11.25 : 13), u"#0.0#                           "));
-            setText(6, QStringLiteral("|L") + shownPicture(perDiv, u"0.0#         ") + padded(dB, 16));
-            break;
-        case 2:
-            setText(2,
-                QStringLiteral("|L") + shownPicture(reference, u"#0.0    ")
-                    + padded(QStringLiteral("dBmV"), 15));
-            setText(4,
-                QStringLiteral("|L")
-                    + shownPicture(offset + (adapter ? 48.75 : 47), u"00.0#                        "));
-            setText(6, QStringLiteral("|L") + shownPicture(perDiv, u"0.0#  ") + padded(dB, 21));
-            break;
-        case 3:
-            setText(2,
-                QStringLiteral("|L") + shownPicture(reference, u"#0.0  ")
-                    + padded(QStringLiteral("dBuV"), 16));
-            setText(4,
-                QStringLiteral("|L")
-                    + shownPicture(offset + (adapter ? 108.75 : 107), u"00.0#                           "));
-            setText(6, QStringLiteral("|L") + shownPicture(perDiv, u"0.0#         ") + padded(dB, 16));
-            break;
-        default:
-            break;
+                valueText(
+                    reference, layout->referencePicture, QLatin1String(layout->unit), layout->unitWidth));
+            setText(4, QStringLiteral("|L") + shownPicture(offset, layout->offsetPicture));
+            setText(
+                6, valueText(pass_.Db_Per_Div, layout->perDivPicture, QStringLiteral("dB"), layout->dbWidth));
         }
         setText(3, padded(QStringLiteral("|L Offset :"), 27));
         setText(5, padded(QStringLiteral("|L dB / Div :"), 29));

@@ -1,6 +1,7 @@
 #include "SpectrumSideBlock.h"
 
 #include "FirmwareVersion.h"
+#include "GraphDefaults.h"
 #include "GraphTraceStore.h"
 #include "InstrumentFamilies.h"
 #include "ReadoutUnits.h"
@@ -24,18 +25,7 @@ constexpr int FirstTraceLine = 10;
 constexpr double DivisionsPerAxis = 10;
 constexpr double CapturedRelativeMode = 49;
 
-QString blankPadded(const char* unit, int width)
-{
-    return QString::fromLatin1(unit).leftJustified(width, QLatin1Char(' '));
-}
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
+using settingtext::padded;
 
 void putLine(chart::ChartControl& chart, int index, const QString& text)
 {
@@ -75,9 +65,10 @@ bool putValueLines(chart::ChartControl& chart, TraceHeader& own, double referenc
     const bool perMetre = own.AntennaFactorOn == 1;
     if (own.AmplitudeUnit == KorvMath::UNIT_DBM && own.LinearDisplay != 1) {
         const char* unit = perMetre ? "dBm/m" : Captured_Trace_Mode == CapturedRelativeMode ? "dB" : "dBm";
-        putLine(
-            chart, ReferenceLine, settingtext::shownPicture(reference, u"#0.0   ") + blankPadded(unit, 19));
-        putLine(chart, ScaleLine, settingtext::shownPicture(perDivision, u"#0.0# ") + blankPadded("dB", 20));
+        putLine(chart, ReferenceLine,
+            settingtext::shownPicture(reference, u"#0.0   ") + padded(QString::fromLatin1(unit), 19));
+        putLine(chart, ScaleLine,
+            settingtext::shownPicture(perDivision, u"#0.0# ") + padded(QStringLiteral("dB"), 20));
         return true;
     }
     if (own.AmplitudeUnit == KorvMath::UNIT_DBM) {
@@ -107,7 +98,7 @@ bool putValueLines(chart::ChartControl& chart, TraceHeader& own, double referenc
                 + unit.leftJustified(lines->unitWidth));
         putLine(chart, ScaleLine,
             settingtext::shownPicture(perDivision, QString::fromLatin1(lines->scalePicture))
-                + blankPadded("dB", lines->scaleUnitWidth));
+                + padded(QStringLiteral("dB"), lines->scaleUnitWidth));
     }
     return true;
 }
@@ -139,11 +130,11 @@ void Compose_Spectrum_Side_Block(chart::ChartControl& chart, GraphTraceStore& st
     if (unitLabelShown(own, *firmware))
         putLine(chart, ScaleLine, QStringLiteral(" UNIT :  "));
     else
-        putLine(chart, SecondLine, blankPadded(" dB / Div :", 28));
+        putLine(chart, SecondLine, padded(QStringLiteral(" dB / Div :"), 28));
 
     if (firmware::textAtLeast(own.FirmwareVersion, "3.12") && own.SaStatusFlag == 1) {
-        putLine(chart, UnitTextLine, blankPadded(" Offset :", 26));
-        putLine(chart, CableLine, blankPadded(" Cable", 24));
+        putLine(chart, UnitTextLine, padded(QStringLiteral(" Offset :"), 26));
+        putLine(chart, CableLine, padded(QStringLiteral(" Cable"), 24));
     }
 
     const int traces = own.TraceCount;
@@ -152,7 +143,8 @@ void Compose_Spectrum_Side_Block(chart::ChartControl& chart, GraphTraceStore& st
     for (int k = 1; k <= traces; ++k) {
         const int line = FirstTraceLine + k;
         const TraceHeader& trace = store.Local_Trace_Header[static_cast<std::size_t>(k - 1)];
-        putLine(chart, line, withoutTrailingBlanks(trace.SubTitle) + QString(14, QLatin1Char(' ')));
-        chart.put(chart::HorzLineAnnotationColor, line, chart.get(chart::SubsetColor, k - 1));
+        putLine(
+            chart, line, settingtext::withoutTrailingBlanks(trace.SubTitle) + QString(14, QLatin1Char(' ')));
+        chart.put(chart::HorzLineAnnotationColor, line, SubsetColours[static_cast<std::size_t>(k - 1)]);
     }
 }

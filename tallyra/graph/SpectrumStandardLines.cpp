@@ -1,3 +1,4 @@
+#include "OffsetLevel.h"
 #include "SettingLineNumbers.h"
 #include "SpectrumLineSteps.h"
 #include "TraceIdentityTexts.h"
@@ -12,8 +13,6 @@ constexpr double NoStandard = 65534;
 constexpr double NoChannel = 65534;
 constexpr qint16 NoTraceMath = 100;
 constexpr double NoCellStandard = 255;
-constexpr double LevelBase = 270000;
-constexpr double LevelScale = 1000;
 
 QString traceMathText(qint16 traceMath)
 {
@@ -79,8 +78,8 @@ void addRssiLimitLine(SettingLineContext& lines)
     const TraceHeader& header = lines.header;
     if (header.MeasMode != 59)
         return;
-    const QString minimum = settingtext::shown((header.RssiMin - LevelBase) / LevelScale);
-    const QString maximum = settingtext::shown((header.RssiMax - LevelBase) / LevelScale);
+    const QString minimum = settingtext::shown(offsetLevelDbm(header.RssiMin));
+    const QString maximum = settingtext::shown(offsetLevelDbm(header.RssiMax));
     if (header.RssiDuration == 0)
         lines.add(QStringLiteral("Min RSSI: ") + minimum + QStringLiteral(" dBm|Max RSSI: ") + maximum
             + QStringLiteral(" dBm|Measure Duration: Manual"));

@@ -2,6 +2,7 @@
 #include "GpsSettingLine.h"
 #include "GraphGlobals.h"
 #include "InstrumentFamilies.h"
+#include "OffsetLevel.h"
 #include "SettingLineNumbers.h"
 #include "SpectrumLineSteps.h"
 
@@ -9,8 +10,6 @@ namespace spectrumlines {
 namespace {
 
 constexpr int VideoTrigger = 2;
-constexpr double LevelBase = 270000;
-constexpr double LevelScale = 1000;
 
 bool gpsFirmware(const TraceHeader& header)
 {
@@ -42,7 +41,7 @@ QString minSweepText(double microseconds)
 
 double videoLevelInUnit(const TraceHeader& header)
 {
-    const double dbm = (header.VideoTriggerLevel - LevelBase) / LevelScale;
+    const double dbm = offsetLevelDbm(header.VideoTriggerLevel);
     switch (header.AmplitudeUnit) {
     case 1:
         return dbm - 13;

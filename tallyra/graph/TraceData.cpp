@@ -2,6 +2,8 @@
 
 #include "GraphGlobals.h"
 #include "GraphTraceStore.h"
+#include "InstrumentFamilies.h"
+#include "OneOf.h"
 #include "TraceBounds.h"
 #include "TraceDate.h"
 #include "frmNewPEGraph.h"
@@ -19,19 +21,7 @@ constexpr qint16 SpectrumMode = 9;
 
 bool isDoublePrecisionFamily(qint16 family)
 {
-    switch (family) {
-    case 16:
-    case 17:
-    case 19:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-        return true;
-    default:
-        return false;
-    }
+    return isOneOf(family, {16, 17, 19, 22, 23, 24, 25, 26});
 }
 
 struct XRange
@@ -143,18 +133,7 @@ bool Is_Linked_CI_Trace(const TraceHeader& header)
 {
     if (header.CIMeasurement != 1.0 || header.LinkedTraceNumber == 0)
         return false;
-    switch (header.InstrumentFamily) {
-    case 17:
-    case 22:
-    case 23:
-    case 25:
-    case 26:
-        return true;
-    case 19:
-        return header.FirmwareVersion.trimmed() > QStringLiteral("1.58");
-    default:
-        return false;
-    }
+    return instrument::passesMeasurementGate(header);
 }
 
 bool Load_Trace_Data(chart::ChartControl& chart, GraphTraceStore& store)

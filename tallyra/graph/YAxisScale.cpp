@@ -10,7 +10,6 @@
 #include <CaptureGlobals.h>
 #include <ChartProperties.h>
 #include <TraceStore.h>
-#include <cmath>
 
 namespace {
 
@@ -58,23 +57,12 @@ void Compose_Single_Trace_Scale(chart::ChartControl& chart, const GraphTraceStor
     const TraceHeader& own = store.Local_Trace_Header[0];
     if (own.YStyle != -1 || own.TraceCount != 1)
         return;
-    const int points = Point_Count_Of(own);
-    double highest = NAN;
-    double lowest = NAN;
-    for (int j = 0; j < points; ++j) {
-        const double value = store.Local_Trace_Mag[0][static_cast<std::size_t>(j)];
-        if (!std::isfinite(value))
-            continue;
-        if (std::isnan(highest) || value > highest)
-            highest = value;
-        if (std::isnan(lowest) || value < lowest)
-            lowest = value;
-    }
-    if (std::isnan(highest))
+    const auto range = Finite_Magnitude_Range(store, 1);
+    if (!range)
         return;
-    const double margin = (highest - lowest) / 10;
-    chart.put(chart::ManualMaxY, highest + margin);
-    chart.put(chart::ManualMinY, lowest - margin);
+    const double margin = (range->highest - range->lowest) / 10;
+    chart.put(chart::ManualMaxY, range->highest + margin);
+    chart.put(chart::ManualMinY, range->lowest - margin);
     chart.put(chart::YScaleMode, FixedLimits);
 }
 

@@ -27,7 +27,6 @@ protected:
             setScale(window, 990, 2000, -40, 0);
         return window;
     }
-    static TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
     QString panel() const { return Status_Readout_Panel ? Status_Readout_Panel->text() : QString(); }
     QMenu* popup() const { return main_->menus().mnuPopup1; }
 };

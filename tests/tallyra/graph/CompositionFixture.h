@@ -42,8 +42,6 @@ protected:
         int slot, qint16 mode, qint16 family, double start, double stop, const std::vector<double>& values);
     // A window for public elements 0 .. traces - 1, composed by its creator.
     frmNewPEGraph* openTraces(int traces);
-    static chart::ChartModel& chartOf(frmNewPEGraph* window) { return window->Pegraph->model(); }
-    static TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
 };
 
 // n values evenly from first to last.

@@ -1,8 +1,5 @@
 #include "CompositionFixture.h"
-
-#include <QDir>
-#include <QImage>
-#include <QMdiSubWindow>
+#include "GraphPictures.h"
 
 #include <cmath>
 
@@ -12,29 +9,11 @@ class CompositionScreens : public CompositionTest
 {
 protected:
     // The window at a size a user works with, shown and painted.
-    QImage shoot(frmNewPEGraph* window, const QString& file)
+    static QImage shoot(frmNewPEGraph* window, const QString& file)
     {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-            frame->resize(900, 640);
-        EXPECT_TRUE(testsupport::waitFor([window] { return window->Pegraph->isVisible(); }));
-        const QImage image = window->Pegraph->grab().toImage();
-        EXPECT_TRUE(image.save(QDir(testsupport::artifactsDir()).filePath(file)));
-        return image;
+        return framedChartPicture(*window, QSize(900, 640), file);
     }
-
-    // Pixels of the colour's hue: antialiased lines hold few pixels of the exact colour.
-    static int pixelsOf(const QImage& image, QColor color)
-    {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                if (pixel.saturation() > 128 && std::abs(pixel.hue() - color.hue()) < 20)
-                    ++count;
-            }
-        }
-        return count;
-    }
+    static int pixelsOf(const QImage& image, QColor color) { return pixelsOfHue(image, color, 20); }
 
     static std::vector<double> wave(double centre, double depth, int n, double phase)
     {

@@ -18,6 +18,9 @@ protected:
     // A graph window for element 0 of the public store, with the header's mode and domain.
     frmNewPEGraph* openGraph(qint16 mode = 0, qint16 domain = 0);
     DocState& stateOf(const frmNewPEGraph* window);
+    // Element 0 of the window's own store, and its chart.
+    static TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
+    static chart::ChartModel& chartOf(frmNewPEGraph* window) { return window->Pegraph->model(); }
 };
 
 // Answers the save-changes box as a user would, one queued answer per showing, and counts

@@ -66,6 +66,15 @@ frmNewPEGraph* InteractionTest::openTrace(qint16 mode, qint16 domain)
     return window;
 }
 
+frmNewPEGraph* InteractionTest::openReturnLossTrace(const std::function<double(int)>& y)
+{
+    loadTrace(0, 101, 1000, 10, y);
+    frmNewPEGraph* window = openTrace(0);
+    if (window)
+        setScale(window, 1000, 2000, -40, 0);
+    return window;
+}
+
 void InteractionTest::setScale(frmNewPEGraph* window, double x0, double x1, double y0, double y1)
 {
     chart::ChartModel& chart = window->Pegraph->model();

@@ -19,6 +19,9 @@ protected:
         qint16 mode, int n, double x0, double dx, const std::function<double(int)>& y, qint16 domain = 0);
     // Opens a window on public element 0, sized so the chart has room, with the chart's focus.
     frmNewPEGraph* openTrace(qint16 mode, qint16 domain = 0);
+    // A window on a return-loss trace of 101 points, 1000 to 2000 MHz, with values y(i), on a
+    // scale of -40 .. 0 dB.
+    frmNewPEGraph* openReturnLossTrace(const std::function<double(int)>& y);
     // A manual scale on the window's chart, as a composition leaves it.
     static void setScale(frmNewPEGraph* window, double x0, double x1, double y0, double y1);
 

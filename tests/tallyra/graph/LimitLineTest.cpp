@@ -1,6 +1,5 @@
+#include "GraphPictures.h"
 #include "InteractionFixture.h"
-
-#include <QDir>
 
 #include <ChartProperties.h>
 #include <DialogValues.h>
@@ -14,14 +13,8 @@ class LimitLine : public InteractionTest
 protected:
     frmNewPEGraph* openReturnLoss()
     {
-        loadTrace(0, 101, 1000, 10, [](int i) { return -20.0 + (i % 10); });
-        frmNewPEGraph* window = openTrace(0);
-        if (window)
-            setScale(window, 1000, 2000, -40, 0);
-        return window;
+        return openReturnLossTrace([](int i) { return -20.0 + (i % 10); });
     }
-    static TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
-    static chart::ChartModel& chartOf(frmNewPEGraph* window) { return window->Pegraph->model(); }
     QString limitBox() const { return main_->toolbars().txtLimit->text(); }
 
     static void setSegment(TraceHeader& header, int i, double f0, double a0, double f1, double a1)
@@ -173,8 +166,7 @@ TEST_F(LimitLine, SegmentsJoinWhereTheyTouchAndNeverAcrossGroups)
     EXPECT_EQ(chart.get(chart::GraphAnnotationColor, 12).toInt(), 255);
     EXPECT_EQ(chart.get(chart::GraphAnnotationText, 12).toString(), QString());
 
-    window->Pegraph->grab().save(
-        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("limit-lines.png")));
+    savedChartPicture(*window, QStringLiteral("limit-lines.png"));
 
     header.LimitSegments[1].SegmentOn = 0;
     window->LoadPELimitLine(0);

@@ -87,3 +87,15 @@ bool MarkerChartTest::runPass(qint16 dontDrawNow)
 {
     return MarkerPass::LoadPEMarkers(chart, *store, dontDrawNow, [this](int n) { markersOff.push_back(n); });
 }
+
+void MarkerWindowTest::SetUp()
+{
+    resetMarkerGlobals();
+    GraphWindowTest::SetUp();
+}
+
+void MarkerWindowTest::TearDown()
+{
+    GraphWindowTest::TearDown();
+    resetMarkerGlobals();
+}

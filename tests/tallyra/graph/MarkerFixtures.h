@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GraphWindowFixture.h"
+
 #include <QLocale>
 
 #include <ChartModel.h>
@@ -18,6 +20,14 @@ void fillReturnLoss(GraphTraceStore& store);
 void fillTrace(GraphTraceStore& store, int n, double start, double step, double value = -20);
 // Switches marker n on at point.
 void markerOnAt(TraceHeader& header, int n, int point, int deltaRef = 0);
+
+// Graph windows in the main window, with the marker code's globals reset around each test.
+class MarkerWindowTest : public GraphWindowTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // A chart model and a store of ten slots, with the globals reset; the store is large, so it
 // lives on the heap.

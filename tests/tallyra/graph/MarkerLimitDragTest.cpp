@@ -12,17 +12,10 @@
 class MarkerLimitDrag : public InteractionTest
 {
 protected:
-    // A return-loss trace of 101 points, 1000 to 2000 MHz, on a scale of -40 .. 0 dB.
     frmNewPEGraph* openReturnLoss()
     {
-        loadTrace(0, 101, 1000, 10, [](int i) { return -20.0 - (i % 7); });
-        frmNewPEGraph* window = openTrace(0);
-        if (window)
-            setScale(window, 1000, 2000, -40, 0);
-        return window;
+        return openReturnLossTrace([](int i) { return -20.0 - (i % 7); });
     }
-    static TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
-    static chart::ChartModel& chartOf(frmNewPEGraph* window) { return window->Pegraph->model(); }
     static void putMarkerLine(frmNewPEGraph* window, int index, double x, const QString& label)
     {
         chart::ChartModel& chart = chartOf(window);

@@ -1,9 +1,5 @@
-#include "GraphWindowFixture.h"
+#include "GraphPictures.h"
 #include "MarkerFixtures.h"
-
-#include <QDir>
-#include <QImage>
-#include <QMdiSubWindow>
 
 #include <ChartProperties.h>
 #include <GraphWindowFactory.h>
@@ -12,20 +8,9 @@
 
 namespace {
 
-class MarkerScreenshots : public GraphWindowTest
+class MarkerScreenshots : public MarkerWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        resetMarkerGlobals();
-        GraphWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        GraphWindowTest::TearDown();
-        resetMarkerGlobals();
-    }
-
     frmNewPEGraph* open(const GraphTraceStore& store)
     {
         for (int slot = 0; slot < store.Local_Trace_Header[0].TraceCount; ++slot) {
@@ -35,29 +20,11 @@ protected:
         return App_Main::ShowNewGraphWindow(store.Local_Trace_Header[0].TraceCount);
     }
 
-    QImage shoot(frmNewPEGraph* window, const QString& file)
+    static QImage shoot(frmNewPEGraph* window, const QString& file)
     {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-            frame->resize(1000, 720);
-        EXPECT_TRUE(testsupport::waitFor([window] { return window->Pegraph->isVisible(); }));
-        const QImage image = window->Pegraph->grab().toImage();
-        EXPECT_TRUE(image.save(QDir(testsupport::artifactsDir()).filePath(file)));
-        return image;
+        return framedChartPicture(*window, QSize(1000, 720), file);
     }
-
-    // Pixels of about this hue (antialiased lines hold few pixels of the exact colour).
-    static int pixelsOf(const QImage& image, QColor color)
-    {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                if (pixel.saturation() > 128 && std::abs(pixel.hue() - color.hue()) < 12)
-                    ++count;
-            }
-        }
-        return count;
-    }
+    static int pixelsOf(const QImage& image, QColor color) { return pixelsOfHue(image, color, 12); }
 };
 
 TEST_F(MarkerScreenshots, SixMarkersOnAReturnLossTrace)

@@ -1,4 +1,3 @@
-#include "GraphWindowFixture.h"
 #include "MarkerFixtures.h"
 
 #include <QAction>
@@ -13,20 +12,9 @@
 
 namespace {
 
-class MarkerStatus : public GraphWindowTest
+class MarkerStatus : public MarkerWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        resetMarkerGlobals();
-        GraphWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        GraphWindowTest::TearDown();
-        resetMarkerGlobals();
-    }
-
     // The return-loss trace in the public store with markers 1 to 3 on, then its window.
     frmNewPEGraph* openReturnLoss(const std::function<void(GraphTraceStore&)>& arrange = {})
     {

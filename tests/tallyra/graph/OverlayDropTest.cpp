@@ -77,7 +77,6 @@ protected:
             stateOf(window).Modified = 0;
         return window;
     }
-    static TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
     int messages() const { return static_cast<int>(ui_.messages().size()); }
     static double slotValue(frmNewPEGraph* window, std::size_t slot, std::size_t point)
     {

@@ -1,7 +1,5 @@
+#include "GraphPictures.h"
 #include "SettingLinesFixture.h"
-
-#include <QDir>
-#include <QImage>
 
 namespace {
 
@@ -29,10 +27,7 @@ QImage shoot(frmMain& main, frmNewPEGraph& window, const QString& name)
     frame->resize(1100, 820);
     EXPECT_TRUE(testsupport::waitFor([&window] { return window.Pegraph->width() > 900; }));
     window.Display_Graph_Now(0);
-    const QImage image = window.Pegraph->grab().toImage();
-    const QString path = QDir(testsupport::artifactsDir()).filePath(name);
-    EXPECT_TRUE(image.save(path)) << path.toStdString();
-    return image;
+    return savedChartPicture(window, name);
 }
 
 TEST_F(SettingLinesScreens, SpectrumGraphWithMarginColumnAndSettingLines)
