@@ -1,8 +1,8 @@
 #include "DatFixtures.h"
 #include "DatWriter.h"
+#include "SeedFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -11,13 +11,9 @@
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
+    QDir folder;
+    if (const int failure = openSeedFolder(argc, argv, folder))
+        return failure;
 
     struct Seed
     {

@@ -1,21 +1,15 @@
 #include "DecoderFixtures.h"
 #include "DecoderFuzzInput.h"
+#include "SeedFolder.h"
 
-#include <QDir>
 #include <QFile>
-
-#include <cstdio>
 
 // Writes one fuzz input per decoder test fixture: the seeds of the decoders' fuzz target.
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
+    QDir folder;
+    if (const int failure = openSeedFolder(argc, argv, folder))
+        return failure;
     for (const decoderfixtures::Fixture& fixture : decoderfixtures::seedFixtures()) {
         DecoderFuzzInput input;
         input.kind = quint8(fixture.kind);

@@ -8,8 +8,8 @@
 #include <GraphGlobals.h>
 #include <KorvMath.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <TraceStore.h>
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -18,11 +18,6 @@ namespace KorvCapture {
 namespace {
 
 using Layout = CA_Trace_Layout;
-
-bool isOneOf(qint16 family, std::initializer_list<qint16> families)
-{
-    return std::find(families.begin(), families.end(), family) != families.end();
-}
 
 // Points of these families are scaled by 10000, every other family's by 1000.
 bool scaledBy10000(qint16 family)
@@ -115,17 +110,8 @@ private:
         h_.TraceMath = 0;
         h_.InstrumentFamily = family_;
         const int traceMode = int(r_.u8(RecordFields::required(l_.Pos_TraceMode, "trace mode")).value());
-        if (const auto count = r_.u16(l_.Pos_NumPoints)) {
-            h_.NumPoints = toInt16Field(*count, "point count");
-        }
-        const QString recordName = r_.text(l_.Pos_Designator, 16).value_or(QString());
-        h_.Designator = Captured_Trace_Name(recordName);
-        if (const auto date = r_.text(l_.Pos_Date, 10)) {
-            h_.StampDate = *date;
-        }
-        if (const auto time = r_.text(l_.Pos_Time, 8)) {
-            h_.StampTime = *time;
-        }
+        Read_Count_And_Stamp(r_, l_.Pos_NumPoints, l_.Pos_Date, l_.Pos_Time, h_);
+        h_.Designator = Captured_Trace_Name(r_.text(l_.Pos_Designator, 16).value_or(QString()));
         if (const auto velocity = r_.u32(l_.Pos_PropVelocity)) {
             h_.PropVelocity = *velocity / 100000;
         }
@@ -447,23 +433,7 @@ private:
                 y = Captured_Trace_Mode == 239 ? y : -y;
                 continue;
             }
-            switch (h_.MeasMode) {
-            case 0:
-            case 66:
-                y = KorvMath::RhoToRL(y);
-                break;
-            case 1:
-                y = KorvMath::RhoToVSWR(y);
-                break;
-            case 6:
-                y = KorvMath::RhoToCableLoss(y);
-                break;
-            case 7:
-                y = KorvMath::ScaledRatioToGain(y);
-                break;
-            default:
-                break;
-            }
+            y = Cable_Point_Value(h_.MeasMode, y);
         }
     }
 

@@ -31,8 +31,6 @@ constexpr qint16 CurrentTraceNumber = 0;
 // Retry counts at which the requests of a trace stop.
 constexpr int CurrentRoadAttempts = 3;
 constexpr int LegacyRoadAttempts = 10;
-// A reply of fewer bytes has no mode byte (byte 16 of the frame).
-constexpr int ModeBytePosition = 16;
 
 const QString WindowCaption = QStringLiteral("0Capture ");
 // The capture-error lines of trace 0 on the two roads.

@@ -18,12 +18,6 @@ namespace {
 
 const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
-void hideProgress()
-{
-    if (frmInProgress* progress = App_Main::InProgress())
-        progress->hide();
-}
-
 void backToIdle()
 {
     Capture_State = CAPTURE_IDLE;
@@ -75,7 +69,7 @@ void CurrentPlotRun::abortEnd()
     showAborting();
     shutDownLink();
     Capture_State = CAPTURE_IDLE;
-    hideProgress();
+    App_Main::HideInProgress();
     if (App_Closing == -1) {
         if (frmMain* main = App_Main::MainWindow())
             main->close();
@@ -89,7 +83,7 @@ void CurrentPlotRun::errorEnd()
 {
     showAborting();
     shutDownLink();
-    hideProgress();
+    App_Main::HideInProgress();
     Set_Capture_Pointer(CapturePointer::Default);
     ui::MsgBox(QStringLiteral("Error in serial communication.\rPlot capture ended."),
         ui::vbExclamation + ui::vbMsgBoxSetForeground, MsgBox_Title);

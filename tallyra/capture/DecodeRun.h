@@ -3,6 +3,9 @@
 #include "DecodeOutcome.h"
 #include "RecordFields.h"
 
+#include <TraceStore.h>
+#include <utility>
+
 // Runs a decode as a sequence of named steps: a DecodeError raised inside ends it with a
 // failure naming the step that was running; what the steps wrote before stays written.
 class DecodeRun
@@ -23,3 +26,13 @@ public:
 private:
     QString step_ = QStringLiteral("start");
 };
+
+// A decode of the record taken out of reply into public header 0: body reads the record's
+// fields into the header and names its steps on the run.
+template<typename Body>
+DecodeOutcome Run_Record_Decode(QByteArray& reply, RecordFields::MissingByte missingByte, Body&& body)
+{
+    const RecordFields record(std::exchange(reply, {}), missingByte);
+    DecodeRun run;
+    return run([&] { body(record, Public_Trace_Header[0], run); });
+}

@@ -17,7 +17,7 @@ double Firmware_Number(const QString& firmware)
 
 double Firmware_Leading_Number(const QString& firmware)
 {
-    return text::val(firmware);
+    return text::val(firmware.trimmed());
 }
 
 bool In_Newer_Spectrum_Group(qint16 family, const QString& firmware)

@@ -258,23 +258,7 @@ private:
                 Public_Trace_Mag[0][i] = double(Bytes2_To_Signed(bytes_, p + 4 * i)) / 1000;
                 Public_Trace_Phase[0][i] = double(Bytes2_To_Signed(bytes_, p + 4 * i + 2)) / 10;
             }
-            double& y = Public_Trace_Mag[0][i];
-            switch (h_.MeasMode) {
-            case 0:
-                y = KorvMath::RhoToRL(y);
-                break;
-            case 1:
-                y = KorvMath::RhoToVSWR(y);
-                break;
-            case 6:
-                y = KorvMath::RhoToCableLoss(y);
-                break;
-            case 7:
-                y = KorvMath::ScaledRatioToGain(y);
-                break;
-            default:
-                break;
-            }
+            Public_Trace_Mag[0][i] = Cable_Point_Value(h_.MeasMode, Public_Trace_Mag[0][i]);
         }
     }
 

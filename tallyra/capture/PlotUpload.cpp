@@ -198,7 +198,7 @@ private:
         case Ending::Error:
             showAborting(QStringLiteral("Plot Upload"));
             Close_Operation(Comm_Control, OperationEnding::AbortOrError, false);
-            hideProgress();
+            App_Main::HideInProgress();
             setBusyPointer(false);
             ui::MsgBox(QStringLiteral("Error in serial communication.\rPlot Upload ended."), WarningStyle,
                 MsgBox_Title);
@@ -219,7 +219,7 @@ private:
         main_.enable_pulldown_menus();
         clearStatus();
         setBusyPointer(false);
-        hideProgress();
+        App_Main::HideInProgress();
         if (ended) {
             ui::MsgBox(Upload_Error_Flag == 1 ? QStringLiteral("Plot Upload Communication Error...")
                                               : QStringLiteral("Plot Upload Completed."),
@@ -234,7 +234,7 @@ private:
         showAborting(title);
         Close_Operation(Comm_Control, OperationEnding::AbortOrError, false);
         Capture_State = CAPTURE_IDLE;
-        hideProgress();
+        App_Main::HideInProgress();
         if (App_Closing == -1) {
             main_.close();
             Capture_State = CAPTURE_IDLE;
@@ -260,13 +260,6 @@ private:
         progress->set_Label(QStringLiteral("Aborting process, please wait."));
         progress->set_prog_bar_value(0);
         progress->show();
-    }
-
-    static void hideProgress()
-    {
-        if (frmInProgress* progress = App_Main::InProgress()) {
-            progress->hide();
-        }
     }
 
     static void clearStatus()

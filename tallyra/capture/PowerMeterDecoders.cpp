@@ -30,20 +30,11 @@ void setIf(std::optional<double> value, double& field, double divisor = 1)
     }
 }
 
+// What both meters' records open with; a record without a reading is not a meter's.
 void identity(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader& h, qint16 family)
 {
-    h.InstrumentFamily = family;
-    h.MeasDomain = 0;
-    if (const auto count = r.u16(l.Pos_NumPoints)) {
-        h.NumPoints = toInt16Field(*count, "point count");
-    }
-    h.Designator = Captured_Trace_Name(r.text(l.Pos_Designator, 16).value_or(QString()));
-    if (const auto date = r.text(l.Pos_Date, 10)) {
-        h.StampDate = *date;
-    }
-    if (const auto time = r.text(l.Pos_Time, 8)) {
-        h.StampTime = *time;
-    }
+    RecordFields::required(l.Pos_PowerReading, "reading");
+    Read_Mode_Record_Identity(r, l, h, family);
 }
 
 // The reading in dBm x 1000, to two decimals, in watts where the unit code asks for them.
@@ -147,100 +138,86 @@ void fillWindow(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader& h,
 
 } // namespace
 
-DecodeOutcome Decode_PowerMeter_Trace(qint16 family, QByteArray& reply, const SA_Trace_Layout& layout)
+DecodeOutcome Decode_PowerMeter_Trace(qint16 family, QByteArray& reply, const SA_Trace_Layout& l)
 {
-    const RecordFields r(std::exchange(reply, {}), RecordFields::MissingByte::ReadsZero);
-    const SA_Trace_Layout& l = layout;
-    TraceHeader& h = Public_Trace_Header[0];
-    DecodeRun run;
-    return run([&] {
-        run.step("identity");
-        RecordFields::required(l.Pos_PowerReading, "reading");
-        identity(r, l, h, family);
-        if (const auto v = r.u16(l.Pos_FreqScaleFactor)) {
-            h.FreqScaleFactor = *v == 0 ? 1 : *v;
-        }
-        if (const auto mode = r.u8(l.Pos_TraceMode)) {
-            h.MeasMode = qint16(*mode);
-        }
-        setIf(r.u8(l.Pos_PowerMeterUnit), h.PowerMeterUnit);
-        run.step("frequencies");
-        const double scale = h.FreqScaleFactor > 1 ? 10 : 1;
-        setIf(r.u32(l.Pos_CenterFreq), h.CenterFrequency, l.FreqDivisor / scale);
-        setIf(r.u32(l.Pos_FreqSpan), h.FrequencySpan, l.FreqDivisor / scale);
-        setIf(r.u32(l.Pos_StartFreq), h.StartFrequency, l.FreqDivisor / scale);
-        setIf(r.u32(l.Pos_StopFreq), h.StopFrequency, l.FreqDivisor / scale);
-        run.step("settings");
-        setIf(r.u8(l.Pos_PowerOffsetStatus), h.PowerOffsetStatus);
-        if (h.PowerOffsetStatus != 0) {
-            setIf(r.s32(l.Pos_PowerOffset), h.PowerOffset, 1000);
-        }
-        setIf(r.u8(l.Pos_PowerRelativeStatus), h.PowerRelativeStatus);
-        setIf(r.s32(l.Pos_PowerRelative), h.PowerRelative, 1000);
-        setIf(r.u8(l.Pos_RmsAveraging), h.RmsAveraging);
-        setIf(r.u8(l.Pos_PowerZeroStatus), h.PowerZeroStatus);
-        setIf(r.u8(l.Pos_ExtRefStatus), h.ExtRefStatus);
-        setIf(r.u8(l.Pos_ExtRefFreq), h.ExtRefFreq);
-        setIf(r.u16(l.Pos_SignalStdIndex), h.SignalStdIndex);
-        setIf(r.u16(l.Pos_Channel), h.Channel);
-        APIDeclares::Wait_ms(SettleMs);
-        run.step("reading");
-        reading(r, l, h);
-        fillWindow(r, l, h, run);
-    });
+    return Run_Record_Decode(reply, RecordFields::MissingByte::ReadsZero,
+        [&](const RecordFields& r, TraceHeader& h, DecodeRun& run) {
+            run.step("identity");
+            identity(r, l, h, family);
+            if (const auto v = r.u16(l.Pos_FreqScaleFactor)) {
+                h.FreqScaleFactor = *v == 0 ? 1 : *v;
+            }
+            setIf(r.u8(l.Pos_PowerMeterUnit), h.PowerMeterUnit);
+            run.step("frequencies");
+            const double scale = h.FreqScaleFactor > 1 ? 10 : 1;
+            setIf(r.u32(l.Pos_CenterFreq), h.CenterFrequency, l.FreqDivisor / scale);
+            setIf(r.u32(l.Pos_FreqSpan), h.FrequencySpan, l.FreqDivisor / scale);
+            setIf(r.u32(l.Pos_StartFreq), h.StartFrequency, l.FreqDivisor / scale);
+            setIf(r.u32(l.Pos_StopFreq), h.StopFrequency, l.FreqDivisor / scale);
+            run.step("settings");
+            setIf(r.u8(l.Pos_PowerOffsetStatus), h.PowerOffsetStatus);
+            if (h.PowerOffsetStatus != 0) {
+                setIf(r.s32(l.Pos_PowerOffset), h.PowerOffset, 1000);
+            }
+            setIf(r.u8(l.Pos_PowerRelativeStatus), h.PowerRelativeStatus);
+            setIf(r.s32(l.Pos_PowerRelative), h.PowerRelative, 1000);
+            setIf(r.u8(l.Pos_RmsAveraging), h.RmsAveraging);
+            setIf(r.u8(l.Pos_PowerZeroStatus), h.PowerZeroStatus);
+            setIf(r.u8(l.Pos_ExtRefStatus), h.ExtRefStatus);
+            setIf(r.u8(l.Pos_ExtRefFreq), h.ExtRefFreq);
+            setIf(r.u16(l.Pos_SignalStdIndex), h.SignalStdIndex);
+            setIf(r.u16(l.Pos_Channel), h.Channel);
+            APIDeclares::Wait_ms(SettleMs);
+            run.step("reading");
+            reading(r, l, h);
+            fillWindow(r, l, h, run);
+        });
 }
 
-DecodeOutcome Decode_HIPM_Trace(qint16 family, QByteArray& reply, const SA_Trace_Layout& layout)
+DecodeOutcome Decode_HIPM_Trace(qint16 family, QByteArray& reply, const SA_Trace_Layout& l)
 {
-    const RecordFields r(std::exchange(reply, {}), RecordFields::MissingByte::ReadsZero);
-    const SA_Trace_Layout& l = layout;
-    TraceHeader& h = Public_Trace_Header[0];
-    DecodeRun run;
-    return run([&] {
-        run.step("identity");
-        RecordFields::required(l.Pos_PowerReading, "reading");
-        identity(r, l, h, family);
-        if (const auto mode = r.u8(l.Pos_TraceMode)) {
-            h.MeasMode = qint16(*mode);
-        }
-        // The record has no unit byte: its reading is in dBm.
-        h.PowerMeterUnit = 1;
-        setIf(r.u32(l.Pos_CenterFreq), h.CenterFrequency, l.FreqDivisor);
-        run.step("reading");
-        reading(r, l, h);
-        run.step("settings");
-        setIf(r.u8(l.Mask_MaxHold), h.MaxHold);
-        setIf(r.u8(l.Pos_PowerOffsetStatus), h.PowerOffsetStatus);
-        setIf(r.u16(l.Pos_PowerOffset), h.PowerOffset);
-        setIf(r.s32(l.Pos_PowerRelative), h.PowerRelative, 1000);
-        setIf(r.u8(l.Pos_PowerRelativeStatus), h.PowerRelativeStatus);
-        const auto setLong = [](std::optional<double> v, qint32& field) {
-            if (v) {
-                field = qint32(*v);
+    return Run_Record_Decode(reply, RecordFields::MissingByte::ReadsZero,
+        [&](const RecordFields& r, TraceHeader& h, DecodeRun& run) {
+            run.step("identity");
+            identity(r, l, h, family);
+            // The record has no unit byte: its reading is in dBm.
+            h.PowerMeterUnit = 1;
+            setIf(r.u32(l.Pos_CenterFreq), h.CenterFrequency, l.FreqDivisor);
+            run.step("reading");
+            reading(r, l, h);
+            run.step("settings");
+            setIf(r.u8(l.Mask_MaxHold), h.MaxHold);
+            setIf(r.u8(l.Pos_PowerOffsetStatus), h.PowerOffsetStatus);
+            setIf(r.u16(l.Pos_PowerOffset), h.PowerOffset);
+            setIf(r.s32(l.Pos_PowerRelative), h.PowerRelative, 1000);
+            setIf(r.u8(l.Pos_PowerRelativeStatus), h.PowerRelativeStatus);
+            const auto setLong = [](std::optional<double> v, qint32& field) {
+                if (v) {
+                    field = qint32(*v);
+                }
+            };
+            setLong(r.u16(l.Pos_HipmSetting1), h.HipmSetting1);
+            setIf(r.u16(l.Pos_SignalStdIndex), h.SignalStdIndex);
+            setIf(r.u8(l.Pos_PowerZeroStatus), h.PowerZeroStatus);
+            if (const auto v = r.u8(l.Mask_LimitOn)) {
+                h.HipmSetting6 = qint16(*v);
             }
-        };
-        setLong(r.u16(l.Pos_HipmSetting1), h.HipmSetting1);
-        setIf(r.u16(l.Pos_SignalStdIndex), h.SignalStdIndex);
-        setIf(r.u8(l.Pos_PowerZeroStatus), h.PowerZeroStatus);
-        if (const auto v = r.u8(l.Mask_LimitOn)) {
-            h.HipmSetting6 = qint16(*v);
-        }
-        setLong(r.u16(l.Pos_HipmSetting2), h.HipmSetting2);
-        setLong(r.u16(l.Pos_HipmSetting3), h.HipmSetting3);
-        setLong(r.u8(l.Pos_HipmSetting4), h.HipmSetting4);
-        setLong(r.u8(l.Pos_HipmSetting5), h.HipmSetting5);
-        run.step("GPS");
-        if (const auto v = r.s32(l.Pos_GpsLatitude)) {
-            Set_Gps_Latitude(h, *v);
-        }
-        if (const auto v = r.s32(l.Pos_GpsLongitude)) {
-            Set_Gps_Longitude(h, *v);
-        }
-        setIf(r.u16(l.Pos_GpsAltitude), h.GpsAltitude);
-        APIDeclares::Wait_ms(SettleMs);
-        setLong(r.u8(l.Pos_HipmStatus), h.HipmStatus);
-        fillWindow(r, l, h, run);
-    });
+            setLong(r.u16(l.Pos_HipmSetting2), h.HipmSetting2);
+            setLong(r.u16(l.Pos_HipmSetting3), h.HipmSetting3);
+            setLong(r.u8(l.Pos_HipmSetting4), h.HipmSetting4);
+            setLong(r.u8(l.Pos_HipmSetting5), h.HipmSetting5);
+            run.step("GPS");
+            if (const auto v = r.s32(l.Pos_GpsLatitude)) {
+                Set_Gps_Latitude(h, *v);
+            }
+            if (const auto v = r.s32(l.Pos_GpsLongitude)) {
+                Set_Gps_Longitude(h, *v);
+            }
+            setIf(r.u16(l.Pos_GpsAltitude), h.GpsAltitude);
+            APIDeclares::Wait_ms(SettleMs);
+            setLong(r.u8(l.Pos_HipmStatus), h.HipmStatus);
+            fillWindow(r, l, h, run);
+        });
 }
 
 } // namespace KorvCapture

@@ -8,20 +8,16 @@
 #include <Codepage.h>
 #include <GraphGlobals.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <RequestSenders.h>
 #include <RequestValues.h>
+#include <TraceData.h>
 #include <TraceStore.h>
-#include <algorithm>
 #include <cmath>
 
 namespace KorvCapture {
 
 namespace {
-
-bool isOneOf(qint16 family, std::initializer_list<qint16> families)
-{
-    return std::find(families.begin(), families.end(), family) != families.end();
-}
 
 // A level the instrument sends as level x divisor + 270000.
 double offsetLevel(double raw, double divisor)
@@ -83,13 +79,7 @@ private:
     bool newer() const { return In_Newer_Spectrum_Group(family_, h_.FirmwareVersion.trimmed()); }
 
     // The interference trace of a C/I pair, decoded into slot 1 after its carrier trace.
-    bool linkedDecode() const
-    {
-        const bool linkFamily = isOneOf(family_, {17, 22, 23, 25, 26})
-            || (family_ == 19 && h_.FirmwareVersion.trimmed() > QStringLiteral("1.58"));
-        return Linked_Trace_Capture == 1.0 && h_.LinkedTraceNumber != 0 && h_.CIMeasurement == 1.0
-            && linkFamily;
-    }
+    bool linkedDecode() const { return Linked_Trace_Capture == 1.0 && Is_Linked_CI_Trace(h_); }
 
     void identity()
     {
@@ -109,16 +99,8 @@ private:
         h_.MeasMode = h_.TgType == 96 ? 10 : h_.TgType == 97 ? 11 : 9;
         h_.TransmissionCal = QStringLiteral("100");
         h_.MeasDomain = 0;
-        if (const auto count = r_.u16(l_.Pos_NumPoints)) {
-            h_.NumPoints = toInt16Field(*count, "point count");
-        }
+        Read_Count_And_Stamp(r_, l_.Pos_NumPoints, l_.Pos_Date, l_.Pos_Time, h_);
         h_.Designator = Captured_Trace_Name(r_.text(l_.Pos_Designator, 16).value_or(QString()));
-        if (const auto date = r_.text(l_.Pos_Date, 10)) {
-            h_.StampDate = *date;
-        }
-        if (const auto time = r_.text(l_.Pos_Time, 8)) {
-            h_.StampTime = *time;
-        }
         run_.step("frequencies");
         if (const auto v = r_.u32(l_.Pos_StartFreq)) {
             h_.StartFrequency = *v / l_.FreqDivisor;

@@ -42,13 +42,6 @@ void showProgress()
     }
 }
 
-void hideProgress()
-{
-    if (frmInProgress* progress = App_Main::InProgress()) {
-        progress->hide();
-    }
-}
-
 void setProgressRange(int maximum)
 {
     if (frmInProgress* progress = App_Main::InProgress()) {
@@ -97,7 +90,7 @@ Block readBlock(CommControl& comm, const std::function<std::optional<int>(const 
     block.reply = comm.input();
     const std::optional<int> expected = expectedSize(block.reply);
     if (!expected) {
-        hideProgress();
+        App_Main::HideInProgress();
         return {LINK_FAILED, {}};
     }
     WaitEnd rest = WaitEnd::CountReached;
@@ -109,7 +102,7 @@ Block readBlock(CommControl& comm, const std::function<std::optional<int>(const 
     APIDeclares::Wait_ms(SettleMs);
     block.reply += comm.input();
     if (rest == WaitEnd::Aborted || abortRequested()) {
-        hideProgress();
+        App_Main::HideInProgress();
         block.result = LINK_ABORTED;
     } else {
         block.result = rest == WaitEnd::TimedOut ? LINK_TIMEOUT : LINK_OK;
@@ -166,7 +159,7 @@ LinkResult readPlainDirectory(CommControl& comm, SavedTraceTable& entries, qint1
     for (int k = 1; k <= count; ++k) {
         QCoreApplication::processEvents();
         if (abortRequested()) {
-            hideProgress();
+            App_Main::HideInProgress();
             return LINK_ABORTED;
         }
         const qsizetype at = CountBytes + qsizetype(EntryBytes) * (k - 1);
@@ -185,7 +178,7 @@ std::optional<qint16> parseAutoSaveSlots(const QByteArray& reply, SavedTraceTabl
     for (int k = 1; k <= AutoSaveSlotCount; ++k) {
         QCoreApplication::processEvents();
         if (abortRequested()) {
-            hideProgress();
+            App_Main::HideInProgress();
             return std::nullopt;
         }
         const QByteArrayView record
@@ -218,7 +211,7 @@ LinkResult Read_Directory(CommControl& comm, SavedTraceTable& entries, qint16& c
     const LinkResult result = readPlainDirectory(comm, entries, plain);
     if (result == LINK_OK) {
         count = plain;
-        hideProgress();
+        App_Main::HideInProgress();
     }
     return result;
 }
@@ -243,7 +236,7 @@ LinkResult Read_Directory_With_AutoSave(CommControl& comm, SavedTraceTable& entr
     const LinkResult result = readPlainDirectory(comm, entries, plain);
     if (result == LINK_OK) {
         count = qint16(plain + *filled);
-        hideProgress();
+        App_Main::HideInProgress();
     }
     return result;
 }

@@ -86,13 +86,6 @@ void showAborting()
     }
 }
 
-void hideProgress()
-{
-    if (frmInProgress* progress = App_Main::InProgress()) {
-        progress->hide();
-    }
-}
-
 void endNormally(StoredCaptureRun& run, CaptureWindowState& window, bool completed)
 {
     if (completed && run.destination() == CaptureDestination::DatFiles) {
@@ -113,7 +106,7 @@ void endAborted(StoredCaptureRun& run, CaptureWindowState& window)
     showAborting();
     Close_Operation(Comm_Control, OperationEnding::AbortOrError, run.speedSwitched);
     Capture_State = CAPTURE_IDLE;
-    hideProgress();
+    App_Main::HideInProgress();
     run.setStatus(QString());
     window.finish();
     if (App_Closing == -1) {
@@ -127,7 +120,7 @@ void endWithError(StoredCaptureRun& run, CaptureWindowState& window)
 {
     showAborting();
     Close_Operation(Comm_Control, OperationEnding::AbortOrError, run.speedSwitched);
-    hideProgress();
+    App_Main::HideInProgress();
     window.normalPointer();
     ui::MsgBox(QStringLiteral("Error in serial communication.\rPlot capture ended."),
         ui::vbExclamation | ui::vbMsgBoxSetForeground, MsgBox_Title);

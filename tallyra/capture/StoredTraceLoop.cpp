@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int ModeBytePosition = 16;
 constexpr qint16 T1Mode = 113;
 constexpr int RetriesPerTrace = 3;
 constexpr int ReadTraceMark = 4;
@@ -77,7 +76,9 @@ void noteKind(StoredCaptureRun& run, qint16 n, const QByteArray& payload)
 {
     int mode = int(Captured_Trace_Mode);
     if (!payload.isEmpty()) {
-        mode = payload.size() >= ModeBytePosition ? quint8(payload[ModeBytePosition - 1]) : 0;
+        mode = payload.size() >= KorvCapture::ModeBytePosition
+            ? quint8(payload[KorvCapture::ModeBytePosition - 1])
+            : 0;
     }
     Captured_Mode_Special = isSpecialMode(mode) ? 1 : 0;
     if (mode == 96 && KorvCapture::Stores_T1_Under_96(run.family)) {

@@ -8,6 +8,7 @@
 #include <ReplyWait.h>
 #include <array>
 #include <frmInProgress.h>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -22,13 +23,6 @@ constexpr int SettleMs = 1000;
 constexpr int BytesSettleMs = 400;
 // The string readers accept a reply that stays three bytes short.
 constexpr int ShortTolerance = 3;
-
-void hideProgress()
-{
-    if (frmInProgress* progress = App_Main::InProgress()) {
-        progress->hide();
-    }
-}
 
 WaitEnd waitForFirstPart(CommControl& comm, qint64 limitMs)
 {
@@ -58,7 +52,7 @@ LinkResult readRest(CommControl& comm, QByteArray first, int size, QByteArray& p
         return LINK_TIMEOUT;
     }
     if (first.size() + second.size() > LargestReply) {
-        hideProgress();
+        App_Main::HideInProgress();
         return LINK_FAILED;
     }
     payload = std::move(first) + second;
@@ -68,6 +62,19 @@ LinkResult readRest(CommControl& comm, QByteArray first, int size, QByteArray& p
 int frameSize(QByteArrayView bytes)
 {
     return int(SerialComm::Bytes2_To_Unsigned(bytes)) + 2;
+}
+
+// The ending of a reply whose frame announces no trace or more than a reply may hold.
+std::optional<LinkResult> refusedFrame(int size)
+{
+    if (size == NoTraceFrameSize) {
+        return LINK_NO_TRACE;
+    }
+    if (size > LargestReply) {
+        App_Main::HideInProgress();
+        return LINK_FAILED;
+    }
+    return std::nullopt;
 }
 
 // Copies bytes into buffer from index at; false when they do not all fit (what fits is kept).
@@ -113,12 +120,8 @@ LinkResult Read_Trace_Reply(CommControl& comm, QByteArray& payload)
     }
     QByteArray first = comm.input();
     const int size = frameSize(first);
-    if (size == NoTraceFrameSize) {
-        return LINK_NO_TRACE;
-    }
-    if (size > LargestReply) {
-        hideProgress();
-        return LINK_FAILED;
+    if (const auto refusal = refusedFrame(size)) {
+        return *refusal;
     }
     return readRest(comm, std::move(first), size, payload);
 }
@@ -142,16 +145,12 @@ LinkResult Read_Trace_Reply_Bytes(CommControl& comm, QByteArray& buffer)
     }
     const QByteArray first = comm.input();
     if (!copyInto(buffer, 0, first)) {
-        hideProgress();
+        App_Main::HideInProgress();
         return LINK_FAILED;
     }
     const int size = frameSize(first);
-    if (size == NoTraceFrameSize) {
-        return LINK_NO_TRACE;
-    }
-    if (size > LargestReply) {
-        hideProgress();
-        return LINK_FAILED;
+    if (const auto refusal = refusedFrame(size)) {
+        return *refusal;
     }
     WaitEnd end = WaitEnd::CountReached;
     if (first.size() < size) {
@@ -159,7 +158,7 @@ LinkResult Read_Trace_Reply_Bytes(CommControl& comm, QByteArray& buffer)
     }
     const QByteArray more = comm.input();
     if (!copyInto(buffer, first.size(), more)) {
-        hideProgress();
+        App_Main::HideInProgress();
         return LINK_FAILED;
     }
     if (end == WaitEnd::Aborted) {

@@ -11,6 +11,9 @@ namespace KorvCapture {
 inline constexpr int LegacyReplyBufferSize = 5001;
 // The fixed size of an auto-saved spectrogram reply.
 inline constexpr int SpectrogramReplySize = 32450;
+// Where a trace frame carries its mode byte (1-based, length word included); a shorter frame
+// has none.
+inline constexpr int ModeBytePosition = 16;
 
 // The readers of a trace reply, called right after the request. They only listen; none of them
 // changes the run state. A reply whose rest was cut by an abort request gives LINK_ABORTED, so

@@ -42,13 +42,6 @@ void showGettingInformation()
     }
 }
 
-void hideProgress()
-{
-    if (frmInProgress* progress = App_Main::InProgress()) {
-        progress->hide();
-    }
-}
-
 } // namespace
 
 namespace KorvCapture {
@@ -87,7 +80,7 @@ LinkResult Identify_Instrument(
         model = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7));
         firmware = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4));
     }
-    hideProgress();
+    App_Main::HideInProgress();
     return LINK_OK;
 }
 

@@ -17,9 +17,7 @@ constexpr std::array<qint32, 5> SpeedOfCode {9600, 19200, 38400, 56000, 115200};
 
 qint16 hideProgressWith(qint16 result)
 {
-    if (frmInProgress* progress = App_Main::InProgress()) {
-        progress->hide();
-    }
+    App_Main::HideInProgress();
     return result;
 }
 

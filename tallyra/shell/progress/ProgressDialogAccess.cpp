@@ -27,4 +27,10 @@ void setInProgress(frmInProgress* dialog)
     theDialog() = dialog;
 }
 
+void HideInProgress()
+{
+    if (frmInProgress* dialog = theDialog())
+        dialog->hide();
+}
+
 } // namespace App_Main

@@ -8,5 +8,7 @@ namespace App_Main {
 // was destroyed).
 frmInProgress* InProgress();
 void setInProgress(frmInProgress* dialog);
+// Hides the dialog, where there is one.
+void HideInProgress();
 
 } // namespace App_Main

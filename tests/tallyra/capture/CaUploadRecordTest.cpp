@@ -44,15 +44,6 @@ TEST_F(CaUploadRecordTest, ReturnLossTraceOfFamily16MatchesTheInstrumentsRecord)
         << differences(*wholeRecord(sample), returnLossSampleRecord());
 }
 
-struct FieldCase
-{
-    const char* what;
-    std::function<void(TraceHeader&)> change;
-    int first;
-    int last;
-    QByteArray expected;
-};
-
 class CaUploadRecordField : public CaUploadRecordTest, public ::testing::WithParamInterface<FieldCase>
 {
 };

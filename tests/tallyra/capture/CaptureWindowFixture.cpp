@@ -1,5 +1,8 @@
 #include "CaptureWindowFixture.h"
 
+#include "../shell/ShellFixture.h"
+#include "CaptureTestState.h"
+
 #include <App_Main.h>
 #include <CaptureGlobals.h>
 #include <CaptureState.h>
@@ -38,44 +41,12 @@ bool RecordingTraceView::Display_Graph_Now(qint16 the_draw_option)
     return true;
 }
 
-namespace {
-
-qint16 controlTypeOf(WindowKind kind)
-{
-    switch (kind) {
-    case WindowKind::NewPEGraph:
-        return GCT_GRAPH;
-    case WindowKind::NewPESmith:
-        return GCT_SMITH;
-    case WindowKind::NewPECDMA:
-        return GCT_CDMA;
-    case WindowKind::E1T1Graph:
-    case WindowKind::iDenGPSGraph:
-        return GCT_E1T1;
-    case WindowKind::NewPowerMeter:
-        return GCT_POWER_METER;
-    case WindowKind::EvDOGraph:
-        return GCT_EVDO;
-    default:
-        return GCT_GSM;
-    }
-}
-
-} // namespace
-
 void CaptureWindowTest::SetUp()
 {
-    Comm_Port = 1;
-    Transfer_Baud = 115200;
-    Initial_Baud = 9600;
-    MsgBox_Title = QStringLiteral("Tallyra");
-    Identify_Retry_Stage = 2.0;
-    App_Closing = 0;
-    Capture_State = CAPTURE_IDLE;
+    Reset_Capture_Test_State();
     Current_Plot_Capture = CURRENT_NONE;
     Spectrogram_Flag = 0;
     Captured_Trace_Mode = 0;
-    Public_Trace_Header.fill(TraceHeader {});
 
     App_Main::ResetWindowPools();
     for (WindowKind kind : AllWindowKinds) {

@@ -67,15 +67,6 @@ TEST_F(SaUploadRecordTest, SweepAndScaleOfAFamily23Trace)
             .toHex(' '));
 }
 
-struct FieldCase
-{
-    const char* what;
-    std::function<void(TraceHeader&)> change;
-    int first;
-    int last;
-    QByteArray expected;
-};
-
 class SaUploadRecordField : public SaUploadRecordTest, public ::testing::WithParamInterface<FieldCase>
 {
 };

@@ -1,12 +1,11 @@
 #include "../shell/ShellFixture.h"
+#include "SimulatorProgram.h"
 #include "UploadGolden.h"
 #include "UploadSamples.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <CaptureState.h>
@@ -44,55 +43,30 @@ protected:
     {
         Comm_Control.close();
         Comm_Handle = nullptr;
-        qunsetenv("TALLYRA_COM1");
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            simulator.waitForFinished(5000);
-        }
+        simulator.stop();
         ShellTest::TearDown();
-    }
-
-    void startSimulator(const QJsonObject& config)
-    {
-        QFile file(folder.filePath(QStringLiteral("instrument.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-        file.close();
-        simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), {QStringLiteral("--config"), file.fileName()});
-        ASSERT_TRUE(testsupport::waitFor([&] { return simulator.canReadLine(); }, 10000))
-            << simulator.readAllStandardError().toStdString();
-        qputenv("TALLYRA_COM1", simulator.readLine().trimmed());
     }
 
     // The bytes the PC sent, one hex text per command, from the transcript file.
     QStringList sentCommands() const
     {
-        QFile file(folder.filePath(QStringLiteral("transcript.txt")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList sent;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const qsizetype from = line.indexOf(" > ");
-            const qsizetype to = line.indexOf(" @");
-            if (from >= 0 && to > from) {
-                sent.append(QString::fromLatin1(line.mid(from + 3, to - from - 3)));
-            }
-        }
-        return sent;
+        return Sent_Commands(folder.filePath(QStringLiteral("transcript.txt")));
     }
 
     QTemporaryDir folder;
-    QProcess simulator;
+    SimulatorProgram simulator;
 };
 
 TEST_F(UploadE2E, ReturnLossFileIsUploadedToTheInstrument)
 {
     const QString uploads = folder.filePath(QStringLiteral("uploads"));
     ASSERT_TRUE(QDir().mkpath(uploads));
-    startSimulator(
+    simulator.start(
         QJsonObject {{QStringLiteral("family"), 16}, {QStringLiteral("model"), QStringLiteral("S331D")},
             {QStringLiteral("firmware"), QStringLiteral("4.20")}, {QStringLiteral("serial"), 40123},
             {QStringLiteral("uploadFolder"), QStringLiteral("uploads")},
-            {QStringLiteral("transcript"), QStringLiteral("transcript.txt")}});
+            {QStringLiteral("transcript"), QStringLiteral("transcript.txt")}},
+        QDir(folder.path()));
 
     const QString datFile = folder.filePath(QStringLiteral("feeder.dat"));
     putInPublicStore(returnLossSample());

@@ -3,9 +3,22 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <TraceHeader.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+
+// One row of a record's field table: a change to the trace and the bytes first to last (1-based)
+// it must give.
+struct FieldCase
+{
+    const char* what;
+    std::function<void(TraceHeader&)> change;
+    int first;
+    int last;
+    QByteArray expected;
+};
 
 // Expected upload bytes, typed field by field: big-endian numbers, runs of zeros or blanks and
 // fixed-width texts.

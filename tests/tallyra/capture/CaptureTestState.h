@@ -1,0 +1,5 @@
+#pragma once
+
+// The program's state as every capture window test starts it: COM1 at the usual speeds, the
+// program's title on messages, no capture running, an empty public store.
+void Reset_Capture_Test_State();

@@ -1,0 +1,24 @@
+#include "EndToEndFixture.h"
+
+#include "CaptureTestState.h"
+
+#include <App_Main.h>
+#include <GraphWindowFactory.h>
+#include <PortTransport.h>
+#include <WindowPools.h>
+
+void EndToEndTest::SetUp()
+{
+    Reset_Capture_Test_State();
+    App_Main::ResetWindowPools();
+    App_Main::RegisterGraphWindow();
+    main = App_Main::CreateMainWindow();
+}
+
+void EndToEndTest::TearDown()
+{
+    delete main;
+    App_Main::ResetWindowPools();
+    SerialComm::Close_Port(Comm_Control);
+    simulator.stop();
+}

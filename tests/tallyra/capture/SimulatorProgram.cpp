@@ -1,0 +1,66 @@
+#include "SimulatorProgram.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <TestSupport.h>
+#include <gtest/gtest.h>
+
+SimulatorProgram::~SimulatorProgram()
+{
+    stop();
+}
+
+void SimulatorProgram::start(const QJsonObject& config, const QDir& folder)
+{
+    QFile file(folder.filePath(QStringLiteral("config.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
+    file.write(QJsonDocument(config).toJson());
+    file.close();
+    const QString program = QStringLiteral(INSTRUMENT_SIM_PATH);
+    ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
+    process_.start(program, {QStringLiteral("--config"), file.fileName()});
+    ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, 10000))
+        << process_.readAllStandardError().toStdString();
+    qputenv("TALLYRA_COM1", process_.readLine().trimmed());
+}
+
+void SimulatorProgram::stop()
+{
+    qunsetenv("TALLYRA_COM1");
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+}
+
+QString Simulator_Sample_Path(const QString& name)
+{
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../../tools/instrument-sim/samples/") + name);
+}
+
+QJsonObject Simulator_Sample(const QString& name)
+{
+    QFile sample(Simulator_Sample_Path(name));
+    EXPECT_TRUE(sample.open(QIODevice::ReadOnly)) << sample.fileName().toStdString();
+    return QJsonDocument::fromJson(sample.readAll()).object();
+}
+
+QStringList Sent_Commands(const QString& transcriptPath)
+{
+    QFile file(transcriptPath);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << transcriptPath.toStdString();
+    static const QRegularExpression sent(QStringLiteral("^\\d+ > ([0-9A-F ]+) @"));
+    QStringList commands;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = sent.match(line);
+        if (match.hasMatch()) {
+            commands << match.captured(1).trimmed();
+        }
+    }
+    return commands;
+}

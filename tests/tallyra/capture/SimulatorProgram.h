@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDir>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The simulator program on a pseudo-terminal, as COM1 of the program under test, for the tests
+// that drive the real port code end to end.
+class SimulatorProgram
+{
+public:
+    ~SimulatorProgram();
+
+    // Writes config into folder, starts the simulator on it and points COM1 at the port it names.
+    void start(const QJsonObject& config, const QDir& folder);
+    // Forgets COM1's port and ends the simulator.
+    void stop();
+
+private:
+    QProcess process_;
+};
+
+// A sample of the simulator's samples folder, by file name.
+QString Simulator_Sample_Path(const QString& name);
+QJsonObject Simulator_Sample(const QString& name);
+
+// The commands the PC sent, as the simulator's transcript lists them ("C5 04").
+QStringList Sent_Commands(const QString& transcriptPath);
