@@ -145,8 +145,11 @@ TraceWindow* frmMain::ActiveForm() const
 
 void frmMain::showChild(TraceWindow* window)
 {
+    // The frame would take the child's size hint; keep the size the child was designed at.
+    const QSize designed = window->size();
     QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
     frame->show();
+    frame->resize(frame->size() - window->size() + designed);
     mdiArea_->setActiveSubWindow(frame);
 }
 

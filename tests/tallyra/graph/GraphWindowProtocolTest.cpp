@@ -130,6 +130,12 @@ TEST_F(GraphWindowProtocol, UndoOverlayShowsTheOwnTraceOnly)
     EXPECT_EQ(window->get_num_traces(), 1);
 }
 
+TEST_F(GraphWindowProtocol, OpensAtItsDesignedSize)
+{
+    const frmNewPEGraph* window = App_Main::ShowNewGraphWindow(1);
+    EXPECT_EQ(window->size(), QSize(ui::twipsToPixels(7410), ui::twipsToPixels(6270)));
+}
+
 TEST_F(GraphWindowProtocol, WindowTooLowIsMadeMinimumHeight)
 {
     frmNewPEGraph* window = openGraph();
