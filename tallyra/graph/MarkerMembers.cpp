@@ -3,7 +3,7 @@
 #include "PointLookup.h"
 #include "ReadoutUnits.h"
 #include "ReferenceLines.h"
-#include "SpectrumSideBlock.h"
+#include "SaSideBlock.h"
 #include "YAxisTitleLines.h"
 #include "frmNewPEGraph.h"
 

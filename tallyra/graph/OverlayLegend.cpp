@@ -4,8 +4,8 @@
 #include "GraphComposition.h"
 #include "GraphDefaults.h"
 #include "GraphTraceStore.h"
+#include "SaDisplayTests.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumDisplayTests.h"
 
 #include <ChartProperties.h>
 

@@ -4,7 +4,7 @@
 #include "CompositionChart.h"
 #include "GraphComposition.h"
 #include "GraphTraceStore.h"
-#include "SpectrumDisplayTests.h"
+#include "SaDisplayTests.h"
 #include "TraceBounds.h"
 
 #include <CaptureGlobals.h>

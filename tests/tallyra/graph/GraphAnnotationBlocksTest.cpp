@@ -5,7 +5,7 @@
 #include <GraphDefaults.h>
 #include <GraphGlobals.h>
 #include <KorvMath.h>
-#include <SpectrumSideBlock.h>
+#include <SaSideBlock.h>
 #include <TraceStore.h>
 #include <YAxisTitleLines.h>
 

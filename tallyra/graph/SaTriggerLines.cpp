@@ -3,8 +3,8 @@
 #include "GraphGlobals.h"
 #include "InstrumentFamilies.h"
 #include "OffsetLevel.h"
+#include "SaLineSteps.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumLineSteps.h"
 
 namespace spectrumlines {
 namespace {

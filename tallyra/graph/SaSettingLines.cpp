@@ -1,6 +1,6 @@
-#include "SpectrumSettingLines.h"
+#include "SaSettingLines.h"
 
-#include "SpectrumLineSteps.h"
+#include "SaLineSteps.h"
 
 void Compose_Spectrum_Setting_Lines(frmNewPEGraph& window, GraphComposition& pass)
 {

@@ -1,8 +1,8 @@
 #include "AmplitudeUnitOffset.h"
 #include "GraphGlobals.h"
 #include "InstrumentFamilies.h"
+#include "SaLineSteps.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumLineSteps.h"
 #include "TraceIdentityTexts.h"
 
 namespace spectrumlines {

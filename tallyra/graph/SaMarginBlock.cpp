@@ -1,4 +1,4 @@
-#include "SpectrumMarginBlock.h"
+#include "SaMarginBlock.h"
 
 #include "AmplitudeUnitOffset.h"
 #include "DetectionText.h"

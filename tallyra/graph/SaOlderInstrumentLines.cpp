@@ -1,6 +1,6 @@
 #include "FirmwareVersion.h"
 #include "InstrumentFamilies.h"
-#include "SpectrumLineSteps.h"
+#include "SaLineSteps.h"
 #include "TraceIdentityTexts.h"
 
 namespace spectrumlines {

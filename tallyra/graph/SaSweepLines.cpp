@@ -1,7 +1,7 @@
 #include "DetectionText.h"
 #include "GraphGlobals.h"
+#include "SaLineSteps.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumLineSteps.h"
 
 namespace spectrumlines {
 

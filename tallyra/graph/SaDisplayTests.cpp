@@ -1,4 +1,4 @@
-#include "SpectrumDisplayTests.h"
+#include "SaDisplayTests.h"
 
 #include "FirmwareVersion.h"
 #include "InstrumentFamilies.h"

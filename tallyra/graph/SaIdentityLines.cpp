@@ -1,8 +1,8 @@
 #include "FirmwareVersion.h"
 #include "GraphNote.h"
 #include "InstrumentFamilies.h"
+#include "SaLineSteps.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumLineSteps.h"
 #include "TraceIdentityTexts.h"
 
 #include <Numbers.h>

@@ -1,9 +1,9 @@
-#include "SpectrumXAxis.h"
+#include "SaXAxis.h"
 
 #include "CompositionChart.h"
 #include "GraphComposition.h"
 #include "GraphTraceStore.h"
-#include "SpectrumDisplayTests.h"
+#include "SaDisplayTests.h"
 #include "TraceBounds.h"
 
 #include <APIDeclares.h>

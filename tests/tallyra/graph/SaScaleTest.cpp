@@ -6,7 +6,7 @@
 #include <ChartProperties.h>
 #include <GraphComposition.h>
 #include <GraphGlobals.h>
-#include <SpectrumXAxis.h>
+#include <SaXAxis.h>
 #include <YAxisScale.h>
 #include <memory>
 

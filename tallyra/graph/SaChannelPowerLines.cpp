@@ -1,7 +1,7 @@
 #include "AmplitudeUnitOffset.h"
 #include "GraphGlobals.h"
+#include "SaLineSteps.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumLineSteps.h"
 #include "TraceIdentityTexts.h"
 
 namespace spectrumlines {

@@ -1,6 +1,6 @@
 #include "OffsetLevel.h"
+#include "SaLineSteps.h"
 #include "SettingLineNumbers.h"
-#include "SpectrumLineSteps.h"
 #include "TraceIdentityTexts.h"
 
 #include <Numbers.h>

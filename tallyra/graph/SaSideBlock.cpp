@@ -1,4 +1,4 @@
-#include "SpectrumSideBlock.h"
+#include "SaSideBlock.h"
 
 #include "FirmwareVersion.h"
 #include "GraphDefaults.h"
