@@ -1,13 +1,12 @@
 #include "CaUploadRecord.h"
 
-#include "FirmwareTests.h"
 #include "UploadFamilies.h"
 #include "UploadLevels.h"
 #include "UploadRecordBytes.h"
 #include "UploadRecordHeader.h"
 
+#include <FirmwareVersion.h>
 #include <KorvMath.h>
-#include <Numbers.h>
 #include <SaTraceLayout.h>
 #include <TraceWindow.h>
 #include <cmath>
@@ -197,7 +196,7 @@ public:
             tailWithPosition();
             return;
         case 19:
-            if (Firmware_Leading_Number(trace_.FirmwareVersion.text()) > 1.58) {
+            if (firmware::leadingNumber(trace_.FirmwareVersion.text()) > 1.58) {
                 tailWithPosition();
             } else {
                 out_.u8(trace_.CalibrationKind);
@@ -331,18 +330,18 @@ private:
     // Families 22 and 23 take the position tail from the firmware given; below it, older tails.
     void newerFamilyTail(double positionFirmware)
     {
-        const std::optional<double> firmware = text::parseNumber(trace_.FirmwareVersion.trimmed());
-        if (!firmware) {
+        const std::optional<double> version = firmware::number(trace_.FirmwareVersion);
+        if (!version) {
             out_.fail();
             return;
         }
-        if (*firmware >= positionFirmware) {
+        if (*version >= positionFirmware) {
             tailWithPosition();
             return;
         }
         out_.u8(trace_.CalibrationKind);
         out_.u16(2);
-        out_.zeros(*firmware >= 1.81 ? 126 : 62);
+        out_.zeros(*version >= 1.81 ? 126 : 62);
     }
 
     void waveguideTail()
@@ -351,7 +350,7 @@ private:
         positionFields();
         out_.u32(trace_.WaveguideInsertLoss * 100000);
         out_.u32(trace_.WaveguideCutoffFreq * 100000);
-        if (Firmware_Leading_Number(trace_.FirmwareVersion.text()) >= 1.15) {
+        if (firmware::leadingNumber(trace_.FirmwareVersion.text()) >= 1.15) {
             out_.u8(trace_.Smoothing);
         }
         out_.zeros(107);

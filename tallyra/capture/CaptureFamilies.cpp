@@ -1,7 +1,6 @@
 #include "CaptureFamilies.h"
 
-#include "FirmwareTests.h"
-
+#include <FirmwareVersion.h>
 #include <OneOf.h>
 
 namespace KorvCapture {
@@ -13,7 +12,7 @@ bool Stores_T1_Under_96(int family)
 
 bool May_Keep_AutoSaves(int family, const QString& firmware)
 {
-    const double number = Firmware_Leading_Number(firmware);
+    const double number = firmware::leadingNumber(firmware);
     return (family == 23 && number >= 1.17) || (isOneOf(family, {17, 22, 25, 26}) && number >= 3);
 }
 

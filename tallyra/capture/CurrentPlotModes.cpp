@@ -1,7 +1,6 @@
 #include "CurrentPlotModes.h"
 
-#include "FirmwareTests.h"
-
+#include <FirmwareVersion.h>
 #include <algorithm>
 #include <initializer_list>
 
@@ -27,7 +26,7 @@ CurrentTraceHandling controlKind(quint8 mode)
 bool readsPowerMeterTraces(int family, const QString& firmware)
 {
     return isOneOf(family, {16, 17, 22, 23, 24})
-        || (family == 19 && Firmware_Leading_Number(firmware) > 1.58);
+        || (family == 19 && firmware::leadingNumber(firmware) > 1.58);
 }
 
 } // namespace

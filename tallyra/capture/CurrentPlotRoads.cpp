@@ -1,7 +1,6 @@
 #include "CurrentPlotRoads.h"
 
-#include "FirmwareTests.h"
-
+#include <FirmwareVersion.h>
 #include <algorithm>
 #include <initializer_list>
 
@@ -25,7 +24,7 @@ CurrentTraceRequest Current_Road_Request(int family, const QString& firmware)
 {
     if (isOneOf(family, {16, 17, 22, 23, 24, 25, 26, 30, 31}))
         return CurrentTraceRequest::Trace;
-    if (family == 19 && Firmware_Leading_Number(firmware) > 1.58)
+    if (family == 19 && firmware::leadingNumber(firmware) > 1.58)
         return CurrentTraceRequest::Trace;
     return CurrentTraceRequest::Legacy;
 }

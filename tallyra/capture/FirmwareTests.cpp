@@ -2,22 +2,17 @@
 
 #include "RecordFields.h"
 
-#include <Numbers.h>
+#include <FirmwareVersion.h>
 
 namespace KorvCapture {
 
 double Firmware_Number(const QString& firmware)
 {
-    const auto number = text::parseNumber(firmware.trimmed());
+    const auto number = firmware::number(firmware);
     if (!number) {
         throw DecodeError(QStringLiteral("firmware \"%1\" is not a number").arg(firmware.trimmed()));
     }
     return *number;
-}
-
-double Firmware_Leading_Number(const QString& firmware)
-{
-    return text::val(firmware.trimmed());
 }
 
 bool In_Newer_Spectrum_Group(qint16 family, const QString& firmware)
@@ -30,7 +25,7 @@ bool In_Newer_Spectrum_Group(qint16 family, const QString& firmware)
     case 26:
         return true;
     case 19:
-        return Firmware_Leading_Number(firmware) > 1.58;
+        return firmware::leadingNumber(firmware) > 1.58;
     default:
         return false;
     }

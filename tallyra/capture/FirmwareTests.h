@@ -10,9 +10,6 @@ namespace KorvCapture {
 
 // The firmware as a number; a text that is not one fails the decode.
 double Firmware_Number(const QString& firmware);
-// The leading number of the firmware, blanks trimmed, 0 when it has none: for family groupings
-// that must not fail on an odd text.
-double Firmware_Leading_Number(const QString& firmware);
 // Family 19 from firmware 1.58 on and families 17, 22, 23, 25 and 26: the newer spectrum group.
 bool In_Newer_Spectrum_Group(qint16 family, const QString& firmware);
 

@@ -1,12 +1,12 @@
 #include "ByteArrayConversions.h"
 #include "DecodeRun.h"
 #include "DecodedFields.h"
-#include "FirmwareTests.h"
 #include "TraceDecoders.h"
 
 #include <QLocale>
 
 #include <BigEndianFields.h>
+#include <FirmwareVersion.h>
 #include <KorvMath.h>
 #include <Numbers.h>
 #include <TraceStore.h>
@@ -28,7 +28,7 @@ public:
         , bytes_(bytes)
         , l_(layout)
         , h_(Public_Trace_Header[0])
-        , fw_(Firmware_Leading_Number(layout.Firmware))
+        , fw_(firmware::leadingNumber(layout.Firmware))
     {
     }
 

@@ -9,7 +9,7 @@
 
 #include <App_Main.h>
 #include <CaptureState.h>
-#include <FirmwareTests.h>
+#include <FirmwareVersion.h>
 #include <InstrumentFamily.h>
 #include <MessageBox.h>
 #include <OperationSteps.h>
@@ -63,7 +63,7 @@ bool takesRssiRecord(int family, const TraceHeader& trace)
     if (family == 22 || family == 23) {
         return true;
     }
-    return family == 17 && Firmware_Leading_Number(trace.FirmwareVersion.text()) >= 2.18;
+    return family == 17 && firmware::leadingNumber(trace.FirmwareVersion.text()) >= 2.18;
 }
 
 enum class Ending

@@ -6,6 +6,7 @@
 #include "TraceDecoders.h"
 
 #include <Codepage.h>
+#include <FirmwareVersion.h>
 #include <GraphGlobals.h>
 #include <Numbers.h>
 #include <OneOf.h>
@@ -438,7 +439,7 @@ private:
         const QString firmware = h_.FirmwareVersion.text();
         const bool linearScale = h_.LinearDisplay == 1
             && (isOneOf(family_, {17, 22, 23, 26})
-                || (family_ == 19 && Firmware_Leading_Number(firmware) > 1.58)
+                || (family_ == 19 && firmware::leadingNumber(firmware) > 1.58)
                 || (family_ == 11 && Firmware_Number(firmware) >= 2.17));
         if (linearScale) {
             linearTarget();

@@ -2,12 +2,12 @@
 
 #include "AmplitudeUnits.h"
 #include "CaptureGlobals.h"
-#include "FirmwareTests.h"
 #include "UploadFamilies.h"
 #include "UploadLevels.h"
 #include "UploadRecordBytes.h"
 #include "UploadRecordHeader.h"
 
+#include <FirmwareVersion.h>
 #include <KorvMath.h>
 #include <Numbers.h>
 #include <SaTraceLayout.h>
@@ -350,7 +350,7 @@ private:
         out_.u32(offsetForm(interferenceSet ? trace_.InterferenceNB : trace_.CarrierPower));
         out_.u32(offsetForm(trace_.InterferenceWB));
         out_.u32(offsetForm(trace_.InterferenceBB));
-        if (Firmware_Leading_Number(trace_.FirmwareVersion.text()) < 3.15) {
+        if (firmware::leadingNumber(trace_.FirmwareVersion.text()) < 3.15) {
             out_.blanks(59);
             return;
         }

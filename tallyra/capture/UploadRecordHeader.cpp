@@ -1,10 +1,10 @@
 #include "UploadRecordHeader.h"
 
 #include "CaptureDates.h"
-#include "FirmwareTests.h"
 #include "UploadFamilies.h"
 #include "UploadRecordBytes.h"
 
+#include <FirmwareVersion.h>
 #include <LinkCommand.h>
 
 namespace KorvCapture {
@@ -36,7 +36,7 @@ bool In_Extended_Set(const TraceHeader& trace)
 {
     const qint16 family = trace.InstrumentFamily;
     if (family == 19) {
-        return Firmware_Leading_Number(trace.FirmwareVersion.text()) > LastLegacyFirmware19;
+        return firmware::leadingNumber(trace.FirmwareVersion.text()) > LastLegacyFirmware19;
     }
     return Family_In(family, {17, 22, 23, 25, 26, 30, 31});
 }

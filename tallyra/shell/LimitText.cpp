@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <FirmwareVersion.h>
 #include <Numbers.h>
 #include <TraceHeader.h>
 
@@ -43,8 +44,8 @@ QString linearDisplay(double value)
 
 bool usesLinearDisplay(const TraceHeader& record)
 {
-    const std::optional<double> firmware = text::parseNumber(record.FirmwareVersion.trimmed());
-    return record.InstrumentFamily == LinearDisplayFamily && firmware && *firmware >= LinearDisplayFirmware
+    const std::optional<double> version = firmware::number(record.FirmwareVersion);
+    return record.InstrumentFamily == LinearDisplayFamily && version && *version >= LinearDisplayFirmware
         && record.LinearDisplay == 1;
 }
 

@@ -1,6 +1,6 @@
 #include "DatConditions.h"
 
-#include "Numbers.h"
+#include "FirmwareVersion.h"
 
 namespace File_IO::conditions {
 
@@ -9,14 +9,10 @@ QString firmwareText(const TraceHeader& header)
     return header.FirmwareVersion.trimmed();
 }
 
-double firmwareNumber(const TraceHeader& header)
-{
-    return text::val(firmwareText(header));
-}
-
 bool isAcprModelTrace(const TraceHeader& header)
 {
-    return firmwareNumber(header) >= 1.41 && header.Model.rightTrimmed() == QLatin1String("VK5093E");
+    return firmware::leadingNumber(header.FirmwareVersion) >= 1.41
+        && header.Model.rightTrimmed() == QLatin1String("VK5093E");
 }
 
 bool isPowerMeterTrace(const TraceHeader& header)

@@ -22,9 +22,6 @@ inline bool oneOf(int value, std::initializer_list<int> set)
 // The firmware text trimmed at both ends, for the character-by-character comparisons.
 QString firmwareText(const TraceHeader& header);
 
-// The firmware taken as a number: the leading number of the trimmed text, 0 without one.
-double firmwareNumber(const TraceHeader& header);
-
 // Traces from the model that carries the adjacent-channel block whatever its mode.
 bool isAcprModelTrace(const TraceHeader& header);
 

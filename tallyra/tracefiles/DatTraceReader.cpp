@@ -2,6 +2,7 @@
 
 #include "AxisTexts.h"
 #include "DatConditions.h"
+#include "FirmwareVersion.h"
 #include "MarkerBounds.h"
 #include "ProgramSettings.h"
 #include "TraceStore.h"
@@ -311,7 +312,8 @@ private:
             records_.readLeniently(
                 h_.ShowCalStatus, h_.ShowBiasTee, h_.ShowModelSerial, h_.ShowDtfParameters);
         const bool modeTest = oneOf(family(), {11, 12, 19, 23}) && isSpectrumMode(h_);
-        const bool modelTest = firmwareNumber(h_) >= 1.41 && h_.Model.text() == QLatin1String("VK5093E   ");
+        const bool modelTest = firmware::leadingNumber(h_.FirmwareVersion) >= 1.41
+            && h_.Model.text() == QLatin1String("VK5093E   ");
         if (modeTest || modelTest)
             records_.readLeniently(h_.ShowMeasurements);
         const int segments = from(2.3f) ? 10 : (from(2.1f) ? 5 : 0);

@@ -12,7 +12,7 @@ int compareText(const FixedString<10>& version, const char* reference)
 
 } // namespace
 
-std::optional<double> number(const FixedString<10>& version)
+std::optional<double> number(const QString& version)
 {
     const QString trimmed = version.trimmed();
     if (trimmed.isEmpty())
@@ -32,7 +32,7 @@ bool numberAbove(const FixedString<10>& version, double threshold)
     return !value || *value > threshold;
 }
 
-double leadingNumber(const FixedString<10>& version)
+double leadingNumber(const QString& version)
 {
     return text::val(version.trimmed());
 }
