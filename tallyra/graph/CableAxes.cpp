@@ -3,11 +3,11 @@
 #include "AmplitudeScale.h"
 #include "CompositionChart.h"
 #include "GraphTraceStore.h"
-#include "OneOf.h"
 #include "TraceBounds.h"
 
 #include <ChartProperties.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <TraceStore.h>
 
 namespace {

@@ -1,6 +1,5 @@
 #include "DragIcons.h"
 #include "GraphGlobals.h"
-#include "OneOf.h"
 #include "frmNewPEGraph.h"
 
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include <MarkerReadoutFormats.h>
 #include <MessageBox.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <ProgramInfo.h>
 #include <ProgramSettings.h>
 #include <RequestValues.h>

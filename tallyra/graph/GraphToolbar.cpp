@@ -1,11 +1,11 @@
 #include "GraphToolbar.h"
 
 #include "GraphGlobals.h"
-#include "OneOf.h"
 
 #include <APIDeclares.h>
 #include <MainToolbars.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <RequestValues.h>
 #include <TraceHeader.h>
 #include <TraceWindow.h>

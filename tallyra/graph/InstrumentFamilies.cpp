@@ -1,8 +1,8 @@
 #include "InstrumentFamilies.h"
 
 #include "FirmwareVersion.h"
-#include "OneOf.h"
 
+#include <OneOf.h>
 #include <algorithm>
 #include <initializer_list>
 

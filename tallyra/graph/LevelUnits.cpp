@@ -1,6 +1,7 @@
 #include "KorvMath.h"
-#include "OneOf.h"
 #include "TraceHeader.h"
+
+#include <OneOf.h>
 
 namespace KorvMath {
 

@@ -2,10 +2,10 @@
 
 #include "FirmwareVersion.h"
 #include "GraphGlobals.h"
-#include "OneOf.h"
 #include "frmNewPEGraph.h"
 
 #include <Numbers.h>
+#include <OneOf.h>
 #include <TraceStore.h>
 #include <array>
 

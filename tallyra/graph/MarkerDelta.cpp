@@ -2,12 +2,12 @@
 
 #include "GraphTraceStore.h"
 #include "MarkerFields.h"
-#include "OneOf.h"
 #include "ReadoutUnits.h"
 #include "SettingLineNumbers.h"
 
 #include <MarkerReadoutFormats.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <RequestValues.h>
 #include <TraceWindow.h>
 #include <cmath>

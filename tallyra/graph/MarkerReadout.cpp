@@ -1,13 +1,13 @@
 #include "MarkerReadout.h"
 
 #include "MarkerFields.h"
-#include "OneOf.h"
 #include "ReadoutUnits.h"
 #include "SettingLineNumbers.h"
 
 #include <KorvMath.h>
 #include <MarkerReadoutFormats.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <TraceHeader.h>
 #include <cmath>
 

@@ -2,13 +2,13 @@
 
 #include "GraphGlobals.h"
 #include "OffsetLevel.h"
-#include "OneOf.h"
 #include "SettingLineNumbers.h"
 
 #include <CaptureGlobals.h>
 #include <ChartControl.h>
 #include <ChartProperties.h>
 #include <DialogValues.h>
+#include <OneOf.h>
 #include <RequestValues.h>
 #include <TraceHeader.h>
 #include <array>

@@ -2,7 +2,8 @@
 
 #include "FirmwareVersion.h"
 #include "InstrumentFamilies.h"
-#include "OneOf.h"
+
+#include <OneOf.h>
 
 bool Is_Spectrum_Type(qint16 measMode)
 {

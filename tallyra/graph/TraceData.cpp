@@ -3,7 +3,6 @@
 #include "GraphGlobals.h"
 #include "GraphTraceStore.h"
 #include "InstrumentFamilies.h"
-#include "OneOf.h"
 #include "TraceBounds.h"
 #include "TraceDate.h"
 #include "frmNewPEGraph.h"
@@ -12,6 +11,7 @@
 #include <ChartProperties.h>
 #include <CompositionChart.h>
 #include <Numbers.h>
+#include <OneOf.h>
 #include <cmath>
 
 namespace {

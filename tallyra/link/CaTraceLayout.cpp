@@ -3,9 +3,8 @@
 #include "LayoutFamilies.h"
 #include "LayoutTable.h"
 
-#include <algorithm>
+#include <OneOf.h>
 #include <array>
-#include <initializer_list>
 #include <optional>
 
 CA_Trace_Layout CA_Layout;
@@ -117,11 +116,6 @@ constexpr LayoutRow<CA, CaVariantCount> caTable[] = {
 constexpr std::array<const char*, CaVariantCount> caFreqUnitNames {
     "MHz", "MHz", "GHz", "MHz", "GHz", "MHz", "MHz", "MHz", "MHz"};
 
-bool oneOf(int family, std::initializer_list<int> families)
-{
-    return std::ranges::find(families, family) != families.end();
-}
-
 // A family's variants for trace modes 0, 1, 2, 16 and 17, for 66, for 32 and for any other
 // mode; nothing where the family's records have no trace of that mode.
 struct CaChoice
@@ -140,7 +134,7 @@ CaChoice caChoice(int family, const QString& firmware)
     if (family == 13) {
         return {L13, L13, L13, L13};
     }
-    if (oneOf(family, {16, 17, 23, 24, 25, 26}) || (family == 19 && family19HasNewerLayouts(firmware))) {
+    if (isOneOf(family, {16, 17, 23, 24, 25, 26}) || (family == 19 && family19HasNewerLayouts(firmware))) {
         return {LN, LN, std::nullopt, LD};
     }
     if (family == 30 || family == 31) {
@@ -158,7 +152,7 @@ CaChoice caChoice(int family, const QString& firmware)
 std::optional<CaVariant> caVariant(int family, int traceMode, const QString& firmware)
 {
     const CaChoice choice = caChoice(family, firmware);
-    if (oneOf(traceMode, {0, 1, 2, 16, 17})) {
+    if (isOneOf(traceMode, {0, 1, 2, 16, 17})) {
         return choice.reflection;
     }
     if (traceMode == 66) {

@@ -1,14 +1,8 @@
 #include "InstrumentFamily.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <OneOf.h>
 
 namespace {
-
-bool oneOf(int family, std::initializer_list<int> families)
-{
-    return std::find(families.begin(), families.end(), family) != families.end();
-}
 
 FamilyRoad legacyRoad(TraceRequestCommand request)
 {
@@ -32,16 +26,16 @@ FamilyRoad newerRoad(UploadDecision upload)
 
 FamilyRoad familyRoad(int family, const QString& firmware)
 {
-    if (oneOf(family, {2, 4})) {
+    if (isOneOf(family, {2, 4})) {
         return legacyRoad(TraceRequestCommand::LegacyB);
     }
     if (family == 6) {
         return directoryRoad(TransferSpeed::SettingUpTo56000, UploadDecision::RefusedUnsupported);
     }
-    if (oneOf(family, {7, 10})) {
+    if (isOneOf(family, {7, 10})) {
         return directoryRoad(TransferSpeed::SettingUpTo56000, UploadDecision::RefusedModelMismatch);
     }
-    if (oneOf(family, {11, 13, 14, 15})) {
+    if (isOneOf(family, {11, 13, 14, 15})) {
         return directoryRoad(TransferSpeed::Always115200, UploadDecision::RefusedModelMismatch);
     }
     if (family == 12) {
@@ -52,7 +46,7 @@ FamilyRoad familyRoad(int family, const QString& firmware)
             ? newerRoad(UploadDecision::Accepted)
             : directoryRoad(TransferSpeed::Always115200, UploadDecision::Accepted);
     }
-    if (oneOf(family, {16, 17, 22, 23, 24, 25, 26, 30})) {
+    if (isOneOf(family, {16, 17, 22, 23, 24, 25, 26, 30})) {
         return newerRoad(UploadDecision::Accepted);
     }
     if (family == 31) {

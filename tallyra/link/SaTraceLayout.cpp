@@ -4,8 +4,7 @@
 #include "LayoutTable.h"
 #include "SaLayoutShared.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <OneOf.h>
 
 SA_Trace_Layout SA_Layout;
 SA_Trace_Layout Upload_Layout;
@@ -159,16 +158,14 @@ constexpr LayoutRow<SA, SpectrumVariantCount> spectrumVariants[] = {
 
 SpectrumVariant spectrumVariant(int family, const QString& firmware)
 {
-    const auto oneOf = [family](std::initializer_list<int> families) {
-        return std::ranges::find(families, family) != families.end();
-    };
     if (family == 10) {
         return A;
     }
     if (family == 11) {
         return B;
     }
-    if (oneOf({16, 17, 22, 23, 24, 25, 26}) || (family == 19 && family19HasNewerLayouts(firmware))) {
+    if (isOneOf(family, {16, 17, 22, 23, 24, 25, 26})
+        || (family == 19 && family19HasNewerLayouts(firmware))) {
         return C;
     }
     if (family == 19) {

@@ -3,8 +3,8 @@
 #include "TraceWindow.h"
 #include "WindowPools.h"
 
+#include <OneOf.h>
 #include <TraceHeader.h>
-#include <algorithm>
 #include <array>
 
 namespace menurules {
@@ -13,11 +13,6 @@ namespace {
 
 constexpr qint16 MeasurementMode_RSSI = 59;
 constexpr qint16 MeasurementMode_PowerMonitor = 65;
-
-bool isOneOf(qint16 value, std::initializer_list<qint16> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 } // namespace
 

@@ -19,7 +19,7 @@ bool isPowerMeterTrace(const TraceHeader& header)
 {
     if (header.MeasMode != PowerMeterMode)
         return false;
-    return oneOf(header.InstrumentFamily, {17, 22, 23})
+    return isOneOf(header.InstrumentFamily, {17, 22, 23})
         || (header.InstrumentFamily == 19 && firmwareText(header) > QLatin1String("1.58"));
 }
 
@@ -33,7 +33,7 @@ void fillBlankModelAndFirmware(TraceHeader& header)
 
 bool isSpectrumMode(const TraceHeader& header)
 {
-    return oneOf(header.MeasMode, {9, 10, 11});
+    return isOneOf(header.MeasMode, {9, 10, 11});
 }
 
 } // namespace File_IO::conditions

@@ -4,20 +4,11 @@
 
 #include <QString>
 
-#include <initializer_list>
+#include <OneOf.h>
 
 // The tests on a trace's family, mode, model and firmware that decide which records of the
 // .dat layout a trace carries; the writer and the reader share them.
 namespace File_IO::conditions {
-
-inline bool oneOf(int value, std::initializer_list<int> set)
-{
-    for (int member : set) {
-        if (value == member)
-            return true;
-    }
-    return false;
-}
 
 // The firmware text trimmed at both ends, for the character-by-character comparisons.
 QString firmwareText(const TraceHeader& header);

@@ -163,7 +163,7 @@ private:
     bool carriesChannelPower() const
     {
         const bool modeTest = isSpectrumMode(h_)
-            && (oneOf(family(), {11, 12, 19, 23}) || (oneOf(family(), {17, 22}) && from(3.19f)));
+            && (isOneOf(family(), {11, 12, 19, 23}) || (isOneOf(family(), {17, 22}) && from(3.19f)));
         // A 4.1 file was written with the model test in force, so its second pass keeps it.
         const bool modelTestApplies = context_.firstPass || from(4.1f);
         return modeTest || (modelTestApplies && isAcprModelTrace(h_));
@@ -207,7 +207,7 @@ private:
         }
         if (from(3.09f)
             && ((family() == 19 && firmware > QLatin1String("1.58"))
-                || oneOf(family(), {16, 17, 22, 23, 24}))) {
+                || isOneOf(family(), {16, 17, 22, 23, 24}))) {
             records_.read(h_.MaxHold, h_.MinHold, h_.TraceMath, h_.FreqScaleFactor, h_.ImpedanceCode);
             QString transmissionCal;
             records_.read(h_.ImpedanceLoss, h_.LinearUnitVolts, transmissionCal);
@@ -225,15 +225,15 @@ private:
                 records_.read(h_.CalibrationKind, h_.ExtRefFreq, h_.TraceMath, h_.Averaging);
             }
         }
-        if ((family() == 11 && from(3.13f)) || oneOf(family(), {16, 17, 19, 22, 23, 24}))
+        if ((family() == 11 && from(3.13f)) || isOneOf(family(), {16, 17, 19, 22, 23, 24}))
             readAnalyserBlock();
-        if (from(3.3f) && h_.MeasMode == RssiMode && (oneOf(family(), {17, 22, 23}) || from(4.1f))) {
+        if (from(3.3f) && h_.MeasMode == RssiMode && (isOneOf(family(), {17, 22, 23}) || from(4.1f))) {
             records_.read(h_.RssiMin, h_.RssiMax, h_.RssiDuration, h_.RssiLinkType);
             records_.read(h_.RssiSetting, h_.GpsLatitudeRaw, h_.GpsLongitudeRaw, h_.GpsAltitudeRaw);
         }
         if (family() == 22 && from(3.4f))
             records_.read(h_.RefLevelOffset);
-        if (oneOf(family(), {12, 19, 23}) && from(3.03f))
+        if (isOneOf(family(), {12, 19, 23}) && from(3.03f))
             records_.read(h_.RefLevelOffset);
     }
 
@@ -279,7 +279,7 @@ private:
         else if (calibration == 0 || calibration == -999)
             h_.CalStatus = calibration;
         h_.DitherStatus = dither == 1 ? -1 : 0;
-        if (from(2.9f) && oneOf(family(), {12, 19, 23}))
+        if (from(2.9f) && isOneOf(family(), {12, 19, 23}))
             h_.ICalStatus = iCal == 1 ? -1 : 0;
 
         records_.read(h_.DtfType, h_.DielectricConstant, h_.InsertionLoss, h_.DtfWindow);
@@ -299,7 +299,7 @@ private:
 
     bool startsSecondPass() const
     {
-        return context_.firstPass && (h_.RBW > 2 || h_.VBW > 2) && !oneOf(family(), {19, 23});
+        return context_.firstPass && (h_.RBW > 2 || h_.VBW > 2) && !isOneOf(family(), {19, 23});
     }
 
     void readFooter()
@@ -311,7 +311,7 @@ private:
         else
             records_.readLeniently(
                 h_.ShowCalStatus, h_.ShowBiasTee, h_.ShowModelSerial, h_.ShowDtfParameters);
-        const bool modeTest = oneOf(family(), {11, 12, 19, 23}) && isSpectrumMode(h_);
+        const bool modeTest = isOneOf(family(), {11, 12, 19, 23}) && isSpectrumMode(h_);
         const bool modelTest = firmware::leadingNumber(h_.FirmwareVersion) >= 1.41
             && h_.Model.text() == QLatin1String("VK5093E   ");
         if (modeTest || modelTest)
@@ -355,15 +355,15 @@ private:
             records_.read(ignored, h_.Detection, h_.AmplitudeUnit);
         }
         const QString firmware = firmwareText(h_);
-        if (from(3.5f) && oneOf(family(), {16, 17, 22, 23, 24}) && firmware >= QLatin1String("3.15"))
+        if (from(3.5f) && isOneOf(family(), {16, 17, 22, 23, 24}) && firmware >= QLatin1String("3.15"))
             records_.read(h_.SaStatusFlag, h_.GpsLatitudeRaw, h_.GpsLongitudeRaw, h_.GpsAltitudeRaw);
-        const bool cableTrace = oneOf(family(), {30, 31}) && firmware >= QLatin1String("1.15");
+        const bool cableTrace = isOneOf(family(), {30, 31}) && firmware >= QLatin1String("1.15");
         if (from(3.5f) && cableTrace)
             records_.read(h_.Smoothing);
         if (from(3.8f) && cableTrace)
             records_.read(h_.AvgCableLoss, h_.CalibrationKind, h_.CL2PCal);
-        const bool laterAnalyser
-            = oneOf(family(), {16, 17, 23, 24, 25, 26}) && h_.FirmwareVersion.text() >= QLatin1String("4.2");
+        const bool laterAnalyser = isOneOf(family(), {16, 17, 23, 24, 25, 26})
+            && h_.FirmwareVersion.text() >= QLatin1String("4.2");
         if (from(3.9f) && laterAnalyser)
             records_.read(h_.FreqMultiplier);
         if (from(4.1f) && laterAnalyser)

@@ -80,7 +80,7 @@ void writeSpectrumRecords(QString& text, const TraceHeader& h)
 {
     const qint16 family = h.InstrumentFamily;
     const QString firmware = firmwareText(h);
-    if ((oneOf(family, {11, 12, 17, 19, 22, 23}) && isSpectrumMode(h)) || isAcprModelTrace(h)) {
+    if ((isOneOf(family, {11, 12, 17, 19, 22, 23}) && isSpectrumMode(h)) || isAcprModelTrace(h)) {
         Write_Record(text,
             {Truth {h.AcprOn}, h.MainChanLowEdge, h.MainChanHighEdge, h.LowerChanLowEdge,
                 h.LowerChanHighEdge});
@@ -109,7 +109,7 @@ void writeSpectrumRecords(QString& text, const TraceHeader& h)
         Write_Record(text, {Escape_Field(h.SignalStdName)});
         Write_Record(text, {qint64 {h.DynamicAttenuation}, qint64 {h.TraceMath}});
     }
-    if (oneOf(family, {16, 17, 22, 23, 24}) || (family == 19 && firmware > QLatin1String("1.58"))) {
+    if (isOneOf(family, {16, 17, 22, 23, 24}) || (family == 19 && firmware > QLatin1String("1.58"))) {
         Write_Record(
             text, {h.MaxHold, h.MinHold, qint64 {h.TraceMath}, h.FreqScaleFactor, qint64 {h.ImpedanceCode}});
         Write_Record(text, {h.ImpedanceLoss, qint64 {h.LinearUnitVolts}, Escape_Field(h.TransmissionCal)});
@@ -121,7 +121,7 @@ void writeSpectrumRecords(QString& text, const TraceHeader& h)
         Write_Record(
             text, {qint64 {h.CalibrationKind}, h.ExtRefFreq, qint64 {h.TraceMath}, qint64 {h.Averaging}});
     }
-    if (oneOf(family, {11, 16, 17, 19, 22, 23, 24})) {
+    if (isOneOf(family, {11, 16, 17, 19, 22, 23, 24})) {
         Write_Record(
             text, {Escape_Field(h.MeasUnit.text()), qint64 {h.LinearUnitVolts}, qint64 {h.LinearDisplay}});
         Write_Record(text,
@@ -144,7 +144,7 @@ void writeSpectrumRecords(QString& text, const TraceHeader& h)
     }
     if (family == 22)
         Write_Record(text, {h.RefLevelOffset});
-    if (oneOf(family, {12, 19, 23}))
+    if (isOneOf(family, {12, 19, 23}))
         Write_Record(text, {h.RefLevelOffset});
 }
 
@@ -177,7 +177,7 @@ void writeSetupRecords(QString& text, const TraceHeader& h)
     const qint16 family = h.InstrumentFamily;
     // A trace read from a file holds -1 for dither on, one from the instrument 1.
     const qint64 dither = (h.DitherStatus == 1 || h.DitherStatus == -1) ? 1 : 0;
-    const qint64 iCal = oneOf(family, {12, 19, 23}) ? onFlag(h.ICalStatus) : 0;
+    const qint64 iCal = isOneOf(family, {12, 19, 23}) ? onFlag(h.ICalStatus) : 0;
     Write_Record(text, {calibrationCode(h.CalStatus), qint64 {h.CalType}, dither, iCal});
     Write_Record(text, {qint64 {h.DtfType}, h.DielectricConstant, h.InsertionLoss, qint64 {h.DtfWindow}});
     Write_Record(text,
@@ -195,7 +195,7 @@ void writeSetupRecords(QString& text, const TraceHeader& h)
         Write_Record(text,
             {qint64 {h.ShowCalStatus}, qint64 {h.ShowBiasTee}, qint64 {h.ShowModelSerial},
                 qint64 {h.ShowDtfParameters}});
-    if ((oneOf(family, {11, 12, 19, 23}) && isSpectrumMode(h)) || isAcprModelTrace(h))
+    if ((isOneOf(family, {11, 12, 19, 23}) && isSpectrumMode(h)) || isAcprModelTrace(h))
         Write_Record(text, {qint64 {h.ShowMeasurements}});
     for (const LimitSegment& segment : h.LimitSegments)
         Write_Record(text,
@@ -216,15 +216,15 @@ void writeDisplayRecords(QString& text, const TraceHeader& h)
                 Escape_Field(h.AntennaName.text())});
     else
         Write_Record(text, {antennaFactor, qint64 {h.Detection}, qint64 {h.AmplitudeUnit}});
-    if (oneOf(family, {16, 17, 22, 23, 24}) && firmware >= QLatin1String("3.15"))
+    if (isOneOf(family, {16, 17, 22, 23, 24}) && firmware >= QLatin1String("3.15"))
         Write_Record(text,
             {qint64 {h.SaStatusFlag}, qint64 {h.GpsLatitudeRaw}, qint64 {h.GpsLongitudeRaw},
                 qint64 {h.GpsAltitudeRaw}});
-    if (oneOf(family, {30, 31}) && firmware >= QLatin1String("1.15")) {
+    if (isOneOf(family, {30, 31}) && firmware >= QLatin1String("1.15")) {
         Write_Record(text, {qint64 {h.Smoothing}});
         Write_Record(text, {h.AvgCableLoss, qint64 {h.CalibrationKind}, qint64 {h.CL2PCal}});
     }
-    if (oneOf(family, {16, 17, 23, 24, 25, 26}) && h.FirmwareVersion.text() >= QLatin1String("4.2")) {
+    if (isOneOf(family, {16, 17, 23, 24, 25, 26}) && h.FirmwareVersion.text() >= QLatin1String("4.2")) {
         Write_Record(text, {qint64 {h.FreqMultiplier}});
         Write_Record(text, {qint64 {h.MarkerType}});
     }
