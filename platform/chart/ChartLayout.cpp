@@ -11,9 +11,6 @@
 namespace chart {
 namespace {
 
-constexpr double Pad = 8.0;
-constexpr double TickLength = 4.0;
-
 QFont sized(QFont font, int pixels, bool bold = false)
 {
     font.setPixelSize(pixels);

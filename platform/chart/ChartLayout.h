@@ -27,6 +27,10 @@ struct ChartFonts
 class ChartLayout
 {
 public:
+    // Blank space around the chart's parts, and the length of an axis tick, in layout pixels.
+    static constexpr double Pad = 8.0;
+    static constexpr double TickLength = 4.0;
+
     ChartLayout(const ChartModel& model, const QRectF& area);
 
     const ChartAxes& axes() const { return axes_; }

@@ -19,7 +19,6 @@ namespace chart {
 namespace {
 
 const QColor GridColor(200, 200, 200);
-constexpr double TickLength = 4.0;
 constexpr double MinorTickLength = 2.0;
 
 void paintTitles(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
@@ -62,11 +61,11 @@ void paintGrid(QPainter& painter, const ChartLayout& layout)
     }
     for (const double x : axes.x.majorTicks()) {
         const double pixel = layout.xToPixel(x);
-        lines.emplace_back(pixel, plot.bottom(), pixel, plot.bottom() + TickLength);
+        lines.emplace_back(pixel, plot.bottom(), pixel, plot.bottom() + ChartLayout::TickLength);
     }
     for (const double y : axes.y.majorTicks()) {
         const double pixel = layout.yToPixel(y);
-        lines.emplace_back(plot.left() - TickLength, pixel, plot.left(), pixel);
+        lines.emplace_back(plot.left() - ChartLayout::TickLength, pixel, plot.left(), pixel);
     }
     painter.setPen(QPen(Qt::black, 1.0));
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
@@ -84,13 +83,13 @@ void paintAxisTexts(QPainter& painter, const ChartModel& model, const ChartLayou
     const double labelHeight = metrics.lineSpacing();
     for (const double x : axes.x.majorTicks()) {
         const double pixel = layout.xToPixel(x);
-        painter.drawText(QRectF(pixel - 100.0, plot.bottom() + TickLength, 200.0, labelHeight),
+        painter.drawText(QRectF(pixel - 100.0, plot.bottom() + ChartLayout::TickLength, 200.0, labelHeight),
             Qt::AlignHCenter | Qt::AlignTop, axes.x.label(x));
     }
     for (const double y : axes.y.majorTicks()) {
         const double pixel = layout.yToPixel(y);
         painter.drawText(QRectF(layout.area().left(), pixel - labelHeight / 2.0,
-                             plot.left() - TickLength - 2.0 - layout.area().left(), labelHeight),
+                             plot.left() - ChartLayout::TickLength - 2.0 - layout.area().left(), labelHeight),
             Qt::AlignRight | Qt::AlignVCenter, axes.y.label(y));
     }
     const QRectF& area = layout.area();

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double SampleWidth = 24.0;
 constexpr double Gap = 6.0;
-constexpr double Pad = 8.0;
 
 } // namespace
 
@@ -43,7 +42,8 @@ void paintSettingLines(QPainter& painter, const ChartLayout& layout)
 {
     const double rowHeight = layout.rowHeight();
     const QRectF& area = layout.area();
-    const QRectF columns(area.left() + Pad, 0.0, area.width() - 2.0 * Pad, rowHeight);
+    const QRectF columns(
+        area.left() + ChartLayout::Pad, 0.0, area.width() - 2.0 * ChartLayout::Pad, rowHeight);
     painter.setFont(layout.fonts().text);
     painter.setPen(Qt::black);
     for (int row = 0; row < layout.settingRows().size(); ++row) {

@@ -11,6 +11,7 @@
 #include "frmCapTraceError.h"
 
 #include <APIDeclares.h>
+#include <CaptureState.h>
 #include <DatWriter.h>
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -47,7 +48,7 @@ CaptureStep captureLinkedTrace(StoredCaptureRun& run, qint16 n, QByteArray& payl
     }
     SerialComm::Request_Trace(Comm_Control, qint16(Public_Trace_Header[0].LinkedTraceNumber));
     KorvCapture::Read_Trace_Reply(Comm_Control, payload);
-    if (KorvCapture::Capture_Abort_Requested()) {
+    if (Capture_Abort_Requested()) {
         Linked_Trace_Capture = 0.0;
         return CaptureStep::AbortEnd;
     }
@@ -64,7 +65,7 @@ CaptureStep captureLinkedTrace(StoredCaptureRun& run, qint16 n, QByteArray& payl
     }
     const DecodeOutcome decoded = KorvCapture::Decode_SA_Trace(run.family, payload, SA_Layout);
     Linked_Trace_Capture = 0.0;
-    if (KorvCapture::Capture_Abort_Requested()) {
+    if (Capture_Abort_Requested()) {
         return CaptureStep::AbortEnd;
     }
     if (!decoded) {

@@ -37,15 +37,10 @@ const QString WindowCaption = QStringLiteral("0Capture ");
 const QString CurrentRoadFailedLine = QStringLiteral("Capture Trace #0 Failed  ");
 const QString LegacyRoadFailedLine = QStringLiteral("Capture Trace #0 Failed");
 
-bool abortRequested()
-{
-    return Capture_State == CAPTURE_ABORT;
-}
-
 // A reader cut short by an abort, or an abort noticed once it returned.
 bool readAborted(LinkResult read)
 {
-    return read == LINK_ABORTED || abortRequested();
+    return read == LINK_ABORTED || Capture_Abort_Requested();
 }
 
 QString retryText(int retry)
@@ -109,7 +104,7 @@ CurrentPlotRun::Ending CurrentPlotRun::converse()
         progress->set_Title(QStringLiteral("Plot Capture"));
 
     const LinkResult opened = SerialComm::Open_Port(Comm_Control, Comm_Port, Initial_Baud, -1);
-    if (abortRequested())
+    if (Capture_Abort_Requested())
         return Ending::Abort;
     if (opened != LINK_OK)
         return Ending::PortNotOpened;
@@ -152,7 +147,7 @@ CurrentPlotRun::Ending CurrentPlotRun::currentRoad()
     // The instrument may have switched even when the switch reported an error: every end sends
     // it back to 9600.
     speedSwitched_ = true;
-    if (abortRequested())
+    if (Capture_Abort_Requested())
         return Ending::Abort;
     if (switched != 1)
         return Ending::Error;
@@ -179,7 +174,7 @@ CurrentPlotRun::Ending CurrentPlotRun::currentRoad()
         requestTrace(request);
         read = Read_Trace_Reply(Comm_Control, reply);
     }
-    if (abortRequested())
+    if (Capture_Abort_Requested())
         return Ending::Abort;
     return deliverCurrentTrace(reply);
 }
@@ -207,7 +202,7 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverCurrentTrace(const QByteArray& rep
     default: {
         Capture_Mode_Tag = handling.modeTag;
         const DecodeOutcome decoded = decodeCurrentTrace(handling.action, family_, firmware_, reply);
-        if (abortRequested())
+        if (Capture_Abort_Requested())
             return Ending::Abort;
         if (!decoded)
             return failedCapture(CurrentRoadFailedLine);
@@ -253,7 +248,7 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverLinkedPair()
     QByteArray decodedCopy = linked;
     const DecodeOutcome decoded = Decode_SA_Trace(familyCode, decodedCopy, SA_Layout);
     Linked_Trace_Capture = 0;
-    if (abortRequested())
+    if (Capture_Abort_Requested())
         return Ending::Abort;
     if (!decoded)
         return failedCapture(CurrentRoadFailedLine);
@@ -299,7 +294,7 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverLegacyTrace(const QByteArray& buff
     const DecodeOutcome decoded
         = Decode_Legacy_Trace(static_cast<qint16>(family_), decodedCopy, Legacy_Layout);
     lastResult_ = decoded ? LINK_OK : LINK_FAILED;
-    if (abortRequested())
+    if (Capture_Abort_Requested())
         return Ending::Abort;
     if (!decoded)
         return failedCapture(LegacyRoadFailedLine);

@@ -1,17 +1,11 @@
 #include "CurrentPlotModes.h"
 
 #include <FirmwareVersion.h>
-#include <algorithm>
-#include <initializer_list>
+#include <OneOf.h>
 
 namespace KorvCapture {
 
 namespace {
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 CurrentTraceHandling decode(CurrentTraceAction action, QString modeTag = {})
 {

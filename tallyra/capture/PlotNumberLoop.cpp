@@ -8,6 +8,7 @@
 #include "frmCapTraceError.h"
 
 #include <APIDeclares.h>
+#include <CaptureState.h>
 #include <LegacyTraceLayout.h>
 #include <RequestSenders.h>
 
@@ -49,7 +50,7 @@ PlotEnd decodePlot(StoredCaptureRun& run, qint16 n, QByteArray& buffer)
 {
     const DecodeOutcome decoded = KorvCapture::Decode_Legacy_Trace(run.family, buffer, Legacy_Layout);
     run.lastLinkResult = decoded ? LINK_OK : LINK_FAILED;
-    if (KorvCapture::Capture_Abort_Requested()) {
+    if (Capture_Abort_Requested()) {
         return PlotEnd::Abort;
     }
     if (!decoded) {
@@ -60,14 +61,14 @@ PlotEnd decodePlot(StoredCaptureRun& run, qint16 n, QByteArray& buffer)
         APIDeclares::Wait_ms(PlotPauseMs);
         SerialComm::Request_Markers(Comm_Control, n);
         run.lastLinkResult = KorvCapture::Read_Marker_Reply(Comm_Control);
-        if (KorvCapture::Capture_Abort_Requested()) {
+        if (Capture_Abort_Requested()) {
             return PlotEnd::Abort;
         }
     }
     KorvCapture::Set_Header_Identity(run.model, run.firmware, run.serial);
     deliverPlot(run, n);
     run.selection[size_t(n)] = 0;
-    return KorvCapture::Capture_Abort_Requested() ? PlotEnd::Abort : PlotEnd::Delivered;
+    return Capture_Abort_Requested() ? PlotEnd::Abort : PlotEnd::Delivered;
 }
 
 PlotEnd capturePlot(StoredCaptureRun& run, qint16 n)
@@ -76,12 +77,12 @@ PlotEnd capturePlot(StoredCaptureRun& run, qint16 n)
     QByteArray buffer;
     for (int attempt = 1;; ++attempt) {
         run.lastLinkResult = requestPlot(run, n);
-        if (KorvCapture::Capture_Abort_Requested()) {
+        if (Capture_Abort_Requested()) {
             return PlotEnd::Abort;
         }
         KorvCapture::Reset_Carried_Header_Fields();
         const LinkResult read = KorvCapture::Read_Trace_Reply_Bytes(Comm_Control, buffer);
-        if (KorvCapture::Capture_Abort_Requested()) {
+        if (Capture_Abort_Requested()) {
             return PlotEnd::Abort;
         }
         if (read == LINK_OK) {

@@ -26,11 +26,6 @@ constexpr qint64 RestWaitMs = 20000;
 constexpr int StartPauseMs = 500;
 constexpr int SettleMs = 1000;
 
-bool abortRequested()
-{
-    return Capture_State == CAPTURE_ABORT;
-}
-
 void showProgress()
 {
     if (frmInProgress* progress = App_Main::InProgress()) {
@@ -101,7 +96,7 @@ Block readBlock(CommControl& comm, const std::function<std::optional<int>(const 
     }
     APIDeclares::Wait_ms(SettleMs);
     block.reply += comm.input();
-    if (rest == WaitEnd::Aborted || abortRequested()) {
+    if (rest == WaitEnd::Aborted || Capture_Abort_Requested()) {
         App_Main::HideInProgress();
         block.result = LINK_ABORTED;
     } else {
@@ -158,7 +153,7 @@ LinkResult readPlainDirectory(CommControl& comm, SavedTraceTable& entries, qint1
     setProgressRange(count);
     for (int k = 1; k <= count; ++k) {
         QCoreApplication::processEvents();
-        if (abortRequested()) {
+        if (Capture_Abort_Requested()) {
             App_Main::HideInProgress();
             return LINK_ABORTED;
         }
@@ -177,7 +172,7 @@ std::optional<qint16> parseAutoSaveSlots(const QByteArray& reply, SavedTraceTabl
     qint16 filled = 0;
     for (int k = 1; k <= AutoSaveSlotCount; ++k) {
         QCoreApplication::processEvents();
-        if (abortRequested()) {
+        if (Capture_Abort_Requested()) {
             App_Main::HideInProgress();
             return std::nullopt;
         }

@@ -19,12 +19,3 @@ void StoredCaptureRun::setStatus(const QString& text)
         Status_Message_Panel->setText(text);
     }
 }
-
-namespace KorvCapture {
-
-bool Capture_Abort_Requested()
-{
-    return Capture_State == CAPTURE_ABORT;
-}
-
-} // namespace KorvCapture

@@ -52,10 +52,3 @@ struct StoredCaptureRun
     // Save_Selected_As_Dat.
     CaptureDestination destination() const;
 };
-
-namespace KorvCapture {
-
-// True when the user asked for an abort.
-bool Capture_Abort_Requested();
-
-} // namespace KorvCapture

@@ -152,7 +152,7 @@ void end(StoredCaptureRun& run, CaptureWindowState& window, CaptureStep step)
 // A step's outcome: an abort request wins over its result.
 CaptureStep checked(LinkResult result)
 {
-    if (KorvCapture::Capture_Abort_Requested()) {
+    if (Capture_Abort_Requested()) {
         return CaptureStep::AbortEnd;
     }
     return result == LINK_OK ? CaptureStep::Continue : CaptureStep::ErrorEnd;
@@ -200,7 +200,7 @@ CaptureStep readAndList(StoredCaptureRun& run, FrmDownloadDialogKV6& dialog, boo
 CaptureStep directoryRoad(StoredCaptureRun& run, CaptureWindowState& window)
 {
     const bool autoSaves = askAutoSaveList(run);
-    if (KorvCapture::Capture_Abort_Requested()) {
+    if (Capture_Abort_Requested()) {
         return CaptureStep::AbortEnd;
     }
     FrmDownloadDialogKV6 dialog(App_Main::MainWindow());

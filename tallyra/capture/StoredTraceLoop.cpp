@@ -8,6 +8,7 @@
 #include "TraceReplies.h"
 #include "frmCapTraceError.h"
 
+#include <CaptureState.h>
 #include <PortTransport.h>
 #include <RequestSenders.h>
 #include <TraceStore.h>
@@ -128,12 +129,12 @@ private:
         const SlotTransfer transfer(run_, n);
         transfer.request();
         for (;;) {
-            if (KorvCapture::Capture_Abort_Requested()) {
+            if (Capture_Abort_Requested()) {
                 return CaptureStep::AbortEnd;
             }
             QByteArray payload;
             const LinkResult read = transfer.read(payload);
-            if (KorvCapture::Capture_Abort_Requested()) {
+            if (Capture_Abort_Requested()) {
                 return CaptureStep::AbortEnd;
             }
             noteKind(run_, n, payload);
@@ -161,7 +162,7 @@ private:
         for (;;) {
             QByteArray payload;
             const LinkResult read = transfer.read(payload);
-            if (KorvCapture::Capture_Abort_Requested()) {
+            if (Capture_Abort_Requested()) {
                 return CaptureStep::AbortEnd;
             }
             if (read == LINK_OK) {
@@ -178,7 +179,7 @@ private:
             }
             run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
             transfer.request();
-            if (KorvCapture::Capture_Abort_Requested()) {
+            if (Capture_Abort_Requested()) {
                 return CaptureStep::AbortEnd;
             }
         }
@@ -190,7 +191,7 @@ private:
         const qint16 mode = (*run_.entries)[size_t(n)].Mode;
         const DecodeOutcome decoded = late ? KorvCapture::Decode_Late_Trace(run_, mode, payload)
                                            : KorvCapture::Decode_Stored_Trace(run_, mode, payload);
-        if (KorvCapture::Capture_Abort_Requested()) {
+        if (Capture_Abort_Requested()) {
             return CaptureStep::AbortEnd;
         }
         if (!decoded) {

@@ -6,7 +6,7 @@
 
 Legacy_Trace_Layout Legacy_Layout;
 
-namespace {
+namespace legacy_layout {
 
 using LT = Legacy_Trace_Layout;
 
@@ -89,7 +89,7 @@ LegacyVariant legacyVariant(const QString& familyText)
     return D;
 }
 
-} // namespace
+} // namespace legacy_layout
 
 namespace KorvCapture {
 
@@ -97,9 +97,9 @@ void Set_Legacy_Layout(const QString& family_text, Legacy_Trace_Layout& layout)
 {
     layout
         = Legacy_Trace_Layout {.Family = layout.Family, .Model = layout.Model, .Firmware = layout.Firmware};
-    const LegacyVariant variant = legacyVariant(family_text);
-    writeColumn(layout, legacyTable, variant);
-    layout.FreqUnitName = QString::fromLatin1(legacyFreqUnitNames[variant]);
+    const legacy_layout::LegacyVariant variant = legacy_layout::legacyVariant(family_text);
+    writeColumn(layout, legacy_layout::legacyTable, variant);
+    layout.FreqUnitName = QString::fromLatin1(legacy_layout::legacyFreqUnitNames[variant]);
 }
 
 } // namespace KorvCapture

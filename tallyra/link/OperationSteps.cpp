@@ -13,18 +13,13 @@ namespace {
 constexpr int FamilyWithOptions = 13;
 const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
-bool abortRequested()
-{
-    return Capture_State == CAPTURE_ABORT;
-}
-
 } // namespace
 
 OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
 {
     OpenedInstrument opened;
     opened.result = SerialComm::Open_Port(comm, Comm_Port, Initial_Baud, -1);
-    if (opened.result == LINK_OK && abortRequested()) {
+    if (opened.result == LINK_OK && Capture_Abort_Requested()) {
         opened.result = LINK_ABORTED;
     }
     if (opened.result != LINK_OK) {
@@ -32,7 +27,7 @@ OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
     }
     opened.result = KorvCapture::Identify_Instrument(
         comm, opened.family, opened.model, opened.firmware, qint16(purpose));
-    if (opened.result == LINK_OK && abortRequested()) {
+    if (opened.result == LINK_OK && Capture_Abort_Requested()) {
         opened.result = LINK_ABORTED;
     }
     if (opened.result != LINK_OK) {
@@ -45,7 +40,7 @@ OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
         SerialComm::Get_Options(comm);
     }
     opened.result = SerialComm::Get_Serial_Number(comm, opened.serial);
-    if (opened.result == LINK_OK && abortRequested()) {
+    if (opened.result == LINK_OK && Capture_Abort_Requested()) {
         opened.result = LINK_ABORTED;
     }
     if (opened.result != LINK_OK || !capture) {
@@ -55,7 +50,7 @@ OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
     if (opened.road.generation != FamilyGeneration::Legacy) {
         SerialComm::Set_Baud_Rate(comm, Transfer_Baud);
         opened.speedSwitched = true;
-        if (abortRequested()) {
+        if (Capture_Abort_Requested()) {
             opened.result = LINK_ABORTED;
         }
     }

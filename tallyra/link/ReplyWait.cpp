@@ -23,11 +23,6 @@ bool countHolds(ReplyCount rule, int waiting, int count)
     return false;
 }
 
-bool abortRequested()
-{
-    return Capture_State == CAPTURE_ABORT;
-}
-
 } // namespace
 
 WaitEnd waitForReply(CommControl& comm, const ReplyWait& wait, qint64 startMs)
@@ -37,11 +32,11 @@ WaitEnd waitForReply(CommControl& comm, const ReplyWait& wait, qint64 startMs)
         timing::clock().waitMs(PollIntervalMs);
         timedOut = APIDeclares::GetTickCount() - startMs > wait.limitMs;
         const bool counted = countHolds(wait.rule, comm.inBufferCount(), wait.count);
-        if (counted || timedOut || (wait.abortable && abortRequested())) {
+        if (counted || timedOut || (wait.abortable && Capture_Abort_Requested())) {
             break;
         }
     }
-    if (wait.abortable && abortRequested()) {
+    if (wait.abortable && Capture_Abort_Requested()) {
         return WaitEnd::Aborted;
     }
     return timedOut ? WaitEnd::TimedOut : WaitEnd::CountReached;

@@ -1,5 +1,6 @@
 #include "DatOpenRoad.h"
 
+#include "DatConditions.h"
 #include "DatReader.h"
 #include "LegacyDatReader.h"
 #include "TraceStore.h"
@@ -16,7 +17,6 @@ namespace File_IO {
 namespace {
 
 constexpr qint16 MeasMode_SmithChart = 3;
-constexpr qint16 MeasMode_PowerMeter = 64;
 
 // The hourglass while the window is made and drawn.
 class WaitCursor
@@ -98,7 +98,7 @@ bool openDatFileIntoWindow(const QString& path)
     switch (Public_Trace_Header[0].MeasMode) {
     case MeasMode_SmithChart:
         return openSmithWindow(path);
-    case MeasMode_PowerMeter:
+    case conditions::PowerMeterMode:
         // The power-meter window needs the trace-view control's own .dat loader, which no window
         // of this program offers: the file counts as not opened.
         return false;

@@ -1,5 +1,6 @@
 #include "SaveDialog.h"
 
+#include "DatConditions.h"
 #include "FileNameHelpers.h"
 #include "TraceStore.h"
 
@@ -13,12 +14,6 @@ const QString DatSaveFilter = QStringLiteral(
     "High Accuracy Power Meter Files (*.hipm)|*.hipm|GSM Files (*.gsm)|*.gsm|CDMA files (*.cdma)|*.cdma|"
     "E1/T1 Files (*.ET1)|*.et1|ChannelScanner Files (*.CS)|*.cs|Spectro Files (*.SPG)|*.spg|"
     "RSSI Files (*.RSSI)|*.rssi|SignalScanner Files (*.SS)|*.ss|GPS Tester Files (*.GPST)|*.gpst|");
-
-namespace {
-
-constexpr qint16 MeasMode_PowerMeter = 64;
-
-} // namespace
 
 qint16 Save_Dialog(const QString& default_path, QString& path, QString& title, const QString& filter,
     const QString& dialogTitle)
@@ -44,7 +39,7 @@ qint16 Save_Dialog(const QString& default_path, QString& path, QString& title, c
     title = confirmed ? fileTitleOf(path) : QString();
     if (confirmed)
         RememberLastFolder(Folder_Of(path));
-    if (Public_Trace_Header[0].MeasMode == MeasMode_PowerMeter)
+    if (Public_Trace_Header[0].MeasMode == conditions::PowerMeterMode)
         Public_Trace_Header[0].Designator = confirmed ? path : request.fileName;
     return confirmed ? -1 : 0;
 }

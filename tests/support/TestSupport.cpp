@@ -42,4 +42,13 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (const int value : values) {
+        result.append(char(value));
+    }
+    return result;
+}
+
 } // namespace testsupport

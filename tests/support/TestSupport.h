@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
 
 namespace testsupport {
 
@@ -30,5 +32,8 @@ private:
 
 // Handles events until the condition holds or the bound passes; true when it held.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The bytes of a literal list such as {0x13, 0x00, 0xFF}.
+QByteArray bytes(std::initializer_list<int> values);
 
 } // namespace testsupport

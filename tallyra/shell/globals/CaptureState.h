@@ -13,3 +13,6 @@ enum CaptureStateValue : qint16
 // The main program's run state; every wait of an instrument operation stops when it is
 // CAPTURE_ABORT. 0 at start.
 extern qint16 Capture_State;
+
+// Whether the user asked the running instrument operation to stop.
+bool Capture_Abort_Requested();

@@ -1,18 +1,12 @@
 #include "ByteArrayConversions.h"
 
+#include <TestSupport.h>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (const int value : values) {
-        result.append(char(value));
-    }
-    return result;
-}
+using testsupport::bytes;
 
 struct NumberCase
 {

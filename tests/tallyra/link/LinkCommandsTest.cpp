@@ -5,14 +5,7 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (const int value : values) {
-        result.append(char(value));
-    }
-    return result;
-}
+using testsupport::bytes;
 
 class LinkCommands : public LinkFixture
 {

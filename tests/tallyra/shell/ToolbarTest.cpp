@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
 
