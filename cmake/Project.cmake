@@ -1,17 +1,40 @@
 # Helpers every folder uses, so that warnings, precompiled headers and tests are set up alike.
 
-# Qt's headers dominate compile time on a small machine, and a precompiled copy of them takes
-# hundreds of megabytes: they are precompiled twice in all, once as position-independent code for
-# the static libraries and once as position-independent executables, and every target reuses one.
-set(TALLYRA_PCH_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
-# The holders define only what every target defines (Qt Core's macros): a target may define
-# more, never less, for the compiler to accept the precompiled headers.
+# A clean build is dominated by parsing Qt's headers, so targets compile in unity batches (a
+# handful of sources per translation unit) and reuse precompiled headers. The precompiled set is
+# the Qt headers the code includes most, not the umbrella headers: an umbrella copy takes hundreds
+# of megabytes that every translation unit has to load.
+option(TALLYRA_UNITY "Compile each target in unity batches" ON)
+set(TALLYRA_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
+if(TALLYRA_UNITY)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TALLYRA_UNITY_BATCH})
+endif()
+
+# ccache speeds up rebuilds where it is installed; it is never required.
+find_program(TALLYRA_CCACHE ccache)
+if(TALLYRA_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+        ${TALLYRA_CCACHE})
+endif()
+
+set(TALLYRA_PCH_HEADERS
+    <QtCore/QByteArray> <QtCore/QDir> <QtCore/QFile> <QtCore/QList> <QtCore/QLocale>
+    <QtCore/QObject> <QtCore/QPointer> <QtCore/QString> <QtCore/QStringList> <QtCore/QTimer>
+    <QtCore/QVariant> <QtGui/QColor> <QtGui/QFont> <QtGui/QKeyEvent> <QtGui/QPainter>
+    <QtWidgets/QApplication> <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QWidget>
+    <functional> <memory> <vector>)
+# The holders are precompiled once as position-independent code for the static libraries and once
+# as position-independent executables; every target reuses one. They define only what every
+# target defines (Qt Core's macros): a target may define more, never less, for the compiler to
+# accept the precompiled headers.
 function(tallyra_pch_holder holder)
+    set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${holder} PRIVATE Qt6::Core)
     target_include_directories(${holder} SYSTEM PRIVATE
         $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
         $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
-    target_precompile_headers(${holder} PRIVATE ${TALLYRA_PCH_HEADERS})
+    target_precompile_headers(${holder} PRIVATE ${TALLYRA_PCH_HEADERS} ${ARGN})
 endfunction()
 add_library(tallyra_pch_library STATIC ${CMAKE_CURRENT_LIST_DIR}/pch/LibraryHeaders.cpp)
 tallyra_pch_holder(tallyra_pch_library)
@@ -29,6 +52,11 @@ endfunction()
 
 function(tallyra_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # In a unity batch every source is an included file, for which gcc reports a class using a
+    # type of its file's anonymous namespace; that warning is meant for headers only.
+    if(TALLYRA_UNITY)
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(TALLYRA_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
