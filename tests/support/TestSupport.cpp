@@ -51,4 +51,14 @@ QByteArray bytes(std::initializer_list<int> values)
     return result;
 }
 
+QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+std::string joined(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace testsupport

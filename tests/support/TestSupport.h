@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 namespace testsupport {
 
@@ -35,5 +37,11 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // The bytes of a literal list such as {0x13, 0x00, 0xFF}.
 QByteArray bytes(std::initializer_list<int> values);
+
+// n spaces.
+QString blanks(int count);
+
+// The lines joined by line ends, as a test message shows them best.
+std::string joined(const QStringList& lines);
 
 } // namespace testsupport

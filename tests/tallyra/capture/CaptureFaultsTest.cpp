@@ -15,8 +15,6 @@ namespace {
 
 using CaptureFaults = StoredCaptureTest;
 
-const QStringList ReleaseCommands {QStringLiteral("C5 00"), QStringLiteral("13 00"), QStringLiteral("FF")};
-
 // A spectrum record of a C/I measurement naming linked trace n.
 QByteArray carrierToInterference(const char* name, quint8 linked)
 {

@@ -70,6 +70,9 @@ private:
     timing::VirtualClock::ListenerId statusListener_ = 0;
 };
 
+// A trace kind whose window takes the raw reply, so that no decoder is involved.
+inline constexpr quint8 GsmTraceMode = 145;
+
 // The capture against the in-process simulator.
 class CurrentPlotTest : public CaptureWindowTest
 {

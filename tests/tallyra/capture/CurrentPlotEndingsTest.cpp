@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr quint8 GsmTraceMode = 145;
-
 struct AbortCase
 {
     const char* name;

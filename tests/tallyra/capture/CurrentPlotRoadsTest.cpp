@@ -5,9 +5,6 @@
 
 namespace {
 
-// A trace kind whose window takes the raw reply, so that no decoder is involved.
-constexpr quint8 GsmTraceMode = 145;
-
 struct RoadCase
 {
     quint16 family;

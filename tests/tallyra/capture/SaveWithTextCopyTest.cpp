@@ -49,13 +49,13 @@ protected:
     QString tracePath;
 };
 
-struct NameCase
+struct SavedNameCase
 {
     const char* designator;
     const char* suggested;
 };
 
-class SaveWithTextCopyNames : public SaveWithTextCopyTest, public ::testing::WithParamInterface<NameCase>
+class SaveWithTextCopyNames : public SaveWithTextCopyTest, public ::testing::WithParamInterface<SavedNameCase>
 {
 };
 
@@ -79,9 +79,10 @@ TEST_P(SaveWithTextCopyNames, TextCopyIsOfferedInTheDataFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designators, SaveWithTextCopyNames,
-    ::testing::Values(NameCase {"Current", "Current.txt"}, NameCase {"run.A1", "run.txt"},
-        NameCase {"", "Untitled.txt"}, NameCase {"  ", "Untitled.txt"}, NameCase {"../x:y", "_x_y.txt"},
-        NameCase {"a/b\\c", "a_b_c.txt"}, NameCase {".profile", "profile.txt"}));
+    ::testing::Values(SavedNameCase {"Current", "Current.txt"}, SavedNameCase {"run.A1", "run.txt"},
+        SavedNameCase {"", "Untitled.txt"}, SavedNameCase {"  ", "Untitled.txt"},
+        SavedNameCase {"../x:y", "_x_y.txt"}, SavedNameCase {"a/b\\c", "a_b_c.txt"},
+        SavedNameCase {".profile", "profile.txt"}));
 
 using SaveWithTextCopy = SaveWithTextCopyTest;
 

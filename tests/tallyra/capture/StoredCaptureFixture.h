@@ -60,3 +60,7 @@ protected:
     RecordingDatabase database;
     QTemporaryDir folder;
 };
+
+// What the PC sends to let the instrument go when a stored capture ends.
+inline const QStringList ReleaseCommands {
+    QStringLiteral("C5 00"), QStringLiteral("13 00"), QStringLiteral("FF")};

@@ -14,8 +14,6 @@ namespace {
 
 using StoredCapture = StoredCaptureTest;
 
-const QStringList ReleaseCommands {QStringLiteral("C5 00"), QStringLiteral("13 00"), QStringLiteral("FF")};
-
 } // namespace
 
 TEST_F(StoredCapture, AutoSaveInstrumentListsItsSlotsThenReleasesTheInstrument)

@@ -7,7 +7,7 @@ using KorvCapture::UploadRecordKind;
 
 namespace {
 
-struct NameCase
+struct UploadNameCase
 {
     UploadRecordKind kind;
     qint16 family;
@@ -15,34 +15,39 @@ struct NameCase
     QByteArray expected;
 };
 
-class UploadRecordHeaderName : public ::testing::TestWithParam<NameCase>
+class UploadRecordHeaderName : public ::testing::TestWithParam<UploadNameCase>
 {
 };
 
 TEST_P(UploadRecordHeaderName, IsCutOrFilledToSixteenBytes)
 {
-    const NameCase& c = GetParam();
+    const UploadNameCase& c = GetParam();
     EXPECT_EQ(KorvCapture::Upload_Trace_Name(c.kind, c.family, c.name).toHex(' '), c.expected.toHex(' '));
 }
 
 const QString WithNul = QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("c");
 
 INSTANTIATE_TEST_SUITE_P(UploadRecordHeader, UploadRecordHeaderName,
-    ::testing::Values(NameCase {UploadRecordKind::Spectrum, 23, QStringLiteral("Twenty characters!!!"),
+    ::testing::Values(UploadNameCase {UploadRecordKind::Spectrum, 23, QStringLiteral("Twenty characters!!!"),
                           Golden().text("Twenty character", 16)},
-        NameCase {UploadRecordKind::CableAntenna, 30, QStringLiteral("ABC"), Golden().text("ABC", 16, '\0')},
-        NameCase {UploadRecordKind::Spectrum, 30, QStringLiteral("ABC"), Golden().text("ABC", 16, '\0')},
-        NameCase {UploadRecordKind::CableAntenna, 12, QStringLiteral("ABC"), Golden().text("ABC", 16, ' ')},
-        NameCase {UploadRecordKind::Spectrum, 12, QStringLiteral("ABC"), Golden().text("ABC", 16, ' ')},
+        UploadNameCase {
+            UploadRecordKind::CableAntenna, 30, QStringLiteral("ABC"), Golden().text("ABC", 16, '\0')},
+        UploadNameCase {
+            UploadRecordKind::Spectrum, 30, QStringLiteral("ABC"), Golden().text("ABC", 16, '\0')},
+        UploadNameCase {
+            UploadRecordKind::CableAntenna, 12, QStringLiteral("ABC"), Golden().text("ABC", 16, ' ')},
+        UploadNameCase {UploadRecordKind::Spectrum, 12, QStringLiteral("ABC"), Golden().text("ABC", 16, ' ')},
         // Family 16 fills its cable records with NULs but its spectrum records with blanks.
-        NameCase {UploadRecordKind::CableAntenna, 16, QStringLiteral("ABC"), Golden().text("ABC", 16, '\0')},
-        NameCase {UploadRecordKind::Spectrum, 16, QStringLiteral("ABC"), Golden().text("ABC", 16, ' ')},
-        NameCase {UploadRecordKind::Rssi, 22, QStringLiteral("Sites"), Golden().text("Sites", 16, '\0')},
-        NameCase {UploadRecordKind::Rssi, 12, QStringLiteral("Sites"), Golden().text("Sites", 16, ' ')},
-        NameCase {
+        UploadNameCase {
+            UploadRecordKind::CableAntenna, 16, QStringLiteral("ABC"), Golden().text("ABC", 16, '\0')},
+        UploadNameCase {UploadRecordKind::Spectrum, 16, QStringLiteral("ABC"), Golden().text("ABC", 16, ' ')},
+        UploadNameCase {
+            UploadRecordKind::Rssi, 22, QStringLiteral("Sites"), Golden().text("Sites", 16, '\0')},
+        UploadNameCase {UploadRecordKind::Rssi, 12, QStringLiteral("Sites"), Golden().text("Sites", 16, ' ')},
+        UploadNameCase {
             UploadRecordKind::CableAntenna, 31, WithNul, Golden().text("ab", 2).zeros(1).text("c", 13, '\0')},
-        NameCase {UploadRecordKind::CableAntenna, 12, WithNul, Golden().text("ab c", 16, ' ')},
-        NameCase {UploadRecordKind::Spectrum, 17, QString(), Golden().zeros(16)}));
+        UploadNameCase {UploadRecordKind::CableAntenna, 12, WithNul, Golden().text("ab c", 16, ' ')},
+        UploadNameCase {UploadRecordKind::Spectrum, 17, QString(), Golden().zeros(16)}));
 
 struct StampCase
 {

@@ -3,16 +3,14 @@
 #include <ChartProperties.h>
 #include <DialogValues.h>
 #include <GraphGlobals.h>
+#include <TestSupport.h>
 #include <TraceStore.h>
 
 namespace {
 
 using CableSettingLines = SettingLinesTest;
 
-std::string joined(const QStringList& lines)
-{
-    return lines.join(QLatin1Char('\n')).toStdString();
-}
+using testsupport::joined;
 
 // A coax distance-to-fault trace in metres with date, time and its loss in the footer.
 TraceHeader coaxDistance(double loss)

@@ -6,15 +6,13 @@
 #include <GraphGlobals.h>
 #include <KorvMath.h>
 #include <SaSideBlock.h>
+#include <TestSupport.h>
 #include <TraceStore.h>
 #include <YAxisTitleLines.h>
 
 namespace {
 
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
+using testsupport::blanks;
 
 class GraphAnnotationBlocks : public MarkerChartTest
 {

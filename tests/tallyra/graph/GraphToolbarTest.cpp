@@ -8,7 +8,7 @@ using GraphToolbar = GraphWindowTest;
 
 namespace {
 
-struct LimitCase
+struct ToolbarLimitCase
 {
     qint16 status;
     const char* unit;
@@ -21,13 +21,13 @@ struct LimitCase
 
 } // namespace
 
-class GraphToolbarLimit : public GraphWindowTest, public ::testing::WithParamInterface<LimitCase>
+class GraphToolbarLimit : public GraphWindowTest, public ::testing::WithParamInterface<ToolbarLimitCase>
 {
 };
 
 TEST_P(GraphToolbarLimit, LimitButtonAndBoxFollowTheLimitState)
 {
-    const LimitCase c = GetParam();
+    const ToolbarLimitCase c = GetParam();
     MainToolbars& bars = main_->toolbars();
     TraceHeader own;
     own.LimitStatus = c.status;
@@ -51,15 +51,15 @@ TEST_P(GraphToolbarLimit, LimitButtonAndBoxFollowTheLimitState)
 }
 
 INSTANTIATE_TEST_SUITE_P(, GraphToolbarLimit,
-    ::testing::Values(LimitCase {LIMIT_NONE, "W     ", 0.000001234, 0, false, false, "0.000001234"},
-        LimitCase {LIMIT_NONE, "dBm", -3.456, 0, false, false, "-3.46"},
-        LimitCase {LIMIT_SINGLE_OFF, "V", 0.5, 0, false, false, "0.5"},
-        LimitCase {LIMIT_SINGLE_OFF, "dB", 12, 0, false, false, "12.0"},
-        LimitCase {LIMIT_SEGMENTED_OFF, "dB", 12, 0, false, false, "MULTI"},
-        LimitCase {LIMIT_SINGLE_ON, "dB", 7.25, 0, true, true, "7.25"},
-        LimitCase {LIMIT_SINGLE_ON, "dB", 7.25, -1, true, true, "3.14"},
-        LimitCase {LIMIT_SEGMENTED_ON, "dB", 7.25, -1, true, true, "MULTI"},
-        LimitCase {7, "dB", 7.25, 0, false, false, "typed"}));
+    ::testing::Values(ToolbarLimitCase {LIMIT_NONE, "W     ", 0.000001234, 0, false, false, "0.000001234"},
+        ToolbarLimitCase {LIMIT_NONE, "dBm", -3.456, 0, false, false, "-3.46"},
+        ToolbarLimitCase {LIMIT_SINGLE_OFF, "V", 0.5, 0, false, false, "0.5"},
+        ToolbarLimitCase {LIMIT_SINGLE_OFF, "dB", 12, 0, false, false, "12.0"},
+        ToolbarLimitCase {LIMIT_SEGMENTED_OFF, "dB", 12, 0, false, false, "MULTI"},
+        ToolbarLimitCase {LIMIT_SINGLE_ON, "dB", 7.25, 0, true, true, "7.25"},
+        ToolbarLimitCase {LIMIT_SINGLE_ON, "dB", 7.25, -1, true, true, "3.14"},
+        ToolbarLimitCase {LIMIT_SEGMENTED_ON, "dB", 7.25, -1, true, true, "MULTI"},
+        ToolbarLimitCase {7, "dB", 7.25, 0, false, false, "typed"}));
 
 TEST_F(GraphToolbar, LinearInstrumentKeepsTheTypedLimit)
 {

@@ -76,20 +76,21 @@ TEST_F(GraphWindowProtocol, CopiesMoveWholeTracesAndIgnoreSlotsOutsideTheStore)
     EXPECT_EQ(window->traces().Local_Trace_Header[0].SubTitle, before.SubTitle);
 }
 
-struct LimitCase
+struct ProtocolLimitCase
 {
     qint16 publicStatus;
     qint16 request;
     qint16 expected;
 };
 
-class GraphWindowProtocolLimit : public GraphWindowTest, public ::testing::WithParamInterface<LimitCase>
+class GraphWindowProtocolLimit : public GraphWindowTest,
+                                 public ::testing::WithParamInterface<ProtocolLimitCase>
 {
 };
 
 TEST_P(GraphWindowProtocolLimit, SegmentedLineOfTheWorkingCopyRefusesOtherStates)
 {
-    const LimitCase c = GetParam();
+    const ProtocolLimitCase c = GetParam();
     Public_Trace_Header[0].LimitStatus = LIMIT_SINGLE_OFF;
     frmNewPEGraph* window = openGraph();
     Public_Trace_Header[0].LimitStatus = c.publicStatus;
@@ -102,12 +103,12 @@ TEST_P(GraphWindowProtocolLimit, SegmentedLineOfTheWorkingCopyRefusesOtherStates
 }
 
 INSTANTIATE_TEST_SUITE_P(, GraphWindowProtocolLimit,
-    ::testing::Values(LimitCase {LIMIT_SEGMENTED_ON, LIMIT_SINGLE_ON, LIMIT_SINGLE_OFF},
-        LimitCase {LIMIT_SEGMENTED_ON, LIMIT_NONE, LIMIT_SINGLE_OFF},
-        LimitCase {LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_OFF, LIMIT_SEGMENTED_OFF},
-        LimitCase {LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_ON},
-        LimitCase {LIMIT_SINGLE_ON, LIMIT_SINGLE_ON, LIMIT_SINGLE_ON},
-        LimitCase {LIMIT_NONE, LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_ON}));
+    ::testing::Values(ProtocolLimitCase {LIMIT_SEGMENTED_ON, LIMIT_SINGLE_ON, LIMIT_SINGLE_OFF},
+        ProtocolLimitCase {LIMIT_SEGMENTED_ON, LIMIT_NONE, LIMIT_SINGLE_OFF},
+        ProtocolLimitCase {LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_OFF, LIMIT_SEGMENTED_OFF},
+        ProtocolLimitCase {LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_ON},
+        ProtocolLimitCase {LIMIT_SINGLE_ON, LIMIT_SINGLE_ON, LIMIT_SINGLE_ON},
+        ProtocolLimitCase {LIMIT_NONE, LIMIT_SEGMENTED_ON, LIMIT_SEGMENTED_ON}));
 
 TEST_F(GraphWindowProtocol, SavedNameIsCutInTheHeaderButShownWhole)
 {

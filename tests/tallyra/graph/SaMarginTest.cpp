@@ -4,16 +4,14 @@
 #include <DetectionText.h>
 #include <GraphGlobals.h>
 #include <RequestValues.h>
+#include <TestSupport.h>
 #include <TraceStore.h>
 
 namespace {
 
 using SpectrumMargin = SettingLinesTest;
 
-QString blanks(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
+using testsupport::blanks;
 
 TraceHeader linearFamily19(const char* firmware)
 {

@@ -2,6 +2,7 @@
 
 #include <GraphGlobals.h>
 #include <RequestSenders.h>
+#include <TestSupport.h>
 
 namespace {
 
@@ -11,10 +12,7 @@ QStringList groupLines(const ComposedGraph& graph)
     return graph.lines.mid(0, graph.lines.size() - 2);
 }
 
-std::string joined(const QStringList& lines)
-{
-    return lines.join(QLatin1Char('\n')).toStdString();
-}
+using testsupport::joined;
 
 TraceHeader zeroSpan(double sweepMicroseconds, double type, double position)
 {
