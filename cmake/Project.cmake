@@ -53,8 +53,8 @@ endfunction()
 function(tallyra_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     # In a unity batch every source is an included file, for which gcc reports a class using a
-    # type of its file's anonymous namespace; that warning is meant for headers only.
-    if(TALLYRA_UNITY)
+    # type of its file's anonymous namespace; that warning is meant for headers only (clang has none).
+    if(TALLYRA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
     if(TALLYRA_WERROR)
