@@ -269,6 +269,15 @@ PictureBoxLabel& PictureBoxModel::addLabel(const QString& name)
     return label;
 }
 
+PictureBoxLabel* PictureBoxModel::label(const QString& name)
+{
+    for (PictureBoxLabel& label : labels_) {
+        if (label.name() == name)
+            return &label;
+    }
+    return nullptr;
+}
+
 void PictureBoxModel::record(Primitive primitive)
 {
     primitive.drawStyle = drawStyle_;

@@ -128,6 +128,8 @@ public:
 
     PictureBoxLabel& addLabel(const QString& name);
     const std::deque<PictureBoxLabel>& labels() const { return labels_; }
+    // The label of that name; nullptr when there is none.
+    PictureBoxLabel* label(const QString& name);
 
     // Called after every change that shows, so that a window can repaint or re-place itself.
     void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
