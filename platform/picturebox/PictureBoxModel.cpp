@@ -180,69 +180,57 @@ void PictureBoxModel::print(const QString& text, bool lineEnd)
     }
 }
 
-void PictureBoxModel::line(double x1, double y1, double x2, double y2, std::optional<qint32> color)
+Primitive PictureBoxModel::shape(
+    Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color) const
 {
     Primitive primitive;
-    primitive.kind = Primitive::Kind::Line;
-    primitive.from = QPointF(x1, y1);
-    primitive.to = QPointF(x2, y2);
+    primitive.kind = kind;
+    primitive.from = from;
+    primitive.to = to;
     primitive.color = color.value_or(foreColor_);
+    return primitive;
+}
+
+void PictureBoxModel::recordTo(Primitive primitive, QPointF end)
+{
     record(std::move(primitive));
-    currentX_ = x2;
-    currentY_ = y2;
+    currentX_ = end.x();
+    currentY_ = end.y();
+}
+
+void PictureBoxModel::line(double x1, double y1, double x2, double y2, std::optional<qint32> color)
+{
+    recordTo(shape(Primitive::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color), QPointF(x2, y2));
 }
 
 void PictureBoxModel::box(double x1, double y1, double x2, double y2, std::optional<qint32> color)
 {
-    Primitive primitive;
-    primitive.kind = Primitive::Kind::Box;
-    primitive.from = QPointF(x1, y1);
-    primitive.to = QPointF(x2, y2);
-    primitive.color = color.value_or(foreColor_);
+    Primitive primitive = shape(Primitive::Kind::Box, QPointF(x1, y1), QPointF(x2, y2), color);
     primitive.filled = fillStyle_ == FillStyle::Solid;
     primitive.fillColor = fillColor_;
-    record(std::move(primitive));
-    currentX_ = x2;
-    currentY_ = y2;
+    recordTo(std::move(primitive), QPointF(x2, y2));
 }
 
 void PictureBoxModel::filledBox(double x1, double y1, double x2, double y2, std::optional<qint32> color)
 {
-    Primitive primitive;
-    primitive.kind = Primitive::Kind::FilledBox;
-    primitive.from = QPointF(x1, y1);
-    primitive.to = QPointF(x2, y2);
-    primitive.color = color.value_or(foreColor_);
+    Primitive primitive = shape(Primitive::Kind::FilledBox, QPointF(x1, y1), QPointF(x2, y2), color);
     primitive.filled = true;
     primitive.fillColor = primitive.color;
-    record(std::move(primitive));
-    currentX_ = x2;
-    currentY_ = y2;
+    recordTo(std::move(primitive), QPointF(x2, y2));
 }
 
 void PictureBoxModel::circle(double x, double y, double radius, std::optional<qint32> color)
 {
-    Primitive primitive;
-    primitive.kind = Primitive::Kind::Circle;
-    primitive.from = QPointF(x, y);
+    Primitive primitive = shape(Primitive::Kind::Circle, QPointF(x, y), QPointF(x, y), color);
     primitive.radius = radius;
-    primitive.color = color.value_or(foreColor_);
     primitive.filled = fillStyle_ == FillStyle::Solid;
     primitive.fillColor = fillColor_;
-    record(std::move(primitive));
-    currentX_ = x;
-    currentY_ = y;
+    recordTo(std::move(primitive), QPointF(x, y));
 }
 
 void PictureBoxModel::pset(double x, double y, std::optional<qint32> color)
 {
-    Primitive primitive;
-    primitive.kind = Primitive::Kind::Point;
-    primitive.from = QPointF(x, y);
-    primitive.color = color.value_or(foreColor_);
-    record(std::move(primitive));
-    currentX_ = x;
-    currentY_ = y;
+    recordTo(shape(Primitive::Kind::Point, QPointF(x, y), QPointF(x, y), color), QPointF(x, y));
 }
 
 void PictureBoxModel::cls()

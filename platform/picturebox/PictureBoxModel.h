@@ -136,7 +136,10 @@ public:
     void changed() const;
 
 private:
+    Primitive shape(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color) const;
     void record(Primitive primitive);
+    // Records and moves the print position to the end of what was drawn.
+    void recordTo(Primitive primitive, QPointF end);
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
 
