@@ -116,6 +116,9 @@ TEST(PlotLayout, TheLargeLabelsFontsFollowTheDisplayScaleAndDoubleWithTheHost)
 
     host.resize(QSize(1108, 968));
     EXPECT_FLOAT_EQ(host.plot->core().GetDisplayScale(), 2.0f);
+    host.plot->core().SetScaledFont(boxes.EvDOTopBox, 7.5f, true);
+    EXPECT_DOUBLE_EQ(boxes.EvDOTopBox.fontSize(), 15);
+    EXPECT_TRUE(boxes.EvDOTopBox.font().underline());
     EXPECT_DOUBLE_EQ(boxes.PowerLabel.font().size(), 120);
     EXPECT_DOUBLE_EQ(boxes.VFPowerLabel.font().size(), 60);
     EXPECT_EQ(host.plot->window(boxes.VNABox)->geometry(), QRect(8, 84, 1084, 760));
