@@ -1,49 +1,14 @@
+#include "bench_report.h"
 #include "chart_redraw.h"
 #include "chart_redraw_data.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
-#include <QSaveFile>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-
-namespace {
-
-// Keeps the median time per iteration of each benchmark while the console shows the table.
-class TimeKeeper : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                milliseconds_[QString::fromStdString(run.run_name.function_name)] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double milliseconds(const QString& name) const { return milliseconds_.value(name); }
-
-private:
-    QMap<QString, double> milliseconds_;
-};
-
-QString artifactsDir()
-{
-    QString dir = qEnvironmentVariable("TALLYRA_ARTIFACTS");
-    if (dir.isEmpty())
-        dir = QDir::current().absoluteFilePath(QStringLiteral("artifacts"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -53,11 +18,11 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    const QDir artifacts(artifactsDir());
+    const QDir artifacts(bench::artifactsDir());
     bench::renderOurs(0).save(artifacts.filePath(QStringLiteral("chart-redraw-ours.png")));
     bench::renderQtCharts(0).save(artifacts.filePath(QStringLiteral("chart-redraw-qtcharts.png")));
 
-    TimeKeeper keeper;
+    bench::TimeKeeper keeper;
     benchmark::RunSpecifiedBenchmarks(&keeper);
     benchmark::Shutdown();
 
@@ -79,11 +44,7 @@ int main(int argc, char** argv)
         {QStringLiteral("qtcharts_ms"), qtCharts},
         {QStringLiteral("ratio"), ratio},
     };
-    QSaveFile file(artifacts.filePath(QStringLiteral("chart-redraw.json")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(result).toJson()) < 0
-        || !file.commit()) {
-        std::fprintf(stderr, "Could not write %s\n", qPrintable(file.fileName()));
+    if (!bench::writeFigures(QStringLiteral("chart-redraw.json"), result))
         return 1;
-    }
     return ratio <= 0.5 ? 0 : 2;
 }

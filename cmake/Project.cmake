@@ -85,3 +85,39 @@ function(tallyra_test name)
 endfunction()
 
 include(GoogleTest)
+
+# A shared library of the tree, linked from parts: tallyra_library_part(name SOURCES ... LIBS
+# ...) builds one folder's objects, tallyra_shared_library(name PARTS ... STATIC ...) links the
+# parts and the static libraries of the tree they use. The parts call each other, so they are
+# not libraries of their own. Everything that goes into the shared library is position-
+# independent code (the programs are position-independent executables, whose headers cannot be
+# reused), with its own precompiled headers. Symbols keep their default visibility: a
+# process-wide layer linked into both a program and the library (the current UI service, the
+# current clock) resolves to the program's one copy.
+add_library(tallyra_pch_shared OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch/LibraryHeaders.cpp)
+set_target_properties(tallyra_pch_shared PROPERTIES POSITION_INDEPENDENT_CODE ON)
+tallyra_pch_holder(tallyra_pch_shared)
+
+function(tallyra_shared_code target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        PRECOMPILE_HEADERS_REUSE_FROM tallyra_pch_shared)
+endfunction()
+
+function(tallyra_library_part name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    tallyra_warnings(${name})
+    tallyra_shared_code(${name})
+endfunction()
+
+function(tallyra_shared_library name)
+    cmake_parse_arguments(ARG "" "" "PARTS;STATIC;LIBS" ${ARGN})
+    add_library(${name} SHARED)
+    target_link_libraries(${name} PUBLIC ${ARG_PARTS} ${ARG_STATIC} ${ARG_LIBS})
+    foreach(library IN LISTS ARG_STATIC)
+        tallyra_shared_code(${library})
+    endforeach()
+    tallyra_warnings(${name})
+endfunction()

@@ -1,0 +1,189 @@
+// How much the picture box's record costs over painting straight: a spectrogram-like panel of
+// 80 x 401 filled boxes, a 401-point curve and 50 texts in a 550 x 480-unit box, drawn into a
+// 915 x 484 image. Ours records the primitives in a model and renders the model; the reference
+// paints the same primitives with QPainter at once.
+#include "Color.h"
+#include "PictureBoxModel.h"
+#include "PictureBoxRenderer.h"
+#include "bench_report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonObject>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int Rows = 80;
+constexpr int Columns = 401;
+constexpr int Texts = 50;
+constexpr double UnitsWide = 550.0;
+constexpr double UnitsHigh = 480.0;
+constexpr int Width = 915;
+constexpr int Height = 484;
+constexpr double BoxWidth = UnitsWide / Columns;
+constexpr double BoxHeight = 400.0 / Rows;
+
+qint32 levelColour(int row, int column)
+{
+    const int level = (row * 7 + column * 3) % 256;
+    return ui::rgb(level, 255 - level, (level * 5) % 256);
+}
+
+double curveY(int column)
+{
+    return 440.0 - 30.0 * std::sin(column / 20.0);
+}
+
+QString textOf(int index)
+{
+    return QStringLiteral("Sweep %1").arg(index);
+}
+
+void recordOurs(picturebox::PictureBoxModel& box)
+{
+    box.setAutoRedraw(true);
+    box.cls();
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            box.filledBox(column * BoxWidth, row * BoxHeight, (column + 1) * BoxWidth, (row + 1) * BoxHeight,
+                levelColour(row, column));
+        }
+    }
+    for (int column = 1; column < Columns; ++column)
+        box.line((column - 1) * BoxWidth, curveY(column - 1), column * BoxWidth, curveY(column), 0xFFFF);
+    box.setForeColor(0xFFFFFF);
+    for (int text = 0; text < Texts; ++text) {
+        box.setCurrentX((text % 5) * 110.0);
+        box.setCurrentY(400.0 + (text / 5) * 8.0);
+        box.print(textOf(text), false);
+    }
+}
+
+void paintOurs(picturebox::PictureBoxModel& box, QImage& image)
+{
+    recordOurs(box);
+    QPainter painter(&image);
+    picturebox::PictureBoxRenderer(box).render(painter, QRectF(image.rect()));
+}
+
+// The same primitives, each painted as it is drawn.
+void paintStraight(QImage& image)
+{
+    const double perUnitX = Width / UnitsWide;
+    const double perUnitY = Height / UnitsHigh;
+    const auto at = [&](double x, double y) { return QPointF(x * perUnitX, y * perUnitY); };
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::black);
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const QPointF first = at(column * BoxWidth, row * BoxHeight);
+            const QPointF second = at((column + 1) * BoxWidth, (row + 1) * BoxHeight);
+            painter.fillRect(QRectF(QPointF(std::round(first.x()), std::round(first.y())),
+                                 QPointF(std::round(second.x()), std::round(second.y()))),
+                ui::colorFromBgr(levelColour(row, column)));
+        }
+    }
+    painter.setPen(QPen(ui::colorFromBgr(0xFFFF), 1));
+    for (int column = 1; column < Columns; ++column)
+        painter.drawLine(
+            at((column - 1) * BoxWidth, curveY(column - 1)), at(column * BoxWidth, curveY(column)));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const int ascent = painter.fontMetrics().ascent();
+    for (int text = 0; text < Texts; ++text) {
+        const QPointF topLeft = at((text % 5) * 110.0, 400.0 + (text / 5) * 8.0);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), textOf(text));
+    }
+}
+
+struct OursFixture
+{
+    OursFixture()
+    {
+        box.setPixelSize(QSize(Width, Height));
+        box.setScale(0, 0, UnitsWide, UnitsHigh);
+        box.setBackColor(0);
+    }
+    picturebox::PictureBoxModel box;
+};
+
+void BM_PictureBoxRedraw_Ours(benchmark::State& state)
+{
+    OursFixture ours;
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        paintOurs(ours.box, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_PictureBoxRedraw_Straight(benchmark::State& state)
+{
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        paintStraight(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+BENCHMARK(BM_PictureBoxRedraw_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PictureBoxRedraw_Straight)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv); // text measuring needs the fonts
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    const QDir artifacts(bench::artifactsDir());
+    OursFixture ours;
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    paintOurs(ours.box, image);
+    image.save(artifacts.filePath(QStringLiteral("picturebox-redraw-ours.png")));
+    paintStraight(image);
+    image.save(artifacts.filePath(QStringLiteral("picturebox-redraw-straight.png")));
+
+    bench::TimeKeeper keeper;
+    benchmark::RunSpecifiedBenchmarks(&keeper);
+    benchmark::Shutdown();
+
+    const double oursMs = keeper.milliseconds(QStringLiteral("BM_PictureBoxRedraw_Ours"));
+    const double straightMs = keeper.milliseconds(QStringLiteral("BM_PictureBoxRedraw_Straight"));
+    if (oursMs <= 0.0 || straightMs <= 0.0) {
+        std::fprintf(stderr, "Both benchmarks must run to give a ratio.\n");
+        return 1;
+    }
+    const double ratio = oursMs / straightMs;
+    std::printf("ours %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", oursMs, straightMs, ratio);
+    const QJsonObject result {
+        {QStringLiteral("boxes"), Rows * Columns},
+        {QStringLiteral("curve_points"), Columns},
+        {QStringLiteral("texts"), Texts},
+        {QStringLiteral("width"), Width},
+        {QStringLiteral("height"), Height},
+        {QStringLiteral("ours_ms"), oursMs},
+        {QStringLiteral("straight_ms"), straightMs},
+        {QStringLiteral("ratio"), ratio},
+    };
+    if (!bench::writeFigures(QStringLiteral("picturebox-redraw.json"), result))
+        return 1;
+    return ratio <= 1.5 ? 0 : 2;
+}

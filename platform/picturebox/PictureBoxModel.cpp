@@ -1,0 +1,284 @@
+#include "PictureBoxModel.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace picturebox {
+
+PictureBoxModel::PictureBoxModel(QString name)
+    : name_(std::move(name))
+{
+}
+
+void PictureBoxModel::setContainer(const PictureBoxModel* container)
+{
+    container_ = container;
+    changed();
+}
+
+void PictureBoxModel::move(double left, double top, double width, double height)
+{
+    place_ = QRectF(left, top, width, height);
+    changed();
+}
+
+void PictureBoxModel::setVisible(bool visible)
+{
+    visible_ = visible;
+    changed();
+}
+
+void PictureBoxModel::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    changed();
+}
+
+QSize PictureBoxModel::pixelSize() const
+{
+    return container_ ? pixelRectInContainer().size() : ownPixelSize_;
+}
+
+void PictureBoxModel::setPixelSize(QSize size)
+{
+    ownPixelSize_ = size;
+    changed();
+}
+
+QRect PictureBoxModel::pixelRectInContainer() const
+{
+    if (!container_)
+        return QRect(QPoint(0, 0), ownPixelSize_);
+    const QPointF topLeft = container_->toPixels(place_.topLeft());
+    const QPointF bottomRight = container_->toPixels(place_.bottomRight());
+    const QPoint first(
+        static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())));
+    const QPoint last(
+        static_cast<int>(std::lround(bottomRight.x())), static_cast<int>(std::lround(bottomRight.y())));
+    return QRect(first, QSize(std::max(0, last.x() - first.x()), std::max(0, last.y() - first.y())));
+}
+
+double PictureBoxModel::scaleWidth() const
+{
+    return userScale_ ? scale_.width() : pixelSize().width();
+}
+
+double PictureBoxModel::scaleHeight() const
+{
+    return userScale_ ? scale_.height() : pixelSize().height();
+}
+
+void PictureBoxModel::setScaleLeft(double left)
+{
+    setScale(left, scaleTop(), left + scaleWidth(), scaleTop() + scaleHeight());
+}
+
+void PictureBoxModel::setScaleTop(double top)
+{
+    setScale(scaleLeft(), top, scaleLeft() + scaleWidth(), top + scaleHeight());
+}
+
+void PictureBoxModel::setScaleWidth(double width)
+{
+    setScale(scaleLeft(), scaleTop(), scaleLeft() + width, scaleTop() + scaleHeight());
+}
+
+void PictureBoxModel::setScaleHeight(double height)
+{
+    setScale(scaleLeft(), scaleTop(), scaleLeft() + scaleWidth(), scaleTop() + height);
+}
+
+void PictureBoxModel::setScale(double x1, double y1, double x2, double y2)
+{
+    userScale_ = true;
+    scale_ = QRectF(x1, y1, x2 - x1, y2 - y1);
+    changed();
+}
+
+void PictureBoxModel::resetScale()
+{
+    userScale_ = false;
+    changed();
+}
+
+double PictureBoxModel::pixelsPerUnitX() const
+{
+    const double width = scaleWidth();
+    return width == 0.0 ? 0.0 : pixelSize().width() / width;
+}
+
+double PictureBoxModel::pixelsPerUnitY() const
+{
+    const double height = scaleHeight();
+    return height == 0.0 ? 0.0 : pixelSize().height() / height;
+}
+
+QPointF PictureBoxModel::toPixels(QPointF user) const
+{
+    return QPointF((user.x() - scaleLeft()) * pixelsPerUnitX(), (user.y() - scaleTop()) * pixelsPerUnitY());
+}
+
+QPointF PictureBoxModel::toUser(QPointF pixel) const
+{
+    const QSize size = pixelSize();
+    const double x = size.width() > 0 ? pixel.x() * scaleWidth() / size.width() : 0.0;
+    const double y = size.height() > 0 ? pixel.y() * scaleHeight() / size.height() : 0.0;
+    return QPointF(scaleLeft() + x, scaleTop() + y);
+}
+
+void PictureBoxModel::setBackColor(qint32 color)
+{
+    backColor_ = color;
+    changed();
+}
+
+void PictureBoxModel::setDrawWidth(int pixels)
+{
+    drawWidth_ = std::max(1, pixels);
+}
+
+double PictureBoxModel::textWidth(const QString& text) const
+{
+    return textWidth(text, font_);
+}
+
+double PictureBoxModel::textHeight(const QString& text) const
+{
+    return textHeight(text, font_);
+}
+
+double PictureBoxModel::textWidth(const QString& text, const FontSpec& font) const
+{
+    const double perUnit = std::abs(pixelsPerUnitX());
+    return perUnit == 0.0 ? 0.0 : QFontMetricsF(font.toQFont()).horizontalAdvance(text) / perUnit;
+}
+
+double PictureBoxModel::textHeight(const QString& text, const FontSpec& font) const
+{
+    const double perUnit = std::abs(pixelsPerUnitY());
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    return perUnit == 0.0 ? 0.0 : lines * QFontMetricsF(font.toQFont()).height() / perUnit;
+}
+
+void PictureBoxModel::print(const QString& text, bool lineEnd)
+{
+    Primitive primitive;
+    primitive.kind = Primitive::Kind::Text;
+    primitive.from = QPointF(currentX_, currentY_);
+    primitive.color = foreColor_;
+    primitive.font = font_;
+    primitive.text = text;
+    const double width = textWidth(text);
+    record(std::move(primitive));
+    if (lineEnd) {
+        currentX_ = scaleLeft();
+        // Down the box, also where y grows upward.
+        currentY_ += scaleHeight() < 0 ? -textHeight(text) : textHeight(text);
+    } else {
+        currentX_ += width;
+    }
+}
+
+Primitive PictureBoxModel::shape(
+    Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color) const
+{
+    Primitive primitive;
+    primitive.kind = kind;
+    primitive.from = from;
+    primitive.to = to;
+    primitive.color = color.value_or(foreColor_);
+    return primitive;
+}
+
+void PictureBoxModel::recordTo(Primitive primitive, QPointF end)
+{
+    record(std::move(primitive));
+    currentX_ = end.x();
+    currentY_ = end.y();
+}
+
+void PictureBoxModel::line(double x1, double y1, double x2, double y2, std::optional<qint32> color)
+{
+    recordTo(shape(Primitive::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color), QPointF(x2, y2));
+}
+
+void PictureBoxModel::box(double x1, double y1, double x2, double y2, std::optional<qint32> color)
+{
+    Primitive primitive = shape(Primitive::Kind::Box, QPointF(x1, y1), QPointF(x2, y2), color);
+    primitive.filled = fillStyle_ == FillStyle::Solid;
+    primitive.fillColor = fillColor_;
+    recordTo(std::move(primitive), QPointF(x2, y2));
+}
+
+void PictureBoxModel::filledBox(double x1, double y1, double x2, double y2, std::optional<qint32> color)
+{
+    Primitive primitive = shape(Primitive::Kind::FilledBox, QPointF(x1, y1), QPointF(x2, y2), color);
+    primitive.filled = true;
+    primitive.fillColor = primitive.color;
+    recordTo(std::move(primitive), QPointF(x2, y2));
+}
+
+void PictureBoxModel::circle(double x, double y, double radius, std::optional<qint32> color)
+{
+    Primitive primitive = shape(Primitive::Kind::Circle, QPointF(x, y), QPointF(x, y), color);
+    primitive.radius = radius;
+    primitive.filled = fillStyle_ == FillStyle::Solid;
+    primitive.fillColor = fillColor_;
+    recordTo(std::move(primitive), QPointF(x, y));
+}
+
+void PictureBoxModel::pset(double x, double y, std::optional<qint32> color)
+{
+    recordTo(shape(Primitive::Kind::Point, QPointF(x, y), QPointF(x, y), color), QPointF(x, y));
+}
+
+void PictureBoxModel::cls()
+{
+    if (autoRedraw_)
+        primitives_.clear();
+    else
+        std::erase_if(primitives_, [](const Primitive& primitive) { return !primitive.persistent; });
+    currentX_ = scaleLeft();
+    currentY_ = scaleTop();
+    changed();
+}
+
+void PictureBoxModel::setMousePointer(MousePointer pointer)
+{
+    mousePointer_ = pointer;
+    changed();
+}
+
+PictureBoxLabel& PictureBoxModel::addLabel(const QString& name)
+{
+    PictureBoxLabel& label = labels_.emplace_back(*this, name);
+    changed();
+    return label;
+}
+
+PictureBoxLabel* PictureBoxModel::label(const QString& name)
+{
+    for (PictureBoxLabel& label : labels_) {
+        if (label.name() == name)
+            return &label;
+    }
+    return nullptr;
+}
+
+void PictureBoxModel::record(Primitive primitive)
+{
+    primitive.drawStyle = drawStyle_;
+    primitive.drawWidth = drawWidth_;
+    primitive.persistent = autoRedraw_;
+    primitives_.push_back(std::move(primitive));
+    changed();
+}
+
+void PictureBoxModel::changed() const
+{
+    if (listener_)
+        listener_();
+}
+
+} // namespace picturebox

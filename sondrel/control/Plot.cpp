@@ -1,0 +1,133 @@
+#include "Plot.h"
+
+#include "Color.h"
+#include "PictureBox.h"
+
+#include <QResizeEvent>
+
+namespace sondrel {
+
+Plot::Plot(QWidget* parent)
+    : QWidget(parent)
+{
+    PlotBoxes& boxes = core_.boxes();
+    addWindow(boxes.surface, this);
+    picturebox::PictureBox* surface = windows_.front().get();
+    for (picturebox::PictureBoxModel* holder : boxes.holders()) {
+        addWindow(*holder, surface);
+        picturebox::PictureBox* holderWindow = windows_.back().get();
+        for (picturebox::PictureBoxModel* box : boxes.childrenOf(*holder))
+            addWindow(*box, holderWindow);
+    }
+    addWindow(boxes.ParamBox, surface);
+
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(surface);
+    connect(surface, &picturebox::PictureBox::KeyDown, this, &Plot::KeyDown);
+    connect(surface, &picturebox::PictureBox::KeyPress, this, &Plot::KeyPress);
+    connect(surface, &picturebox::PictureBox::KeyUp, this, &Plot::KeyUp);
+}
+
+Plot::~Plot()
+{
+    // Children first: each window lets go of its model before the models go.
+    while (!windows_.empty())
+        windows_.pop_back();
+}
+
+void Plot::addWindow(picturebox::PictureBoxModel& model, QWidget* parent)
+{
+    windows_.push_back(std::make_unique<picturebox::PictureBox>(model, parent));
+}
+
+picturebox::PictureBox* Plot::window(const picturebox::PictureBoxModel& model) const
+{
+    for (const auto& window : windows_) {
+        if (&window->model() == &model)
+            return window.get();
+    }
+    return nullptr;
+}
+
+void Plot::InitProperties()
+{
+    core_.InitProperties();
+}
+
+void Plot::ReadProperties(const QVariantMap& bag)
+{
+    core_.ReadProperties(bag);
+    Refresh();
+}
+
+QVariantMap Plot::WriteProperties() const
+{
+    return core_.WriteProperties();
+}
+
+void Plot::setBackColor(qint32 value)
+{
+    std::optional<qint32> container;
+    if (parentWidget()) {
+        const QColor window = parentWidget()->palette().color(QPalette::Window);
+        container = ui::rgb(window.red(), window.green(), window.blue());
+    }
+    core_.setBackColor(value, container);
+}
+
+void Plot::setBorderStyle(qint32 value)
+{
+    core_.setBorderStyle(value);
+    Refresh();
+}
+
+void Plot::setForeColor(qint32 value)
+{
+    core_.setForeColor(value);
+}
+
+void Plot::setTraceName(const QString& name)
+{
+    core_.setTraceName(name);
+}
+
+void Plot::setTraceNum(qint16 number)
+{
+    core_.setTraceNum(number);
+}
+
+void Plot::Clear()
+{
+    core_.Clear();
+}
+
+bool Plot::PlotSlot(int Length, const QList<float>& X, const QList<float>& Y)
+{
+    return core_.PlotSlot(Length, X, Y);
+}
+
+void Plot::Refresh()
+{
+    update();
+    for (const auto& window : windows_)
+        window->update();
+}
+
+QString Plot::ConvToDBCS(const QString& in_string) const
+{
+    return PlotCore::ConvToDBCS(in_string);
+}
+
+QString Plot::TraceType() const
+{
+    return core_.TraceType();
+}
+
+void Plot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    core_.setPixelSize(event->size());
+    Refresh();
+}
+
+} // namespace sondrel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "PlotCore.h"
+
+#include <QList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace picturebox {
+class PictureBox;
+}
+
+namespace sondrel {
+
+// The trace-view control as a host embeds it: a window over PlotCore with the control's
+// properties and methods reachable by name through Qt's meta-object, and its events as
+// signals. Keys typed on the control itself reach the host; keys on its graph boxes do not.
+class Plot : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 SetIndex READ SetIndex WRITE setSetIndex)
+    Q_PROPERTY(qint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(qint32 BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(QVariant count READ count)
+    Q_PROPERTY(qint32 ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(bool AutoScaleY READ AutoScaleY WRITE setAutoScaleY)
+    Q_PROPERTY(QString TraceName READ TraceName WRITE setTraceName)
+    Q_PROPERTY(qint16 TraceNum READ TraceNum WRITE setTraceNum)
+    Q_PROPERTY(bool ShowParams READ ShowParams WRITE setShowParams)
+    Q_PROPERTY(bool AllowPopupMenu READ AllowPopupMenu WRITE setAllowPopupMenu)
+
+public:
+    explicit Plot(QWidget* parent = nullptr);
+    ~Plot() override;
+
+    PlotCore& core() { return core_; }
+    const PlotCore& core() const { return core_; }
+
+    // The window of a drawing surface of the control.
+    picturebox::PictureBox* window(const picturebox::PictureBoxModel& model) const;
+
+    void InitProperties();
+    void ReadProperties(const QVariantMap& bag);
+    QVariantMap WriteProperties() const;
+
+    qint16 SetIndex() const { return core_.SetIndex(); }
+    void setSetIndex(qint16 value) { core_.setSetIndex(value); }
+    qint32 BackColor() const { return core_.BackColor(); }
+    void setBackColor(qint32 value);
+    qint32 BorderStyle() const { return core_.BorderStyle(); }
+    void setBorderStyle(qint32 value);
+    QVariant count() const { return QVariant::fromValue(core_.count()); }
+    qint32 ForeColor() const { return core_.ForeColor(); }
+    void setForeColor(qint32 value);
+    bool AutoScaleY() const { return core_.state().Auto_Scale_Y; }
+    void setAutoScaleY(bool value) { core_.state().Auto_Scale_Y = value; }
+    QString TraceName() const { return core_.state().Trace_Name; }
+    void setTraceName(const QString& name);
+    qint16 TraceNum() const { return core_.state().Trace_Num; }
+    void setTraceNum(qint16 number);
+    bool ShowParams() const { return core_.state().Show_Params; }
+    void setShowParams(bool value) { core_.state().Show_Params = value; }
+    bool AllowPopupMenu() const { return core_.state().Allow_Popup; }
+    void setAllowPopupMenu(bool value) { core_.state().Allow_Popup = value; }
+
+    Q_INVOKABLE void Clear();
+    // The control's "Plot" member: a curve into the current slot.
+    Q_INVOKABLE bool PlotSlot(int Length, const QList<float>& X, const QList<float>& Y);
+    Q_INVOKABLE void Refresh();
+    Q_INVOKABLE QString ConvToDBCS(const QString& in_string) const;
+    Q_INVOKABLE QString TraceType() const;
+
+signals:
+    void KeyDown(int KeyCode, int Shift);
+    void KeyPress(int KeyAscii);
+    void KeyUp(int KeyCode, int Shift);
+    void MarkerChanged(int Index, bool Value);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void addWindow(picturebox::PictureBoxModel& model, QWidget* parent);
+
+    PlotCore core_;
+    std::vector<std::unique_ptr<picturebox::PictureBox>> windows_;
+};
+
+} // namespace sondrel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "PlotBoxes.h"
+#include "PlotState.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace sondrel {
+
+// The trace-view control without its window: its state, its drawing surfaces, and the members
+// that lay them out, redraw them and draw on them. The window (Plot) forwards to it; tests and
+// screens use it headless.
+class PlotCore
+{
+public:
+    // Initialize: the demonstration trace, the slot colours, the marker sets, then Resize.
+    PlotCore();
+    PlotCore(const PlotCore&) = delete;
+    PlotCore& operator=(const PlotCore&) = delete;
+
+    PlotState& state() { return state_; }
+    const PlotState& state() const { return state_; }
+    PlotBoxes& boxes() { return boxes_; }
+    const PlotBoxes& boxes() const { return boxes_; }
+
+    // Life cycle.
+    void InitProperties();
+    // Missing or mistyped values take the defaults.
+    void ReadProperties(const QVariantMap& bag);
+    QVariantMap WriteProperties() const;
+    // The control's size in pixels, as its window has it.
+    void setPixelSize(QSize size);
+    void Resize();
+    void Paint();
+
+    // Properties.
+    qint32 BorderStyle() const { return state_.Border_Style; }
+    void setBorderStyle(qint32 value);
+    qint32 BackColor() const;
+    // The control's own back colour becomes the container's (none: it keeps its own).
+    void setBackColor(qint32 value, std::optional<qint32> containerColor);
+    qint32 ForeColor() const { return state_.Fore_Color; }
+    void setForeColor(qint32 value);
+    void setTraceName(const QString& name);
+    void setTraceNum(qint16 number);
+    qint16 SetIndex() const { return state_.Current_Slot; }
+    void setSetIndex(qint16 value);
+    qint16 count() const;
+
+    // Members.
+    void Clear();
+    bool PlotSlot(int Length, const QList<float>& X, const QList<float>& Y);
+    static QString ConvToDBCS(const QString& in_string);
+    QString TraceType() const;
+    void ResizeSlot(int Slot, int Count);
+    void RedrawTrace();
+    void LayoutHolders();
+    float GetDisplayScale() const;
+    void SetScaledFont(picturebox::PictureBoxModel& Box, float Size, bool Underline) const;
+
+    // Drawing helpers of the screens. Coordinates are computed in 32 bits and clamped to the
+    // platform's 16.
+    void DrawText(picturebox::PictureBoxModel& Box, const QString& Text, qint32 X, qint32 Y, qint32 FontSize,
+        bool Framed, qint32 ForeColor, qint32 BackColor) const;
+    void PrintParamText(const QString& Text, qint32 X, qint32 Y, float FontSize, qint32 Align,
+        qint32 MaxWidth, qint32 ForeColor);
+    static void DrawFilledBox(
+        qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, qint32 Colour, picturebox::PictureBoxModel& Box);
+    static void DrawParamTable(qint32 Left, qint32 Top, qint32 Rows, qint32 RowHeight, qint32 Col1X,
+        qint32 Col2X, qint32 Col3X, qint32 Colour1, qint32 Colour2, picturebox::PictureBoxModel& Box);
+    static void DrawParamTable2(qint32 Left, qint32 Top, qint32 Rows, qint32 RowHeight, qint32 Col1X,
+        qint32 Col2X, qint32 Col3X, qint32 Col4X, qint32 Colour1, qint32 Colour2,
+        picturebox::PictureBoxModel& Box);
+    static void MaxSingle(float A, float B, float& Result);
+    static void DrawStatusLamp(picturebox::PictureBoxModel& Box, bool On, qint16& X, qint16& Y);
+    void GetSlotExtents(float& XMin, float& XMax, float& YMin, float& YMax, bool& Valid) const;
+
+    // Markers and zoom.
+    void DrawMarkers(picturebox::PictureBoxModel& Box, MarkerSet& Markers);
+    void DrawMarkerValues(const MarkerSet& Markers);
+    void EnforceMinZoom(float& X1, float& X2, float& Y1, float& Y2) const;
+
+private:
+    PlotState state_;
+    PlotBoxes boxes_;
+};
+
+} // namespace sondrel

@@ -1,0 +1,42 @@
+#include "PlotInterface.h"
+
+#include <cstring>
+
+namespace sondrel {
+namespace plotinterface {
+
+constexpr PlotMember Members[] = {
+    {"Clear", 0x60030007, "Clear", false},
+    {"Plot", 0x60030008, "PlotSlot", false},
+    {"SetIndex", 0x68030006, "SetIndex", true},
+    {"BackColor", 0x68030005, "BackColor", true},
+    {"BorderStyle", 0x68030004, "BorderStyle", true},
+    {"Refresh", 0x60030024, "Refresh", false},
+    {"count", 0x68030003, "count", true},
+    {"ForeColor", 0x68030002, "ForeColor", true},
+    {"AutoScaleY", 0x68030001, "AutoScaleY", true},
+    {"TraceName", 0x68030000, "TraceName", true},
+    {"TraceNum", 0x6803002D, "TraceNum", true},
+    {"ShowParams", 0x6803002C, "ShowParams", true},
+    {"AllowPopupMenu", 0x6803002B, "AllowPopupMenu", true},
+    {"TraceType", 0x6003009A, "TraceType", false},
+    {"ConvToDBCS", 0x600300B9, "ConvToDBCS", false},
+};
+
+} // namespace plotinterface
+
+std::span<const PlotMember> plotInterface()
+{
+    return plotinterface::Members;
+}
+
+const PlotMember* findPlotMember(const char* name)
+{
+    for (const PlotMember& member : plotinterface::Members) {
+        if (std::strcmp(member.name, name) == 0)
+            return &member;
+    }
+    return nullptr;
+}
+
+} // namespace sondrel

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace sondrel {
+
+// The holders of the control, one per family of trace kinds.
+enum class Holder
+{
+    VNA,
+    SPA,
+    GSM,
+    CDMA,
+    EvDO,
+    E1T1,
+    CS,
+    Spectro,
+    PM,
+    Orlath,
+    iden,
+    GPSiDEN
+};
+
+// One drawable curve. The arrays may be longer than Count: Clear keeps them.
+struct TraceSlot
+{
+    qint16 Count = 0;
+    QList<float> X;
+    QList<float> Y;
+};
+
+// The decoded header of the shown trace.
+struct PlotRecordHeader
+{
+    qint16 RecordLength = 0;
+    QString Model;
+    QString Version;
+    quint8 Kind = 0;
+    QString Date;
+    QString Time;
+    QString RefName;
+    qint16 DataPoints = 0;
+};
+
+// Six markers of one family of kinds.
+struct MarkerSet
+{
+    Holder Box = Holder::VNA;
+    qint16 Current = 0;
+    qint16 Dragged = -1;
+    std::array<qint16, 6> Point {};
+    std::array<float, 6> DragX {};
+    std::array<QString, 6> Text;
+    std::array<bool, 6> State {};
+    std::array<qint16, 6> Aux {};
+};
+
+constexpr int SlotCount = 6;
+
+// Everything the control knows of its trace and settings, as plain data: decoders, writers and
+// screens are functions over it, and a second one can be filled without touching the shown one.
+struct PlotState
+{
+    // Properties.
+    qint32 Border_Style = 0;
+    qint32 Fore_Color = 0;
+    bool Auto_Scale_Y = false;
+    QString Trace_Name;
+    qint16 Trace_Num = 0;
+    bool Show_Params = false;
+    bool Allow_Popup = false;
+    bool Wide_Layout = false;
+
+    // The trace.
+    std::array<TraceSlot, SlotCount> Trace_Slots;
+    qint16 Current_Slot = 0;
+    std::array<qint32, SlotCount> Trace_Colors {};
+    qint16 Trace_Mode = -1;
+    float Y_Scale_Min = 0.0f;
+    float Y_Scale_Max = 0.0f;
+    PlotRecordHeader Record_Header;
+    QStringList lstParameters; // the parameter lines of the shown trace
+
+    // Zoom.
+    bool Zoom_Mode = false;
+    float Zoom_X1 = 0.0f;
+    float Zoom_X2 = 0.0f;
+    float Zoom_Y1 = 0.0f;
+    float Zoom_Y2 = 0.0f;
+    qint32 Rubber_Band_Color = 0;
+
+    // Markers.
+    MarkerSet VNA_Markers;
+    MarkerSet SPA_Markers;
+    MarkerSet E1T1_Markers;
+    MarkerSet GSM_Markers;
+    MarkerSet CDMA_Markers;
+    MarkerSet EvDO_Markers;
+    MarkerSet Spectro_Markers;
+    bool Marker_Values_On = false;
+
+    // Views that belong to this control alone.
+    bool CDMA_CDP_View = false;
+    bool EvDO_CDP_View = false;
+    qint16 Spectro_Readout_Point = 0; // the spectrogram readout's remembered point
+};
+
+} // namespace sondrel
