@@ -4,7 +4,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <time.h>
 
 namespace {
@@ -40,7 +42,7 @@ TEST(RealClock, WaitOfZeroReturnsAtOnceAfterHandlingPendingEvents)
     EXPECT_TRUE(handled);
 }
 
-TEST(RealClock, WaitLastsAtLeastItsTimeAndSleepsMeanwhile)
+TEST(RealClock, WaitAtLeastItsTimeAndSleepsMeanwhile)
 {
     timing::RealClock clock;
     QElapsedTimer elapsed;
@@ -65,5 +67,29 @@ TEST(RealClock, EventsArrivingDuringAWaitAreHandledInIt)
     EXPECT_LT(firedAt, 300);
     EXPECT_GE(clock.nowMs() - start, 300);
 }
+
+// Short waits pace every byte written to the instrument: a wait that starts late in a
+// millisecond must still last its whole time, measured on a clock of its own.
+class RealClockWaitAtLeast : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(RealClockWaitAtLeast, NoShortWaitEndsEarly)
+{
+    const int ms = GetParam();
+    const qint64 wantedNs = qint64(ms) * 1000000;
+    timing::RealClock clock;
+    QElapsedTimer line;
+    line.start();
+    qint64 shortestNs = std::numeric_limits<qint64>::max();
+    for (int wait = 0; wait < 1000 / ms; ++wait) {
+        const qint64 startNs = line.nsecsElapsed();
+        clock.waitMs(ms);
+        shortestNs = std::min(shortestNs, line.nsecsElapsed() - startNs);
+    }
+    EXPECT_GE(shortestNs, wantedNs) << "the shortest wait of " << ms << " ms lasted " << shortestNs << " ns";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortWaits, RealClockWaitAtLeast, testing::Values(1, 2, 5));
 
 } // namespace
