@@ -6,6 +6,7 @@
 
 #include <FirmwareVersion.h>
 #include <LinkCommand.h>
+#include <TraceDate.h>
 
 namespace KorvCapture {
 
@@ -69,7 +70,12 @@ QByteArray Upload_Trace_Name(UploadRecordKind kind, qint16 traceFamily, const QS
 
 QByteArray Upload_Stamp_Date(QStringView stampDate)
 {
-    const std::optional<QDate> date = Parse_Capture_Date(stampDate.trimmed());
+    // The instrument's own forms, else the forms a graph window stores once it has shown the
+    // trace (the month's name in one of three orders).
+    std::optional<QDate> date = Parse_Capture_Date(stampDate.trimmed());
+    if (!date) {
+        date = Read_Trace_Date(stampDate.toString());
+    }
     UploadRecordBytes bytes;
     bytes.text(date ? date->toString(QStringLiteral("MM/dd/yyyy")) : QString(), DateWidth);
     return bytes.bytes();

@@ -36,7 +36,8 @@ quint8 Upload_Command_Byte(UploadRecordKind kind, const TraceHeader& trace);
 QByteArray Upload_Trace_Name(UploadRecordKind kind, qint16 traceFamily, const QString& name);
 
 // "mm/dd/yyyy" and "hh:mm:ss" (24-hour); a text that does not read as a date or time is sent
-// as blanks of the field's width.
+// as blanks of the field's width. The date reads in the instrument's forms and in every form a
+// graph window stores.
 QByteArray Upload_Stamp_Date(QStringView stampDate);
 QByteArray Upload_Stamp_Time(QStringView stampTime);
 

@@ -181,6 +181,11 @@ void applyUserOrder(TraceHeader& own)
 
 } // namespace
 
+std::optional<QDate> Read_Trace_Date(const QString& date)
+{
+    return parseTraceDate(date);
+}
+
 QString Format_Trace_Date(const QString& date, DatePattern pattern)
 {
     const auto parsed = parseTraceDate(date);

@@ -1,5 +1,6 @@
 #include "UploadGolden.h"
 
+#include <TraceDate.h>
 #include <UploadRecordHeader.h>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,66 @@ INSTANTIATE_TEST_SUITE_P(UploadRecordHeader, UploadRecordHeaderStamp,
         StampCase {QStringLiteral("13/45/2005"), "          ", "        "},
         StampCase {QStringLiteral("Sunny day"), "          ", "        "},
         StampCase {QString(), "          ", "        "}));
+
+// The date a trace carries when it is uploaded: as the instrument sent it, or as a graph
+// window stored it once the trace was shown, in any of the three orders.
+struct StampDateCase
+{
+    const char* name;
+    const char* stampDate;
+    QByteArray sent;
+};
+
+class UploadStampDate : public ::testing::TestWithParam<StampDateCase>
+{
+};
+
+TEST_P(UploadStampDate, EveryFormGoesOutAsMonthDayYear)
+{
+    const StampDateCase& c = GetParam();
+    EXPECT_EQ(KorvCapture::Upload_Stamp_Date(QString::fromLatin1(c.stampDate)), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(UploadStampDate, UploadStampDate,
+    ::testing::Values(StampDateCase {"InstrumentFourDigitYear", "03/14/2024", "03/14/2024"},
+        StampDateCase {"InstrumentTwoDigitYear", "03/14/24", "03/14/2024"},
+        StampDateCase {"InstrumentTrailingBlank", "03/14/24 ", "03/14/2024"},
+        StampDateCase {"InstrumentNamedMonth", "14-Mar-24", "03/14/2024"},
+        StampDateCase {"InstrumentYearFirst", "2024/03/14", "03/14/2024"},
+        StampDateCase {"LegacyDecoder", "3/14/2024", "03/14/2024"},
+        StampDateCase {"StoredMonthFirst", "Mar/14/2024", "03/14/2024"},
+        StampDateCase {"StoredDayFirst", "14/Mar/2024", "03/14/2024"},
+        StampDateCase {"StoredYearFirst", "2024/Mar/14", "03/14/2024"},
+        StampDateCase {"StoredMonthFirstEarlyDay", "Jan/05/2004", "01/05/2004"},
+        StampDateCase {"StoredDayFirstEarlyDay", "05/Jan/2004", "01/05/2004"},
+        StampDateCase {"StoredYearFirstEarlyDay", "2004/Jan/05", "01/05/2004"},
+        StampDateCase {"NumericDayFirst", "14/03/2024", "03/14/2024"},
+        StampDateCase {"NoDate", "no date", "          "},
+        StampDateCase {"LegacyUnreadable", "0", "          "},
+        StampDateCase {"UnknownMonthName", "Foo/14/2024", "          "},
+        StampDateCase {"NoSuchDay", "Feb/30/2024", "          "}, StampDateCase {"Empty", "", "          "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever form a graph window writes into the trace's date reads back as that date.
+TEST(UploadStampDate, EveryFormTheGraphWritesReadsBack)
+{
+    const QDate dates[] = {QDate(2024, 3, 14), QDate(2004, 1, 5), QDate(1999, 12, 31)};
+    const DatePattern patterns[]
+        = {DatePattern::MonthDayYear, DatePattern::DayMonthYear, DatePattern::YearMonthDay,
+            DatePattern::MonthNameDayYear, DatePattern::DayMonthNameYear, DatePattern::YearMonthNameDay};
+    for (const QDate& date : dates) {
+        const QString instrumentForm = date.toString(QStringLiteral("MM/dd/yyyy"));
+        for (const DatePattern pattern : patterns) {
+            const bool ambiguous = pattern == DatePattern::DayMonthYear && date.day() <= 12;
+            if (ambiguous) {
+                continue; // only ever a footer text, never stored: "05/01/2004" reads month first
+            }
+            const QString stored = Format_Trace_Date(instrumentForm, pattern);
+            EXPECT_EQ(KorvCapture::Upload_Stamp_Date(stored), instrumentForm.toLatin1())
+                << stored.toStdString();
+        }
+    }
+}
 
 struct CommandCase
 {
