@@ -9,7 +9,6 @@
 #include <MessageBox.h>
 #include <PortTransport.h>
 #include <ProgressDialogAccess.h>
-#include <RequestSenders.h>
 #include <cmath>
 #include <frmInProgress.h>
 
@@ -79,7 +78,6 @@ bool Upload_Answer_Examined(qint16 instrumentFamily, qint16 traceFamily)
 
 RecordUploadResult Report_Unacknowledged_Record()
 {
-    Upload_Error_Flag = 1;
     ui::MsgBox(QStringLiteral("Error in Communication"), ui::vbOKOnly);
     return RecordUploadResult::NotAcknowledged;
 }

@@ -14,7 +14,7 @@ namespace KorvCapture {
 enum class RecordUploadResult
 {
     Done, // sent, and acknowledged where the answer is looked at
-    NotAcknowledged, // the instrument did not acknowledge: the upload has failed
+    NotAcknowledged, // the instrument did not acknowledge; said, but the upload goes to its end
     Failed, // the record could not be built or written: nothing more of it was sent
 };
 
@@ -36,8 +36,8 @@ quint8 Wait_Upload_Answer(CommControl& comm, qint64 limitMs, bool barFollowsWait
 // any instrument for a trace of family 30 or 31.
 bool Upload_Answer_Examined(qint16 instrumentFamily, qint16 traceFamily);
 
-// An answer that is not the acknowledgement: "Error in Communication", and the upload is marked
-// failed for its closing message.
+// An answer that is not the acknowledgement: "Error in Communication". The closing message
+// still follows the setup blocks alone (Upload_Error_Flag), so the upload ends "Completed".
 RecordUploadResult Report_Unacknowledged_Record();
 
 } // namespace KorvCapture

@@ -41,18 +41,29 @@ protected:
     }
 };
 
-TEST_F(UploadOutcome, UnacknowledgedRecordFailsTheUploadAndTheNextOneStartsClean)
+// A record the instrument does not acknowledge is said so, and the upload still completes: only
+// an unacknowledged setup block makes it a communication error, for that upload alone.
+TEST_F(UploadOutcome, UnacknowledgedRecordIsSaidAndTheUploadStillCompletes)
 {
     startInstrument(answering(17, 0x00));
-    openTrace(returnLossSample());
+    openTrace(spectrumSample());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, CommunicationError}));
+    EXPECT_EQ(messageTexts(), (QStringList {RecordError, Completed}));
     EXPECT_EQ(ui_.messages().first().icon, ui::vbNoIcon);
     EXPECT_EQ(engine->uploads().size(), 1u);
+}
 
-    startInstrument(answering(17, 0xFF));
+TEST_F(UploadOutcome, AFailedSetupMarksOnlyItsOwnUpload)
+{
+    startInstrument(answering(23, 0xFF, std::nullopt));
+    openTrace(withMeasurements());
     chooseUpload();
-    EXPECT_EQ(messageTexts().mid(2), QStringList {Completed});
+    EXPECT_EQ(messageTexts().last(), CommunicationError);
+
+    startInstrument(answering(23, 0xFF));
+    const qsizetype shown = ui_.messages().size();
+    chooseUpload();
+    EXPECT_EQ(messageTexts().mid(shown), QStringList {Completed});
 }
 
 struct AnswerCase
@@ -84,10 +95,13 @@ INSTANTIATE_TEST_SUITE_P(UploadOutcome, UploadOutcomeAnswer,
     ::testing::Values(
         AnswerCase {"family 16 does not examine the answer", 16, 16, 0, std::nullopt, {Completed}},
         AnswerCase {"nor for a spectrum trace", 16, 16, 9, 0x00, {Completed}},
-        AnswerCase {"a silent family 17", 17, 16, 0, std::nullopt, {RecordError, CommunicationError}},
-        AnswerCase {"garbage to a spectrum record", 23, 23, 9, 0x3C, {RecordError, CommunicationError}},
-        AnswerCase {"a family-30 trace is examined on any instrument", 31, 30, 9, 0x00,
-            {RecordError, CommunicationError}},
+        AnswerCase {"a cable record's answer is never examined", 17, 16, 0, std::nullopt, {Completed}},
+        AnswerCase {"nor a wrong one", 23, 23, 0, 0x00, {Completed}},
+        AnswerCase {
+            "a silent family 17 to a spectrum record", 17, 16, 9, std::nullopt, {RecordError, Completed}},
+        AnswerCase {"garbage to a spectrum record", 23, 23, 9, 0x3C, {RecordError, Completed}},
+        AnswerCase {
+            "a family-30 trace is examined on any instrument", 31, 30, 9, 0x00, {RecordError, Completed}},
         AnswerCase {"acknowledged spectrum record", 23, 23, 9, 0xFF, {Completed}}));
 
 TEST_F(UploadOutcome, SpectrumTraceResendsItsChannelPowerAndAcprSetups)
@@ -122,17 +136,17 @@ TEST_F(UploadOutcome, UnacknowledgedRecordSendsNoSetups)
     startInstrument(answering(23, 0x00));
     openTrace(withMeasurements());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, CommunicationError}));
+    EXPECT_EQ(messageTexts(), (QStringList {RecordError, Completed}));
     EXPECT_EQ(engine->uploads().size(), 1u);
 }
 
-TEST_F(UploadOutcome, UnacknowledgedPreparedRecordFailsTheUpload)
+TEST_F(UploadOutcome, UnacknowledgedPreparedRecordIsSaidAndTheUploadStillCompletes)
 {
     startInstrument(answering(23, std::nullopt));
     HeldTraceWindow* window = openTraces(WindowKind::GSMGraph, {});
     window->preparedRecord = QByteArray::fromHex("0105A1B2C3");
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, CommunicationError}));
+    EXPECT_EQ(messageTexts(), (QStringList {RecordError, Completed}));
 }
 
 } // namespace
