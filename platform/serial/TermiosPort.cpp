@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace serial {
 
@@ -98,6 +99,7 @@ void TermiosPort::close()
     flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;
+    received_.clear();
 }
 
 bool TermiosPort::setSettings(const QString& settings)
@@ -144,18 +146,20 @@ bool TermiosPort::write(QByteArrayView bytes)
 
 int TermiosPort::bytesWaiting()
 {
-    int count = 0;
-    if (!isOpen() || ioctl(fd_, FIONREAD, &count) != 0) {
-        return 0;
-    }
-    return count;
+    takeFromDevice();
+    return int(received_.size());
 }
 
 QByteArray TermiosPort::readAll()
 {
-    QByteArray result;
+    takeFromDevice();
+    return std::exchange(received_, {});
+}
+
+void TermiosPort::takeFromDevice()
+{
     if (!isOpen()) {
-        return result;
+        return;
     }
     char chunk[4096];
     for (;;) {
@@ -164,14 +168,17 @@ QByteArray TermiosPort::readAll()
             continue;
         }
         if (count <= 0) {
-            return result;
+            return;
         }
-        result.append(chunk, count);
+        received_.append(chunk, count);
     }
 }
 
 bool TermiosPort::flush(Buffer which)
 {
+    if (which == Buffer::Input) {
+        received_.clear();
+    }
     return isOpen() && tcflush(fd_, which == Buffer::Input ? TCIFLUSH : TCOFLUSH) == 0;
 }
 

@@ -7,6 +7,11 @@ namespace serial {
 // A POSIX terminal device in raw mode: no flow control, no modem-line control of the
 // process, opened exclusively (TIOCEXCL against other opens, a non-blocking flock against
 // other programs that lock), non-blocking reads and writes.
+//
+// The terminal layer holds only about 4 KB where the programs count on an input buffer that
+// takes a whole reply (up to 32 KB), and its count of waiting bytes never grows beyond that:
+// the port therefore moves what has arrived into a queue of its own whenever it is asked, and
+// counts and reads from there.
 class TermiosPort : public SerialPort
 {
 public:
@@ -31,9 +36,11 @@ public:
 
 private:
     bool applySettings(const QString& settings);
+    void takeFromDevice();
 
     int fd_ = -1;
     QString settings_;
+    QByteArray received_;
 };
 
 } // namespace serial

@@ -88,6 +88,36 @@ TEST_F(SerialTransportDevice, BytesTravelAndAreCountedBeforeReading)
     EXPECT_EQ(port.bytesWaiting(), 0);
 }
 
+// The terminal layer holds about 4 KB; a reply of 32450 bytes still counts whole before it is
+// read, and comes back in order.
+TEST_F(SerialTransportDevice, ReplyLargerThanTheTerminalBufferIsCountedWhole)
+{
+    serial::TermiosPort port;
+    ASSERT_TRUE(port.open(slave));
+    QByteArray reply(32450, '\0');
+    for (qsizetype i = 0; i < reply.size(); ++i) {
+        reply[i] = char(i * 7 % 251);
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    qsizetype written = 0;
+    for (int pass = 0; pass < 10000 && port.bytesWaiting() < reply.size(); ++pass) {
+        const ssize_t result = ::write(master, reply.constData() + written, size_t(reply.size() - written));
+        written += qMax<ssize_t>(0, result);
+        if (result <= 0) {
+            usleep(100);
+        }
+    }
+    EXPECT_EQ(port.bytesWaiting(), reply.size());
+    EXPECT_EQ(port.readAll(), reply);
+
+    ASSERT_EQ(::write(master, "\x01\x02", 2), 2);
+    for (int i = 0; i < 1000 && port.bytesWaiting() < 2; ++i) {
+        usleep(1000);
+    }
+    EXPECT_TRUE(port.flush(serial::Buffer::Input));
+    EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
 TEST_F(SerialTransportDevice, PortHeldElsewhereOrMissingDoesNotOpen)
 {
     serial::TermiosPort first;
