@@ -2,14 +2,13 @@
 
 #include "LineSpeed.h"
 
-#include <QElapsedTimer>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sim {
 
@@ -61,17 +60,19 @@ bool PtyServer::start(QString& error)
 
 void PtyServer::serve(const volatile std::sig_atomic_t& stop)
 {
-    QElapsedTimer clock;
-    clock.start();
+    clock_.start();
     while (!stop) {
-        const qint64 now = clock.elapsed();
-        const std::optional<qint64> next = engine_.nextEventMs();
+        const qint64 now = clock_.elapsed();
+        std::optional<qint64> next = engine_.nextEventMs();
+        if (!unwritten_.isEmpty()) {
+            next = next ? qMin(*next, nextPieceMs_) : nextPieceMs_;
+        }
         const qint64 timeout = next ? qBound<qint64>(0, *next - now, PollMs) : PollMs;
         pollfd input {master_, POLLIN, 0};
         if (poll(&input, 1, int(timeout)) > 0 && (input.revents & POLLIN)) {
-            readFromPc(clock.elapsed());
+            readFromPc(clock_.elapsed());
         }
-        writeDue(clock.elapsed());
+        writeDue(clock_.elapsed());
     }
 }
 
@@ -91,10 +92,27 @@ void PtyServer::readFromPc(qint64 nowMs)
 
 void PtyServer::writeDue(qint64 nowMs)
 {
-    const QByteArray due = engine_.takeDue(nowMs, pcBaud());
+    unwritten_.append(engine_.takeDue(nowMs, pcBaud()));
+    const int pieceBytes = engine_.config().writePieceBytes;
+    if (pieceBytes <= 0) {
+        writeAll(std::exchange(unwritten_, {}));
+        return;
+    }
+    if (unwritten_.isEmpty() || nowMs < nextPieceMs_) {
+        return;
+    }
+    const QByteArray piece = unwritten_.left(pieceBytes);
+    unwritten_.remove(0, piece.size());
+    writeAll(piece);
+    // The pause runs from the end of the write: a full line holds the piece back meanwhile.
+    nextPieceMs_ = clock_.elapsed() + engine_.config().writePauseMs;
+}
+
+void PtyServer::writeAll(QByteArrayView bytes)
+{
     qsizetype written = 0;
-    while (written < due.size()) {
-        const ssize_t result = ::write(master_, due.constData() + written, size_t(due.size() - written));
+    while (written < bytes.size()) {
+        const ssize_t result = ::write(master_, bytes.data() + written, size_t(bytes.size() - written));
         if (result < 0 && errno != EINTR && errno != EAGAIN) {
             return;
         }

@@ -2,6 +2,9 @@
 
 #include "SimEngine.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <csignal>
@@ -29,11 +32,16 @@ private:
     qint32 pcBaud() const;
     void readFromPc(qint64 nowMs);
     void writeDue(qint64 nowMs);
+    // Writes all of bytes, waiting while the line is full; stops when the line has gone.
+    void writeAll(QByteArrayView bytes);
 
     SimEngine& engine_;
     int master_ = -1;
     int slave_ = -1;
     QString slavePath_;
+    QElapsedTimer clock_;
+    QByteArray unwritten_; // due bytes held back by the pieces of the config
+    qint64 nextPieceMs_ = 0;
 };
 
 } // namespace sim

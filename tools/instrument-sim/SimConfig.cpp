@@ -225,6 +225,9 @@ private:
         }
         config.startBaud = qint32(integer(root, QStringLiteral("startBaud"), 9600, 1, 4000000));
         config.pacing = root.value(QStringLiteral("pacing")).toBool(false);
+        const QJsonObject pieces = root.value(QStringLiteral("writePieces")).toObject();
+        config.writePieceBytes = int(integer(pieces, QStringLiteral("bytes"), 0, 0, 1000000));
+        config.writePauseMs = int(integer(pieces, QStringLiteral("pauseMs"), 0, 0, 10000));
         const QJsonObject acks = root.value(QStringLiteral("acknowledgements")).toObject();
         config.speedAck = acknowledgement(acks, QStringLiteral("speedSwitch"));
         config.endTransferAck = acknowledgement(acks, QStringLiteral("endTransfer"));

@@ -65,6 +65,11 @@ struct SimConfig
     std::optional<quint16> autosaveSupport; // value V of the D9 reply; nullopt: silent
     qint32 startBaud = 9600;
     bool pacing = false;
+    // On a pseudo-terminal, how replies reach the line: 0 as fast as the line takes them, else in
+    // writes of at most this many bytes with a pause after each (a device that hands its data
+    // over in blocks).
+    int writePieceBytes = 0;
+    int writePauseMs = 0;
     Acknowledgement speedAck = 0xFF;
     Acknowledgement endTransferAck = 0xFF;
     Acknowledgement exitRemoteAck = 0xFF;
