@@ -205,7 +205,7 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverCurrentTrace(const QByteArray& rep
         if (Capture_Abort_Requested())
             return Ending::Abort;
         if (!decoded)
-            return failedCapture(CurrentRoadFailedLine);
+            return Ending::Error;
         break;
     }
     }
@@ -251,7 +251,7 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverLinkedPair()
     if (Capture_Abort_Requested())
         return Ending::Abort;
     if (!decoded)
-        return failedCapture(CurrentRoadFailedLine);
+        return Ending::Error;
     showWindow(linked);
     return Ending::Normal;
 }
@@ -297,7 +297,7 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverLegacyTrace(const QByteArray& buff
     if (Capture_Abort_Requested())
         return Ending::Abort;
     if (!decoded)
-        return failedCapture(LegacyRoadFailedLine);
+        return Ending::Error;
     if (family_ == 1) {
         APIDeclares::Wait_ms(100);
         SerialComm::Request_Markers(Comm_Control, CurrentTraceNumber);

@@ -30,7 +30,8 @@ private:
     Ending deliverLinkedPair();
     Ending legacyRoad();
     Ending deliverLegacyTrace(const QByteArray& buffer);
-    // Failed reads and decodes end the capture normally with a line in the capture-error window.
+    // Failed reads end the capture normally with a line in the capture-error window; a reply
+    // that reads but does not decode (too short for its kind) takes the error end.
     Ending failedCapture(const QString& line);
 
     void requestTrace(CurrentTraceRequest request);

@@ -95,17 +95,19 @@ TEST_F(CurrentPlotModes, ReplyTooShortForItsModeByteTakesTheErrorEnd)
     expectIdleEnd();
 }
 
-TEST_F(CurrentPlotModes, FailedDecodeIsAFailedCapture)
+TEST_F(CurrentPlotModes, FailedDecodeTakesTheErrorEnd)
 {
     // A return-loss record far too short for its points.
     startInstrument(instrument(25, "2.10", frame(0, 20)));
     pressF2();
 
-    EXPECT_EQ(
-        CapTraceErrorWindow().CapTraceError->toPlainText(), QStringLiteral("Capture Trace #0 Failed  "));
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QString());
     EXPECT_TRUE(openWindows(WindowKind::NewPEGraph).isEmpty());
-    EXPECT_TRUE(user.messages().isEmpty());
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, QStringLiteral("Error in serial communication.\rPlot capture ended."));
     EXPECT_EQ(commands().filter(QStringLiteral("21")).size(), 1);
+    const QStringList sent = commands();
+    EXPECT_EQ(sent.mid(sent.size() - 3), (QStringList {"C5 00", "13 00", "FF"}));
     expectIdleEnd();
 }
 
