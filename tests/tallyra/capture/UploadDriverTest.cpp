@@ -13,7 +13,6 @@ const QString DisplayModeMessage
     = QStringLiteral("Plot Upload does not support this display mode, \r\nplease try other display modes.");
 const QString ModelMismatch = QStringLiteral("Target Model doesn't match with Current Trace");
 const QString Unsupported = QStringLiteral("Sorry, this Handheld Product does not support Plot Upload.");
-const QString Completed = QStringLiteral("Plot Upload Completed.");
 
 class UploadDriver : public UploadTest
 {
@@ -74,7 +73,7 @@ TEST_F(UploadDriver, ReturnLossTraceGoesOutBehindTheNewerCommand)
 {
     openTrace(returnLossSample());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     EXPECT_EQ(ui_.messages().first().icon, ui::vbNoIcon);
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads()[0].command, 0x24);
@@ -97,7 +96,7 @@ TEST_F(UploadDriver, OverlaidTracesAreCopiedBeforeThePortOpens)
     chooseUpload();
     EXPECT_EQ(Public_Trace_Header[1].SubTitle, QStringLiteral("Second"));
     EXPECT_EQ(Public_Trace_Header[2].SubTitle, QStringLiteral("Third"));
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
 }
 
 struct FamilyCase
@@ -144,7 +143,7 @@ TEST_F(UploadDriver, FamilyTwentyFourTraceIsRefusedByFamily31AndTakenByFamily24)
 
     startInstrument(instrument(24));
     chooseUpload();
-    EXPECT_EQ(messageTexts().last(), Completed);
+    EXPECT_EQ(messageTexts().last(), UploadCompleted);
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads()[0].command, 0x24);
 }
@@ -154,7 +153,7 @@ TEST_F(UploadDriver, RssiTraceOfFamily17GoesToTheRssiRecordFromFirmware218)
     startInstrument(instrument(17));
     openTrace(rssiSample(17, "2.18"));
     chooseUpload();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads()[0].bytes.size(), 194 + 8 * 10);
     EXPECT_EQ(engine->uploads()[0].bytes.at(2), char(59));
@@ -183,7 +182,7 @@ TEST_F(UploadDriver, RssiPairGoesOutBackToBackWithOneWait)
     linked.header.SubTitle = QStringLiteral("Linked");
     openTraces(WindowKind::NewPEGraph, {carrier, linked});
     chooseUpload();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     ASSERT_EQ(engine->uploads().size(), 2u);
     EXPECT_EQ(engine->uploads()[1].bytes.mid(25, 16), Golden().text("Linked", 16, '\0').bytes());
     // One burst, one acknowledgement.
@@ -217,7 +216,7 @@ TEST_F(UploadDriver, ControlWindowHandsOverItsOwnRecordToFamily23)
     HeldTraceWindow* window = openTraces(WindowKind::GSMGraph, {});
     window->preparedRecord = QByteArray::fromHex("0105A1B2C3");
     chooseUpload();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads()[0].command, 0x24);
     EXPECT_EQ(engine->uploads()[0].bytes, QByteArray::fromHex("0105A1B2C3"));
@@ -255,7 +254,7 @@ TEST_F(UploadDriver, SilenceToTheEndOfTransferStillEndsNormally)
     openTrace(returnLossSample());
     const qint64 start = clock_.nowMs();
     chooseUpload();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     EXPECT_GE(clock_.nowMs() - start, 5000);
     expectIdleEnd();
 }
@@ -297,7 +296,7 @@ TEST_F(UploadDriver, HiddenSendButtonRunsTheUpload)
     EXPECT_FALSE(send->isVisible());
     EXPECT_EQ(send->text(), QStringLiteral("SEND"));
     send->click();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     EXPECT_EQ(engine->uploads().size(), 1u);
 }
 

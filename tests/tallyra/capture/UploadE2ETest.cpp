@@ -118,7 +118,7 @@ TEST_F(UploadE2E, ReturnLossFileIsUploadedToTheInstrument)
     openAsDatFile(returnLossSample());
 
     upload();
-    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Plot Upload Completed."));
+    EXPECT_EQ(ui_.messages().last().text, UploadCompleted);
     const QByteArray received = receivedRecord();
     EXPECT_EQ(received, returnLossSampleRecord()) << differences(received, returnLossSampleRecord());
 
@@ -144,7 +144,7 @@ TEST_F(UploadE2E, UploadAfterDisplayCarriesTheTracesDate)
     EXPECT_EQ(Public_Trace_Header[0].StampDate.text().trimmed(), QStringLiteral("Mar/14/2024"));
 
     upload();
-    EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Plot Upload Completed.")});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     const QByteArray received = receivedRecord();
     EXPECT_EQ(received.mid(7, 10), QByteArray("03/14/2024")) << received.left(43).toHex(' ').toStdString();
 }
@@ -159,7 +159,7 @@ TEST_F(UploadE2E, SilentCableUploadStillCompletes)
     openAsDatFile(sample);
 
     upload();
-    EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Plot Upload Completed.")});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     EXPECT_EQ(receivedRecord().size(), returnLossSampleRecord().size());
     const QStringList sent = sentCommands();
     ASSERT_EQ(sent.size(), 5) << sent.join(QStringLiteral(" | ")).toStdString();
@@ -175,8 +175,7 @@ TEST_F(UploadE2E, UnacknowledgedSpectrumUploadSaysSoAndCompletes)
     openAsDatFile(spectrumSample());
 
     upload();
-    EXPECT_EQ(messageTexts(),
-        (QStringList {QStringLiteral("Error in Communication"), QStringLiteral("Plot Upload Completed.")}));
+    EXPECT_EQ(messageTexts(), (QStringList {QStringLiteral("Error in Communication"), UploadCompleted}));
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
 

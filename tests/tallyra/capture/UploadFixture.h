@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+// The closing message of an upload that went to its end without a failed setup block.
+inline const QString UploadCompleted = QStringLiteral("Plot Upload Completed.");
+
 // A window that holds the traces it was given and answers the copy members with them, and, as a
 // trace-view kind, hands over the record it was given.
 class HeldTraceWindow : public FixtureWindow

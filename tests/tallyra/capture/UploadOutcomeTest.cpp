@@ -5,7 +5,6 @@
 
 namespace {
 
-const QString Completed = QStringLiteral("Plot Upload Completed.");
 const QString CommunicationError = QStringLiteral("Plot Upload Communication Error...");
 const QString RecordError = QStringLiteral("Error in Communication");
 const QString SetupError = QStringLiteral(" Error in Communication");
@@ -48,7 +47,7 @@ TEST_F(UploadOutcome, UnacknowledgedRecordIsSaidAndTheUploadStillCompletes)
     startInstrument(answering(17, 0x00));
     openTrace(spectrumSample());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, Completed}));
+    EXPECT_EQ(messageTexts(), (QStringList {RecordError, UploadCompleted}));
     EXPECT_EQ(ui_.messages().first().icon, ui::vbNoIcon);
     EXPECT_EQ(engine->uploads().size(), 1u);
 }
@@ -63,7 +62,7 @@ TEST_F(UploadOutcome, AFailedSetupMarksOnlyItsOwnUpload)
     startInstrument(answering(23, 0xFF));
     const qsizetype shown = ui_.messages().size();
     chooseUpload();
-    EXPECT_EQ(messageTexts().mid(shown), QStringList {Completed});
+    EXPECT_EQ(messageTexts().mid(shown), QStringList {UploadCompleted});
 }
 
 struct AnswerCase
@@ -93,23 +92,23 @@ TEST_P(UploadOutcomeAnswer, DecidesTheClosingMessage)
 
 INSTANTIATE_TEST_SUITE_P(UploadOutcome, UploadOutcomeAnswer,
     ::testing::Values(
-        AnswerCase {"family 16 does not examine the answer", 16, 16, 0, std::nullopt, {Completed}},
-        AnswerCase {"nor for a spectrum trace", 16, 16, 9, 0x00, {Completed}},
-        AnswerCase {"a cable record's answer is never examined", 17, 16, 0, std::nullopt, {Completed}},
-        AnswerCase {"nor a wrong one", 23, 23, 0, 0x00, {Completed}},
-        AnswerCase {
-            "a silent family 17 to a spectrum record", 17, 16, 9, std::nullopt, {RecordError, Completed}},
-        AnswerCase {"garbage to a spectrum record", 23, 23, 9, 0x3C, {RecordError, Completed}},
-        AnswerCase {
-            "a family-30 trace is examined on any instrument", 31, 30, 9, 0x00, {RecordError, Completed}},
-        AnswerCase {"acknowledged spectrum record", 23, 23, 9, 0xFF, {Completed}}));
+        AnswerCase {"family 16 does not examine the answer", 16, 16, 0, std::nullopt, {UploadCompleted}},
+        AnswerCase {"nor for a spectrum trace", 16, 16, 9, 0x00, {UploadCompleted}},
+        AnswerCase {"a cable record's answer is never examined", 17, 16, 0, std::nullopt, {UploadCompleted}},
+        AnswerCase {"nor a wrong one", 23, 23, 0, 0x00, {UploadCompleted}},
+        AnswerCase {"a silent family 17 to a spectrum record", 17, 16, 9, std::nullopt,
+            {RecordError, UploadCompleted}},
+        AnswerCase {"garbage to a spectrum record", 23, 23, 9, 0x3C, {RecordError, UploadCompleted}},
+        AnswerCase {"a family-30 trace is examined on any instrument", 31, 30, 9, 0x00,
+            {RecordError, UploadCompleted}},
+        AnswerCase {"acknowledged spectrum record", 23, 23, 9, 0xFF, {UploadCompleted}}));
 
 TEST_F(UploadOutcome, SpectrumTraceResendsItsChannelPowerAndAcprSetups)
 {
     startInstrument(answering(23, 0xFF));
     openTrace(withMeasurements());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), QStringList {Completed});
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     ASSERT_EQ(engine->uploads().size(), 3u);
     EXPECT_EQ(engine->uploads()[0].command, 0x24);
     EXPECT_EQ(engine->uploads()[1].command, 0x55);
@@ -136,7 +135,7 @@ TEST_F(UploadOutcome, UnacknowledgedRecordSendsNoSetups)
     startInstrument(answering(23, 0x00));
     openTrace(withMeasurements());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, Completed}));
+    EXPECT_EQ(messageTexts(), (QStringList {RecordError, UploadCompleted}));
     EXPECT_EQ(engine->uploads().size(), 1u);
 }
 
@@ -146,7 +145,7 @@ TEST_F(UploadOutcome, UnacknowledgedPreparedRecordIsSaidAndTheUploadStillComplet
     HeldTraceWindow* window = openTraces(WindowKind::GSMGraph, {});
     window->preparedRecord = QByteArray::fromHex("0105A1B2C3");
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, Completed}));
+    EXPECT_EQ(messageTexts(), (QStringList {RecordError, UploadCompleted}));
 }
 
 } // namespace
