@@ -2,6 +2,7 @@
 #include "DatTestSupport.h"
 #include "FileOpsFixture.h"
 
+#include <QDialog>
 #include <QFile>
 
 #include <OpenTraceFile.h>
