@@ -1,0 +1,143 @@
+#include "AW_DTF.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace AW_DTF {
+
+namespace dtffft {
+
+// Lengths up to 2^15, the largest power of two a 16-bit count holds.
+constexpr int MaxLevels = 15;
+
+// What one length needs and keeps between calls: the twiddles exp(+i 2 pi j / (2h)) of every
+// stage, stage h at [h, 2h), and the bit-reversed index of every element.
+struct LengthTables
+{
+    std::vector<double> twiddleRe;
+    std::vector<double> twiddleIm;
+    std::vector<std::uint16_t> reversed;
+};
+
+// The twiddles come from the half-angle cosines c(l) = cos(pi / 2^l) and sines by one complex
+// multiplication per set bit of j, as the transform has always built them; made once per length.
+std::unique_ptr<LengthTables> makeTables(int levels)
+{
+    std::array<double, MaxLevels + 1> c {};
+    std::array<double, MaxLevels + 1> s {};
+    c[1] = 0;
+    s[1] = 1;
+    for (int l = 2; l <= levels; ++l) {
+        c[l] = std::sqrt((c[l - 1] + 1) / 2);
+        s[l] = s[l - 1] / (2 * c[l]);
+    }
+    const int n = 1 << levels;
+    auto tables = std::make_unique<LengthTables>();
+    tables->twiddleRe.assign(n, 0.0);
+    tables->twiddleIm.assign(n, 0.0);
+    for (int h = 1, level = 1; h < n; h *= 2, ++level) {
+        for (int j = 0; j < h; ++j) {
+            double wr = 1;
+            double wi = 0;
+            for (int bits = j, p = 1; bits != 0; bits >>= 1, ++p) {
+                if ((bits & 1) == 0)
+                    continue;
+                const double r = wr * c[level - p] - wi * s[level - p];
+                wi = wr * s[level - p] + wi * c[level - p];
+                wr = r;
+            }
+            tables->twiddleRe[h + j] = wr;
+            tables->twiddleIm[h + j] = wi;
+        }
+    }
+    tables->reversed.resize(n);
+    for (int i = 0; i < n; ++i) {
+        int r = 0;
+        for (int bit = 0; bit < levels; ++bit)
+            r |= ((i >> bit) & 1) << (levels - 1 - bit);
+        tables->reversed[i] = static_cast<std::uint16_t>(r);
+    }
+    return tables;
+}
+
+const LengthTables& tablesFor(int levels)
+{
+    thread_local std::array<std::unique_ptr<LengthTables>, MaxLevels + 1> cache;
+    std::unique_ptr<LengthTables>& entry = cache[levels];
+    if (!entry)
+        entry = makeTables(levels);
+    return *entry;
+}
+
+// One decimation-in-frequency stage of half-size h over n elements; sign -1 conjugates the
+// twiddles (forward direction).
+void stage(double* re, double* im, int n, int h, const double* wRe, const double* wIm, double sign)
+{
+    for (int start = 0; start < n; start += 2 * h) {
+        double* aRe = re + start;
+        double* aIm = im + start;
+        double* bRe = aRe + h;
+        double* bIm = aIm + h;
+        for (int j = 0; j < h; ++j) {
+            const double dr = aRe[j] - bRe[j];
+            const double di = aIm[j] - bIm[j];
+            aRe[j] += bRe[j];
+            aIm[j] += bIm[j];
+            const double wr = wRe[j];
+            const double wi = sign * wIm[j];
+            bRe[j] = dr * wr - di * wi;
+            bIm[j] = dr * wi + di * wr;
+        }
+    }
+}
+
+// The last stage, h = 1, has the twiddle 1.
+void lastStage(double* re, double* im, int n)
+{
+    for (int i = 0; i < n; i += 2) {
+        const double dr = re[i] - re[i + 1];
+        const double di = im[i] - im[i + 1];
+        re[i] += re[i + 1];
+        im[i] += im[i + 1];
+        re[i + 1] = dr;
+        im[i + 1] = di;
+    }
+}
+
+} // namespace dtffft
+
+void FFT(qint16 direction, qint16 n, std::span<double> re, std::span<double> im)
+{
+    int levels = 0;
+    for (int a = n; a > 1; a /= 2)
+        ++levels;
+    if (n <= 0 || n != (1 << levels) || re.size() < static_cast<std::size_t>(n)
+        || im.size() < static_cast<std::size_t>(n))
+        return;
+    if (n == 1)
+        return;
+    const dtffft::LengthTables& tables = dtffft::tablesFor(levels);
+    const double sign = direction == FFT_FORWARD ? -1.0 : 1.0;
+    for (int h = n / 2; h > 1; h /= 2)
+        dtffft::stage(re.data(), im.data(), n, h, tables.twiddleRe.data() + h, tables.twiddleIm.data() + h, sign);
+    dtffft::lastStage(re.data(), im.data(), n);
+
+    for (int i = 0; i < n; ++i) {
+        const int r = tables.reversed[i];
+        if (r > i) {
+            std::swap(re[i], re[r]);
+            std::swap(im[i], im[r]);
+        }
+    }
+    if (direction != FFT_FORWARD) {
+        const double scale = 1.0 / n;
+        for (int i = 0; i < n; ++i) {
+            re[i] *= scale;
+            im[i] *= scale;
+        }
+    }
+}
+
+} // namespace AW_DTF
