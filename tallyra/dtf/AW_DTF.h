@@ -52,8 +52,8 @@ struct ChirpArrays
     std::span<double> filterRe, filterIm;
     std::span<double> outRe, outIm;
 };
-void ChirpSetup(double A0, double theta, double W0, double phi, const ChirpArrays& chirps, qint16 N, qint16 M,
-    qint16 L);
+void ChirpSetup(
+    double A0, double theta, double W0, double phi, const ChirpArrays& chirps, qint16 N, qint16 M, qint16 L);
 
 // Replaces the first N elements of the data (length L) by the chirp-Z transform in 0 .. M-1:
 // y(k) = sum over n of x(n) A^(-n) W^(nk).
@@ -63,22 +63,25 @@ void ChirpZTransform(std::span<double> dataRe, std::span<double> dataIm, const C
 // Coax path: TransformDone with outputCount N and both output arrays filled; CoaxFault (count 0)
 // for a point count outside 2 .. MaxPoints, a dielectric constant that is not positive, arrays
 // shorter than N or a result that is not finite.
-qint16 CoaxDTF(const DtfTransformParams& params, std::span<const double> magDb, std::span<const double> phaseDeg,
-    qint16& outputCount, std::span<double> distance, std::span<double> levelDb);
+qint16 CoaxDTF(const DtfTransformParams& params, std::span<const double> magDb,
+    std::span<const double> phaseDeg, qint16& outputCount, std::span<double> distance,
+    std::span<double> levelDb);
 
 // Waveguide path: TransformDone as the coax path, WaveguideFault for every fault (a frequency
 // below the cut-off or of 0 Hz, a point count below 2, a result that is not finite).
 qint16 WaveguideDTF(const DtfTransformParams& params, std::span<const double> magDb,
-    std::span<const double> phaseDeg, qint16& outputCount, std::span<double> distance, std::span<double> levelDb);
+    std::span<const double> phaseDeg, qint16& outputCount, std::span<double> distance,
+    std::span<double> levelDb);
 
 // The two-way loss factors exp(b (j step + start)), b = 2 loss / 8.6859, for count points.
-void LossCompensation(std::span<double> factor, double startDistance, double distanceStep, qint16 count,
-    double lossPerMetre);
+void LossCompensation(
+    std::span<double> factor, double startDistance, double distanceStep, qint16 count, double lossPerMetre);
 
 // Forms the complex input from level and phase into inRe/inIm and accumulates
 // out(j) = (1/nF) sum over i of x(i) exp(+i 2 beta(i) d(j)), d(j) = start + j step.
 void DirectTransform(std::span<double> inRe, std::span<double> inIm, std::span<const double> beta,
-    std::span<const double> magDb, std::span<const double> phaseDeg, double startDistance, double distanceStep,
-    qint16 distancePoints, qint16 frequencyPoints, std::span<double> outRe, std::span<double> outIm);
+    std::span<const double> magDb, std::span<const double> phaseDeg, double startDistance,
+    double distanceStep, qint16 distancePoints, qint16 frequencyPoints, std::span<double> outRe,
+    std::span<double> outIm);
 
 } // namespace AW_DTF

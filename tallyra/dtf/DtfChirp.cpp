@@ -68,8 +68,8 @@ double powerOf(double magnitude, double exponent)
 
 } // namespace dtfchirp
 
-void ChirpSetup(double A0, double theta, double W0, double phi, const ChirpArrays& chirps, qint16 N, qint16 M,
-    qint16 L)
+void ChirpSetup(
+    double A0, double theta, double W0, double phi, const ChirpArrays& chirps, qint16 N, qint16 M, qint16 L)
 {
     constexpr double TwoPi = 2 * KorvMath::Pi;
     // One table c(n) = W0^(n^2/2) exp(i pi phi n^2) serves all three chirps: the output chirp is

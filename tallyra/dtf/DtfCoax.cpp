@@ -21,8 +21,9 @@ qint16 fftLengthFor(int n)
 
 } // namespace dtfcoax
 
-qint16 CoaxDTF(const DtfTransformParams& params, std::span<const double> magDb, std::span<const double> phaseDeg,
-    qint16& outputCount, std::span<double> distance, std::span<double> levelDb)
+qint16 CoaxDTF(const DtfTransformParams& params, std::span<const double> magDb,
+    std::span<const double> phaseDeg, qint16& outputCount, std::span<double> distance,
+    std::span<double> levelDb)
 {
     outputCount = 0;
     const double rounded = std::nearbyint(params.PointCount);
@@ -75,7 +76,8 @@ qint16 CoaxDTF(const DtfTransformParams& params, std::span<const double> magDb, 
         const double tk = t0 + k * dt;
         const double dk = tk * dtfcoax::TwoWaySpeed / rootEps;
         const double magnitude = std::sqrt(dataRe[k] * dataRe[k] + dataIm[k] * dataIm[k]) / N;
-        const double level = outputLevel(magnitude, params.FloorDb, floorMagnitude) + 2 * params.LossPerMetre * dk;
+        const double level
+            = outputLevel(magnitude, params.FloorDb, floorMagnitude) + 2 * params.LossPerMetre * dk;
         if (!std::isfinite(level) || !std::isfinite(dk))
             return CoaxFault;
         distance[k] = dk;

@@ -18,6 +18,8 @@ struct LengthTables
 {
     std::vector<double> twiddleRe;
     std::vector<double> twiddleIm;
+    // The conjugates, for the forward direction.
+    std::vector<double> conjugateIm;
     std::vector<std::uint16_t> reversed;
 };
 
@@ -52,6 +54,9 @@ std::unique_ptr<LengthTables> makeTables(int levels)
             tables->twiddleIm[h + j] = wi;
         }
     }
+    tables->conjugateIm.resize(n);
+    for (int i = 0; i < n; ++i)
+        tables->conjugateIm[i] = -tables->twiddleIm[i];
     tables->reversed.resize(n);
     for (int i = 0; i < n; ++i) {
         int r = 0;
@@ -71,26 +76,25 @@ const LengthTables& tablesFor(int levels)
     return *entry;
 }
 
-// One decimation-in-frequency stage of half-size h over n elements; sign -1 conjugates the
-// twiddles (forward direction).
-void stage(double* re, double* im, int n, int h, const double* wRe, const double* wIm, double sign)
+// The butterflies of one group: a and b are the group's two halves, which never overlap.
+void butterflies(double* __restrict aRe, double* __restrict aIm, double* __restrict bRe,
+    double* __restrict bIm, const double* __restrict wRe, const double* __restrict wIm, int h)
 {
-    for (int start = 0; start < n; start += 2 * h) {
-        double* aRe = re + start;
-        double* aIm = im + start;
-        double* bRe = aRe + h;
-        double* bIm = aIm + h;
-        for (int j = 0; j < h; ++j) {
-            const double dr = aRe[j] - bRe[j];
-            const double di = aIm[j] - bIm[j];
-            aRe[j] += bRe[j];
-            aIm[j] += bIm[j];
-            const double wr = wRe[j];
-            const double wi = sign * wIm[j];
-            bRe[j] = dr * wr - di * wi;
-            bIm[j] = dr * wi + di * wr;
-        }
+    for (int j = 0; j < h; ++j) {
+        const double dr = aRe[j] - bRe[j];
+        const double di = aIm[j] - bIm[j];
+        aRe[j] += bRe[j];
+        aIm[j] += bIm[j];
+        bRe[j] = dr * wRe[j] - di * wIm[j];
+        bIm[j] = dr * wIm[j] + di * wRe[j];
     }
+}
+
+// One decimation-in-frequency stage of half-size h over n elements, with the stage's twiddles.
+void stage(double* re, double* im, int n, int h, const double* wRe, const double* wIm)
+{
+    for (int start = 0; start < n; start += 2 * h)
+        butterflies(re + start, im + start, re + start + h, im + start + h, wRe, wIm, h);
 }
 
 // The last stage, h = 1, has the twiddle 1.
@@ -119,9 +123,9 @@ void FFT(qint16 direction, qint16 n, std::span<double> re, std::span<double> im)
     if (n == 1)
         return;
     const dtffft::LengthTables& tables = dtffft::tablesFor(levels);
-    const double sign = direction == FFT_FORWARD ? -1.0 : 1.0;
+    const double* wIm = direction == FFT_FORWARD ? tables.conjugateIm.data() : tables.twiddleIm.data();
     for (int h = n / 2; h > 1; h /= 2)
-        dtffft::stage(re.data(), im.data(), n, h, tables.twiddleRe.data() + h, tables.twiddleIm.data() + h, sign);
+        dtffft::stage(re.data(), im.data(), n, h, tables.twiddleRe.data() + h, wIm + h);
     dtffft::lastStage(re.data(), im.data(), n);
 
     for (int i = 0; i < n; ++i) {

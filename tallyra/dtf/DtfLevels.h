@@ -8,6 +8,8 @@
 // The input and output steps both media paths share.
 namespace AW_DTF {
 
+inline constexpr double Ln10 = 2.302585092994045684;
+
 // The complex value of an input point: 10^(dB/20) at the phase in degrees.
 struct ComplexPoint
 {
@@ -16,7 +18,8 @@ struct ComplexPoint
 };
 inline ComplexPoint inputPoint(double magDb, double phaseDeg)
 {
-    const double magnitude = std::pow(10.0, magDb / 20);
+    // 10^(dB/20) as exp: the same value to rounding at a fraction of pow's cost.
+    const double magnitude = std::exp(magDb * (Ln10 / 20));
     const double p = phaseDeg * KorvMath::Pi / 180;
     return {magnitude * std::cos(p), magnitude * std::sin(p)};
 }

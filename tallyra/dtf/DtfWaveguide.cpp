@@ -21,7 +21,8 @@ bool phaseConstants(const DtfTransformParams& params, std::vector<double>& beta)
     const double fc = params.CutoffFrequency;
     double f = params.StartFrequency;
     for (std::size_t i = 0; i < beta.size(); ++i) {
-        f = i % ResyncInterval == 0 ? params.StartFrequency + i * params.FrequencyStep : f + params.FrequencyStep;
+        f = i % ResyncInterval == 0 ? params.StartFrequency + i * params.FrequencyStep
+                                    : f + params.FrequencyStep;
         const double ratio = fc / f;
         const double root = 1 - ratio * ratio;
         if (f == 0 || !(root >= 0))
@@ -33,18 +34,20 @@ bool phaseConstants(const DtfTransformParams& params, std::vector<double>& beta)
 
 } // namespace dtfwaveguide
 
-void LossCompensation(std::span<double> factor, double startDistance, double distanceStep, qint16 count,
-    double lossPerMetre)
+void LossCompensation(
+    std::span<double> factor, double startDistance, double distanceStep, qint16 count, double lossPerMetre)
 {
     const double b = 2 * lossPerMetre / dtfwaveguide::DbPerNeper;
     const double e = std::exp(b * distanceStep);
     for (int j = 0; j < count; ++j)
-        factor[j] = j % ResyncInterval == 0 ? std::exp(b * (j * distanceStep + startDistance)) : factor[j - 1] * e;
+        factor[j]
+            = j % ResyncInterval == 0 ? std::exp(b * (j * distanceStep + startDistance)) : factor[j - 1] * e;
 }
 
 void DirectTransform(std::span<double> inRe, std::span<double> inIm, std::span<const double> beta,
-    std::span<const double> magDb, std::span<const double> phaseDeg, double startDistance, double distanceStep,
-    qint16 distancePoints, qint16 frequencyPoints, std::span<double> outRe, std::span<double> outIm)
+    std::span<const double> magDb, std::span<const double> phaseDeg, double startDistance,
+    double distanceStep, qint16 distancePoints, qint16 frequencyPoints, std::span<double> outRe,
+    std::span<double> outIm)
 {
     for (int i = 0; i < frequencyPoints; ++i) {
         const ComplexPoint x = inputPoint(magDb[i], phaseDeg[i]);
@@ -69,7 +72,8 @@ void DirectTransform(std::span<double> inRe, std::span<double> inIm, std::span<c
 }
 
 qint16 WaveguideDTF(const DtfTransformParams& params, std::span<const double> magDb,
-    std::span<const double> phaseDeg, qint16& outputCount, std::span<double> distance, std::span<double> levelDb)
+    std::span<const double> phaseDeg, qint16& outputCount, std::span<double> distance,
+    std::span<double> levelDb)
 {
     outputCount = 0;
     const double rounded = std::nearbyint(params.PointCount);

@@ -271,8 +271,7 @@ TEST_P(DtfEngineWaveguide, MatchesTheDirectSumWithExactSines)
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, DtfEngineWaveguide,
     ::testing::Values(WaveguideCase {2, 7e9, 1e9, 6.2e9, 0, 10, 0.1},
-        WaveguideCase {101, 7e9, 10e6, 6.2e9, 0, 30, 0.05},
-        WaveguideCase {401, 6.2e9, 5e6, 6.2e9, 2, 20, 0},
+        WaveguideCase {101, 7e9, 10e6, 6.2e9, 0, 30, 0.05}, WaveguideCase {401, 6.2e9, 5e6, 6.2e9, 2, 20, 0},
         WaveguideCase {550, 8e9, 2e6, 6.56e9, 0, 100, 0.02}));
 
 TEST(DtfEngine, WaveguideFaultsGiveTheirCode)

@@ -26,7 +26,8 @@ std::vector<std::complex<double>> coaxSums(const AW_DTF::DtfTransformParams& p, 
         const double tk = t0 + k * dt;
         std::complex<double> sum;
         for (int n = 0; n < N; ++n)
-            sum += inputValue(sweep, n) * std::polar(1.0, 2 * Pi * (p.StartFrequency + n * p.FrequencyStep) * tk);
+            sum += inputValue(sweep, n)
+                * std::polar(1.0, 2 * Pi * (p.StartFrequency + n * p.FrequencyStep) * tk);
         y[k] = sum / static_cast<double>(N);
     }
     return y;
@@ -102,7 +103,8 @@ std::vector<double> waveguideLevels(const AW_DTF::DtfTransformParams& p, const S
         std::complex<double> sum;
         for (int i = 0; i < N; ++i) {
             const double f = p.StartFrequency + i * p.FrequencyStep;
-            const double beta = 6.28318530718 / 2.998e8 * f * std::sqrt(1 - std::pow(p.CutoffFrequency / f, 2));
+            const double beta
+                = 6.28318530718 / 2.998e8 * f * std::sqrt(1 - std::pow(p.CutoffFrequency / f, 2));
             sum += inputValue(sweep, i) * std::polar(1.0, 2 * beta * d);
         }
         const double gain = std::exp(2 * p.LossPerMetre / 8.6859 * d);
