@@ -63,12 +63,12 @@ double pointValue(qint16 dataFormat, double levelDb)
 }
 
 // Whether the arguments and the trace can be converted at all, checked before anything changes.
-bool convertible(const TraceHeader& header, double startDist, double stopDist, double eps, double loss,
-    double cutoff)
+bool convertible(
+    const TraceHeader& header, double startDist, double stopDist, double eps, double loss, double cutoff)
 {
     return header.NumPoints >= 2 && header.NumPoints <= MaxPoints && header.FreqMultiplierToHz > 0
-        && std::isfinite(header.FreqMultiplierToHz) && eps > 0 && std::isfinite(eps) && std::isfinite(startDist)
-        && std::isfinite(stopDist) && std::isfinite(loss) && std::isfinite(cutoff)
+        && std::isfinite(header.FreqMultiplierToHz) && eps > 0 && std::isfinite(eps)
+        && std::isfinite(startDist) && std::isfinite(stopDist) && std::isfinite(loss) && std::isfinite(cutoff)
         && std::isfinite(header.StartFrequency);
 }
 
@@ -118,8 +118,8 @@ void rewriteHeader(TraceHeader& h, qint16 count, qint16 dataFormat, double start
     if (h.Designator.trimmed() == QLatin1String("0"))
         h.Designator.clear();
     h.SubTitle = h.Designator.trimmed() + QLatin1Char(' ') + windowSuffix(windowType);
-    h.XAxisTitle = QStringLiteral("Distance (") + text::formatPicture(startDist, u"0.0#") + QStringLiteral(" - ")
-        + text::formatPicture(stopDist, u"0.0#") + QLatin1Char(' ')
+    h.XAxisTitle = QStringLiteral("Distance (") + text::formatPicture(startDist, u"0.0#")
+        + QStringLiteral(" - ") + text::formatPicture(stopDist, u"0.0#") + QLatin1Char(' ')
         + (feet ? QStringLiteral("Feet") : QStringLiteral("Meters")) + QLatin1Char(')');
     h.FileName = "";
     h.YStyle = 0;
@@ -141,7 +141,8 @@ void showLossAdvice(double suggestedLoss, bool feet)
                    "coefficient larger than 1 (impossible).", "", "Assuming a full reflection at the fault,",
                    "the insertion loss is approximately"})
             + QLatin1Char('\n') + suggestion + QLatin1Char('\n')
-            + lines({"", "Recommend ignoring the next plot and", "trying again with the new insertion loss."}),
+            + lines(
+                {"", "Recommend ignoring the next plot and", "trying again with the new insertion loss."}),
         ui::vbExclamation, MsgBox_Title);
 }
 
@@ -228,8 +229,7 @@ qint16 DistanceToFault(qint16 dataFormat, double startDist, double stopDist, dou
         busy.restore();
         showLossAdvice(loss - highest / (2 * highestAt), feet);
     }
-    rewriteHeader(header, count, dataFormat, startDist, stopDist, eps, loss, cutoff, windowType,
-        media, feet);
+    rewriteHeader(header, count, dataFormat, startDist, stopDist, eps, loss, cutoff, windowType, media, feet);
 
     frmNewPEGraph* window = App_Main::ShowNewGraphWindow(1, 0);
     if (!window)

@@ -12,8 +12,8 @@ namespace dtflists {
 
 QString cableListName(int coaxOption)
 {
-    static const char* const names[] = {
-        "cables1000Mhz.lst", "cables2000Mhz.lst", "cables2500Mhz.lst", "cables6000Mhz.lst"};
+    static const char* const names[]
+        = {"cables1000Mhz.lst", "cables2000Mhz.lst", "cables2500Mhz.lst", "cables6000Mhz.lst"};
     return QString::fromLatin1(names[coaxOption]);
 }
 

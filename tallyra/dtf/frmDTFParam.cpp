@@ -33,7 +33,8 @@ constexpr qint32 HelpContext = 34;
 constexpr double HzPerGHz = 1e9;
 
 const char* const CoaxCaptions[] = {"Coax 1000 MHz", "Coax 2000 MHz", "Coax 2500 MHz", "Coax 6000MHz"};
-const QLatin1StringView CoaxKeys[] = {keys::MediaOption, keys::MediaOption2, keys::MediaOption25, keys::MediaOption60};
+const QLatin1StringView CoaxKeys[]
+    = {keys::MediaOption, keys::MediaOption2, keys::MediaOption25, keys::MediaOption60};
 
 QString custom()
 {
@@ -108,7 +109,8 @@ void frmDTFParam::buildControls()
     }
     cboWGType = new QComboBox(Frame3D1);
     typeStack->addWidget(cboWGType, 0, 0);
-    for (QComboBox* box : {cboCableTypes[0], cboCableTypes[1], cboCableTypes[2], cboCableTypes[3], cboWGType}) {
+    for (QComboBox* box :
+        {cboCableTypes[0], cboCableTypes[1], cboCableTypes[2], cboCableTypes[3], cboWGType}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMinimumContentsLength(18);
@@ -221,9 +223,11 @@ void frmDTFParam::Form_Load(TraceWindow* active)
     optDataFormat[mode == 0 || mode == 1 || mode == 4 ? mode : 0]->setChecked(true);
 
     const bool m = dtfparam::metres();
-    lblStartDistance->setText(m ? QStringLiteral("Start Distance (m)") : QStringLiteral("Start Distance (f)"));
+    lblStartDistance->setText(
+        m ? QStringLiteral("Start Distance (m)") : QStringLiteral("Start Distance (f)"));
     lblStopDistance->setText(m ? QStringLiteral("Stop Distance (m)") : QStringLiteral("Stop Distance (f)"));
-    lblInsertionLoss->setText(m ? QStringLiteral("Insertion Loss (dB/m)") : QStringLiteral("Insertion Loss (dB/f)"));
+    lblInsertionLoss->setText(
+        m ? QStringLiteral("Insertion Loss (dB/m)") : QStringLiteral("Insertion Loss (dB/f)"));
 
     for (int i = 0; i < CoaxOptions; ++i)
         cableListFound_[i] = LoadCableList(dtflists::listPath(dtflists::cableListName(i)), cboCableTypes[i]);
@@ -275,7 +279,8 @@ void frmDTFParam::Form_Load(TraceWindow* active)
         }
     } else {
         const QString path = dtflists::listPath(dtflists::waveguideListName());
-        WaveguideCutoff = static_cast<float>(dtflists::entryValue(path, WaveguideName, QStringLiteral("DtfWgCutoffFreq")));
+        WaveguideCutoff = static_cast<float>(
+            dtflists::entryValue(path, WaveguideName, QStringLiteral("DtfWgCutoffFreq")));
         const double loss = dtflists::entryValue(path, WaveguideName, QStringLiteral("dtfWgInsertionLoss"));
         WaveguideLoss = static_cast<float>(m ? loss : loss / AW_DTF::FeetPerMetre);
     }
@@ -394,9 +399,9 @@ void frmDTFParam::chooseWaveguide()
 
 bool frmDTFParam::checkNumbers()
 {
-    const std::pair<QLabel*, QLineEdit*> boxes[] = {{lblDielectricConstant, txtDielectricConstant},
-        {lblInsertionLoss, txtInsertionLoss}, {lblStartDistance, txtStartDistance},
-        {lblStopDistance, txtStopDistance}};
+    const std::pair<QLabel*, QLineEdit*> boxes[]
+        = {{lblDielectricConstant, txtDielectricConstant}, {lblInsertionLoss, txtInsertionLoss},
+            {lblStartDistance, txtStartDistance}, {lblStopDistance, txtStopDistance}};
     for (const auto& [label, box] : boxes) {
         if (dtfparam::numberIn(box))
             continue;
@@ -462,13 +467,13 @@ void frmDTFParam::cmdOK_Click()
     const QString unit = m ? QStringLiteral("m") : QStringLiteral("ft");
 
     if (start > stop) {
-        ui::MsgBox(QStringLiteral("The stop distance must be greater than the start distance."), ui::vbExclamation,
-            MsgBox_Title);
+        ui::MsgBox(QStringLiteral("The stop distance must be greater than the start distance."),
+            ui::vbExclamation, MsgBox_Title);
         return;
     }
     if (media == AW_DTF::DTF_MEDIA_COAX && first <= 0) {
-        ui::MsgBox(dtfparam::lineText({"The propagation velocity must be greater ", "than 0."}), ui::vbExclamation,
-            MsgBox_Title);
+        ui::MsgBox(dtfparam::lineText({"The propagation velocity must be greater ", "than 0."}),
+            ui::vbExclamation, MsgBox_Title);
         return;
     }
     if (media == AW_DTF::DTF_MEDIA_COAX && eps < 1) {
@@ -486,9 +491,9 @@ void frmDTFParam::cmdOK_Click()
             return;
     }
     if (loss < 0) {
-        ui::MsgBox(dtfparam::lineText({"The insertion loss is typically entered ",
-                       "as a positive number.  The Fault Find ", "conversion will proceed, but the data may ",
-                       "be erroneous."}),
+        ui::MsgBox(dtfparam::lineText(
+                       {"The insertion loss is typically entered ", "as a positive number.  The Fault Find ",
+                           "conversion will proceed, but the data may ", "be erroneous."}),
             ui::vbExclamation, MsgBox_Title);
     }
 
@@ -512,9 +517,9 @@ void frmDTFParam::cmdOK_Click()
 bool frmDTFParam::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        const std::pair<QObject*, QLineEdit*> labels[] = {{lblDielectricConstant, txtDielectricConstant},
-            {lblInsertionLoss, txtInsertionLoss}, {lblStartDistance, txtStartDistance},
-            {lblStopDistance, txtStopDistance}};
+        const std::pair<QObject*, QLineEdit*> labels[]
+            = {{lblDielectricConstant, txtDielectricConstant}, {lblInsertionLoss, txtInsertionLoss},
+                {lblStartDistance, txtStartDistance}, {lblStopDistance, txtStopDistance}};
         for (const auto& [label, box] : labels) {
             if (watched == label)
                 box->setFocus();

@@ -11,8 +11,8 @@
 
 #include <HelpFile.h>
 #include <KorvMath.h>
-#include <NumericKeyFilter.h>
 #include <Numbers.h>
+#include <NumericKeyFilter.h>
 #include <cmath>
 
 namespace meascalc {
@@ -214,7 +214,8 @@ void frmMeasCalc::cmdOK_Click()
 void frmMeasCalc::cmdClear_Click()
 {
     resetMessage();
-    for (QLineEdit* box : {txtRL, txtVSWR, txtReflCoeff, txtTransmitted, txtPhyLength, txtPropVel, txtElecLength})
+    for (QLineEdit* box :
+        {txtRL, txtVSWR, txtReflCoeff, txtTransmitted, txtPhyLength, txtPropVel, txtElecLength})
         box->clear();
 }
 
