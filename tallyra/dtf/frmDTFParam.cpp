@@ -201,10 +201,11 @@ bool frmDTFParam::LoadCableList(const QString& path, QComboBox* combo)
     combo->clear();
     combo->addItem(dtfparam::custom());
     const std::optional<QStringList> entries = dtflists::readEntries(path);
-    if (!entries)
-        return false;
-    combo->addItems(*entries);
-    return true;
+    if (entries)
+        combo->addItems(*entries);
+    // Filling a list chooses nothing: the box's text stays empty until the media update sets it.
+    combo->setCurrentIndex(-1);
+    return entries.has_value();
 }
 
 void frmDTFParam::Form_Load(TraceWindow* active)
