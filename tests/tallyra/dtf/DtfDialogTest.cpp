@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <DatWriter.h>
 #include <DialogValues.h>
 #include <MessageBox.h>
 #include <ProgramSettings.h>
@@ -246,6 +247,37 @@ TEST_F(DtfDialog, WaveguideScreenshot)
         EXPECT_TRUE(
             d.grab().save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("dtf-dialog.png"))));
     });
+}
+
+TEST_F(DtfDialog, ConvertsASweepOpenedFromAFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("feeder.dat"));
+    fillSweep(0, 201, 1500, 1700);
+    ASSERT_EQ(File_IO::Write_Dat_File(file), 1);
+    Public_Trace_Header[0] = TraceHeader {};
+
+    ui_.queueFiles({file});
+    choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileOpen);
+    ASSERT_EQ(graphWindows().size(), 1);
+    frmNewPEGraph* source = graphWindows().first();
+    // A new user types the cable's velocity, its loss and the range.
+    runDialog([&](frmDTFParam& d) {
+        typeInto(d.txtDielectricConstant, QStringLiteral("0.8"));
+        typeInto(d.txtInsertionLoss, QStringLiteral("0.02"));
+        typeInto(d.txtStopDistance, QStringLiteral("30"));
+        d.OptWindow[1]->click();
+        d.cmdOK->click();
+    });
+    EXPECT_TRUE(ui_.messages().isEmpty());
+    ASSERT_EQ(graphWindows().size(), 2);
+    frmNewPEGraph* result = graphWindows().last();
+    EXPECT_EQ(result->windowTitle(), QStringLiteral("Distance-To-Fault Plot(unsaved)"));
+    EXPECT_EQ(own(source).MeasDomain, 0);
+    result->parentWidget()->resize(800, 560);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        result->grab().save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("dtf-plot.png"))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <App_Main.h>
 #include <DtfCommands.h>
@@ -33,6 +34,12 @@ void DtfTest::TearDown()
 
 frmNewPEGraph* DtfTest::openSweep(qint16 mode, int n, double startMHz, double stopMHz)
 {
+    fillSweep(mode, n, startMHz, stopMHz);
+    return openGraph(mode, 0);
+}
+
+void DtfTest::fillSweep(qint16 mode, int n, double startMHz, double stopMHz)
+{
     TraceHeader& h = Public_Trace_Header[0];
     h = TraceHeader {};
     h.NumPoints = static_cast<qint16>(n);
@@ -48,7 +55,11 @@ frmNewPEGraph* DtfTest::openSweep(qint16 mode, int n, double startMHz, double st
         Public_Trace_Phase[0][i]
             = std::fmod(-360.0 * Public_Trace_Freq[0][i] * 1e6 * 7.5 * 1.25 / 1.5e8, 360.0);
     }
-    return openGraph(mode, 0);
+    h.MeasMode = mode;
+    h.TraceCount = 1;
+    // The scale an instrument sends with such a sweep; the distance trace keeps it.
+    h.ScaleMin = mode == 1 ? 1 : -60;
+    h.ScaleMax = mode == 1 ? 3 : 0;
 }
 
 void DtfTest::writeList(const QString& name, const QByteArray& content)
@@ -63,16 +74,21 @@ void DtfTest::writeList(const QString& name, const QByteArray& content)
 void DtfTest::runDialog(const std::function<void(frmDTFParam&)>& action)
 {
     bool ran = false;
-    whenIdle([&] {
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<frmDTFParam*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !dialog->isVisible())
             return;
+        poll.stop();
         ran = true;
         action(*dialog);
         if (dialog->isVisible())
             dialog->reject();
     });
-    main_->menus().mnuToolsDTF->trigger();
+    poll.start();
+    choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsDTF);
+    poll.stop();
     EXPECT_TRUE(ran) << "the dialog was not shown";
 }
 

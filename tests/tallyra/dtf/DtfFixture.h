@@ -19,9 +19,11 @@ protected:
 
     // Element 0 as a sweep of n points from startMHz to stopMHz in the mode, opened in a window.
     frmNewPEGraph* openSweep(qint16 mode = 1, int n = 201, double startMHz = 1500, double stopMHz = 1700);
+    // The same sweep in element 0 alone.
+    void fillSweep(qint16 mode, int n, double startMHz, double stopMHz);
     // Writes a list file of the program folder.
     void writeList(const QString& name, const QByteArray& content);
-    // Runs Tools > Distance-to-fault with the action run on the dialog while it is shown.
+    // Chooses Tools > Distance-to-fault and runs the action on the dialog while it is shown.
     void runDialog(const std::function<void(frmDTFParam&)>& action);
     // The graph windows open now.
     QList<frmNewPEGraph*> graphWindows() const;
