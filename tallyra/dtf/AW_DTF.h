@@ -45,7 +45,8 @@ void FFT(qint16 direction, qint16 n, std::span<double> re, std::span<double> im)
 
 // The three chirps of a chirp-Z transform with start point A = A0 exp(i 2 pi theta) and ratio
 // W = W0 exp(i 2 pi phi): input chirp (N), output chirp (M) and the filter (L), the filter left
-// transformed by a forward FFT of length L.
+// transformed by a forward FFT of length L in bit-reversed order, the order in which
+// ChirpZTransform multiplies the data's spectrum by it.
 struct ChirpArrays
 {
     std::span<double> inRe, inIm;

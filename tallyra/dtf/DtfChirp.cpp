@@ -1,4 +1,5 @@
 #include "AW_DTF.h"
+#include "DtfFftStages.h"
 #include "DtfRotation.h"
 
 #include <KorvMath.h>
@@ -100,7 +101,8 @@ void ChirpSetup(
 
     // 1/c(q) for q = k below M and q = L - k at the wrapped end, zero between.
     const auto inverseAt = [&](int q, int k) {
-        const double norm = cRe[q] * cRe[q] + cIm[q] * cIm[q];
+        // On the unit circle (W0 = 1) the inverse is the conjugate.
+        const double norm = W0 == 1.0 ? 1.0 : cRe[q] * cRe[q] + cIm[q] * cIm[q];
         chirps.filterRe[k] = cRe[q] / norm;
         chirps.filterIm[k] = -cIm[q] / norm;
     };
@@ -110,7 +112,7 @@ void ChirpSetup(
         inverseAt(k, k);
     for (int k = L - N + 1; k < L; ++k)
         inverseAt(L - k, k);
-    FFT(FFT_FORWARD, L, chirps.filterRe, chirps.filterIm);
+    dtffft::forwardBitReversed(L, chirps.filterRe.data(), chirps.filterIm.data());
 }
 
 void ChirpZTransform(std::span<double> dataRe, std::span<double> dataIm, const ChirpArrays& chirps, qint16 N,
@@ -123,13 +125,14 @@ void ChirpZTransform(std::span<double> dataRe, std::span<double> dataIm, const C
     }
     std::fill(dataRe.begin() + N, dataRe.begin() + L, 0.0);
     std::fill(dataIm.begin() + N, dataIm.begin() + L, 0.0);
-    FFT(FFT_FORWARD, L, dataRe, dataIm);
+    dtffft::forwardBitReversed(L, dataRe.data(), dataIm.data());
+    // Both spectra are in the same bit-reversed order, which the product does not mind.
     for (int k = 0; k < L; ++k) {
         const double r = dataRe[k] * chirps.filterRe[k] - dataIm[k] * chirps.filterIm[k];
         dataIm[k] = dataRe[k] * chirps.filterIm[k] + dataIm[k] * chirps.filterRe[k];
         dataRe[k] = r;
     }
-    FFT(FFT_INVERSE, L, dataRe, dataIm);
+    dtffft::inverseFromBitReversed(L, dataRe.data(), dataIm.data());
     for (int k = 0; k < M; ++k) {
         const double r = dataRe[k] * chirps.outRe[k] - dataIm[k] * chirps.outIm[k];
         dataIm[k] = dataRe[k] * chirps.outIm[k] + dataIm[k] * chirps.outRe[k];

@@ -2,7 +2,7 @@
 #include "DtfLevels.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
 
 namespace AW_DTF {
 
@@ -38,8 +38,9 @@ qint16 CoaxDTF(const DtfTransformParams& params, std::span<const double> magDb,
     const qint16 L = dtfcoax::fftLengthFor(N);
 
     // One block for the data (L), the filter (L) and the input and output chirps (N each).
-    std::vector<double> work(4 * static_cast<std::size_t>(L) + 4 * n);
-    double* block = work.data();
+    // Every element is written before it is read, so the block is left uninitialised.
+    const auto work = std::make_unique_for_overwrite<double[]>(4 * static_cast<std::size_t>(L) + 4 * n);
+    double* block = work.get();
     const auto take = [&block](std::size_t count) {
         std::span<double> part(block, count);
         block += count;
