@@ -33,12 +33,12 @@ WindowCoefficients coefficientsOf(qint16 windowType)
 
 } // namespace
 
-void ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType)
+bool ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType)
 {
     if (n <= 0 || data.size() < static_cast<std::size_t>(n)) {
         ui::MsgBox(
             QStringLiteral("Error applying DTF-Windowing factors#"), ui::vbOKOnly, QStringLiteral("Error"));
-        return;
+        return false;
     }
     const WindowCoefficients c = coefficientsOf(windowType);
     // Periodic window: the period is n points, not n - 1.
@@ -49,6 +49,7 @@ void ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType)
             = (c.a0 - c.a1 * std::cos(t) + c.a2 * std::cos(2 * t) - c.a3 * std::cos(3 * t)) / c.a0;
         data[i] = RhoToRL(weight * RLToRho(data[i]));
     }
+    return true;
 }
 
 } // namespace KorvMath

@@ -81,8 +81,8 @@ void GammaToImpedance(double magnitude, double phaseDeg, double& r, double& x);
 // Weights the first n return-loss values (dB) of data in place with the distance-to-fault
 // window of the given type (any unknown type is rectangular); the weighted values are
 // floored at MinLossDb. n <= 0 or an array shorter than n shows "Error applying
-// DTF-Windowing factors#" once and leaves the data unchanged.
-void ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType);
+// DTF-Windowing factors#" once, leaves the data unchanged and gives false.
+bool ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType);
 
 // The x value of point index of an n-point sweep from startF to stopF, snapped to the
 // instrument's frequency step stepF the way the instrument places its points. A step that is

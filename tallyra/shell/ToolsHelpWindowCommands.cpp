@@ -4,6 +4,7 @@
 #include "ChildWindowLayout.h"
 #include "HelpFile.h"
 #include "TraceWindow.h"
+#include "WindowPools.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmSettings.h"
@@ -51,12 +52,17 @@ void openWebPage(const char* address)
 
 } // namespace
 
+std::function<void(frmMain&)> mnuToolsDTF_ShowDialog;
+
 void mnuToolsDTF_Click(frmMain& main)
 {
     DTF_Dialog_From_Menu = 1;
     if (!convertible(main.ActiveForm())) {
         ui::MsgBox(QStringLiteral("This plot cannot be converted to\ra distance-to-fault plot."),
             ui::vbExclamation, MsgBox_Title);
+    } else if ((App_Main::AnyGraphWindowOpen() == -1 || App_Main::AnySmithWindowOpen() == -1)
+        && mnuToolsDTF_ShowDialog) {
+        mnuToolsDTF_ShowDialog(main);
     }
     DTF_Dialog_From_Menu = 0;
 }

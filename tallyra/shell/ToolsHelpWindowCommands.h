@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class frmMain;
 
 // The Tools, Settings, Help and Window menu commands beside the trace-file and capture roads:
@@ -8,6 +10,10 @@ class frmMain;
 void connectToolsHelpWindowCommands(frmMain& main);
 
 namespace toolscommands {
+
+// The dialog step of Distance-to-fault, supplied by the distance-to-fault code: shows its dialog
+// modally for the main window's active window. Unset, the command ends after its checks.
+extern std::function<void(frmMain&)> mnuToolsDTF_ShowDialog;
 
 void mnuToolsDTF_Click(frmMain& main);
 void mnuToolsSmith_Click(frmMain& main);

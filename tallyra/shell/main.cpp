@@ -1,6 +1,7 @@
 #include "App_Main.h"
 
 #include <CurrentPlotCommands.h>
+#include <DtfCommands.h>
 #include <GraphWindowFactory.h>
 #include <StoredCaptureCommands.h>
 #include <UploadCommands.h>
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     App_Main::AddMainWindowHook(KorvCapture::Connect_Current_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Upload_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Stored_Commands);
+    App_Main::AddMainWindowHook(dtfcommands::Connect_Dtf_Commands);
     return App_Main::Main(argc, argv);
 }

@@ -5,9 +5,8 @@
 #include "LegacyDatReader.h"
 #include "TraceStore.h"
 
-#include <QGuiApplication>
-
 #include <App_Main.h>
+#include <WaitCursor.h>
 #include <WindowPools.h>
 #include <algorithm>
 #include <frmMain.h>
@@ -17,16 +16,6 @@ namespace File_IO {
 namespace {
 
 constexpr qint16 MeasMode_SmithChart = 3;
-
-// The hourglass while the window is made and drawn.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // A new window of the kind in a fresh slot, captioned with the path and marked unmodified;
 // nullptr (and the slot freed again) when the kind has no window maker.

@@ -2,6 +2,7 @@
 
 double Last_Dialog_Code = 0;
 double DTF_Params_Entered = 0;
+double DTF_Just_Converted = 0;
 double Props_DTF_Edited = 0;
 double Units_Combo_Touched = 0;
 double Old_Meas_Units = 0;

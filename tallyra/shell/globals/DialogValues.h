@@ -9,6 +9,9 @@
 extern double Last_Dialog_Code;
 // 1.0 once the distance-to-fault dialog stored the insertion loss in the public header.
 extern double DTF_Params_Entered;
+// 100.0 once the distance-to-fault dialog's OK stored the line values; the plot-properties
+// dialog clears it when a distance-unit button gets or loses the focus.
+extern double DTF_Just_Converted;
 // 1.0 once the plot-properties dialog's distance-to-fault box or unit lost the focus.
 extern double Props_DTF_Edited;
 // 1.0 once the plot-properties dialog's measurement-unit list got the focus.

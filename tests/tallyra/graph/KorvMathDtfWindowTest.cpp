@@ -25,7 +25,7 @@ TEST_P(KorvMathDtfWindow, WeightsEveryPointInDecibels)
     const WindowCase& c = GetParam();
     ui::ScriptedUi user;
     std::vector<double> data = c.input;
-    KorvMath::ApplyDtfWindow(static_cast<qint16>(data.size()), data, c.windowType);
+    EXPECT_TRUE(KorvMath::ApplyDtfWindow(static_cast<qint16>(data.size()), data, c.windowType));
     ASSERT_EQ(data.size(), c.expected.size());
     for (std::size_t i = 0; i < data.size(); ++i)
         EXPECT_NEAR(data[i], c.expected[i], 1e-9) << "point " << i;
@@ -62,7 +62,7 @@ TEST_P(KorvMathDtfWindowRefusal, ShowsTheErrorOnceAndLeavesTheData)
     const RefusedCase& c = GetParam();
     ui::ScriptedUi user;
     std::vector<double> data(c.arraySize, -80);
-    KorvMath::ApplyDtfWindow(c.n, data, KorvMath::DTF_WINDOW_NOMINAL_SIDE_LOBE);
+    EXPECT_FALSE(KorvMath::ApplyDtfWindow(c.n, data, KorvMath::DTF_WINDOW_NOMINAL_SIDE_LOBE));
     EXPECT_EQ(data, std::vector<double>(c.arraySize, -80));
     ASSERT_EQ(user.messages().size(), 1);
     const ui::ShownMessage& shown = user.messages().front();

@@ -1,0 +1,103 @@
+#include "DtfFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <App_Main.h>
+#include <DtfCommands.h>
+#include <ProgramSettings.h>
+#include <ShellState.h>
+#include <TraceStore.h>
+#include <cmath>
+
+void DtfTest::SetUp()
+{
+    listLock_ = std::make_unique<QLockFile>(
+        QDir(App_Main::ProgramFolder()).filePath(QStringLiteral("dtf-lists.lock")));
+    listLock_->setStaleLockTime(0);
+    ASSERT_TRUE(listLock_->tryLock(60000));
+    GraphWindowTest::SetUp();
+    MsgBox_Title = QStringLiteral("Tallyra");
+    dtfcommands::Connect_Dtf_Commands(*main_);
+    DTF_Distance_Unit = 1;
+}
+
+void DtfTest::TearDown()
+{
+    for (const QString& path : written_)
+        QFile::remove(path);
+    GraphWindowTest::TearDown();
+    listLock_.reset();
+}
+
+frmNewPEGraph* DtfTest::openSweep(qint16 mode, int n, double startMHz, double stopMHz)
+{
+    fillSweep(mode, n, startMHz, stopMHz);
+    return openGraph(mode, 0);
+}
+
+void DtfTest::fillSweep(qint16 mode, int n, double startMHz, double stopMHz)
+{
+    TraceHeader& h = Public_Trace_Header[0];
+    h = TraceHeader {};
+    h.NumPoints = static_cast<qint16>(n);
+    h.StartFrequency = startMHz;
+    h.StopFrequency = stopMHz;
+    h.FreqMultiplierToHz = 1e6f;
+    h.Designator = QStringLiteral("Feeder 3");
+    for (int i = 0; i < n; ++i) {
+        Public_Trace_Freq[0][i] = startMHz + (n > 1 ? i * (stopMHz - startMHz) / (n - 1) : 0);
+        // A reflection at 7.5 m over a matched line.
+        const double rho = 0.05 + 0.2 * std::abs(std::cos(i * 0.37));
+        Public_Trace_Mag[0][i] = mode == 1 ? (1 + rho) / (1 - rho) : 20 * std::log10(rho);
+        Public_Trace_Phase[0][i]
+            = std::fmod(-360.0 * Public_Trace_Freq[0][i] * 1e6 * 7.5 * 1.25 / 1.5e8, 360.0);
+    }
+    h.MeasMode = mode;
+    h.TraceCount = 1;
+    // The scale an instrument sends with such a sweep; the distance trace keeps it.
+    h.ScaleMin = mode == 1 ? 1 : -60;
+    h.ScaleMax = mode == 1 ? 3 : 0;
+}
+
+void DtfTest::writeList(const QString& name, const QByteArray& content)
+{
+    const QString path = QDir(App_Main::ProgramFolder()).filePath(name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    written_ << path;
+}
+
+void DtfTest::runDialog(const std::function<void(frmDTFParam&)>& action)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<frmDTFParam*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        ran = true;
+        action(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsDTF);
+    poll.stop();
+    EXPECT_TRUE(ran) << "the dialog was not shown";
+}
+
+QList<frmNewPEGraph*> DtfTest::graphWindows() const
+{
+    QList<frmNewPEGraph*> windows;
+    for (QMdiSubWindow* frame : main_->mdiArea()->subWindowList()) {
+        if (auto* graph = qobject_cast<frmNewPEGraph*>(frame->widget()))
+            windows << graph;
+    }
+    return windows;
+}

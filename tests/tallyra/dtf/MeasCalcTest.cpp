@@ -1,0 +1,151 @@
+#include "../shell/ShellFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <DtfCommands.h>
+#include <frmMeasCalc.h>
+
+namespace {
+
+class MeasCalc : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        startMain();
+        dtfcommands::Connect_Dtf_Commands(*main_);
+    }
+    void TearDown() override
+    {
+        if (frmMeasCalc* window = frmMeasCalc::current())
+            window->close();
+        ShellTest::TearDown();
+    }
+    frmMeasCalc& open()
+    {
+        main_->menus().mnuToolsMCalc->trigger();
+        frmMeasCalc* window = frmMeasCalc::current();
+        EXPECT_NE(window, nullptr);
+        // Focus changes reach the boxes of the active window only.
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return *window;
+    }
+    // Clicks into the box and types, as a user does; OK is then clicked.
+    static void typeAndOk(frmMeasCalc& calc, QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        calc.cmdOK->setFocus();
+        QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+    }
+    static QStringList values(const frmMeasCalc& calc)
+    {
+        return {
+            calc.txtRL->text(), calc.txtVSWR->text(), calc.txtReflCoeff->text(), calc.txtTransmitted->text()};
+    }
+};
+
+struct KnownValue
+{
+    int box; // 0 return loss .. 3 transmitted power
+    const char* typed;
+    QStringList shown;
+};
+
+TEST_F(MeasCalc, FillsInTheOtherThreeMeasures)
+{
+    const KnownValue table[] = {
+        {0, "20", {"20", "1.22", "0.1", "99"}},
+        {0, "-20", {"20", "1.22", "0.1", "99"}},
+        {0, "0", {"0", "65", "1", "0"}},
+        {1, "1", {"60", "1", "0", "100"}},
+        {2, "1", {"0", "65", "1", "0"}},
+        {3, "96", {"13.98", "1.5", "0.2", "96"}},
+        {0, "20,5", {"20.5", "1.21", "0.0944", "99.11"}},
+    };
+    frmMeasCalc& calc = open();
+    const std::array<QLineEdit*, 4> boxes
+        = {calc.txtRL, calc.txtVSWR, calc.txtReflCoeff, calc.txtTransmitted};
+    for (const KnownValue& c : table) {
+        QTest::mouseClick(calc.cmdClear, Qt::LeftButton);
+        typeAndOk(calc, boxes[c.box], QString::fromLatin1(c.typed));
+        EXPECT_EQ(values(calc), c.shown) << c.typed;
+    }
+    // Entering the VSWR box makes it the known value, whatever the boxes held.
+    boxes[1]->setFocus();
+    boxes[1]->selectAll();
+    QTest::keyClicks(boxes[1], QStringLiteral("1.5"));
+    QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(values(calc), (QStringList {"13.98", "1.5", "0.2", "96"}));
+}
+
+TEST_F(MeasCalc, SaysWhenNothingUsableWasEntered)
+{
+    frmMeasCalc& calc = open();
+    const std::pair<QLineEdit*, const char*> table[] = {{calc.txtVSWR, "0.5"}, {calc.txtReflCoeff, "1.2"},
+        {calc.txtTransmitted, "120"}, {calc.txtRL, "-"}, {calc.txtRL, "."}};
+    for (const auto& [box, typed] : table) {
+        QTest::mouseClick(calc.cmdClear, Qt::LeftButton);
+        typeAndOk(calc, box, QString::fromLatin1(typed));
+        EXPECT_EQ(calc.LblCalcMain->text(), QStringLiteral("No valid data was entered.")) << typed;
+        EXPECT_TRUE(calc.LblCalcMain->styleSheet().contains(QStringLiteral("red")));
+        EXPECT_EQ(QApplication::focusWidget(), calc.cmdClear) << typed;
+        // Leaving Clear brings the instruction back.
+        calc.txtPhyLength->setFocus();
+        EXPECT_EQ(calc.LblCalcMain->text(),
+            QStringLiteral("Enter the known value and the others will be calculated."));
+        EXPECT_TRUE(calc.LblCalcMain->styleSheet().contains(QStringLiteral("blue")));
+    }
+}
+
+TEST_F(MeasCalc, FiltersKeysAndWorksOutTheElectricalLength)
+{
+    frmMeasCalc& calc = open();
+    calc.txtRL->setFocus();
+    QTest::keyClicks(calc.txtRL, QStringLiteral("1a2 b"));
+    EXPECT_EQ(calc.txtRL->text(), QStringLiteral("12"));
+    QTest::mouseClick(calc.cmdClear, Qt::LeftButton);
+
+    calc.txtPhyLength->setFocus();
+    QTest::keyClicks(calc.txtPhyLength, QStringLiteral("10"));
+    calc.txtPropVel->setFocus();
+    QTest::keyClicks(calc.txtPropVel, QStringLiteral("0.5"));
+    QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(calc.txtElecLength->text(), QStringLiteral("20"));
+    // Both lengths given and no value: no message.
+    EXPECT_EQ(
+        calc.LblCalcMain->text(), QStringLiteral("Enter the known value and the others will be calculated."));
+
+    calc.txtPropVel->setText(QStringLiteral("0"));
+    QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(calc.txtElecLength->text().isEmpty());
+}
+
+TEST_F(MeasCalc, EnterComputesAndASecondCommandRaisesTheOneWindow)
+{
+    frmMeasCalc& calc = open();
+    calc.txtRL->setFocus();
+    QTest::keyClicks(calc.txtRL, QStringLiteral("20"));
+    QTest::keyClick(calc.txtRL, Qt::Key_Return);
+    EXPECT_EQ(values(calc), (QStringList {"20", "1.22", "0.1", "99"}));
+    EXPECT_TRUE(
+        calc.grab().save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("meas-calc.png"))));
+
+    // The toolbar's Calc runs the same command.
+    QAction* button = main_->toolbars().Toolbar1Button(QStringLiteral("Calc"));
+    button->setEnabled(true);
+    button->trigger();
+    EXPECT_EQ(frmMeasCalc::current(), &calc);
+    EXPECT_EQ(calc.txtVSWR->text(), QStringLiteral("1.22"));
+
+    QTest::keyClick(calc.txtRL, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::waitFor([] { return frmMeasCalc::current() == nullptr; }));
+}
+
+} // namespace
