@@ -5,6 +5,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace harnel {
 namespace plot_load {
 
@@ -67,8 +69,10 @@ void readMarker(Marker& marker, const QSqlRecord& row)
         marker.Point = static_cast<qint16>(value->toInt());
 }
 
-QString headerText(const QSqlRecord& row, float version, const Markers& markers)
+QString headerText(const QSqlRecord& row, float recordVersion, const Markers& markers)
 {
+    // Every row has the columns of 1.0, whatever its header says.
+    const float version = std::max(recordVersion, RecordVersions::V1_0);
     QString text;
     for (const record::LineSpec& spec : record::lineTable()) {
         if (version < spec.since)
