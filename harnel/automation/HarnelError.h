@@ -4,7 +4,8 @@
 
 namespace harnel {
 
-// The error numbers the server's members report, to their result texts and to the bus.
+// The error numbers the server's members report, to their result texts and to the bus, and the
+// ones the client gives for what went wrong on the way.
 namespace ErrorNumber {
 constexpr int InvalidArgument = 5;
 constexpr int Overflow = 6;
@@ -14,6 +15,7 @@ constexpr int NoDatabase = 91;
 constexpr int NullValue = 94;
 constexpr int CannotCreateObject = 429;
 constexpr int NotAvailable = 440;
+constexpr int NoSuchMember = 438;
 constexpr int DuplicateKey = 457;
 constexpr int ServerNotAvailable = 462;
 constexpr int NoCurrentRecord = 3021;

@@ -15,6 +15,8 @@ QString errorDescription(int number)
         {ErrorNumber::NullValue, QStringLiteral("The value is empty")},
         {ErrorNumber::CannotCreateObject, QStringLiteral("Cannot create object")},
         {ErrorNumber::NotAvailable, QStringLiteral("This member is not available in this server")},
+        {ErrorNumber::NoSuchMember,
+            QStringLiteral("The object has no member of that name and argument types")},
         {ErrorNumber::DuplicateKey, QStringLiteral("The key is already in the collection")},
         {ErrorNumber::ServerNotAvailable, QStringLiteral("The server is not available")},
         {ErrorNumber::NoCurrentRecord, QStringLiteral("There is no current record")},
