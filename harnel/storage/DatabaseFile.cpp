@@ -106,12 +106,30 @@ void DatabaseFile::execute(const QString& sql)
         raiseDatabaseError(query.lastError());
 }
 
-const QList<Field>& DatabaseFile::fields(const QString& table)
+const DatabaseFile::TableFields& DatabaseFile::tableFieldsOf(const QString& table)
 {
     auto found = fields_.find(table);
-    if (found == fields_.end())
-        found = fields_.insert(table, tableFields(database(), table));
+    if (found == fields_.end()) {
+        TableFields read {tableFields(database(), table), {}};
+        for (qsizetype i = 0; i < read.inOrder.size(); ++i)
+            read.byLowerName.insert(read.inOrder[i].name.toLower(), i);
+        found = fields_.insert(table, read);
+    }
     return *found;
+}
+
+const QList<Field>& DatabaseFile::fields(const QString& table)
+{
+    return tableFieldsOf(table).inOrder;
+}
+
+std::optional<Field> DatabaseFile::field(const QString& table, const QString& name)
+{
+    const TableFields& known = tableFieldsOf(table);
+    const auto index = known.byLowerName.constFind(name.toLower());
+    if (index == known.byLowerName.cend())
+        return std::nullopt;
+    return known.inOrder[*index];
 }
 
 void DatabaseFile::forgetFields()

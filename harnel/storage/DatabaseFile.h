@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QSqlError;
 
@@ -45,12 +46,21 @@ public:
     // The fields of a table as the file has them now; definitions that change them call
     // forgetFields.
     const QList<Field>& fields(const QString& table);
+    // The field of that name, matched without regard to case.
+    std::optional<Field> field(const QString& table, const QString& name);
     void forgetFields();
 
 private:
     QString connectionName_;
     QHash<QString, QSqlQuery> statements_;
-    QHash<QString, QList<Field>> fields_;
+    struct TableFields
+    {
+        QList<Field> inOrder;
+        QHash<QString, qsizetype> byLowerName;
+    };
+    const TableFields& tableFieldsOf(const QString& table);
+
+    QHash<QString, TableFields> fields_;
 };
 
 // The error the engine reported, as a member reports it.

@@ -85,7 +85,7 @@ FieldWriter::FieldWriter(DatabaseFile& file, QString table)
 
 void FieldWriter::set(const QString& field, const QVariant& value)
 {
-    const std::optional<Field> declared = findField(file_.fields(table_), field);
+    const std::optional<Field> declared = file_.field(table_, field);
     if (!declared)
         throw Error(ErrorNumber::MissingField, field);
     values_.append({declared->name, field_writing::converted(*declared, value)});
