@@ -90,10 +90,11 @@ QString KVDatabase::Store(const Plot& MyPlot)
         const record::HeaderLines lines(MyPlot.HeaderBuffer);
         runUpgradeChain();
         // The row and its four markers are saved together or not at all.
-        openFile().execute(QStringLiteral("BEGIN"));
+        storage::DatabaseFile& file = openFile();
+        file.exec(file.prepared(QStringLiteral("BEGIN")));
         inTransaction = true;
         storeRows(MyPlot, lines);
-        openFile().execute(QStringLiteral("COMMIT"));
+        file.exec(file.prepared(QStringLiteral("COMMIT")));
         return QStringLiteral("True");
     } catch (const Error& error) {
         if (inTransaction) {
