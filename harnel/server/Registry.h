@@ -35,9 +35,6 @@ public:
     // The holder lets go of the object at the path.
     void release(const QDBusObjectPath& path, const QString& holder);
 
-    // Paths on the bus now, for the tests of the lifetime rules.
-    int exportedCount() const { return static_cast<int>(entries_.size()); }
-
 private:
     struct Entry
     {

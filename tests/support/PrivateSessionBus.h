@@ -19,7 +19,6 @@ public:
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
     bool isConnected() const { return connection().isConnected(); }
-    QString address() const { return address_; }
     // The test's own connection.
     QDBusConnection connection() const;
     // Another client on the same bus; disconnectFromBus(name) makes it leave.
