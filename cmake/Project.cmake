@@ -121,3 +121,9 @@ function(tallyra_shared_library name)
     endforeach()
     tallyra_warnings(${name})
 endfunction()
+
+# A program of the suite: every program builds into build/bin, so that one program starts another
+# by full path from its own folder.
+function(tallyra_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()

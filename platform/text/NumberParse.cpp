@@ -1,6 +1,8 @@
 #include "Blanks.h"
 #include "Numbers.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -95,6 +97,17 @@ std::optional<double> parseNumber(QStringView text)
     if (length == 0 || length != trimmed.size())
         return std::nullopt;
     return toDouble(trimmed);
+}
+
+std::optional<double> parseLocaleNumber(QStringView text)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (separator == QLatin1String("."))
+        return parseNumber(text);
+    if (text.contains(QLatin1Char('.')))
+        return std::nullopt;
+    QString invariant = text.toString();
+    return parseNumber(invariant.replace(separator, QLatin1String(".")));
 }
 
 qint64 roundHalfEven(double value)

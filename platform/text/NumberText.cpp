@@ -36,7 +36,8 @@ QString fixedForm(const DecimalDigits& decimal)
     return integer + QLatin1Char('.') + QString::fromLatin1(decimal.fractionPart(fractionDigits));
 }
 
-QString shortestText(double value, int significantDigits, int smallestFixedExponent = SmallestFixedExponent)
+QString shortestText(double value, int significantDigits, int smallestFixedExponent = SmallestFixedExponent,
+    int firstExponentFormExponent = FirstExponentFormExponent)
 {
     if (!std::isfinite(value))
         return QString::fromLatin1(nonFiniteText(value));
@@ -44,7 +45,7 @@ QString shortestText(double value, int significantDigits, int smallestFixedExpon
     if (decimal.isZero())
         return QStringLiteral("0");
     const int exponent = decimal.integerDigits - 1;
-    const bool useExponent = exponent < smallestFixedExponent || exponent >= FirstExponentFormExponent;
+    const bool useExponent = exponent < smallestFixedExponent || exponent >= firstExponentFormExponent;
     const QString magnitude = useExponent ? exponentForm(decimal) : fixedForm(decimal);
     return value < 0 ? QLatin1Char('-') + magnitude : magnitude;
 }
@@ -60,6 +61,12 @@ QString singleText(float value)
 {
     // A float widens to double exactly, so rounding the double to 7 digits is the float's text.
     return shortestText(value, 7);
+}
+
+QString generalSingleText(float value)
+{
+    constexpr int SingleDigits = 7;
+    return shortestText(value, SingleDigits, SmallestFixedExponent, SingleDigits);
 }
 
 QString plainNumberText(double value)

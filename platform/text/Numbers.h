@@ -24,6 +24,10 @@ QString numberText(double value);
 // The same with at most 7 significant digits.
 QString singleText(float value);
 
+// The general form of a single: at most 7 significant digits, no trailing zeros, exponent form
+// where the value needs more digits than that (1E+07, 1E+09) and below 1e-5.
+QString generalSingleText(float value);
+
 // The general text of a value shown in a graph: at most 15 significant digits, no grouping, no
 // trailing zeros, no point for whole numbers, a '-' for negatives, and no exponent from 1e-15
 // to below 1e15 in absolute value.
@@ -40,6 +44,10 @@ double val(QStringView text);
 
 // The whole trimmed text must be a number, with an optional exponent; else nullopt.
 std::optional<double> parseNumber(QStringView text);
+
+// parseNumber in the user's number format: the locale's decimal separator in place of "."; a
+// text with a "." where the locale writes another separator is not a number.
+std::optional<double> parseLocaleNumber(QStringView text);
 
 // Integer conversion with halves rounded to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 qint64 roundHalfEven(double value);

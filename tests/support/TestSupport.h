@@ -7,7 +7,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
+
+// Lets test failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace testsupport {
 

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <ostream>
-
-// Lets test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Small helpers of the .dat tests: texts as lists of records, files written from a text.
 namespace dattest {

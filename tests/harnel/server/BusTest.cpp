@@ -1,0 +1,202 @@
+#include "BusNames.h"
+#include "HarnelClient.h"
+#include "PrivateSessionBus.h"
+#include "StorageFixtures.h"
+#include "TestSupport.h"
+#include "UnitText.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using harnel::client::Object;
+using harnel::client::Reply;
+
+class HarnelBus : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus_.isConnected());
+        bus_.endOwnerAtEnd(harnel::bus::ServiceName);
+    }
+
+    Object create(const char* classIdentifier, const QDBusConnection& bus)
+    {
+        Reply failure;
+        Object object = harnel::client::createObject(
+            bus, QString::fromLatin1(classIdentifier), QStringLiteral(HARNEL_PROGRAM), &failure);
+        EXPECT_TRUE(failure.ok()) << failure.description.toStdString();
+        return object;
+    }
+    Object create(const char* classIdentifier) { return create(classIdentifier, bus_.connection()); }
+
+    // The numbers of the objects the server shows on the bus now.
+    QStringList exportedObjects() const
+    {
+        const QDBusMessage reply = bus_.connection().call(
+            QDBusMessage::createMethodCall(harnel::bus::ServiceName, QStringLiteral("/Harnel/obj"),
+                QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect")));
+        QStringList numbers;
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return numbers;
+        static const QRegularExpression child(QStringLiteral(R"re(<node name="(\d+)"/>)re"));
+        for (const QRegularExpressionMatch& match : child.globalMatch(reply.arguments().value(0).toString()))
+            numbers.append(match.captured(1));
+        return numbers;
+    }
+
+    static QString numberOf(const Object& object) { return object.path().section(QLatin1Char('/'), -1); }
+
+    testsupport::PrivateSessionBus bus_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(HarnelBus, StoresAndLoadsAPlotUnitForUnit)
+{
+    Object databases = create("harnel.kvdatabases");
+    Object db = create("Harnel.KVDatabase");
+    const QString path = folder_.filePath(QStringLiteral("bus.MDB"));
+    EXPECT_EQ(db.call(QStringLiteral("CreateDb"), {path}).value, QVariant::fromValue<qint16>(-1));
+    ASSERT_TRUE(databases.call(QStringLiteral("Add"), {db.argument(), path}).ok());
+    EXPECT_EQ(db.get(QStringLiteral("Key")).value.toString(), path);
+    const Reply session = db.call(QStringLiteral("NewCapture"));
+    EXPECT_EQ(session.value, QVariant(1));
+    ASSERT_TRUE(db.call(QStringLiteral("LoadCapture"), {session.value}).ok());
+
+    Object plot = create("Harnel.Plot");
+    const QByteArray points = harnel::encodeUnits(harnel::fixtures::awkwardPoints());
+    ASSERT_TRUE(
+        plot.set(QStringLiteral("HeaderBuffer"), harnel::encodeUnits(harnel::fixtures::clientHeaderBuffer()))
+            .ok());
+    ASSERT_TRUE(plot.set(QStringLiteral("PointsBuffer"), points).ok());
+    EXPECT_EQ(db.call(QStringLiteral("Store"), {plot.argument()}).value.toString(), QStringLiteral("True"));
+    plot.release();
+
+    const Object loaded = db.objectOf(db.call(QStringLiteral("LoadPlot"), {QVariant(qint32(1))}));
+    ASSERT_FALSE(loaded.isNothing());
+    EXPECT_EQ(loaded.get(QStringLiteral("PointsBuffer")).value.toByteArray(), points);
+    const QString header
+        = harnel::decodeUnits(loaded.get(QStringLiteral("HeaderBuffer")).value.toByteArray()).value();
+    EXPECT_EQ(header.count(QLatin1Char('\n')), 73);
+    EXPECT_EQ(harnel::decodeUnits(loaded.get(QStringLiteral("Header")).value.toByteArray()),
+        QStringLiteral("GRAPH 2.10"));
+    const Object plots = db.objectOf(db.get(QStringLiteral("Plots")));
+    EXPECT_EQ(plots
+                  .objectOf(plots.call(
+                      QStringLiteral("Item"), {QVariant::fromValue(QDBusVariant(QStringLiteral(" 1")))}))
+                  .path(),
+        loaded.path());
+}
+
+TEST_F(HarnelBus, ReportsErrorsByTheirNumbers)
+{
+    Object databases = create("Harnel.KVDatabases");
+    Object db = create("Harnel.KVDatabase");
+    ASSERT_TRUE(databases.call(QStringLiteral("Add"), {db.argument(), QStringLiteral("/x.MDB")}).ok());
+    EXPECT_EQ(databases.call(QStringLiteral("Add"), {db.argument(), QStringLiteral("/x.MDB")}).error, 457);
+    EXPECT_EQ(databases.call(QStringLiteral("Count")).value, QVariant(1));
+    const Reply missing = databases.call(
+        QStringLiteral("Item"), {QVariant::fromValue(QDBusVariant(QStringLiteral("/y.MDB")))});
+    EXPECT_TRUE(missing.ok());
+    EXPECT_EQ(qvariant_cast<QDBusObjectPath>(missing.value).path(), QStringLiteral("/"));
+
+    Reply failure;
+    harnel::client::createObject(
+        bus_.connection(), QStringLiteral("Harnel.Points"), QStringLiteral(HARNEL_PROGRAM), &failure);
+    EXPECT_EQ(failure.error, 429);
+    EXPECT_EQ(failure.description, QStringLiteral("Cannot create object"));
+    harnel::client::createObject(
+        bus_.connection(), QStringLiteral("Harnel.Nothing"), QStringLiteral(HARNEL_PROGRAM), &failure);
+    EXPECT_EQ(failure.error, 429);
+
+    EXPECT_EQ(db.call(QStringLiteral("OpenDb"), {QVariant(qint32(5))}).error, 438) << "wrong argument type";
+    EXPECT_EQ(db.call(QStringLiteral("ShowMDI")).error, 440);
+
+    Object plot = create("Harnel.Plot");
+    ASSERT_TRUE(plot.set(QStringLiteral("HeaderBuffer"), QByteArray("odd")).ok());
+    EXPECT_TRUE(db.call(QStringLiteral("Store"), {plot.argument()})
+                    .value.toString()
+                    .startsWith(QStringLiteral("Error Number 13 ")));
+    const Object markers = plot.objectOf(plot.get(QStringLiteral("Markers")));
+    EXPECT_EQ(markers.call(QStringLiteral("Item"), {QVariant::fromValue<qint16>(0)}).error, 9);
+}
+
+TEST_F(HarnelBus, ASecondServerEnds)
+{
+    create("Harnel.Capture");
+    QProcess second;
+    second.start(QStringLiteral(HARNEL_PROGRAM));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_NE(bus_.ownerPid(harnel::bus::ServiceName), 0);
+}
+
+TEST_F(HarnelBus, AClientThatLeavesKeepsOnlyWhatOthersReferTo)
+{
+    Object databases = create("Harnel.KVDatabases");
+    QString dbNumber;
+    QString plotNumber;
+    {
+        // The other client's connection closes once its last handle goes.
+        QDBusConnection other = bus_.connectClient(QStringLiteral("other-client"));
+        const Object db = create("Harnel.KVDatabase", other);
+        const Object plot = create("Harnel.Plot", other);
+        const Object databasesOfOther(other, databases.path());
+        ASSERT_TRUE(
+            databasesOfOther.call(QStringLiteral("Add"), {db.argument(), QStringLiteral("/kept.MDB")}).ok());
+        dbNumber = numberOf(db);
+        plotNumber = numberOf(plot);
+    }
+    ASSERT_TRUE(exportedObjects().contains(plotNumber));
+
+    QDBusConnection::disconnectFromBus(QStringLiteral("other-client"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !exportedObjects().contains(plotNumber); }));
+    const QStringList left = exportedObjects();
+    EXPECT_TRUE(left.contains(dbNumber));
+    EXPECT_TRUE(left.contains(numberOf(databases)));
+
+    databases.release();
+    EXPECT_TRUE(testsupport::waitFor([&] { return exportedObjects().isEmpty(); }));
+    EXPECT_NE(bus_.ownerPid(harnel::bus::ServiceName), 0) << "releasing everything does not end the server";
+}
+
+TEST_F(HarnelBus, ByebyeEndsTheServerAndLaterCallsStartNone)
+{
+    Object db = create("Harnel.KVDatabase");
+    const qint64 server = bus_.ownerPid(harnel::bus::ServiceName);
+    ASSERT_NE(server, 0);
+    EXPECT_TRUE(db.call(QStringLiteral("byebye")).ok());
+    ASSERT_TRUE(testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }));
+    const Reply message = db.get(QStringLiteral("Message"));
+    EXPECT_EQ(message.error, 462);
+    EXPECT_EQ(message.description, QStringLiteral("The server is not available"));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::processRuns(server); }));
+    EXPECT_EQ(bus_.ownerPid(harnel::bus::ServiceName), 0);
+}
+
+TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)
+{
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral(HARNEL_PROGRAM), {}));
+    ASSERT_TRUE(testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, 10000));
+    QProcess script;
+    script.start(QStringLiteral("dbus-send"),
+        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=example.velmora.Harnel"), QStringLiteral("/Harnel"),
+            QStringLiteral("example.velmora.Harnel.Library.CreateObject"),
+            QStringLiteral("string:harnel.kvdatabase")});
+    ASSERT_TRUE(script.waitForFinished(10000));
+    EXPECT_EQ(script.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(script.readAllStandardOutput())
+                    .contains(QStringLiteral("object path \"/Harnel/obj/1\"")));
+    EXPECT_TRUE(testsupport::waitFor([&] { return exportedObjects().isEmpty(); }));
+}
+
+} // namespace

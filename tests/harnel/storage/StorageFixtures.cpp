@@ -1,0 +1,197 @@
+#include "StorageFixtures.h"
+
+#include "RecordVersion.h"
+#include "Schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace harnel::fixtures {
+namespace storage_fixtures {
+
+void run(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+void run(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+void insert(QSqlDatabase& db, const QString& table, const QList<std::pair<QString, QVariant>>& values)
+{
+    QStringList names;
+    QStringList marks;
+    for (const auto& [name, value] : values) {
+        names.append(name);
+        marks.append(QStringLiteral("?"));
+    }
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(',')));
+    for (const auto& [name, value] : values)
+        query.addBindValue(value);
+    run(query);
+}
+
+QList<storage::ColumnSpec> plotsColumnsOf(float version)
+{
+    QList<storage::ColumnSpec> columns;
+    for (storage::ColumnSpec column : storage::plotsColumns()) {
+        if (column.since > version)
+            continue;
+        const QString& name = column.field.name;
+        if (version == RecordVersions::V1_0
+            && (name == QLatin1String("DielectricConstant") || name == QLatin1String("InsertionLoss")))
+            column.field.kind = storage::FieldKind::Integer16;
+        columns.append(column);
+    }
+    return columns;
+}
+
+} // namespace storage_fixtures
+
+void writeOlderFile(const QString& path, float version)
+{
+    using namespace storage_fixtures;
+    const QString name = QStringLiteral("fixture-writer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error("cannot create the fixture file");
+        run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        run(db, storage::createTableSql(QStringLiteral("Captures"), storage::capturesColumns()));
+        run(db, storage::createTableSql(QStringLiteral("Plots"), plotsColumnsOf(version)));
+        run(db, storage::createTableSql(QStringLiteral("Markers"), storage::markersColumns()));
+        for (const QString& view : storage::createViewStatements())
+            run(db, view);
+        insert(db, QStringLiteral("Captures"),
+            {{QStringLiteral("TimeStamp"), QStringLiteral("2003-04-05 06:07:08")},
+                {QStringLiteral("Operator"), QStringLiteral("Old hand")}});
+        insert(db, QStringLiteral("Plots"),
+            {{QStringLiteral("CaptureID"), 1},
+                {QStringLiteral("Header"), QStringLiteral("GRAPH %1").arg(version, 0, 'f', 2)},
+                {QStringLiteral("MainTitle"), QStringLiteral("Old trace")},
+                {QStringLiteral("DielectricConstant"), 3}, {QStringLiteral("InsertionLoss"), 2},
+                {QStringLiteral("PointsBuffer"), QStringLiteral("1\n2\n3")},
+                {QStringLiteral("NumPoints"), 1}});
+        for (int n = 1; n <= 2; ++n) {
+            insert(db, QStringLiteral("Markers"),
+                {{QStringLiteral("PlotID"), 1}, {QStringLiteral("MarkerNumber"), n},
+                    {QStringLiteral("Status"), 1}, {QStringLiteral("ArrayPoint"), 10 * n},
+                    {QStringLiteral("Frequency"), 100.5 * n}, {QStringLiteral("Value"), 0},
+                    {QStringLiteral("DeltaStatus"), 0}, {QStringLiteral("Point"), 0}});
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QStringList clientHeaderLines()
+{
+    return {
+        QStringLiteral("GRAPH 2.10"),
+        QStringLiteral("Return Loss"),
+        QStringLiteral("Site 4 sector 2"),
+        QString(),
+        QString(),
+        QStringLiteral("-1"),
+        QStringLiteral("1"),
+        QStringLiteral("-50.5"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("3"),
+        QStringLiteral("-10.25"),
+        // Markers shown, their points and their frequencies.
+        QStringLiteral("True"),
+        QStringLiteral("False"),
+        QStringLiteral("1"),
+        QStringLiteral("False"),
+        QStringLiteral("10"),
+        QStringLiteral("20"),
+        QStringLiteral("30"),
+        QStringLiteral("40"),
+        QStringLiteral("1500.5"),
+        QStringLiteral("1600"),
+        QStringLiteral("1700.25"),
+        QStringLiteral("1800"),
+        QStringLiteral("S331D     "),
+        QStringLiteral("12345678"),
+        QString(),
+        QString(),
+        QStringLiteral("0"),
+        QString(),
+        QStringLiteral("MHz   "),
+        QStringLiteral("dB    "),
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("550"),
+        // Delta references.
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("1.00"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("10"),
+        QStringLiteral("20"),
+        QStringLiteral("30"),
+        QStringLiteral("40"),
+        QStringLiteral("0"),
+        QStringLiteral("100"),
+        QStringLiteral("1"),
+        QStringLiteral("0.5"),
+        QStringLiteral("1500.000"),
+        QStringLiteral("2500.000"),
+        QStringLiteral("Capture 1"),
+        QStringLiteral("1"),
+        QStringLiteral("1000000"),
+        QStringLiteral("11:22:33"),
+        QStringLiteral("Dec 15, 2026   "),
+        QStringLiteral("Trace A"),
+        QStringLiteral("1"),
+        QStringLiteral("1"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("RG-58               "),
+        QStringLiteral("WR-90               "),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("10"),
+    };
+}
+
+QString clientHeaderBuffer()
+{
+    return clientHeaderLines().join(QLatin1Char('\n'));
+}
+
+QString awkwardPoints()
+{
+    QString points = QStringLiteral("GRAPH 4.1 head");
+    points += QChar(u'\0');
+    points += QChar(static_cast<char16_t>(0xD800));
+    points += QStringLiteral("x");
+    points += QChar(static_cast<char16_t>(0xDFFF));
+    points += QChar(static_cast<char16_t>(0xFFFF));
+    points += QStringLiteral("\r\n-12.5\n");
+    return points;
+}
+
+} // namespace harnel::fixtures

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Trace database files and hand-over records for the server's tests.
+namespace harnel::fixtures {
+
+// Writes a trace database of an older schema version (1.0, 1.1, 1.2, 1.3 or 2.0) as older
+// servers made it: capture 1 with plot 1, a row of that record version whose header is
+// "GRAPH " and the version with two decimals, DielectricConstant 3, PointsBuffer "1\n2\n3",
+// and two marker rows. A 1.0 file keeps DielectricConstant and InsertionLoss as 16-bit
+// integers.
+void writeOlderFile(const QString& path, float version);
+
+// The 73 header lines the main program sends for a trace, without a final line feed.
+QStringList clientHeaderLines();
+QString clientHeaderBuffer();
+
+// A points text holding U+0000, a lone U+D800 and a lone U+DFFF among ordinary units.
+QString awkwardPoints();
+
+} // namespace harnel::fixtures
