@@ -14,8 +14,6 @@ namespace {
 constexpr int DayRole = Qt::UserRole;
 constexpr int EntryRole = Qt::UserRole + 1;
 
-constexpr int WidthTwips = 6375;
-constexpr int HeightTwips = 6300;
 constexpr int ButtonTopTwips = 5520;
 constexpr int ButtonWidthTwips = 975;
 constexpr int ButtonHeightTwips = 375;
@@ -25,11 +23,7 @@ const QString CaptureInstruction = QStringLiteral(
 const QString SaveInstruction = QStringLiteral(
     "Please click to select the plot(s) you wish to save as .dat file.\nClick the OK button to continue.");
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {
-        ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width), ui::twipsToPixels(height)};
-}
+using ui::twipsRect;
 
 QLabel* captionLabel(QWidget* parent, const QString& text, int left, int top, int width)
 {
@@ -66,7 +60,7 @@ FrmDownloadDialogKV6::FrmDownloadDialogKV6(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmDownloadDialogKV6"));
-    setFixedSize(ui::twipsToPixels(WidthTwips), ui::twipsToPixels(HeightTwips));
+    setFixedSize(ui::twipsSize(6375, 6300));
     captionLabel(this, QStringLiteral("Model :"), 120, 120, 1100);
     lblModel = valueLabel(this, "lblModel", 1300, 120, 1900);
     captionLabel(this, QStringLiteral("Firmware Version :"), 120, 420, 1700);

@@ -9,6 +9,7 @@
 
 #include <App_Main.h>
 #include <CaptureState.h>
+#include <DatConditions.h>
 #include <FirmwareVersion.h>
 #include <InstrumentFamily.h>
 #include <MessageBox.h>
@@ -29,7 +30,6 @@ namespace KorvCapture {
 namespace {
 
 constexpr qint16 ModeSpectrum = 9;
-constexpr qint16 ModeRssi = 59;
 constexpr int WarningStyle = ui::vbExclamation | ui::vbMsgBoxSetForeground;
 const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
@@ -44,7 +44,7 @@ bool uploadableTrace(const TraceHeader& trace)
 {
     switch (trace.MeasMode) {
     case ModeSpectrum:
-    case ModeRssi:
+    case File_IO::conditions::RssiMode:
         return true;
     case 0:
     case 1:
@@ -160,7 +160,7 @@ private:
             return Ending::Normal;
         }
         RecordUploadResult result;
-        if (trace.MeasMode == ModeRssi) {
+        if (trace.MeasMode == File_IO::conditions::RssiMode) {
             if (!takesRssiRecord(family, trace)) {
                 return Ending::RefusedModel;
             }

@@ -15,7 +15,7 @@ namespace KorvCapture {
 
 namespace {
 
-constexpr int SettleMs = 100;
+constexpr int ReadingPauseMs = 100;
 
 enum class Meter
 {
@@ -167,7 +167,7 @@ DecodeOutcome Decode_PowerMeter_Trace(qint16 family, QByteArray& reply, const SA
             setIf(r.u8(l.Pos_ExtRefFreq), h.ExtRefFreq);
             setIf(r.u16(l.Pos_SignalStdIndex), h.SignalStdIndex);
             setIf(r.u16(l.Pos_Channel), h.Channel);
-            APIDeclares::Wait_ms(SettleMs);
+            APIDeclares::Wait_ms(ReadingPauseMs);
             run.step("reading");
             reading(r, l, h);
             fillWindow(r, l, h, run);
@@ -214,7 +214,7 @@ DecodeOutcome Decode_HIPM_Trace(qint16 family, QByteArray& reply, const SA_Trace
                 Set_Gps_Longitude(h, *v);
             }
             setIf(r.u16(l.Pos_GpsAltitude), h.GpsAltitude);
-            APIDeclares::Wait_ms(SettleMs);
+            APIDeclares::Wait_ms(ReadingPauseMs);
             setLong(r.u8(l.Pos_HipmStatus), h.HipmStatus);
             fillWindow(r, l, h, run);
         });

@@ -1,5 +1,6 @@
 #include "RssiUploadRecord.h"
 
+#include "UploadLevels.h"
 #include "UploadRecordBytes.h"
 #include "UploadRecordHeader.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr quint16 RssiLengthWord = 3402; // a record of 401 points
 constexpr quint8 ModeRssi = 59;
-constexpr double OffsetZero = 270000;
 constexpr int SpareBlanks = 84;
 
 } // namespace
@@ -30,13 +30,13 @@ std::optional<QByteArray> RSSI_Upload_Record(const TraceHeader& trace, const QSt
     UploadRecordBytes out;
     out.raw(UpLoadRecordHeader(UploadRecordKind::Rssi, RssiLengthWord, ModeRssi, trace, name));
     out.u32(trace.CenterFrequency * F);
-    out.u32(trace.ScaleMax * L + OffsetZero);
+    out.u32(trace.ScaleMax * L + LevelOffsetZero);
     out.u32((trace.ScaleMax - trace.ScaleMin) / 10 * L);
     out.u32(trace.RBW * F);
     out.u32(trace.VBW * F);
     const bool traceMath = trace.DitherStatus != 0 && (trace.TraceMath == 1 || trace.TraceMath == 2);
     out.u8(traceMath ? trace.TraceMath : 0);
-    out.u32(trace.RefLevelOffset * 1000 + OffsetZero);
+    out.u32(trace.RefLevelOffset * 1000 + LevelOffsetZero);
     out.u8(trace.ExtRefFreq);
     out.u16(trace.SignalStdIndex);
     out.u16(trace.RssiChannel);
@@ -53,7 +53,7 @@ std::optional<QByteArray> RSSI_Upload_Record(const TraceHeader& trace, const QSt
     out.u16(trace.GpsAltitudeRaw);
     out.blanks(SpareBlanks);
     for (int i = 0; i < points; ++i) {
-        out.u32((levels[size_t(i)] + trace.RefLevelOffset) * L + OffsetZero);
+        out.u32((levels[size_t(i)] + trace.RefLevelOffset) * L + LevelOffsetZero);
         out.u16(latitudeOffsets.at(0, i));
         out.u16(longitudeOffsets.at(0, i));
     }

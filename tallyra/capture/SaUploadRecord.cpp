@@ -21,7 +21,6 @@ namespace {
 constexpr quint16 SpectrumLengthWord = 1888;
 constexpr quint8 ModeSpectrumAnalyzer = 48;
 constexpr quint8 ModeSaTransmission = 49;
-constexpr double OffsetZero = 270000;
 const QString InterferenceText = QStringLiteral("Interference");
 
 enum class SaLayout
@@ -140,7 +139,7 @@ public:
         out_.text(trace_.AntennaName.text(), 16);
         statusBytes();
         out_.u8(trace_.Averaging);
-        out_.u32(trace_.RefLevelOffset * 1000 + OffsetZero);
+        out_.u32(trace_.RefLevelOffset * 1000 + LevelOffsetZero);
         if (layout == SaLayout::Short) {
             out_.blanks(30);
             return;
@@ -170,14 +169,14 @@ public:
             return;
         }
         for (qint16 i = 0; i < trace_.NumPoints; ++i) {
-            out_.u32(levelToDbm(levels[size_t(i)]) * L_ + OffsetZero + L_ * trace_.RefLevelOffset);
+            out_.u32(levelToDbm(levels[size_t(i)]) * L_ + LevelOffsetZero + L_ * trace_.RefLevelOffset);
         }
     }
 
     UploadRecordBytes& out() { return out_; }
 
 private:
-    double offsetForm(double level) const { return level * L_ + OffsetZero; }
+    double offsetForm(double level) const { return level * L_ + LevelOffsetZero; }
 
     // 4 (volts) or 5 (watts) for a trace shown in a linear unit.
     std::optional<qint16> linearUnit() const

@@ -24,7 +24,7 @@ constexpr int LargestCount = 32767;
 constexpr qint64 FirstWaitMs = 4000;
 constexpr qint64 RestWaitMs = 20000;
 constexpr int StartPauseMs = 500;
-constexpr int SettleMs = 1000;
+constexpr int DirectorySettleMs = 1000;
 
 void showProgress()
 {
@@ -94,7 +94,7 @@ Block readBlock(CommControl& comm, const std::function<std::optional<int>(const 
             = waitForReply(comm, {ReplyCount::AtLeast, *expected - int(block.reply.size()), RestWaitMs, true},
                 APIDeclares::GetTickCount());
     }
-    APIDeclares::Wait_ms(SettleMs);
+    APIDeclares::Wait_ms(DirectorySettleMs);
     block.reply += comm.input();
     if (rest == WaitEnd::Aborted || Capture_Abort_Requested()) {
         App_Main::HideInProgress();

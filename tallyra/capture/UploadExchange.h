@@ -32,6 +32,9 @@ bool Send_Upload_Bytes(const QByteArray& bytes);
 // nothing came.
 quint8 Wait_Upload_Answer(CommControl& comm, qint64 limitMs, bool barFollowsWait);
 
+// How long the instrument may take to acknowledge a spectrum, RSSI or prepared record.
+inline constexpr qint64 RecordAnswerLimitMs = 25000;
+
 // The instruments whose answer to a record is looked at: families 12, 17, 19, 22 and 23, and
 // any instrument for a trace of family 30 or 31.
 bool Upload_Answer_Examined(qint16 instrumentFamily, qint16 traceFamily);

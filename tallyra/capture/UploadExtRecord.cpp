@@ -15,7 +15,6 @@ namespace KorvCapture {
 namespace {
 
 constexpr qint16 SpectrumMode = 9;
-constexpr qint64 SpectrumAnswerLimitMs = 25000;
 constexpr qint64 CableAnswerLimitMs = 5000;
 constexpr qint16 MeasurementOn = -1;
 
@@ -50,7 +49,7 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
         return RecordUploadResult::Failed;
     }
     Set_Upload_Progress(90);
-    const quint8 answer = Wait_Upload_Answer(comm, SpectrumAnswerLimitMs, true);
+    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
     if (Upload_Answer_Examined(family, trace.InstrumentFamily)) {
         if (answer != LINK_ACK) {
             return Report_Unacknowledged_Record();

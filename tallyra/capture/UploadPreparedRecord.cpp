@@ -8,8 +8,6 @@ namespace KorvCapture {
 
 namespace {
 
-constexpr qint64 AnswerLimitMs = 25000;
-
 } // namespace
 
 bool Upload_Prepared_Record(CommControl& comm, const QByteArray& record)
@@ -17,7 +15,7 @@ bool Upload_Prepared_Record(CommControl& comm, const QByteArray& record)
     Set_Upload_Progress(75);
     const bool sent = Send_Upload_Bytes(char(CMD_UPLOAD_TRACE) + record);
     Set_Upload_Progress(90);
-    if (!sent || Wait_Upload_Answer(comm, AnswerLimitMs, true) != LINK_ACK) {
+    if (!sent || Wait_Upload_Answer(comm, RecordAnswerLimitMs, true) != LINK_ACK) {
         Report_Unacknowledged_Record();
         return false;
     }

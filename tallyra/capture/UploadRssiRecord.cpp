@@ -10,8 +10,6 @@ namespace KorvCapture {
 
 namespace {
 
-constexpr qint64 AnswerLimitMs = 25000;
-
 // The record is named after the sub-title given, which becomes the trace's designator too.
 bool sendRecord(CommControl& comm, const QString& subTitle)
 {
@@ -42,7 +40,7 @@ RecordUploadResult Upload_RSSI_Record(CommControl& comm, qint16 family)
         return RecordUploadResult::Failed;
     }
     Set_Upload_Progress(90);
-    const quint8 answer = Wait_Upload_Answer(comm, AnswerLimitMs, true);
+    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
     if (Upload_Answer_Examined(family, trace.InstrumentFamily) && answer != LINK_ACK) {
         return Report_Unacknowledged_Record();
     }

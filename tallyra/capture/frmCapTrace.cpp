@@ -7,14 +7,7 @@
 
 namespace {
 
-constexpr int WidthTwips = 5385;
-constexpr int HeightTwips = 2205;
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {
-        ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width), ui::twipsToPixels(height)};
-}
+using ui::twipsRect;
 
 QLabel* label(QWidget* parent, const QString& text, QRect place)
 {
@@ -38,7 +31,7 @@ frmCapTrace::frmCapTrace(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCapTrace"));
     setWindowTitle(QStringLiteral("Select Plots"));
-    setFixedSize(ui::twipsToPixels(WidthTwips), ui::twipsToPixels(HeightTwips));
+    setFixedSize(ui::twipsSize(5385, 2205));
     label(this, QStringLiteral("Model :"), twipsRect(120, 120, 800, 255));
     lblModel = valueLabel(this, "lblModel", twipsRect(960, 120, 1500, 255));
     label(this, QStringLiteral("Firmware :"), twipsRect(2580, 120, 1000, 255));

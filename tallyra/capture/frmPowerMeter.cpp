@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int WidthTwips = 6570;
-constexpr int HeightTwips = 5070;
 constexpr int ShownTopTwips = 1560;
 constexpr int ShownLeftTwips = 50;
 
@@ -54,7 +52,7 @@ frmPowerMeter::frmPowerMeter(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPowerMeter"));
     setWindowTitle(QStringLiteral("PowerMeter"));
-    setFixedSize(ui::twipsToPixels(WidthTwips), ui::twipsToPixels(HeightTwips));
+    setFixedSize(ui::twipsSize(6570, 5070));
 
     menuBar = new QMenuBar(this);
     QMenu* file = menuBar->addMenu(QStringLiteral("&File"));

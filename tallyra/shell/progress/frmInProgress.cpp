@@ -14,11 +14,7 @@
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {
-        ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width), ui::twipsToPixels(height)};
-}
+using ui::twipsRect;
 
 } // namespace
 
@@ -33,7 +29,7 @@ frmInProgress::frmInProgress(qint16& runState, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Capture Plots"));
-    setFixedSize(ui::twipsToPixels(4410), ui::twipsToPixels(1245));
+    setFixedSize(ui::twipsSize(4410, 1245));
     setCursor(Qt::WaitCursor);
 
     lblPrompt_->setObjectName(QStringLiteral("LblPrompt"));
