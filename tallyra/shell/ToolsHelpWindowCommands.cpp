@@ -44,6 +44,12 @@ void startEditor(const QString& program)
         ui::vbCritical + ui::vbMsgBoxSetForeground, App_Main::ProgramTitle);
 }
 
+ConvertToSmithChartSteps& smithChartSteps()
+{
+    static ConvertToSmithChartSteps steps;
+    return steps;
+}
+
 void openWebPage(const char* address)
 {
     // A page that does not open is not reported.
@@ -70,10 +76,19 @@ void mnuToolsDTF_Click(frmMain& main)
 void mnuToolsSmith_Click(frmMain& main)
 {
     Smith_From_Conversion = 1;
-    if (!convertible(main.ActiveForm())) {
+    TraceWindow* active = main.ActiveForm();
+    if (!convertible(active)) {
         ui::MsgBox(QStringLiteral("This plot cannot be converted to a\rSmith Chart."), ui::vbExclamation,
             MsgBox_Title);
+        return;
     }
+    if (smithChartSteps())
+        smithChartSteps()(*active);
+}
+
+void setConvertToSmithChartSteps(ConvertToSmithChartSteps steps)
+{
+    smithChartSteps() = std::move(steps);
 }
 
 void showPreferences(frmMain& main, int tab)
