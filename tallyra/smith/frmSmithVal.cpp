@@ -59,10 +59,10 @@ QFrame* framedBox(QWidget* parent, int top)
 frmSmithVal& frmSmithVal::load()
 {
     QPointer<frmSmithVal>& dialog = smithvalues::instance();
-    if (!dialog) {
+    if (!dialog)
         dialog = new frmSmithVal(App_Main::MainWindow());
+    if (!dialog->isVisible())
         dialog->show();
-    }
     return *dialog;
 }
 
@@ -73,7 +73,8 @@ frmSmithVal* frmSmithVal::loaded()
 
 void frmSmithVal::closeIfFollowing(int tag)
 {
-    if (frmSmithVal* dialog = loaded(); dialog && dialog->get_current_smith_tag() == tag)
+    if (frmSmithVal* dialog = loaded();
+        dialog && dialog->isVisible() && dialog->get_current_smith_tag() == tag)
         dialog->close();
 }
 
@@ -127,8 +128,10 @@ frmSmithVal::frmSmithVal(QWidget* owner)
     txtRL = label(loss, QString(), twips(60, 60, 1485, 240));
     txtSWR = label(loss, QString(), twips(60, 300, 1485, 255));
 
-    const std::pair<const char*, int> captions[] = {{"Data Point", 120}, {"Freq", 630}, {"Rho", 1065},
-        {"Phase", 1320}, {"r", 1665}, {"x", 1905}, {"RL", 2280}, {"VSWR", 2520}};
+    // "Data Point" takes two lines where the font is wider than the design's.
+    label(this, QStringLiteral("Data Point"), twips(75, 75, 780, 450))->setWordWrap(true);
+    const std::pair<const char*, int> captions[] = {{"Freq", 630}, {"Rho", 1065}, {"Phase", 1320},
+        {"r", 1665}, {"x", 1905}, {"RL", 2280}, {"VSWR", 2520}};
     for (const auto& [caption, top] : captions)
         label(this, QString::fromLatin1(caption), twips(75, top, 735, 300));
 
@@ -145,11 +148,6 @@ frmSmithVal::frmSmithVal(QWidget* owner)
 
     if (owner)
         move(owner->geometry().center() - rect().center());
-}
-
-void frmSmithVal::reject()
-{
-    close();
 }
 
 void frmSmithVal::ShowSmithValues(frmNewPESmith& window, qint16 array_pt)

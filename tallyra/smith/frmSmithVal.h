@@ -18,7 +18,7 @@ class frmSmithVal : public QDialog
 public:
     // The dialog, loaded and shown when it is not.
     static frmSmithVal& load();
-    // The dialog while it is loaded.
+    // The dialog while it is loaded (Close and Esc unload it).
     static frmSmithVal* loaded();
     // Closes the dialog when it follows the Smith window of the tag.
     static void closeIfFollowing(int tag);
@@ -42,9 +42,6 @@ public:
     QLabel* txtSWR = nullptr;
     QPushButton* SmithCmOK = nullptr;
     QPushButton* cmdClose = nullptr;
-
-public slots:
-    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
