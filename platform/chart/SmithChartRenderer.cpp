@@ -166,14 +166,7 @@ void paintSmithSymbol(QPainter& painter, int code, QPointF centre, double size, 
 void SmithChartRenderer::render(QPainter& painter, const QRectF& rect) const
 {
     using namespace smithdrawing;
-    painter.save();
-    const double scale = ChartRenderer::scaleFor(painter.device());
-    painter.translate(rect.topLeft());
-    painter.scale(scale, scale);
-    const QRectF area(0.0, 0.0, rect.width() / scale, rect.height() / scale);
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRectF area = ChartRenderer::beginLayout(painter, rect);
 
     const SmithChartLayout layout(model_, area);
     painter.fillRect(area, Qt::white);

@@ -216,34 +216,25 @@ void SmithChartWidget::focusOutEvent(QFocusEvent* event)
 
 void SmithChartWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    const auto tag = chartDragTag(event->mimeData());
-    if (!tag) {
-        event->ignore();
+    const auto tag = acceptChartDrag(event);
+    if (!tag)
         return;
-    }
-    event->acceptProposedAction();
     emit DragOver(*tag, 0);
 }
 
 void SmithChartWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    const auto tag = chartDragTag(event->mimeData());
-    if (!tag) {
-        event->ignore();
+    const auto tag = acceptChartDrag(event);
+    if (!tag)
         return;
-    }
-    event->acceptProposedAction();
     emit DragOver(*tag, 2);
 }
 
 void SmithChartWidget::dropEvent(QDropEvent* event)
 {
-    const auto tag = chartDragTag(event->mimeData());
-    if (!tag) {
-        event->ignore();
+    const auto tag = acceptChartDrag(event);
+    if (!tag)
         return;
-    }
-    event->acceptProposedAction();
     emit DragDrop(*tag);
 }
 

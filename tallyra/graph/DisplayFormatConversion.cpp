@@ -79,6 +79,23 @@ double convertedValue(Conversion f, qint16 from, qint16 to, double value)
     return to == ModeMilliRho ? result * 1000 : result;
 }
 
+void convertTrace(TraceHeader& header, std::array<double, TracePoints>& values, qint16 from, qint16 to,
+    Conversion f, bool scaleSegments)
+{
+    const auto scaled = [=](double v) { return convertedValue(f, from, to, v); };
+    const int n = std::clamp<int>(header.NumPoints, 0, TracePoints);
+    std::transform(values.begin(), values.begin() + n, values.begin(), scaled);
+    header.LimitValue = scaled(header.LimitValue);
+    for (LimitSegment& segment : header.LimitSegments) {
+        segment.StartAmp = scaleSegments ? scaled(segment.StartAmp) : f(segment.StartAmp);
+        segment.StopAmp = scaleSegments ? scaled(segment.StopAmp) : f(segment.StopAmp);
+    }
+    const double bottom = static_cast<float>(header.ScaleMin);
+    const double top = static_cast<float>(header.ScaleMax);
+    header.ScaleMin = scaled(bottom);
+    header.ScaleMax = scaled(top);
+}
+
 std::optional<ModeTexts> textsOf(qint16 mode)
 {
     switch (mode) {
@@ -108,29 +125,6 @@ QString ConvertGraphTitle(const QString& title, qint16 toType, qint16 fromType)
 
 } // namespace displayformat
 
-namespace graphconversion {
-
-// The graph converts the limit-segment amplitudes as it converts the values.
-void convertValues(TraceHeader& header, std::array<double, TracePoints>& values, qint16 from, qint16 to,
-    displayformat::Conversion conversion)
-{
-    const auto f = [=](double v) { return displayformat::convertedValue(conversion, from, to, v); };
-    const int n = std::clamp<int>(header.NumPoints, 0, TracePoints);
-    std::transform(values.begin(), values.begin() + n, values.begin(), f);
-    header.LimitValue = f(header.LimitValue);
-    for (LimitSegment& segment : header.LimitSegments) {
-        segment.StartAmp = f(segment.StartAmp);
-        segment.StopAmp = f(segment.StopAmp);
-    }
-    // The bounds are kept in single precision in the trace files.
-    const double bottom = static_cast<float>(header.ScaleMin);
-    const double top = static_cast<float>(header.ScaleMax);
-    header.ScaleMin = f(bottom);
-    header.ScaleMax = f(top);
-}
-
-} // namespace graphconversion
-
 qint16 frmNewPEGraph::ConvertData(qint16 Plotindex, qint16 toType)
 {
     if (!isTraceSlot(Plotindex))
@@ -147,7 +141,8 @@ qint16 frmNewPEGraph::ConvertData(qint16 Plotindex, qint16 toType)
         header.MeasUnit = QString::fromLatin1(texts->measUnit);
         header.YUnits = QString::fromLatin1(texts->yUnits);
         if (const auto f = displayformat::conversionOf(fromType, toType))
-            graphconversion::convertValues(header, traces().Local_Trace_Mag[slot], fromType, toType, *f);
+            // The graph converts the limit-segment amplitudes as it converts the values.
+            displayformat::convertTrace(header, traces().Local_Trace_Mag[slot], fromType, toType, *f, true);
     }
     header.MainTitle = ConvertGraphTitle(shownTitle, toType, fromType);
     chart.put(chart::PEactions, chart::ActionRedrawAnnotations);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <TraceStore.h>
+#include <array>
 #include <optional>
 
 // The conversions between the display formats of a reflection trace, shared by the graph and
@@ -22,6 +24,12 @@ using Conversion = double (*)(double);
 std::optional<Conversion> conversionOf(qint16 from, qint16 to);
 // The value in mode `to`: f with the milliRho factor 1000 on the side that holds milliRho.
 double convertedValue(Conversion f, qint16 from, qint16 to, double value);
+
+// Converts a trace's values (its NumPoints, within the store), limit value, ten limit-segment
+// amplitudes and scale bounds (read in single precision, as the files keep them) from mode
+// `from` to `to`. The segment amplitudes take the milliRho factor only when scaleSegments is set.
+void convertTrace(TraceHeader& header, std::array<double, TracePoints>& values, qint16 from, qint16 to,
+    Conversion f, bool scaleSegments);
 
 struct ModeTexts
 {

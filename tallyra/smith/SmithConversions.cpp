@@ -38,25 +38,6 @@ std::optional<displayformat::ModeTexts> textsOf(qint16 mode)
     return displayformat::textsOf(mode);
 }
 
-// Values, limit value and scale bounds carry the milliRho factor; the limit-segment amplitudes
-// of a milliRho trace are held as rho already and take the function alone.
-void convertSlot(
-    TraceHeader& header, std::array<double, TracePoints>& values, qint16 from, qint16 to, Conversion f)
-{
-    const auto scaled = [=](double v) { return displayformat::convertedValue(f, from, to, v); };
-    const int n = std::clamp<int>(header.NumPoints, 0, TracePoints);
-    std::transform(values.begin(), values.begin() + n, values.begin(), scaled);
-    header.LimitValue = scaled(header.LimitValue);
-    for (LimitSegment& segment : header.LimitSegments) {
-        segment.StartAmp = f(segment.StartAmp);
-        segment.StopAmp = f(segment.StopAmp);
-    }
-    const double bottom = static_cast<float>(header.ScaleMin);
-    const double top = static_cast<float>(header.ScaleMax);
-    header.ScaleMin = scaled(bottom);
-    header.ScaleMax = scaled(top);
-}
-
 } // namespace smithconversion
 
 qint16 frmNewPESmith::ConvertData(qint16 Plotindex, qint16 toType)
@@ -77,7 +58,8 @@ qint16 frmNewPESmith::ConvertData(qint16 Plotindex, qint16 toType)
             : displayformat::conversionOf(fromType, toType);
         // The Smith window converts no two-port cable loss, which it never holds.
         if (f && fromType != displayformat::ModeCableLossTwoPort)
-            smithconversion::convertSlot(header, store_->Local_Trace_Mag[slot], fromType, toType, *f);
+            // The limit-segment amplitudes of a milliRho trace are held as rho already.
+            displayformat::convertTrace(header, store_->Local_Trace_Mag[slot], fromType, toType, *f, false);
     }
     header.MainTitle = ConvertGraphTitle(shownTitle, toType, fromType);
     Pesmith->model().setPEactions(chart::SmithActionRepaint);
