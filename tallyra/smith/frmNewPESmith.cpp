@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 
 #include <App_Main.h>
 #include <GraphCloseQuestion.h>
@@ -51,8 +50,7 @@ void clearSearchRequests()
 } // namespace smithwindow
 
 frmNewPESmith::frmNewPESmith(QWidget* parent)
-    : TraceWindow(parent)
-    , store_(std::make_unique<GraphTraceStore>())
+    : ChartTraceWindow(WindowKind::NewPESmith, parent)
 {
     setObjectName(QStringLiteral("frmNewPESmith"));
     resize(
@@ -66,15 +64,6 @@ frmNewPESmith::frmNewPESmith(QWidget* parent)
 
 frmNewPESmith::~frmNewPESmith() = default;
 
-bool frmNewPESmith::update_filename_caption(const QString& the_filename)
-{
-    store_->Local_Trace_Header[0].FileName = the_filename;
-    setWindowTitle(the_filename);
-    if (DocState* state = docState())
-        state->Modified = 0;
-    return true;
-}
-
 qint16 frmNewPESmith::get_num_traces()
 {
     if (Smith_Drag_Over_Flag != 1)
@@ -86,36 +75,6 @@ bool frmNewPESmith::undo_overlay()
 {
     store_->Local_Trace_Header[0].TraceCount = 1;
     return Display_Graph_Now(1);
-}
-
-qint16 frmNewPESmith::get_measurement_domain()
-{
-    return store_->Local_Trace_Header[0].MeasDomain;
-}
-
-qint16 frmNewPESmith::get_measurement_mode()
-{
-    return store_->Local_Trace_Header[0].MeasMode;
-}
-
-bool frmNewPESmith::Copy_Trace_Header_To_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyHeaderToPublic(Pub_index, local_index);
-}
-
-bool frmNewPESmith::Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyHeaderFromPublic(Pub_index, local_index);
-}
-
-bool frmNewPESmith::Copy_Trace_Data_To_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyDataToPublic(Pub_index, local_index);
-}
-
-bool frmNewPESmith::Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyDataFromPublic(Pub_index, local_index);
 }
 
 void frmNewPESmith::Form_Activate()
@@ -179,21 +138,4 @@ void frmNewPESmith::closeEvent(QCloseEvent* event)
     frmSmithVal::closeIfFollowing(Tag.toInt());
     App_Main::Pool(WindowKind::NewPESmith).releaseSlot(Tag);
     event->accept();
-}
-
-QWidget* frmNewPESmith::outerWindow()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    return frame ? static_cast<QWidget*>(frame) : this;
-}
-
-DocState* frmNewPESmith::docState() const
-{
-    return App_Main::Pool(WindowKind::NewPESmith).States(Tag.toInt());
-}
-
-void frmNewPESmith::Mark_Modified()
-{
-    if (DocState* state = docState())
-        state->Modified = -1;
 }

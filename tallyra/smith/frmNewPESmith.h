@@ -1,17 +1,13 @@
 #pragma once
 
-#include <GraphTraceStore.h>
+#include <ChartTraceWindow.h>
 #include <SmithChartWidget.h>
-#include <TraceWindow.h>
-#include <memory>
 #include <optional>
-
-struct DocState;
 
 // The Smith chart window: a reflection trace (magnitude and phase at each frequency) and up to
 // nine overlays in a store of ten slots, shown as normalised impedance in the chart Pesmith. It
 // answers the trace-window protocol as GCT_SMITH.
-class frmNewPESmith : public TraceWindow
+class frmNewPESmith : public ChartTraceWindow
 {
     Q_OBJECT
 
@@ -19,28 +15,18 @@ public:
     explicit frmNewPESmith(QWidget* parent = nullptr);
     ~frmNewPESmith() override;
 
-    GraphTraceStore& traces() { return *store_; }
-    const GraphTraceStore& traces() const { return *store_; }
-
     chart::SmithChartWidget* Pesmith = nullptr;
 
     QWidget* chartControl() override { return Pesmith; }
 
     // Life cycle and the simple members.
-    bool update_filename_caption(const QString& the_filename) override;
     qint16 get_num_traces() override;
     bool undo_overlay() override;
     qint16 get_graph_control_type() override { return GCT_SMITH; }
-    qint16 get_measurement_domain() override;
-    qint16 get_measurement_mode() override;
     bool ShowPlotProps() override { return true; }
     bool set_limit_status(qint16, double) override { return true; }
     qint16 get_limit_status() override { return 0; }
     double get_limit_value() override { return 0; }
-    bool Copy_Trace_Header_To_Public(qint16 Pub_index, qint16 local_index) override;
-    bool Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index) override;
-    bool Copy_Trace_Data_To_Public(qint16 Pub_index, qint16 local_index) override;
-    bool Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index) override;
     qint16 Measurement_Mode() override { return measurementMode_; }
     qint16 domain() override { return domain_; }
     bool graph_zoomed() override { return graphZoomed_; }
@@ -90,9 +76,6 @@ private:
         double x;
     };
 
-    QWidget* outerWindow();
-    DocState* docState() const;
-    void Mark_Modified();
     void Set_Graph_Defaults();
     // Points 0 .. n - 1 of the slot as (r, x), the rest of the subset null.
     void Load_Trace_Points(int slot, int n);
@@ -104,7 +87,6 @@ private:
     void Chart_DragOver(const QString& sourceTag, int state);
     void Chart_DragDrop(const QString& sourceTag);
 
-    std::unique_ptr<GraphTraceStore> store_;
     qint16 measurementMode_ = 0;
     qint16 domain_ = 0;
     bool graphZoomed_ = false;
