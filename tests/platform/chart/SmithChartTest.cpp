@@ -14,8 +14,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace chart;
-
 namespace {
 
 constexpr double NullValue = -99999;
@@ -25,7 +23,7 @@ struct ShownSmithChart
 {
     ShownSmithChart()
     {
-        SmithChartModel& m = widget.model();
+        chart::SmithChartModel& m = widget.model();
         m.SmithChart = true;
         m.AllowDataHotSpots = true;
         m.AllowZooming = 1;
@@ -43,7 +41,7 @@ struct ShownSmithChart
 
     QPoint pixelOf(double r, double x) const { return widget.impedanceToPixel(r, x)->toPoint(); }
 
-    SmithChartWidget widget;
+    chart::SmithChartWidget widget;
 };
 
 double distance(QPointF a, QPointF b)
@@ -53,8 +51,8 @@ double distance(QPointF a, QPointF b)
 
 TEST(SmithChart, ImpedancesMapOntoTheChartCircle)
 {
-    SmithChartModel model;
-    const SmithChartLayout layout(model, QRectF(0, 0, 600, 500));
+    chart::SmithChartModel model;
+    const chart::SmithChartLayout layout(model, QRectF(0, 0, 600, 500));
     const QRectF circle = layout.chartCircle();
     EXPECT_LT(distance(*layout.impedanceToPixel(1, 0), circle.center()), 1e-9);
     EXPECT_LT(distance(*layout.impedanceToPixel(0, 0), QPointF(circle.left(), circle.center().y())), 1e-9);
@@ -79,16 +77,17 @@ int pixelsOf(const QImage& image, QColor color, const QRect& within)
 
 TEST(SmithChart, ANullPointSplitsTheLineAndFarPointsAreClipped)
 {
-    SmithChartModel model;
+    chart::SmithChartModel model;
     model.setSubsets(1);
     model.setPoints(3);
     model.SubsetColors[0] = 255;
     model.SubsetLineTypes[0] = 6;
     const auto draw = [&model] {
-        return renderImage([&model](QPainter& p, const QRectF& r) { SmithChartRenderer(model).render(p, r); },
+        return chart::renderImage(
+            [&model](QPainter& p, const QRectF& r) { chart::SmithChartRenderer(model).render(p, r); },
             QSize(600, 500));
     };
-    const SmithChartLayout layout(model, QRectF(0, 0, 600, 500));
+    const chart::SmithChartLayout layout(model, QRectF(0, 0, 600, 500));
     // From the short circuit (r = 0.2) over the centre to r = 5 on the real axis.
     model.setXData(0, 0, 0.2);
     model.setYData(0, 0, 0);
@@ -113,7 +112,7 @@ TEST(SmithChart, ANullPointSplitsTheLineAndFarPointsAreClipped)
 
 TEST(SmithChart, PutsDoNotRepaintAndActionZeroRepaintsOnce)
 {
-    SmithChartModel model;
+    chart::SmithChartModel model;
     int repaints = 0;
     model.setRepaintListener([&repaints] { ++repaints; });
     model.setSubsets(10);
@@ -127,15 +126,15 @@ TEST(SmithChart, PutsDoNotRepaintAndActionZeroRepaintsOnce)
     model.MainTitle = QStringLiteral("Smith Chart");
     model.setMultiBottomTitle(0, QStringLiteral("Resolution:  130||"));
     EXPECT_EQ(repaints, 0);
-    model.setPEactions(SmithActionRebuild);
+    model.setPEactions(chart::SmithActionRebuild);
     EXPECT_EQ(repaints, 1);
-    model.setPEactions(SmithActionRepaint);
+    model.setPEactions(chart::SmithActionRepaint);
     EXPECT_EQ(repaints, 2);
 }
 
 TEST(SmithChart, PointsBeyondTheArraysAreIgnoredAndReadAsNull)
 {
-    SmithChartModel model;
+    chart::SmithChartModel model;
     model.setSubsets(10);
     model.setPoints(550);
     model.setXData(10, 0, 1.0);
@@ -152,7 +151,7 @@ TEST(SmithChart, AClickNearAPointRaisesItsHotSpotAndFarFromAllNothing)
     ShownSmithChart chart;
     chart.put(0, 12, 1.0, 0.0);
     chart.put(2, 40, 0.5, 1.0);
-    QSignalSpy hotSpots(&chart.widget, &SmithChartWidget::DataHotSpot);
+    QSignalSpy hotSpots(&chart.widget, &chart::SmithChartWidget::DataHotSpot);
 
     QTest::mouseClick(&chart.widget, Qt::LeftButton, {}, chart.pixelOf(0.5, 1.0) + QPoint(2, 1));
     ASSERT_EQ(hotSpots.count(), 1);
@@ -166,7 +165,7 @@ TEST(SmithChart, AClickNearAPointRaisesItsHotSpotAndFarFromAllNothing)
 TEST(SmithChart, AZoomDragRaisesZoomInAndActionTwentyUndoesIt)
 {
     ShownSmithChart chart;
-    QSignalSpy zooms(&chart.widget, &SmithChartWidget::ZoomIn);
+    QSignalSpy zooms(&chart.widget, &chart::SmithChartWidget::ZoomIn);
     const QRectF circle = chart.widget.chartCircle();
     const QPoint from = circle.center().toPoint();
     const QPoint to = (circle.center() + QPointF(circle.width() / 4, circle.height() / 4)).toPoint();
@@ -177,14 +176,14 @@ TEST(SmithChart, AZoomDragRaisesZoomInAndActionTwentyUndoesIt)
     ASSERT_TRUE(chart.widget.model().zoomWindow());
     EXPECT_GT(chart.widget.chartCircle().width(), circle.width() * 3);
 
-    chart.widget.model().setPEactions(SmithActionResetZoom);
+    chart.widget.model().setPEactions(chart::SmithActionResetZoom);
     EXPECT_FALSE(chart.widget.model().zoomWindow());
     EXPECT_NEAR(chart.widget.chartCircle().width(), circle.width(), 1e-9);
 }
 
 TEST(SmithChart, TheSvgCopyHasTheAskedViewBox)
 {
-    SmithChartModel model;
+    chart::SmithChartModel model;
     model.MainTitle = QStringLiteral("Smith Chart");
     model.setSubsets(1);
     model.setPoints(2);
