@@ -44,12 +44,6 @@ void startEditor(const QString& program)
         ui::vbCritical + ui::vbMsgBoxSetForeground, App_Main::ProgramTitle);
 }
 
-ConvertToSmithChartSteps& smithChartSteps()
-{
-    static ConvertToSmithChartSteps steps;
-    return steps;
-}
-
 void openWebPage(const char* address)
 {
     // A page that does not open is not reported.
@@ -59,6 +53,7 @@ void openWebPage(const char* address)
 } // namespace
 
 std::function<void(frmMain&)> mnuToolsDTF_ShowDialog;
+std::function<void(TraceWindow&)> mnuToolsSmith_Convert;
 
 void mnuToolsDTF_Click(frmMain& main)
 {
@@ -82,13 +77,8 @@ void mnuToolsSmith_Click(frmMain& main)
             MsgBox_Title);
         return;
     }
-    if (smithChartSteps())
-        smithChartSteps()(*active);
-}
-
-void setConvertToSmithChartSteps(ConvertToSmithChartSteps steps)
-{
-    smithChartSteps() = std::move(steps);
+    if (mnuToolsSmith_Convert)
+        mnuToolsSmith_Convert(*active);
 }
 
 void showPreferences(frmMain& main, int tab)

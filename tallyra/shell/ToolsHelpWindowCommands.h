@@ -15,13 +15,12 @@ namespace toolscommands {
 // The dialog step of Distance-to-fault, supplied by the distance-to-fault code: shows its dialog
 // modally for the main window's active window. Unset, the command ends after its checks.
 extern std::function<void(frmMain&)> mnuToolsDTF_ShowDialog;
+// The conversion steps of Convert to Smith Chart, supplied by the Smith window's code: opens the
+// accepted window's own trace in a new Smith window. Unset, the command ends after its check.
+extern std::function<void(TraceWindow& source)> mnuToolsSmith_Convert;
 
 void mnuToolsDTF_Click(frmMain& main);
 void mnuToolsSmith_Click(frmMain& main);
-// What Convert to Smith Chart does with a window it accepts (the Smith window's code supplies
-// it); without it the command stops after its test.
-using ConvertToSmithChartSteps = std::function<void(TraceWindow& source)>;
-void setConvertToSmithChartSteps(ConvertToSmithChartSteps steps);
 // Shows the preferences dialog, on the tab when it is given (1..5), else on the last one shown.
 void showPreferences(frmMain& main, int tab = 0);
 void mnuHelpContents_Click(frmMain& main);

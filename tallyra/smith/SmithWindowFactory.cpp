@@ -18,7 +18,7 @@ void RegisterSmithWindow()
         ConnectFormActivate(window, [window] { window->Form_Activate(); });
         return window;
     });
-    toolscommands::setConvertToSmithChartSteps(ConvertToSmithChart);
+    toolscommands::mnuToolsSmith_Convert = ConvertToSmithChart;
 }
 
 void ConvertToSmithChart(TraceWindow& source)

@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        toolscommands::setConvertToSmithChartSteps({});
+        toolscommands::mnuToolsSmith_Convert = {};
         EndToEndTest::TearDown();
     }
 };

@@ -20,7 +20,7 @@ void SmithWindowTest::SetUp()
 
 void SmithWindowTest::TearDown()
 {
-    toolscommands::setConvertToSmithChartSteps({});
+    toolscommands::mnuToolsSmith_Convert = {};
     GraphWindowTest::TearDown();
 }
 
