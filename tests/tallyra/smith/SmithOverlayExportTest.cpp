@@ -92,7 +92,7 @@ TEST_F(SmithOverlayExport, ASmithChartDroppedOnItselfDoesNothing)
     EXPECT_EQ(own(target).TraceCount, 1);
 }
 
-class SmithTextExport : public SmithOverlayExport
+class SmithOverlayExportText : public SmithOverlayExport
 {
 protected:
     frmNewPESmith* openExample()
@@ -117,7 +117,7 @@ const QString ExpectedText = QStringLiteral("Data Subset 1 : Mast 2\r\n"
                                             "Measurement Mode : Smith Chart\r\n"
                                             "Frequency(GHz   )\tMagnitude(Rho)\tPhase");
 
-TEST_F(SmithTextExport, TheFileEndsWithOneLineEndAndTheClipboardWithout)
+TEST_F(SmithOverlayExportText, TheFileEndsWithOneLineEndAndTheClipboardWithout)
 {
     frmNewPESmith* smith = openExample();
     QTemporaryDir dir;
@@ -131,7 +131,7 @@ TEST_F(SmithTextExport, TheFileEndsWithOneLineEndAndTheClipboardWithout)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), ExpectedText);
 }
 
-TEST_F(SmithTextExport, AMissingFolderIsReportedAndWritesNoFile)
+TEST_F(SmithOverlayExportText, AMissingFolderIsReportedAndWritesNoFile)
 {
     frmNewPESmith* smith = openExample();
     QTemporaryDir dir;
@@ -143,7 +143,7 @@ TEST_F(SmithTextExport, AMissingFolderIsReportedAndWritesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(SmithTextExport, ThePictureIsAnSvgOfTheChart)
+TEST_F(SmithOverlayExportText, ThePictureIsAnSvgOfTheChart)
 {
     frmNewPESmith* smith = openExample();
     QTemporaryDir dir;
