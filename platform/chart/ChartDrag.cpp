@@ -1,5 +1,6 @@
 #include "ChartDrag.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 
 namespace chart {
@@ -17,6 +18,16 @@ std::optional<QString> chartDragTag(const QMimeData* data)
     if (!data || !data->hasFormat(type))
         return std::nullopt;
     return QString::fromUtf8(data->data(type));
+}
+
+std::optional<QString> acceptChartDrag(QDropEvent* event)
+{
+    const auto tag = chartDragTag(event->mimeData());
+    if (tag)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return tag;
 }
 
 } // namespace chart

@@ -216,12 +216,12 @@ bool ChartModel::clearArray(int property)
 
 bool ChartModel::copyPicture(int width, int height)
 {
-    return copyToClipboard(*this, QSize(width, height));
+    return copyToClipboard(drawingOf(*this), QSize(width, height));
 }
 
 bool ChartModel::writePicture(int width, int height, const QString& path)
 {
-    return writeSvg(*this, path, QSize(width, height));
+    return writeSvg(drawingOf(*this), path, QSize(width, height));
 }
 
 QString ChartModel::text(int property) const

@@ -23,7 +23,7 @@ bool validPicture(QSize pictureUnits)
         && pictureUnits.height() / PictureUnitsPerPixel <= MaxImageSide;
 }
 
-QByteArray svgOf(const ChartModel& model, QSize pictureUnits)
+QByteArray svgOf(const ChartDrawing& drawing, QSize pictureUnits)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -34,42 +34,52 @@ QByteArray svgOf(const ChartModel& model, QSize pictureUnits)
     // Eight units per pixel: the renderer lays the chart out as on a screen and scales it.
     generator.setResolution(ScreenDpi * PictureUnitsPerPixel);
     QPainter painter(&generator);
-    ChartRenderer(model).render(painter, QRectF(QPointF(0, 0), pictureUnits));
+    drawing(painter, QRectF(QPointF(0, 0), pictureUnits));
     painter.end();
     return buffer.data();
 }
 
 } // namespace
 
+ChartDrawing drawingOf(const ChartModel& model)
+{
+    return [&model](QPainter& painter, const QRectF& rect) { ChartRenderer(model).render(painter, rect); };
+}
+
 QImage renderImage(const ChartModel& model, QSize pixels)
+{
+    return renderImage(drawingOf(model), pixels);
+}
+
+QImage renderImage(const ChartDrawing& drawing, QSize pixels)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    ChartRenderer(model).render(painter, QRectF(image.rect()));
+    drawing(painter, QRectF(image.rect()));
     painter.end();
     return image;
 }
 
-bool writeSvg(const ChartModel& model, const QString& path, QSize pictureUnits)
+bool writeSvg(const ChartDrawing& drawing, const QString& path, QSize pictureUnits)
 {
     if (!validPicture(pictureUnits))
         return false;
-    const QByteArray svg = svgOf(model, pictureUnits);
+    const QByteArray svg = svgOf(drawing, pictureUnits);
     QSaveFile file(path);
     if (svg.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     return file.write(svg) == svg.size() && file.commit();
 }
 
-bool copyToClipboard(const ChartModel& model, QSize pictureUnits)
+bool copyToClipboard(const ChartDrawing& drawing, QSize pictureUnits)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard || !validPicture(pictureUnits))
         return false;
     auto data = std::make_unique<QMimeData>();
-    data->setImageData(renderImage(model, pictureUnits / PictureUnitsPerPixel));
-    data->setData(QStringLiteral("image/svg+xml"), svgOf(model, pictureUnits));
+    data->setImageData(renderImage(drawing, pictureUnits / PictureUnitsPerPixel));
+    data->setData(QStringLiteral("image/svg+xml"), svgOf(drawing, pictureUnits));
     clipboard->setMimeData(data.release());
     return true;
 }

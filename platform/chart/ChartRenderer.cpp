@@ -145,14 +145,7 @@ void paintSubsets(QPainter& painter, const ChartModel& model, const ChartLayout&
 
 void ChartRenderer::render(QPainter& painter, const QRectF& rect) const
 {
-    painter.save();
-    const double scale = scaleFor(painter.device());
-    painter.translate(rect.topLeft());
-    painter.scale(scale, scale);
-    const QRectF area(0.0, 0.0, rect.width() / scale, rect.height() / scale);
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRectF area = beginLayout(painter, rect);
 
     const ChartLayout layout(model_, area);
     painter.fillRect(area, Qt::white);
@@ -165,6 +158,19 @@ void ChartRenderer::render(QPainter& painter, const QRectF& rect) const
     paintLegend(painter, model_, layout);
     paintSettingLines(painter, layout);
     painter.restore();
+}
+
+QRectF ChartRenderer::beginLayout(QPainter& painter, const QRectF& rect)
+{
+    painter.save();
+    const double scale = scaleFor(painter.device());
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
+    const QRectF area(0.0, 0.0, rect.width() / scale, rect.height() / scale);
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    return area;
 }
 
 double ChartRenderer::scaleFor(const QPaintDevice* device)

@@ -22,6 +22,9 @@ public:
 
     void render(QPainter& painter, const QRectF& rect) const;
 
+    // Saves the painter and sets it up for a layout in 96 dpi pixels inside rect, clipped to it;
+    // returns the layout's area. The caller restores the painter when done.
+    static QRectF beginLayout(QPainter& painter, const QRectF& rect);
     // Device pixels per layout pixel: 1 on screens and images, more on printers and SVG.
     static double scaleFor(const QPaintDevice* device);
 

@@ -228,23 +228,17 @@ void ChartWidget::focusOutEvent(QFocusEvent* event)
 
 void ChartWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    const auto tag = chartDragTag(event->mimeData());
-    if (!tag) {
-        event->ignore();
+    const auto tag = acceptChartDrag(event);
+    if (!tag)
         return;
-    }
-    event->acceptProposedAction();
     emit chartDragEntered(*tag);
 }
 
 void ChartWidget::dropEvent(QDropEvent* event)
 {
-    const auto tag = chartDragTag(event->mimeData());
-    if (!tag) {
-        event->ignore();
+    const auto tag = acceptChartDrag(event);
+    if (!tag)
         return;
-    }
-    event->acceptProposedAction();
     emit chartDropped(*tag, event->position().toPoint());
 }
 

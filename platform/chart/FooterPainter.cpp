@@ -40,15 +40,19 @@ void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& 
 
 void paintSettingLines(QPainter& painter, const ChartLayout& layout)
 {
-    const double rowHeight = layout.rowHeight();
     const QRectF& area = layout.area();
-    const QRectF columns(
-        area.left() + ChartLayout::Pad, 0.0, area.width() - 2.0 * ChartLayout::Pad, rowHeight);
-    painter.setFont(layout.fonts().text);
+    paintColumnRows(painter, layout.settingRows(),
+        QRectF(area.left() + ChartLayout::Pad, layout.settingLinesTop(),
+            area.width() - 2.0 * ChartLayout::Pad, layout.rowHeight()));
+}
+
+void paintColumnRows(QPainter& painter, const QStringList& rows, const QRectF& firstRow)
+{
+    painter.setFont(ChartFonts::standard().text);
     painter.setPen(Qt::black);
-    for (int row = 0; row < layout.settingRows().size(); ++row) {
-        const QStringList parts = layout.settingRows().at(row).split(u'|');
-        const QRectF line = columns.translated(0.0, layout.settingLinesTop() + row * rowHeight);
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList parts = rows.at(row).split(u'|');
+        const QRectF line = firstRow.translated(0.0, row * firstRow.height());
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, parts.value(0));
         painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, parts.value(1));
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, parts.mid(2).join(u'|'));

@@ -13,23 +13,6 @@ constexpr qint16 CalibrationOn = -1;
 constexpr qint16 NoDitherState = -999;
 constexpr qint16 TwoPortCableLoss = 66;
 
-// A calibration kind outside the table shows no kind rather than an earlier line's text.
-QString calibrationKindText(qint16 kind)
-{
-    switch (kind) {
-    case 1:
-        return QStringLiteral("CAL:ON");
-    case 2:
-        return QStringLiteral("ICAL:ON");
-    case 3:
-        return QStringLiteral("FlexCAL:ON");
-    case 4:
-        return QStringLiteral("FlexICAL:ON");
-    default:
-        return {};
-    }
-}
-
 QString calibrationText(SettingLineContext& lines)
 {
     const TraceHeader& header = lines.header;
@@ -77,6 +60,23 @@ void addAfterResolution(SettingLineContext& lines, const QString& text)
 }
 
 } // namespace
+
+// A calibration kind outside the table shows no kind rather than an earlier line's text.
+QString calibrationKindText(qint16 kind)
+{
+    switch (kind) {
+    case 1:
+        return QStringLiteral("CAL:ON");
+    case 2:
+        return QStringLiteral("ICAL:ON");
+    case 3:
+        return QStringLiteral("FlexCAL:ON");
+    case 4:
+        return QStringLiteral("FlexICAL:ON");
+    default:
+        return {};
+    }
+}
 
 void addCalibrationLines(SettingLineContext& lines)
 {

@@ -11,6 +11,8 @@ void addInstrumentLines(SettingLineContext& lines);
 void addDateLossLine(SettingLineContext& lines);
 // GPS (unless shown already), signal standard, bias tee and output power.
 void addStandardBiasLines(SettingLineContext& lines);
+// The calibration word of a calibration kind 1..4; none for any other kind.
+QString calibrationKindText(qint16 kind);
 // Resolution with calibration and CW (the index stays on it), trace math and operator.
 void addCalibrationLines(SettingLineContext& lines);
 

@@ -1,3 +1,5 @@
+#include "DisplayFormatConversion.h"
+
 #include "KorvMath.h"
 #include "frmNewPEGraph.h"
 
@@ -5,109 +7,9 @@
 #include <algorithm>
 #include <optional>
 
+namespace displayformat {
+
 namespace {
-
-constexpr qint16 ModeReturnLoss = 0;
-constexpr qint16 ModeVswr = 1;
-constexpr qint16 ModeMilliRho = 4;
-constexpr qint16 ModeCableLoss = 6;
-constexpr qint16 ModeCableLossTwoPort = 66;
-
-using Conversion = double (*)(double);
-
-double times1000(double rho)
-{
-    return rho * 1000;
-}
-double rlToMilliRho(double v)
-{
-    return times1000(KorvMath::RLToRho(v));
-}
-double vswrToMilliRho(double v)
-{
-    return times1000(KorvMath::VSWRToRho(v));
-}
-double cableLossToMilliRho(double v)
-{
-    return times1000(KorvMath::CableLossToRho(v));
-}
-double milliRhoToRL(double v)
-{
-    return KorvMath::RhoToRL(v / 1000);
-}
-double milliRhoToVswr(double v)
-{
-    return KorvMath::RhoToVSWR(v / 1000);
-}
-double milliRhoToCableLoss(double v)
-{
-    return KorvMath::RhoToCableLoss(v / 1000);
-}
-
-// The conversion of a value from one display mode into another; none where the modes have none.
-std::optional<Conversion> conversionOf(qint16 from, qint16 to)
-{
-    switch (from) {
-    case ModeReturnLoss:
-        if (to == ModeVswr)
-            return KorvMath::RLToVSWR;
-        if (to == ModeMilliRho)
-            return rlToMilliRho;
-        if (to == ModeCableLoss)
-            return KorvMath::RLToCableLoss;
-        break;
-    case ModeVswr:
-        if (to == ModeReturnLoss)
-            return KorvMath::VSWRToRL;
-        if (to == ModeMilliRho)
-            return vswrToMilliRho;
-        if (to == ModeCableLoss)
-            return KorvMath::VSWRToCableLoss;
-        break;
-    case ModeMilliRho:
-        if (to == ModeReturnLoss)
-            return milliRhoToRL;
-        if (to == ModeVswr)
-            return milliRhoToVswr;
-        if (to == ModeCableLoss)
-            return milliRhoToCableLoss;
-        break;
-    case ModeCableLoss:
-    case ModeCableLossTwoPort:
-        if (to == ModeReturnLoss)
-            return KorvMath::CableLossToRL;
-        if (to == ModeVswr)
-            return KorvMath::CableLossToVSWR;
-        if (to == ModeMilliRho)
-            return cableLossToMilliRho;
-        break;
-    default:
-        break;
-    }
-    return std::nullopt;
-}
-
-struct ModeTexts
-{
-    const char* measUnit;
-    const char* yUnits;
-};
-
-// The unit texts a conversion into the mode sets; none for a mode that is never a target.
-std::optional<ModeTexts> textsOf(qint16 mode)
-{
-    switch (mode) {
-    case ModeReturnLoss:
-    case ModeCableLoss:
-        return ModeTexts {"dB", "dB"};
-    case ModeVswr:
-        return ModeTexts {"", "VSWR"};
-    case ModeMilliRho:
-        return ModeTexts {"mRho", "milliRho"};
-    default:
-        return std::nullopt;
-    }
-}
 
 QString titleNameOf(qint16 mode)
 {
@@ -127,23 +29,101 @@ QString titleNameOf(qint16 mode)
     }
 }
 
-void convertValues(TraceHeader& header, std::array<double, TracePoints>& values, Conversion f)
+} // namespace
+
+std::optional<Conversion> conversionOf(qint16 from, qint16 to)
 {
-    const int n = std::clamp<int>(header.NumPoints, 0, TracePoints);
-    std::transform(values.begin(), values.begin() + n, values.begin(), f);
-    header.LimitValue = f(header.LimitValue);
-    for (LimitSegment& segment : header.LimitSegments) {
-        segment.StartAmp = f(segment.StartAmp);
-        segment.StopAmp = f(segment.StopAmp);
+    switch (from) {
+    case ModeReturnLoss:
+        if (to == ModeVswr)
+            return KorvMath::RLToVSWR;
+        if (to == ModeMilliRho)
+            return KorvMath::RLToRho;
+        if (to == ModeCableLoss)
+            return KorvMath::RLToCableLoss;
+        break;
+    case ModeVswr:
+        if (to == ModeReturnLoss)
+            return KorvMath::VSWRToRL;
+        if (to == ModeMilliRho)
+            return KorvMath::VSWRToRho;
+        if (to == ModeCableLoss)
+            return KorvMath::VSWRToCableLoss;
+        break;
+    case ModeMilliRho:
+        if (to == ModeReturnLoss)
+            return KorvMath::RhoToRL;
+        if (to == ModeVswr)
+            return KorvMath::RhoToVSWR;
+        if (to == ModeCableLoss)
+            return KorvMath::RhoToCableLoss;
+        break;
+    case ModeCableLoss:
+    case ModeCableLossTwoPort:
+        if (to == ModeReturnLoss)
+            return KorvMath::CableLossToRL;
+        if (to == ModeVswr)
+            return KorvMath::CableLossToVSWR;
+        if (to == ModeMilliRho)
+            return KorvMath::CableLossToRho;
+        break;
+    default:
+        break;
     }
-    // The bounds are kept in single precision in the trace files.
-    const double bottom = static_cast<float>(header.ScaleMin);
-    const double top = static_cast<float>(header.ScaleMax);
-    header.ScaleMin = f(bottom);
-    header.ScaleMax = f(top);
+    return std::nullopt;
 }
 
-} // namespace
+double convertedValue(Conversion f, qint16 from, qint16 to, double value)
+{
+    const double result = f(from == ModeMilliRho ? value / 1000 : value);
+    return to == ModeMilliRho ? result * 1000 : result;
+}
+
+void convertTrace(TraceHeader& header, std::array<double, TracePoints>& values, qint16 from, qint16 to,
+    Conversion f, bool scaleSegments)
+{
+    const auto scaled = [=](double v) { return convertedValue(f, from, to, v); };
+    const int n = std::clamp<int>(header.NumPoints, 0, TracePoints);
+    std::transform(values.begin(), values.begin() + n, values.begin(), scaled);
+    header.LimitValue = scaled(header.LimitValue);
+    for (LimitSegment& segment : header.LimitSegments) {
+        segment.StartAmp = scaleSegments ? scaled(segment.StartAmp) : f(segment.StartAmp);
+        segment.StopAmp = scaleSegments ? scaled(segment.StopAmp) : f(segment.StopAmp);
+    }
+    const double bottom = static_cast<float>(header.ScaleMin);
+    const double top = static_cast<float>(header.ScaleMax);
+    header.ScaleMin = scaled(bottom);
+    header.ScaleMax = scaled(top);
+}
+
+std::optional<ModeTexts> textsOf(qint16 mode)
+{
+    switch (mode) {
+    case ModeReturnLoss:
+    case ModeCableLoss:
+        return ModeTexts {"dB", "dB"};
+    case ModeVswr:
+        return ModeTexts {"", "VSWR"};
+    case ModeMilliRho:
+        return ModeTexts {"mRho", "milliRho"};
+    default:
+        return std::nullopt;
+    }
+}
+
+QString ConvertGraphTitle(const QString& title, qint16 toType, qint16 fromType)
+{
+    const QString fromName = titleNameOf(fromType);
+    const QString toName = titleNameOf(toType);
+    if (title.isEmpty() || fromName.isEmpty() || toName.isEmpty())
+        return title;
+    const qsizetype at = title.indexOf(fromName, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return title;
+    return title.left(at) + toName + title.mid(at + fromName.size());
+}
+
+} // namespace displayformat
 
 qint16 frmNewPEGraph::ConvertData(qint16 Plotindex, qint16 toType)
 {
@@ -157,11 +137,12 @@ qint16 frmNewPEGraph::ConvertData(qint16 Plotindex, qint16 toType)
     chart::ChartControl& chart = Composition_Chart();
     const QString shownTitle = chart.get(chart::MainTitle).toString().trimmed();
 
-    if (const auto texts = textsOf(toType)) {
+    if (const auto texts = displayformat::textsOf(toType)) {
         header.MeasUnit = QString::fromLatin1(texts->measUnit);
         header.YUnits = QString::fromLatin1(texts->yUnits);
-        if (const auto f = conversionOf(fromType, toType))
-            convertValues(header, traces().Local_Trace_Mag[slot], *f);
+        if (const auto f = displayformat::conversionOf(fromType, toType))
+            // The graph converts the limit-segment amplitudes as it converts the values.
+            displayformat::convertTrace(header, traces().Local_Trace_Mag[slot], fromType, toType, *f, true);
     }
     header.MainTitle = ConvertGraphTitle(shownTitle, toType, fromType);
     chart.put(chart::PEactions, chart::ActionRedrawAnnotations);
@@ -172,12 +153,5 @@ qint16 frmNewPEGraph::ConvertData(qint16 Plotindex, qint16 toType)
 
 QString frmNewPEGraph::ConvertGraphTitle(const QString& title, qint16 toType, qint16 fromType)
 {
-    const QString fromName = titleNameOf(fromType);
-    const QString toName = titleNameOf(toType);
-    if (title.isEmpty() || fromName.isEmpty() || toName.isEmpty())
-        return title;
-    const qsizetype at = title.indexOf(fromName, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return title;
-    return title.left(at) + toName + title.mid(at + fromName.size());
+    return displayformat::ConvertGraphTitle(title, toType, fromType);
 }

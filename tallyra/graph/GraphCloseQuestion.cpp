@@ -36,7 +36,15 @@ void makeActive(TraceWindow& window)
         main->mdiArea()->setActiveSubWindow(frame);
 }
 
-CloseAnswer saveFirst(TraceWindow& window)
+} // namespace
+
+void prepareToClose(TraceWindow& window)
+{
+    QCoreApplication::processEvents();
+    makeActive(window);
+}
+
+CloseAnswer saveBeforeClose(TraceWindow& window)
 {
     App_Main::ShowFileVersionWarning(&window);
     if (saveRoutine()() == 1)
@@ -45,8 +53,6 @@ CloseAnswer saveFirst(TraceWindow& window)
     return CloseAnswer::Keep;
 }
 
-} // namespace
-
 void setGraphSaveRoutine(SaveRoutine routine)
 {
     saveRoutine() = routine ? std::move(routine) : programSave();
@@ -54,8 +60,7 @@ void setGraphSaveRoutine(SaveRoutine routine)
 
 CloseAnswer askToSaveChanges(TraceWindow& window, const DocState* state)
 {
-    QCoreApplication::processEvents();
-    makeActive(window);
+    prepareToClose(window);
     if (Unsaved_Prompt == 0 || !state || state->Modified == 0)
         return CloseAnswer::Close;
 
@@ -65,7 +70,7 @@ CloseAnswer askToSaveChanges(TraceWindow& window, const DocState* state)
     // anything that is not one of its buttons.
     switch (box.exec()) {
     case SAVE_YES:
-        return saveFirst(window);
+        return saveBeforeClose(window);
     case SAVE_NO:
         return CloseAnswer::Close;
     case SAVE_NO_TO_ALL:

@@ -21,6 +21,13 @@ enum class CloseAnswer
 // question off for the rest of the run.
 CloseAnswer askToSaveChanges(TraceWindow& window, const DocState* state);
 
+// What every close of a chart window does first: lets pending window messages run and makes the
+// window the main window's active child, so that a save works on it.
+void prepareToClose(TraceWindow& window);
+// Yes to saving before the close: saves the active window; the window closes only when the save
+// returned 1, any other result keeps it open and calls off a program shutdown.
+CloseAnswer saveBeforeClose(TraceWindow& window);
+
 // The save that Yes runs on the active window: 1 saved, any other result not saved. The
 // program's save in Save mode unless another is set; an empty routine restores it.
 using SaveRoutine = std::function<qint16()>;

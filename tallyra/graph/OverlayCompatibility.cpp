@@ -2,6 +2,8 @@
 
 #include "InstrumentFamilies.h"
 
+#include <MessageBox.h>
+#include <ProgramInfo.h>
 #include <TraceHeader.h>
 
 namespace OverlayCompatibility {
@@ -72,8 +74,22 @@ QString messageOf(Refusal refusal)
         return because + QStringLiteral("distance units are different.");
     case Refusal::SingleFrequency:
         return because + QStringLiteral("overlay of single frequency plot(s)\ris not allowed.");
+    case Refusal::AmplitudeUnits:
+        return QStringLiteral("Plot overlay can not proceed because\rgraph amplitude units are different.");
     }
     return {};
+}
+
+void showRefusal(Refusal refusal)
+{
+    ui::MsgBox(messageOf(refusal), ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground,
+        QStringLiteral("Plot Overlay"));
+}
+
+void showTooManyOverlays()
+{
+    ui::MsgBox(QStringLiteral("Max number of overlay traces exceeded!"), ui::vbOKOnly + ui::vbCritical,
+        App_Main::ProgramTitle);
 }
 
 } // namespace OverlayCompatibility

@@ -15,6 +15,7 @@ enum class Refusal
     IncompatibleTypes,
     DistanceUnits,
     SingleFrequency,
+    AmplitudeUnits, // the Smith chart's test: the two traces' amplitude units differ
 };
 
 // Why the dragged trace (the source window's own) cannot go onto the target window's; nullopt
@@ -26,5 +27,10 @@ bool modesCompatible(qint16 t, qint16 s);
 
 // The message of a refusal, as the "Plot Overlay" box shows it.
 QString messageOf(Refusal refusal);
+
+// The "Plot Overlay" box of a refusal, and the program's box for a window whose ten slots are
+// all in use.
+void showRefusal(Refusal refusal);
+void showTooManyOverlays();
 
 } // namespace OverlayCompatibility

@@ -5,8 +5,6 @@
 #include "frmNewPEGraph.h"
 
 #include <App_Main.h>
-#include <MessageBox.h>
-#include <ProgramInfo.h>
 #include <RequestValues.h>
 #include <WindowPools.h>
 #include <algorithm>
@@ -21,18 +19,6 @@ constexpr qint16 ModeRssi = 59;
 bool isSpectrumBranch(qint16 mode)
 {
     return mode == 9 || mode == 10 || mode == 11;
-}
-
-void refuseOverlayCount()
-{
-    ui::MsgBox(QStringLiteral("Max number of overlay traces exceeded!"), ui::vbOKOnly + ui::vbCritical,
-        App_Main::ProgramTitle);
-}
-
-void refuse(OverlayCompatibility::Refusal refusal)
-{
-    ui::MsgBox(OverlayCompatibility::messageOf(refusal),
-        ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral("Plot Overlay"));
 }
 
 // The slot keeps no more points than the store holds.
@@ -62,7 +48,7 @@ void frmNewPEGraph::Chart_DragDrop(const QString& sourceTag)
         return;
     Pegraph->setFocus();
     if (const auto refusal = OverlayCompatibility::refusalOf(target, dragged)) {
-        refuse(*refusal);
+        OverlayCompatibility::showRefusal(*refusal);
         return;
     }
     const qint16 t = target.MeasMode;
@@ -72,7 +58,7 @@ void frmNewPEGraph::Chart_DragDrop(const QString& sourceTag)
     if (isSpectrumBranch(t) || isSpectrumBranch(s)) {
         const qint16 n = dragged.TraceCount;
         if (n < 1 || n + targetCount >= TraceSlots + 1) {
-            refuseOverlayCount();
+            OverlayCompatibility::showTooManyOverlays();
             return;
         }
         Fresh_Trace_Flag = 1.0;
@@ -98,7 +84,7 @@ void frmNewPEGraph::Chart_DragDrop(const QString& sourceTag)
         dragged.AmplitudeUnit = target.AmplitudeUnit;
     } else {
         if (targetCount >= TraceSlots) {
-            refuseOverlayCount();
+            OverlayCompatibility::showTooManyOverlays();
             return;
         }
         Fresh_Trace_Flag = 1.0;

@@ -32,8 +32,7 @@ void emptyReadout()
 } // namespace
 
 frmNewPEGraph::frmNewPEGraph(QWidget* parent)
-    : TraceWindow(parent)
-    , store_(std::make_unique<GraphTraceStore>())
+    : ChartTraceWindow(WindowKind::NewPEGraph, parent)
 {
     setObjectName(QStringLiteral("frmNewPEGraph"));
     setAutoFillBackground(true);
@@ -51,15 +50,6 @@ frmNewPEGraph::frmNewPEGraph(QWidget* parent)
 
 frmNewPEGraph::~frmNewPEGraph() = default;
 
-bool frmNewPEGraph::update_filename_caption(const QString& the_filename)
-{
-    store_->Local_Trace_Header[0].FileName = the_filename;
-    setWindowTitle(the_filename);
-    if (DocState* state = docState())
-        state->Modified = 0;
-    return true;
-}
-
 qint16 frmNewPEGraph::get_num_traces()
 {
     return store_->Local_Trace_Header[0].TraceCount;
@@ -69,16 +59,6 @@ bool frmNewPEGraph::undo_overlay()
 {
     store_->Local_Trace_Header[0].TraceCount = 1;
     return Display_Graph_Now(1);
-}
-
-qint16 frmNewPEGraph::get_measurement_domain()
-{
-    return store_->Local_Trace_Header[0].MeasDomain;
-}
-
-qint16 frmNewPEGraph::get_measurement_mode()
-{
-    return store_->Local_Trace_Header[0].MeasMode;
 }
 
 bool frmNewPEGraph::Copy_Graph_To_Clipboard(qint16 Clipboard_format)
@@ -121,26 +101,6 @@ qint16 frmNewPEGraph::get_limit_status()
 double frmNewPEGraph::get_limit_value()
 {
     return store_->Local_Trace_Header[0].LimitValue;
-}
-
-bool frmNewPEGraph::Copy_Trace_Header_To_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyHeaderToPublic(Pub_index, local_index);
-}
-
-bool frmNewPEGraph::Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyHeaderFromPublic(Pub_index, local_index);
-}
-
-bool frmNewPEGraph::Copy_Trace_Data_To_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyDataToPublic(Pub_index, local_index);
-}
-
-bool frmNewPEGraph::Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index)
-{
-    return store_->copyDataFromPublic(Pub_index, local_index);
 }
 
 void frmNewPEGraph::Form_Activate()
@@ -218,17 +178,6 @@ void frmNewPEGraph::closeEvent(QCloseEvent* event)
     }
     App_Main::Pool(WindowKind::NewPEGraph).releaseSlot(Tag);
     event->accept();
-}
-
-QWidget* frmNewPEGraph::outerWindow()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    return frame ? static_cast<QWidget*>(frame) : this;
-}
-
-DocState* frmNewPEGraph::docState() const
-{
-    return App_Main::Pool(WindowKind::NewPEGraph).States(Tag.toInt());
 }
 
 void frmNewPEGraph::Chart_LostFocus()

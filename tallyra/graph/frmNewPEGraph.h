@@ -1,26 +1,20 @@
 #pragma once
 
-#include "GraphTraceStore.h"
+#include "ChartTraceWindow.h"
 
 #include <ChartWidget.h>
-#include <TraceWindow.h>
-#include <memory>
 
-struct DocState;
 struct GraphComposition;
 
 // The frequency/distance trace window: its own trace and up to nine overlays in a store of ten
 // slots, shown in the chart Pegraph. It answers the trace-window protocol as GCT_GRAPH.
-class frmNewPEGraph : public TraceWindow
+class frmNewPEGraph : public ChartTraceWindow
 {
     Q_OBJECT
 
 public:
     explicit frmNewPEGraph(QWidget* parent = nullptr);
     ~frmNewPEGraph() override;
-
-    GraphTraceStore& traces() { return *store_; }
-    const GraphTraceStore& traces() const { return *store_; }
 
     chart::ChartWidget* Pegraph = nullptr;
 
@@ -34,12 +28,9 @@ public:
 
     QWidget* chartControl() override { return Pegraph; }
 
-    bool update_filename_caption(const QString& the_filename) override;
     qint16 get_num_traces() override;
     bool undo_overlay() override;
     qint16 get_graph_control_type() override { return GCT_GRAPH; }
-    qint16 get_measurement_domain() override;
-    qint16 get_measurement_mode() override;
     bool ShowPlotProps() override { return true; }
     bool Copy_Graph_To_Clipboard(qint16 Clipboard_format) override;
     bool Export_Graph_To_File(qint16 File_format, const QString& infilename) override;
@@ -49,10 +40,6 @@ public:
     qint16 get_limit_status() override;
     double get_limit_value() override;
     bool Display_Graph_Now(qint16 the_draw_option) override;
-    bool Copy_Trace_Header_To_Public(qint16 Pub_index, qint16 local_index) override;
-    bool Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index) override;
-    bool Copy_Trace_Data_To_Public(qint16 Pub_index, qint16 local_index) override;
-    bool Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index) override;
 
     qint16 Measurement_Mode() override { return measurementMode_; }
     qint16 domain() override { return domain_; }
@@ -105,14 +92,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The frame that the main window's client area puts around the window, or the window.
-    QWidget* outerWindow();
-    DocState* docState() const;
     void Chart_LostFocus();
 
     // Limit line, mouse interaction, overlay drop and trace conversions.
     void Draw_Single_Limit(chart::ChartControl& chart);
-    void Mark_Modified();
     void Connect_Chart_Mouse();
     void Chart_MouseDown(int button);
     void Chart_MouseMove();
@@ -145,7 +128,6 @@ private:
     // Setting lines the last composition wrote, emptied by the next one.
     qint16 settingLinesWritten_ = 0;
 
-    std::unique_ptr<GraphTraceStore> store_;
     qint16 measurementMode_ = 0;
     qint16 domain_ = 0;
     bool graphZoomed_ = false;

@@ -53,6 +53,7 @@ void openWebPage(const char* address)
 } // namespace
 
 std::function<void(frmMain&)> mnuToolsDTF_ShowDialog;
+std::function<void(TraceWindow&)> mnuToolsSmith_Convert;
 
 void mnuToolsDTF_Click(frmMain& main)
 {
@@ -70,10 +71,14 @@ void mnuToolsDTF_Click(frmMain& main)
 void mnuToolsSmith_Click(frmMain& main)
 {
     Smith_From_Conversion = 1;
-    if (!convertible(main.ActiveForm())) {
+    TraceWindow* active = main.ActiveForm();
+    if (!convertible(active)) {
         ui::MsgBox(QStringLiteral("This plot cannot be converted to a\rSmith Chart."), ui::vbExclamation,
             MsgBox_Title);
+        return;
     }
+    if (mnuToolsSmith_Convert)
+        mnuToolsSmith_Convert(*active);
 }
 
 void showPreferences(frmMain& main, int tab)

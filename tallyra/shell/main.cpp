@@ -3,12 +3,14 @@
 #include <CurrentPlotCommands.h>
 #include <DtfCommands.h>
 #include <GraphWindowFactory.h>
+#include <SmithWindowFactory.h>
 #include <StoredCaptureCommands.h>
 #include <UploadCommands.h>
 
 int main(int argc, char** argv)
 {
     App_Main::RegisterGraphWindow();
+    App_Main::RegisterSmithWindow();
     App_Main::AddMainWindowHook(KorvCapture::Connect_Current_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Upload_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Stored_Commands);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+#include <optional>
+
+namespace chart {
+
+class SmithChartModel;
+
+// Where each part of a Smith chart goes inside an area (in layout pixels): titles at the top,
+// footer lines at the bottom, the legend at the right of the chart circle; and the mapping
+// between normalised impedance (r, x), the reflection plane and pixels, zoomed or not.
+class SmithChartLayout
+{
+public:
+    SmithChartLayout(const SmithChartModel& model, const QRectF& area);
+
+    const QRectF& area() const { return area_; }
+    // The square the reflection plane's view fills; the unit circle when not zoomed.
+    const QRectF& plot() const { return plot_; }
+    double titleTop() const { return titleTop_; }
+    double subtitleTop() const { return subtitleTop_; }
+    const QRectF& legend() const { return legend_; }
+    double footerTop() const { return footerTop_; }
+    double rowHeight() const;
+    const QStringList& footerRows() const { return footerRows_; }
+    // The legend lines shown, top to bottom (blank ones keep their place).
+    int legendRows() const { return legendRows_; }
+
+    QPointF reflectionToPixel(QPointF gamma) const;
+    QPointF pixelToReflection(QPointF pixel) const;
+    // Pixel of an impedance point; nullopt where it has no finite place.
+    std::optional<QPointF> impedanceToPixel(double r, double x) const;
+    // The unit circle (|reflection| = 1) in pixels.
+    QRectF chartCircle() const;
+
+private:
+    QRectF area_;
+    QRectF plot_;
+    QRectF view_;
+    QRectF legend_;
+    double titleTop_ = 0.0;
+    double subtitleTop_ = 0.0;
+    double footerTop_ = 0.0;
+    int legendRows_ = 0;
+    QStringList footerRows_;
+};
+
+// The reflection coefficient of a normalised impedance: (z - 1) / (z + 1).
+std::optional<QPointF> reflectionOf(double r, double x);
+
+} // namespace chart
