@@ -98,6 +98,16 @@ enum ChartProperty : int
     Tag = 10000, // the container's text: the owning window's slot
 };
 
+// Values of YScaleMode and XScaleMode.
+enum ScaleMode : int
+{
+    ScaleAutomatic = 0,
+    ScaleFixedLimits = 3, // the manual limits
+};
+
+// The YAxisStyle of a volts scale; 0 is the plain style.
+constexpr int AxisStyleVolts = 3;
+
 // Values of PEactions.
 enum ChartAction : int
 {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double DefaultImpedance = 50.0;
 
-bool isUnit(qint16 unit)
+bool isAmplitudeUnit(qint16 unit)
 {
     return unit >= KorvMath::UNIT_DBM && unit <= KorvMath::UNIT_W;
 }
@@ -26,7 +26,7 @@ bool isLinear(qint16 unit)
 // impedance, as the limits have always been kept; through volts when V or W takes part.
 bool convertLimitAmplitude(double& value, qint16 oldUnit, qint16 newUnit)
 {
-    if (oldUnit == newUnit || !isUnit(newUnit))
+    if (oldUnit == newUnit || !isAmplitudeUnit(newUnit))
         return true;
     if (const auto offset = KorvMath::LevelUnitOffset(oldUnit, newUnit, false)) {
         value += *offset;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int FixedLimits = 3;
 constexpr double ManualFloor = -60;
 
 std::size_t at(int index)
@@ -56,7 +55,7 @@ double stopDistance(const TraceHeader& slot)
 
 void singleTraceXAxis(chart::ChartControl& chart, const TraceHeader& own)
 {
-    chart.put(chart::XScaleMode, FixedLimits);
+    chart.put(chart::XScaleMode, chart::ScaleFixedLimits);
     const int points = Point_Count_Of(own);
     if (points == 0)
         return;
@@ -90,14 +89,14 @@ void overlaidXAxis(chart::ChartControl& chart, const GraphTraceStore& store)
     if (mode == 1 && !distance) {
         widenOver(chart, store, 1, startFrequency, stopFrequency);
     } else if (mode == 6 || mode == 7) {
-        chart.put(chart::XScaleMode, FixedLimits);
+        chart.put(chart::XScaleMode, chart::ScaleFixedLimits);
         chart.put(chart::XAxisMinimum, own.StartFrequency);
         chart.put(chart::XAxisMaximum, own.StopFrequency);
     } else if ((mode == 0 || mode == 1 || mode == 66) && distance) {
-        chart.put(chart::XScaleMode, FixedLimits);
+        chart.put(chart::XScaleMode, chart::ScaleFixedLimits);
         widenOver(chart, store, 0, startDistance, stopDistance);
     } else if (mode == 0 && own.MeasDomain == 0) {
-        chart.put(chart::XScaleMode, FixedLimits);
+        chart.put(chart::XScaleMode, chart::ScaleFixedLimits);
         returnLossFrequencyXAxis(chart, store);
     }
 }
@@ -123,7 +122,7 @@ void manualYAxis(chart::ChartControl& chart, const TraceHeader& own)
         return;
     chart.put(chart::ManualMaxY, own.ScaleMax);
     chart.put(chart::ManualMinY, takesManualFloor(chart) ? ManualFloor : own.ScaleMin);
-    chart.put(chart::YScaleMode, FixedLimits);
+    chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
 }
 
 double roundedToTenth(double value)
@@ -144,7 +143,7 @@ void automaticYAxis(chart::ChartControl& chart, const GraphTraceStore& store)
     Check_DataFormat_Limits(own.MeasMode, bottom);
     chart.put(chart::ManualMaxY, highest + margin);
     chart.put(chart::ManualMinY, bottom);
-    chart.put(chart::YScaleMode, FixedLimits);
+    chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
 }
 
 } // namespace

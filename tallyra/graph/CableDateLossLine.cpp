@@ -18,11 +18,6 @@ constexpr qint16 Time = 2;
 constexpr double MetresPerFoot = 0.3048;
 constexpr int ShownLossDigits = 5;
 
-bool isDistanceToFault(const TraceHeader& header)
-{
-    return header.DtfWindow == 2 || header.MeasDomain == 1;
-}
-
 // Public element 0 holds this window's trace only while a dialog works on it; otherwise it may
 // be another window's trace, whose loss must not replace this one's.
 bool publicHoldsWorkingCopy()

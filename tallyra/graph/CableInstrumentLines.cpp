@@ -8,11 +8,6 @@
 namespace cablelines {
 namespace {
 
-bool isDistanceToFault(const TraceHeader& header)
-{
-    return header.DtfWindow == 2 || header.MeasDomain == 1;
-}
-
 QString identityText(const TraceHeader& header)
 {
     return identitytext::modelAndSerial(header) + QLatin1Char('|');

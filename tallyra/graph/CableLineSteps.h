@@ -5,6 +5,9 @@
 // The steps of a cable-and-antenna trace's setting lines, in the order the lines appear.
 namespace cablelines {
 
+// A distance-to-fault trace: its lines show the distance-to-fault parameters and loss.
+bool isDistanceToFault(const TraceHeader& header);
+
 // Model and serial number with the distance-to-fault parameter or smoothing, then GPS.
 void addInstrumentLines(SettingLineContext& lines);
 // Date and time with the operator, the average cable loss or the distance-to-fault loss.

@@ -11,3 +11,12 @@ void Compose_Cable_Setting_Lines(frmNewPEGraph& window, GraphComposition& pass)
     addStandardBiasLines(lines);
     addCalibrationLines(lines);
 }
+
+namespace cablelines {
+
+bool isDistanceToFault(const TraceHeader& header)
+{
+    return header.DtfWindow == 2 || header.MeasDomain == 1;
+}
+
+} // namespace cablelines

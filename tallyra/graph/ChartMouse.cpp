@@ -10,6 +10,7 @@
 #include <DialogValues.h>
 #include <MainMenus.h>
 #include <MarkerReadoutFormats.h>
+#include <MeasModes.h>
 #include <MessageBox.h>
 #include <Numbers.h>
 #include <OneOf.h>
@@ -23,10 +24,7 @@
 
 namespace {
 
-constexpr qint16 ModeSpectrum = 9;
-constexpr qint16 ModeRssi = 59;
 constexpr qint16 MouseOverlay = 2;
-constexpr qint16 MouseMarkerLimitZoom = 1;
 constexpr int NoZoom = 0;
 // Spans of 20 Hz and less, in MHz, cannot be zoomed.
 constexpr double NarrowSpan = 0.00002;
@@ -75,7 +73,7 @@ void frmNewPEGraph::Connect_Chart_Mouse()
 
 bool frmNewPEGraph::Is_Narrow_Span() const
 {
-    if (Public_Trace_Header[0].MeasMode != ModeSpectrum)
+    if (Public_Trace_Header[0].MeasMode != measmode::Spectrum)
         return false;
     const chart::ChartModel& chart = Pegraph->model();
     const double span = chart.number(chart::XAxisMaximum) - chart.number(chart::XAxisMinimum);
@@ -163,8 +161,9 @@ qint16 frmNewPEGraph::Nearest_Point(double fx)
 void frmNewPEGraph::Apply_Pointer_Rule(double fy)
 {
     const TraceHeader& own = traces().Local_Trace_Header[0];
-    const bool onLimit = Right_Mouse_Func == MouseMarkerLimitZoom && own.LimitStatus == LIMIT_SINGLE_ON
-        && own.LimitValue - Limit_Pick_Tolerance <= fy && fy <= own.LimitValue + Limit_Pick_Tolerance;
+    const bool onLimit = Right_Mouse_Func == Right_Mouse_Marker_Limit_Zoom
+        && own.LimitStatus == LIMIT_SINGLE_ON && own.LimitValue - Limit_Pick_Tolerance <= fy
+        && fy <= own.LimitValue + Limit_Pick_Tolerance;
     customPointer_ = onLimit || own.YUnits == QLatin1String("milliRho");
     if (customPointer_)
         Pegraph->setCursor(Qt::SizeVerCursor);
@@ -204,7 +203,7 @@ void frmNewPEGraph::Show_Cursor_Readout(qint16 point)
     KorvCapture::Get_Amplitude_Readout_Format(own.MeasMode, unused, yFormat);
     KorvCapture::Get_Frequency_Readout_Format(own.MeasMode, xFormat, unused);
 
-    if (own.MeasMode == ModeRssi) {
+    if (own.MeasMode == measmode::Rssi) {
         if (own.GpsAltitude != NoAltitude && own.GpsAltitude != NoAltitudeMarker)
             Show_Gps_Readout(point, y, yFormat);
         return;

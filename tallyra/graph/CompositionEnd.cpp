@@ -4,11 +4,11 @@
 #include "GraphComposition.h"
 
 #include <ChartProperties.h>
+#include <MeasModes.h>
 #include <Numbers.h>
 
 namespace {
 
-constexpr qint64 RssiPoints = 401;
 constexpr qint64 MsPerMinute = 60000;
 constexpr qint64 MsPerSecond = 1000;
 // A kept zoom turns zoom mode back on unless its x range is at most this and not zero.
@@ -28,7 +28,7 @@ std::optional<double> rangeOf(const chart::ChartControl& chart, int top, int bot
 
 QString Rssi_Time_Line(qint32 rssiSetting)
 {
-    const qint64 total = static_cast<qint64>(rssiSetting) * RssiPoints;
+    const qint64 total = static_cast<qint64>(rssiSetting) * measmode::RssiPoints;
     const qint64 minutes = total / MsPerMinute;
     const qint64 rest = total % MsPerMinute;
     return QStringLiteral("-%1m,%2s,%3ms|Time|0 ms")

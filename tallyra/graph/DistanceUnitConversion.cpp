@@ -47,7 +47,7 @@ std::optional<DistanceStep> stepOf(qint16 from, qint16 to, double pv)
     return std::nullopt;
 }
 
-bool isUnit(qint16 unit)
+bool isDistanceUnit(qint16 unit)
 {
     return unit >= DistFeet && unit <= DistTime;
 }
@@ -83,7 +83,7 @@ qint16 frmNewPEGraph::ConvertDtfUnits(qint16 Plotindex, qint16 toUnit)
         return 0;
     const auto slot = static_cast<std::size_t>(Plotindex);
     TraceHeader& header = traces().Local_Trace_Header[slot];
-    if (header.DistanceUnit == toUnit || !isUnit(toUnit))
+    if (header.DistanceUnit == toUnit || !isDistanceUnit(toUnit))
         return 0;
     const bool timeConversion = header.DistanceUnit == DistTime || toUnit == DistTime;
     if (timeConversion && header.PropVelocity == 0) {

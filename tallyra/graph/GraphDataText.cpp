@@ -7,16 +7,13 @@
 
 #include <QStringList>
 
+#include <MeasModes.h>
 #include <Numbers.h>
 #include <TraceWindow.h>
 #include <array>
 
 namespace {
 
-constexpr qint16 ModeVswr = 1;
-constexpr qint16 ModeMilliRho = 4;
-constexpr qint16 ModeSpectrum = 9;
-constexpr qint16 ModeTrackingGenerator = 10;
 constexpr double NoAltitude = 35536;
 const QString Tab = QStringLiteral("\t");
 
@@ -29,11 +26,11 @@ QString plainNumber(double value)
 QString unitText(const TraceHeader& own)
 {
     switch (own.MeasMode) {
-    case ModeVswr:
+    case measmode::Vswr:
         return QStringLiteral("VSWR");
-    case ModeMilliRho:
+    case measmode::MilliRho:
         return QStringLiteral("milliRho");
-    case ModeSpectrum:
+    case measmode::Spectrum:
         // Linear traces are listed under dBm, the unit their values are kept in.
         return own.AmplitudeUnit == KorvMath::UNIT_V || own.AmplitudeUnit == KorvMath::UNIT_W
             ? QStringLiteral("dBm")
@@ -66,8 +63,8 @@ std::optional<OwnTraceLines> ownTraceLines(const GraphTraceStore& store)
 {
     const TraceHeader& own = store.Local_Trace_Header[0];
     OwnTraceLines lines;
-    lines.frequencyLayout = own.MeasDomain != DOMAIN_DISTANCE && own.MeasMode != ModeSpectrum
-        && own.MeasMode != ModeTrackingGenerator;
+    lines.frequencyLayout = own.MeasDomain != DOMAIN_DISTANCE && own.MeasMode != measmode::Spectrum
+        && own.MeasMode != measmode::TrackingGenerator;
 
     lines.modeLine = QStringLiteral("Measurement Mode : ") + unitText(own);
     if (lines.frequencyLayout && (own.InstrumentFamily == 30 || own.InstrumentFamily == 31))

@@ -2,10 +2,10 @@
 
 #include <ChartControl.h>
 #include <ChartProperties.h>
+#include <ProgramSettings.h>
 
 namespace {
 
-constexpr qint16 MouseMarkerLimitZoom = 1;
 constexpr qint32 EmptyPoint = -99999;
 
 bool putSubsetColours(chart::ChartControl& chart)
@@ -21,7 +21,7 @@ bool putSubsetColours(chart::ChartControl& chart)
 
 bool Set_Mouse_Mode(chart::ChartControl& chart, qint16 rightMouseFunc)
 {
-    const bool markerLimitZoom = rightMouseFunc == MouseMarkerLimitZoom;
+    const bool markerLimitZoom = rightMouseFunc == Right_Mouse_Marker_Limit_Zoom;
     return chart.put(chart::FixedStyle173, markerLimitZoom) && chart.put(chart::FixedStyle172, false)
         && chart.put(chart::ZoomStyle, markerLimitZoom ? 3 : 0) && chart.put(chart::FixedStyle184, 0)
         && chart.put(chart::FixedStyle223, false);

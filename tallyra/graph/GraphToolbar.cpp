@@ -4,6 +4,7 @@
 
 #include <APIDeclares.h>
 #include <MainToolbars.h>
+#include <MeasModes.h>
 #include <Numbers.h>
 #include <OneOf.h>
 #include <RequestValues.h>
@@ -12,11 +13,6 @@
 #include <array>
 
 namespace {
-
-constexpr qint16 ModeRssi = 59;
-constexpr qint16 ModeReturnLoss = 0;
-constexpr qint16 ModeVswr = 1;
-constexpr qint16 ModeMilliRho = 4;
 
 const QString LinearLimitPattern = QStringLiteral("#0.0####################");
 const QString LinearOffLimitPattern = QStringLiteral("#0.0######################");
@@ -134,12 +130,13 @@ void updateToolbar1(const MainToolbars& bars, const TraceHeader& own)
     enable("Save", Save_Button_Image);
     enable("Copy", Copy_Button_Image);
     enable("Print", Print_Button_Image);
-    if (own.MeasMode == ModeRssi)
+    if (own.MeasMode == measmode::Rssi)
         return;
     enable("PlotProp", PlotProp_Button_Image);
     enable("PlotInfo", PlotInfo_Button_Image);
     const bool reflection = own.MeasDomain != DOMAIN_DISTANCE
-        && (own.MeasMode == ModeReturnLoss || own.MeasMode == ModeVswr || own.MeasMode == ModeMilliRho);
+        && (own.MeasMode == measmode::ReturnLoss || own.MeasMode == measmode::Vswr
+            || own.MeasMode == measmode::MilliRho);
     const int greyed = reflection ? 0 : 1;
     setButton(bars, bars.Toolbar1Button(QStringLiteral("DTF")), reflection, DTF_Button_Image + greyed);
     setButton(bars, bars.Toolbar1Button(QStringLiteral("Smith")), reflection, Smith_Button_Image + greyed);
@@ -149,7 +146,7 @@ void updateToolbar1(const MainToolbars& bars, const TraceHeader& own)
 
 void updateGraphToolbar(MainToolbars& bars, const TraceHeader& own, const TraceHeader& current)
 {
-    if (own.MeasMode == ModeRssi)
+    if (own.MeasMode == measmode::Rssi)
         bars.lblMouseFunc->setEnabled(false);
     else
         updateToolbar2(bars, own, current);

@@ -6,6 +6,7 @@
 #include "SettingLineNumbers.h"
 
 #include <MarkerReadoutFormats.h>
+#include <MeasModes.h>
 #include <Numbers.h>
 #include <OneOf.h>
 #include <RequestValues.h>
@@ -14,8 +15,6 @@
 
 namespace MarkerDelta {
 namespace {
-
-constexpr qint16 SpectrumMode = 9;
 
 // The general 15-digit text of the value, read back; nullopt for a value that is not finite.
 std::optional<double> roundTo15Digits(double value)
@@ -107,7 +106,7 @@ Result deltaLegend(
     MarkerFields fields = markerFields(own, n);
     const int r = fields.deltaRef;
 
-    if (own.MeasMode == SpectrumMode && own.SaOptionFlag != 1)
+    if (own.MeasMode == measmode::Spectrum && own.SaOptionFlag != 1)
         reading.unit = QStringLiteral("dB");
     if (!isMarkerNumber(r) || r == n) {
         fields.deltaRef = 0;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int LimitLine = 0;
 constexpr int ZoomXAndY = 3;
-constexpr qint16 MouseMarkerLimitZoom = 1;
 
 // The marker 1..6 whose line carries the label, or 0 for any other line.
 int markerOfLabel(const QString& label)
@@ -127,7 +126,7 @@ void frmNewPEGraph::Drop_Drags(double fy, qint16 point)
             // A value that keeps its eight decimals is the clamped old one: the line goes back.
             own.LimitValue = readBack(text::formatPicture(fy, u"##.###"), fy);
         }
-        if (Right_Mouse_Func == MouseMarkerLimitZoom)
+        if (Right_Mouse_Func == Right_Mouse_Marker_Limit_Zoom)
             chart.put(chart::ZoomStyle, ZoomXAndY);
         Limit_Drag_Active = false;
         LoadPELimitLine(0);

@@ -6,6 +6,7 @@
 
 #include <KorvMath.h>
 #include <MarkerReadoutFormats.h>
+#include <MeasModes.h>
 #include <Numbers.h>
 #include <OneOf.h>
 #include <TraceHeader.h>
@@ -14,7 +15,6 @@
 namespace MarkerReadout {
 namespace {
 
-constexpr qint16 ReturnLossMode = 0;
 constexpr qint16 NoiseMarker = 1;
 
 } // namespace
@@ -97,8 +97,8 @@ bool convert(TraceHeader& own, MarkerReading& reading, ReadoutFormats& formats, 
 QString plainLegend(const TraceHeader& own, const MarkerReading& reading, const ReadoutFormats& formats)
 {
     // Marker 1 on a time-scaled return-loss trace shows its time to the nearest 10 ps.
-    const bool roundedTime
-        = reading.marker == 1 && reading.xUnit == QLatin1StringView("ns") && own.MeasMode == ReturnLossMode;
+    const bool roundedTime = reading.marker == 1 && reading.xUnit == QLatin1StringView("ns")
+        && own.MeasMode == measmode::ReturnLoss;
     const QString xText = roundedTime ? settingtext::shown(text::roundHalfEven(reading.x, 2))
                                       : settingtext::shownPicture(reading.x, formats.x);
     return QStringLiteral("M%1: ").arg(reading.marker)

@@ -2,6 +2,7 @@
 
 #include "InstrumentFamilies.h"
 
+#include <MeasModes.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <TraceHeader.h>
@@ -10,12 +11,6 @@ namespace OverlayCompatibility {
 
 namespace {
 
-constexpr qint16 ModeCableLoss = 6;
-constexpr qint16 ModeGain = 7;
-constexpr qint16 ModeSpectrum = 9;
-constexpr qint16 ModeTrackingGenerator = 10;
-constexpr qint16 ModeFastTune = 11;
-constexpr qint16 ModeCableLossTwoPort = 66;
 constexpr qint16 DomainDistance = 1;
 
 // Carrier-to-interference traces paired with another trace, from the instruments that pair them.
@@ -36,16 +31,19 @@ bool sameWhenEither(qint16 t, qint16 s, qint16 mode)
 
 bool modesCompatible(qint16 t, qint16 s)
 {
-    if (!sameWhenEither(t, s, ModeCableLoss) || !sameWhenEither(t, s, ModeCableLossTwoPort))
+    if (!sameWhenEither(t, s, measmode::CableLoss) || !sameWhenEither(t, s, measmode::CableLossTwoPort))
         return false;
-    const bool trackingRule = t == ModeTrackingGenerator || s == ModeFastTune;
-    if (t == ModeSpectrum || s == ModeSpectrum) {
-        if (!(t == ModeTrackingGenerator || s == ModeFastTune || t == s || s == ModeTrackingGenerator))
+    const bool trackingRule = t == measmode::TrackingGenerator || s == measmode::FastTune;
+    if (t == measmode::Spectrum || s == measmode::Spectrum) {
+        if (!(t == measmode::TrackingGenerator || s == measmode::FastTune || t == s
+                || s == measmode::TrackingGenerator))
             return false;
     }
-    if (trackingRule && !(s == ModeSpectrum || t == s || t == ModeTrackingGenerator || t == ModeFastTune))
+    if (trackingRule
+        && !(
+            s == measmode::Spectrum || t == s || t == measmode::TrackingGenerator || t == measmode::FastTune))
         return false;
-    return sameWhenEither(t, s, ModeGain);
+    return sameWhenEither(t, s, measmode::Gain);
 }
 
 std::optional<Refusal> refusalOf(const TraceHeader& target, const TraceHeader& dragged)

@@ -5,16 +5,12 @@
 #include "frmNewPEGraph.h"
 
 #include <App_Main.h>
+#include <MeasModes.h>
 #include <RequestValues.h>
 #include <WindowPools.h>
 #include <algorithm>
 
 namespace {
-
-constexpr qint16 ModeReturnLoss = 0;
-constexpr qint16 ModeVswr = 1;
-constexpr qint16 ModeMilliRho = 4;
-constexpr qint16 ModeRssi = 59;
 
 bool isSpectrumBranch(qint16 mode)
 {
@@ -31,7 +27,7 @@ void limitToStore(TraceHeader& header)
 
 void frmNewPEGraph::Chart_DragOver(const QString& sourceTag)
 {
-    if (traces().Local_Trace_Header[0].MeasMode == ModeRssi)
+    if (traces().Local_Trace_Header[0].MeasMode == measmode::Rssi)
         return;
     auto* source = qobject_cast<frmNewPEGraph*>(
         App_Main::Pool(WindowKind::NewPEGraph).existingForm(sourceTag.toInt()));
@@ -94,7 +90,7 @@ void frmNewPEGraph::Chart_DragDrop(const QString& sourceTag)
         Copy_Trace_Header_From_Public(0, slot);
         limitToStore(store.Local_Trace_Header[static_cast<std::size_t>(slot)]);
         target.TraceCount = slot + 1;
-        if (s == ModeReturnLoss || s == ModeVswr || s == ModeMilliRho)
+        if (s == measmode::ReturnLoss || s == measmode::Vswr || s == measmode::MilliRho)
             ConvertData(slot, t);
     }
     Mark_Modified();

@@ -5,14 +5,13 @@
 #include "GraphDefaults.h"
 #include "GraphTraceStore.h"
 #include "SaDisplayTests.h"
+#include "SaMarginBlock.h"
 #include "SettingLineNumbers.h"
 
 #include <ChartProperties.h>
 
 namespace {
 
-constexpr int MarginLines = 20;
-constexpr int VoltsStyle = 3;
 const QString MarginReserve = QStringLiteral("reserve space AAAAA");
 const QString NamePadding(14, QLatin1Char(' '));
 
@@ -26,7 +25,7 @@ QString legendText(const TraceHeader& slot)
 
 void spreadMarginLines(chart::ChartControl& chart, double yRange)
 {
-    for (int n = 1; n <= MarginLines; ++n) {
+    for (int n = 1; n <= Spectrum_Margin_Lines; ++n) {
         chart.put(chart::RightMarginReserve, MarginReserve);
         chart.put(chart::ShowHorzLineAnnotations, true);
         chart.put(chart::HorzLineAnnotationType, n, chart::LineTextOnly);
@@ -50,7 +49,7 @@ void Compose_Overlay_Legend(chart::ChartControl& chart, const GraphTraceStore& s
         return;
     if (traces == 3)
         chart.put(chart::FixedStyle43, 0);
-    chart.put(chart::YAxisStyle, Volts_Style_Holds(own) ? VoltsStyle : 0);
+    chart.put(chart::YAxisStyle, Volts_Style_Holds(own) ? chart::AxisStyleVolts : 0);
     chart.put(chart::PEactions, chart::ActionRebuild);
     const auto top = Chart_Number(chart, chart::ManualMaxY);
     const auto bottom = Chart_Number(chart, chart::ManualMinY);

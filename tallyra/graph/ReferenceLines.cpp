@@ -8,6 +8,7 @@
 #include <ChartControl.h>
 #include <ChartProperties.h>
 #include <DialogValues.h>
+#include <MeasModes.h>
 #include <OneOf.h>
 #include <RequestValues.h>
 #include <TraceHeader.h>
@@ -23,7 +24,6 @@ constexpr qint32 DarkRed = 0xDB;
 constexpr qint32 Red = 0xFF;
 constexpr qint32 Teal = 0x808000;
 constexpr double VideoTriggerType = 2.0;
-constexpr qint16 RssiMode = 59;
 constexpr double TriggerLineHiddenAt = -25.0;
 // The trigger position is a percentage of the 401-point sweep.
 constexpr double SweepPoints = 401;
@@ -107,7 +107,7 @@ void drawTriggerLine(chart::ChartControl& chart, const TraceHeader& own, bool hi
 
 void drawVideoTriggerLine(chart::ChartControl& chart, const TraceHeader& own)
 {
-    if (own.TriggerType == VideoTriggerType && own.MeasMode != RssiMode
+    if (own.TriggerType == VideoTriggerType && own.MeasMode != measmode::Rssi
         && isTriggerFamily(own.InstrumentFamily)) {
         chart.put(chart::HorzLineAnnotation, VideoTriggerLine, offsetLevelDbm(own.VideoTriggerLevel));
         chart.put(chart::HorzLineAnnotationColor, VideoTriggerLine, Teal);
@@ -188,7 +188,7 @@ void drawAfterMarkers(chart::ChartControl& chart, const TraceHeader& own)
 
 void drawAtRedrawEnd(chart::ChartControl& chart, TraceHeader& own)
 {
-    drawTriggerLine(chart, own, triggerHidden(own, Graph_X_Span) || own.MeasMode == RssiMode, false);
+    drawTriggerLine(chart, own, triggerHidden(own, Graph_X_Span) || own.MeasMode == measmode::Rssi, false);
     drawVideoTriggerLine(chart, own);
     computeBandEdges(own);
     drawBandEdge(chart, own, 32);

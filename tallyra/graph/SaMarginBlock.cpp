@@ -19,7 +19,6 @@ namespace {
 using settingtext::padded;
 using settingtext::shownPicture;
 
-constexpr int MarginLines = 20;
 constexpr double VoltsUnit = 4.0;
 
 // Family 11 shows linear scales from firmware 2.17 on.
@@ -121,12 +120,13 @@ private:
     // Twenty text-only lines half a division apart, line 1 just below the top.
     void layGrid()
     {
-        for (int line = 1; line <= MarginLines; ++line) {
+        for (int line = 1; line <= Spectrum_Margin_Lines; ++line) {
             chart_.put(chart::RightMarginReserve, QStringLiteral("reserve space AAAAA"));
             chart_.put(chart::ShowHorzLineAnnotations, true);
             chart_.put(chart::HorzLineAnnotationType, line, chart::LineTextOnly);
             chart_.put(chart::HorzLineAnnotationColor, line, 0);
-            chart_.put(chart::HorzLineAnnotation, line, top() - pass_.YRange * (line - 1) / MarginLines);
+            chart_.put(
+                chart::HorzLineAnnotation, line, top() - pass_.YRange * (line - 1) / Spectrum_Margin_Lines);
             if (line == 1)
                 chart_.put(
                     chart::HorzLineAnnotation, 1, chart_.get(chart::HorzLineAnnotation, 1).toDouble() - 1e-6);

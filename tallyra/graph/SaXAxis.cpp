@@ -9,14 +9,12 @@
 #include <APIDeclares.h>
 #include <ChartProperties.h>
 #include <ChartScale.h>
+#include <MeasModes.h>
 #include <Numbers.h>
 #include <TraceStore.h>
 
 namespace {
 
-constexpr int FixedLimits = 3;
-constexpr int RssiMode = 59;
-constexpr double RssiPoints = 401;
 constexpr int MessagePauseMs = 5;
 
 // More than nine decimals: the limit does not survive nine-decimal formatting.
@@ -35,10 +33,10 @@ void roundLimit(chart::ChartControl& chart, int property)
 bool setXRange(chart::ChartControl& chart, const GraphTraceStore& store)
 {
     const TraceHeader& own = store.Local_Trace_Header[0];
-    chart.put(chart::XScaleMode, FixedLimits);
-    if (own.MeasMode == RssiMode) {
+    chart.put(chart::XScaleMode, chart::ScaleFixedLimits);
+    if (own.MeasMode == measmode::Rssi) {
         chart.put(chart::XAxisMinimum, 1);
-        chart.put(chart::XAxisMaximum, RssiPoints);
+        chart.put(chart::XAxisMaximum, double(measmode::RssiPoints));
     } else if (own.StartFrequency != own.StopFrequency) {
         chart.put(chart::XAxisMinimum, own.StartFrequency);
         chart.put(chart::XAxisMaximum, own.StopFrequency);
@@ -60,7 +58,7 @@ bool setXRange(chart::ChartControl& chart, const GraphTraceStore& store)
 
 void roundAndSpan(chart::ChartControl& chart, GraphComposition& pass)
 {
-    chart.put(chart::XScaleMode, FixedLimits);
+    chart.put(chart::XScaleMode, chart::ScaleFixedLimits);
     const auto right = Chart_Number(chart, chart::XAxisMaximum);
     if (right && (*right < 0 || hasMoreThanNineDecimals(*right))) {
         roundLimit(chart, chart::XAxisMaximum);

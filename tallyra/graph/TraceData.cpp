@@ -10,14 +10,12 @@
 #include <ChartControl.h>
 #include <ChartProperties.h>
 #include <CompositionChart.h>
+#include <MeasModes.h>
 #include <Numbers.h>
 #include <OneOf.h>
 #include <cmath>
 
 namespace {
-
-constexpr qint16 RssiMode = 59;
-constexpr qint16 SpectrumMode = 9;
 
 bool isDoublePrecisionFamily(qint16 family)
 {
@@ -35,7 +33,7 @@ XRange xRangeOf(TraceHeader& slot, const TraceHeader& own, int points)
 {
     if (slot.MeasDomain == 1)
         return {slot.StartDistance, slot.StopDistance};
-    if (own.MeasMode == RssiMode) {
+    if (own.MeasMode == measmode::Rssi) {
         slot.SingleFrequency = -1;
         return {1, static_cast<double>(points)};
     }
@@ -64,8 +62,8 @@ public:
     SubsetLoader(chart::ChartControl& chart, const TraceHeader& own)
         : chart_(chart)
         , doubleX_(isDoublePrecisionFamily(own.InstrumentFamily)
-              && (own.MeasMode == SpectrumMode || own.MeasMode == RssiMode))
-        , rssi_(own.MeasMode == RssiMode)
+              && (own.MeasMode == measmode::Spectrum || own.MeasMode == measmode::Rssi))
+        , rssi_(own.MeasMode == measmode::Rssi)
     {
     }
 

@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr int FixedLimits = 3;
 constexpr int AutomaticLimits = 0;
-constexpr int VoltsStyle = 3;
 
 bool hasReflectionUnits(const TraceHeader& own)
 {
@@ -28,15 +26,15 @@ bool hasReflectionUnits(const TraceHeader& own)
 void Compose_Y_Axis_Limits(chart::ChartControl& chart, const TraceHeader& own, GraphComposition& pass)
 {
     if (hasReflectionUnits(own)) {
-        chart.put(chart::YScaleMode, FixedLimits);
+        chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
         if (own.YStyle != -1) {
-            chart.put(chart::YScaleMode, FixedLimits);
+            chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
             chart.put(chart::ManualMinY, own.ScaleMin);
             chart.put(chart::ManualMaxY, own.ScaleMax);
         }
     }
     if (own.YStyle == 0 && Captured_Mode_Special != 1) {
-        chart.put(chart::YScaleMode, FixedLimits);
+        chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
         if (Is_Spectrum_Type(own.MeasMode)) {
             Service_SA_Data_Units(chart, own, pass);
         } else {
@@ -63,14 +61,14 @@ void Compose_Single_Trace_Scale(chart::ChartControl& chart, const GraphTraceStor
     const double margin = (range->highest - range->lowest) / 10;
     chart.put(chart::ManualMaxY, range->highest + margin);
     chart.put(chart::ManualMinY, range->lowest - margin);
-    chart.put(chart::YScaleMode, FixedLimits);
+    chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
 }
 
 void Compose_Volts_Style(
     chart::ChartControl& chart, const TraceHeader& own, bool zoomed, GraphComposition& pass)
 {
     chart.put(chart::FixedStyle43, 0);
-    chart.put(chart::YAxisStyle, Volts_Style_Holds(own) ? VoltsStyle : 0);
+    chart.put(chart::YAxisStyle, Volts_Style_Holds(own) ? chart::AxisStyleVolts : 0);
     if (zoomed)
         return;
     chart.put(chart::PEactions, chart::ActionRebuild);

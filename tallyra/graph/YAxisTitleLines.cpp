@@ -6,13 +6,13 @@
 
 #include <ChartControl.h>
 #include <ChartProperties.h>
+#include <MeasModes.h>
 #include <TraceStore.h>
 #include <algorithm>
 
 namespace {
 
 constexpr int LastSubset = 10;
-constexpr qint16 SpectrumMode = 9;
 constexpr qint16 TrackingGenerator = 96;
 constexpr qint16 TrackingGeneratorFast = 97;
 
@@ -101,7 +101,7 @@ int modelLastLine(const TraceHeader& own)
         return -1;
     if (m == QLatin1StringView("R984G"))
         return 4;
-    const bool spectrumWithoutMeasurements = own.MeasMode == SpectrumMode && own.ShowMeasurements == 0;
+    const bool spectrumWithoutMeasurements = own.MeasMode == measmode::Spectrum && own.ShowMeasurements == 0;
     if (spectrumWithoutMeasurements
         && (m == QLatin1StringView("VQ3645E") || m == QLatin1StringView("R984H")
             || m == QLatin1StringView("VK5093H")))

@@ -17,6 +17,8 @@ extern qint16 DTF_Distance_Unit;
 extern qint32 Transfer_Baud;
 extern qint16 DTF_Use_Prop_Velocity;
 extern qint16 Right_Mouse_Func;
+// Right_Mouse_Func's value for markers, limit line and zoom.
+inline constexpr qint16 Right_Mouse_Marker_Limit_Zoom = 1;
 extern qint16 Footer_Cal_Status;
 extern qint16 Footer_BiasTee_Status;
 extern qint16 Footer_Model_Status;
