@@ -17,6 +17,7 @@
 #include <OpenDialog.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
+#include <RecentFiles.h>
 #include <SaTraceLayout.h>
 #include <TraceStore.h>
 #include <algorithm>
@@ -104,6 +105,8 @@ frmMain* StartUp(const QStringList& arguments)
     const QString startFolder = QDir::currentPath();
     QDir::setCurrent(ProgramFolder());
     ResetWindowPools();
+    // Only now that the main window is known can its File menu take the stored list.
+    Show_Recent_Files();
     // The upload records take their frequency and level divisors from the family-10 layout.
     KorvCapture::Set_SA_Layout(10, Upload_Layout, {});
 

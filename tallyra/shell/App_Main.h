@@ -13,8 +13,9 @@ namespace App_Main {
 int Main(int argc, char** argv);
 
 // Start-up with the application object already made: builds the shared state, loads the
-// settings, shows the splash screen and the main window, waits for the splash to close and
-// hands the command line to the opener. Returns the main window.
+// settings, shows the splash screen, makes the main window and fills its recent-file list, shows
+// it, waits for the splash to close and hands the command line to the opener. Returns the main
+// window.
 frmMain* StartUp(const QStringList& arguments);
 
 // Start-up's window steps alone: the main window (loaded, not shown), the progress dialog, the

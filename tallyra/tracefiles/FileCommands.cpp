@@ -82,5 +82,4 @@ void connectFileCommands(frmMain& main)
         QObject::connect(menus.mnuRecentFile.at(entry), &QAction::triggered, &main,
             [entry] { File_IO::Open_Recent_File(entry); });
     }
-    App_Main::Show_Recent_Files();
 }

@@ -4,8 +4,7 @@
 
 class frmMain;
 
-// Connects the File menu's Open, Save, Save As, Export and recent-file entries and shows the
-// stored recent-file list.
+// Connects the File menu's Open, Save, Save As, Export and recent-file entries.
 void connectFileCommands(frmMain& main);
 
 namespace File_IO {
