@@ -1,5 +1,7 @@
 #include "MainToolbars.h"
 
+#include "ToolbarPictures.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +29,16 @@ QAction* findButton(const QToolBar* bar, const QString& key)
 
 } // namespace
 
+namespace maintoolbars {
+
+// Our drawing of that name, or the desktop theme's icon of themeName where it has one.
+QIcon picture(const char* drawing, const char* themeName = "")
+{
+    return toolbarpictures::picture(QString::fromLatin1(drawing), QString::fromLatin1(themeName));
+}
+
+} // namespace maintoolbars
+
 MainToolbars::MainToolbars(QMainWindow* owner)
 {
     Toolbar1 = new QToolBar(owner);
@@ -40,35 +52,35 @@ MainToolbars::MainToolbars(QMainWindow* owner)
     owner->addToolBar(Qt::TopToolBarArea, Toolbar2);
 
     addButton(Toolbar1, QStringLiteral("Open"), QStringLiteral("Open Plot"),
-        images_.addRun(QStringLiteral("Op"), NormalOnly));
+        images_.addRun(maintoolbars::picture("open", "document-open"), NormalOnly));
     addButton(Toolbar1, QStringLiteral("Save"), QStringLiteral("Save Plot"),
-        images_.addRun(QStringLiteral("Sv"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("save", "document-save"), NormalGreyed));
     addButton(Toolbar1, QStringLiteral("Copy"), QStringLiteral("Copy Plot Data"),
-        images_.addRun(QStringLiteral("Cp"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("copy", "edit-copy"), NormalGreyed));
     Toolbar1->addSeparator();
     addButton(Toolbar1, QStringLiteral("MultiCapture"), QStringLiteral("Start Plot Capture"),
-        images_.addRun(QStringLiteral("Cap"), NormalOnly));
+        images_.addRun(maintoolbars::picture("capture"), NormalOnly));
     addButton(Toolbar1, QStringLiteral("DTF"), QStringLiteral("Distance-to-fault"),
-        images_.addRun(QStringLiteral("DTF"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("dtf"), NormalGreyed));
     addButton(Toolbar1, QStringLiteral("Smith"), QStringLiteral("Smith Chart"),
-        images_.addRun(QStringLiteral("Sm"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("smith"), NormalGreyed));
     addButton(Toolbar1, QStringLiteral("Calc"), QStringLiteral("Measurement Calculator"),
-        images_.addRun(QStringLiteral("Clc"), NormalOnly));
+        images_.addRun(maintoolbars::picture("calculator"), NormalOnly));
     Toolbar1->addSeparator();
     addButton(Toolbar1, QStringLiteral("PlotProp"), QStringLiteral("Plot Properties"),
-        images_.addRun(QStringLiteral("Pr"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("plotproperties"), NormalGreyed));
     addButton(Toolbar1, QStringLiteral("PlotInfo"), QStringLiteral("Plot Information"),
-        images_.addRun(QStringLiteral("In"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("plotinformation"), NormalGreyed));
     Toolbar1->addSeparator();
     addButton(Toolbar1, QStringLiteral("Print"), QStringLiteral("Print Plots"),
-        images_.addRun(QStringLiteral("Pt"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("print", "document-print"), NormalGreyed));
     addButton(Toolbar1, QStringLiteral("GoDatabase"), QStringLiteral("Database"),
-        images_.addRun(QStringLiteral("DB"), NormalGreyed));
+        images_.addRun(maintoolbars::picture("database"), NormalGreyed));
     addButton(Toolbar1, QStringLiteral("Help"), QStringLiteral("Help"),
-        images_.addRun(QStringLiteral("?"), NormalOnly));
+        images_.addRun(maintoolbars::picture("help", "help-contents"), NormalOnly));
 
     addButton(Toolbar2, QStringLiteral("Limit"), QStringLiteral("Limit Line ON/OFF"),
-        images_.addRun(QStringLiteral("L"), NormalGreyedPressed), true);
+        images_.addRun(maintoolbars::picture("limit"), NormalGreyedPressed), true);
     txtLimit = new QLineEdit;
     txtLimit->setObjectName(QStringLiteral("txtLimit"));
     txtLimit->setMaxLength(20);
@@ -76,14 +88,14 @@ MainToolbars::MainToolbars(QMainWindow* owner)
     Toolbar2->addSeparator();
     for (int n = 1; n <= 6; ++n) {
         addButton(Toolbar2, QStringLiteral("M%1").arg(n), QStringLiteral("Marker %1 ON/OFF").arg(n),
-            images_.addRun(QStringLiteral("M%1").arg(n), NormalGreyedPressed), true);
+            images_.addRun(toolbarpictures::markerPicture(n), NormalGreyedPressed), true);
     }
     Toolbar2->addSeparator();
     addButton(Toolbar2, QStringLiteral("Undo Zoom"), QStringLiteral("Undo Zoom"),
-        images_.addRun(QStringLiteral("UZ"), NormalOnly));
+        images_.addRun(maintoolbars::picture("undozoom"), NormalOnly));
     Toolbar2->addSeparator();
     addButton(Toolbar2, QStringLiteral("Overlay"), QStringLiteral("Toggle Mouse Function"),
-        images_.addRun(QStringLiteral("Ov"), ReleasedPressed), true);
+        images_.addRun(maintoolbars::picture("overlay"), ReleasedPressed), true);
 
     PictLblContainer = new QWidget;
     PictLblContainer->setObjectName(QStringLiteral("PictLblContainer"));

@@ -30,6 +30,7 @@ public:
     static int designImage(const QAction* button);
     static int image(const QAction* button);
     void setImage(QAction* button, int index) const;
+    const ToolbarImageList& images() const { return images_; }
 
     // Buttons without raised borders.
     void Set_Flat_Toolbars() const;
