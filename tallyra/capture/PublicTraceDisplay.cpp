@@ -110,7 +110,10 @@ void Display_Public_Trace(const QString& caption, qint16 kind, QByteArray& paylo
         kind, Public_Trace_Header[0].MeasMode, Captured_Trace_Mode, Spectrogram_Flag);
 
     if (!App_Main::Pool(choice.kind).hasFactory()) {
-        ui::MsgBox(QStringLiteral(" This mode is not Supported "), ui::vbOKOnly, MsgBox_Title);
+        // The kind is one the instrument may send; only its window is missing from this build, so
+        // the words differ from those of a refused mode.
+        ui::MsgBox(QStringLiteral("This trace kind cannot be shown yet."), ui::vbOKOnly | ui::vbInformation,
+            MsgBox_Title);
         return;
     }
     if (choice.data == TraceHandOver::GraphCopies)
