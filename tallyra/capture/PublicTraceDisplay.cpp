@@ -7,9 +7,8 @@
 #include <APIDeclares.h>
 #include <App_Main.h>
 #include <GraphWindowFactory.h>
-#include <MessageBox.h>
+#include <KindNotShownYet.h>
 #include <RequestValues.h>
-#include <ShellState.h>
 #include <TraceStore.h>
 #include <frmMain.h>
 #include <frmNewPEGraph.h>
@@ -110,10 +109,7 @@ void Display_Public_Trace(const QString& caption, qint16 kind, QByteArray& paylo
         kind, Public_Trace_Header[0].MeasMode, Captured_Trace_Mode, Spectrogram_Flag);
 
     if (!App_Main::Pool(choice.kind).hasFactory()) {
-        // The kind is one the instrument may send; only its window is missing from this build, so
-        // the words differ from those of a refused mode.
-        ui::MsgBox(QStringLiteral("This trace kind cannot be shown yet."), ui::vbOKOnly | ui::vbInformation,
-            MsgBox_Title);
+        App_Main::Say_Kind_Not_Shown_Yet();
         return;
     }
     if (choice.data == TraceHandOver::GraphCopies)

@@ -44,25 +44,27 @@ void showWindow(TraceWindow* window)
         window->show();
 }
 
-bool openSmithWindow(const QString& path)
+OpenOutcome openSmithWindow(const QString& path)
 {
+    if (!App_Main::Pool(WindowKind::NewPESmith).hasFactory())
+        return OpenOutcome::NotShownYet;
     TraceWindow* window = newChartWindow(WindowKind::NewPESmith, path);
     if (!window)
-        return false;
+        return OpenOutcome::Failed;
     // Only the first trace reaches the window: a Save must not silently drop the others, so the
     // file name is kept only when the file held that trace alone.
     Public_Trace_Header[0].FileName = Public_Trace_Header[0].TraceCount <= 1 ? path : QString();
     window->Copy_Trace_Header_From_Public(0, 0);
     window->Copy_Trace_Data_From_Public(0, 0);
     showWindow(window);
-    return true;
+    return OpenOutcome::Opened;
 }
 
-bool openGraphWindow(const QString& path)
+OpenOutcome openGraphWindow(const QString& path)
 {
     TraceWindow* window = newChartWindow(WindowKind::NewPEGraph, path);
     if (!window)
-        return false;
+        return OpenOutcome::Failed;
     Public_Trace_Header[0].FileName = path;
     const qint16 traces = std::clamp<qint16>(Public_Trace_Header[0].TraceCount, 0, TraceSlots);
     for (qint16 i = 0; i < traces; ++i) {
@@ -70,27 +72,26 @@ bool openGraphWindow(const QString& path)
         window->Copy_Trace_Data_From_Public(i, i);
     }
     showWindow(window);
-    return true;
+    return OpenOutcome::Opened;
 }
 
 } // namespace
 
-bool openDatFileIntoWindow(const QString& path)
+OpenOutcome openDatFileIntoWindow(const QString& path)
 {
     App_Main::ResetPublicHeader();
     qint16 rc = Read_Dat_File(path);
     if (rc == 2)
         rc = Read_Old_Dat_File(path);
     if (rc != 1)
-        return false;
+        return OpenOutcome::Failed;
     const WaitCursor waiting;
     switch (Public_Trace_Header[0].MeasMode) {
     case MeasMode_SmithChart:
         return openSmithWindow(path);
     case conditions::PowerMeterMode:
-        // The power-meter window needs the trace-view control's own .dat loader, which no window
-        // of this program offers: the file counts as not opened.
-        return false;
+        // The power-meter window, with the trace-view control's own .dat loader, is not built yet.
+        return OpenOutcome::NotShownYet;
     default:
         return openGraphWindow(path);
     }

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <Codepage.h>
+#include <KindNotShownYet.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <new>
@@ -49,38 +50,33 @@ std::optional<QLatin1StringView> loaderFor(const TextTraceKind& kind, const QStr
     return version >= 3.2 ? kind.loaderV320Above : kind.loader;
 }
 
-enum class Outcome
-{
-    Opened,
-    Refused,
-    Failed
-};
-
-Outcome openTextTrace(const TextTraceKind& kind, const QString& path)
+OpenOutcome openTextTrace(const TextTraceKind& kind, const QString& path)
 {
     const std::optional<QString> text = readWholeFile(path);
     if (!text)
-        return Outcome::Failed;
+        return OpenOutcome::Failed;
     if (kind.modeFromText())
         Public_Trace_Header[0].MeasMode = 0;
     if (!hasModeMarker(kind, *text)) {
         ui::MsgBox(kind.refusal, ui::vbOKOnly | ui::vbInformation, App_Main::ProgramTitle);
-        return Outcome::Refused;
+        return OpenOutcome::Refused;
     }
     Public_Trace_Header[0].MeasMode = kind.modeFromText() ? e1t1ModeOf(*text) : kind.measMode;
     const std::optional<QLatin1StringView> loader = loaderFor(kind, *text);
-    if (!loader || !textTraceWindowMaker)
-        return Outcome::Failed;
+    if (!loader)
+        return OpenOutcome::Failed;
+    if (!textTraceWindowMaker)
+        return OpenOutcome::NotShownYet;
     const QString title = fileTitleOf(path);
     const TextTraceOpen open {kind, *loader, title.left(title.size() - kind.extension.size()), *text, path};
-    return textTraceWindowMaker(open) ? Outcome::Opened : Outcome::Failed;
+    return textTraceWindowMaker(open) ? OpenOutcome::Opened : OpenOutcome::Failed;
 }
 
-Outcome openByExtension(const QString& path)
+OpenOutcome openByExtension(const QString& path)
 {
     if (const TextTraceKind* kind = textTraceKindOf(path))
         return openTextTrace(*kind, path);
-    return openDatFileIntoWindow(path) ? Outcome::Opened : Outcome::Failed;
+    return openDatFileIntoWindow(path);
 }
 
 } // namespace
@@ -92,14 +88,17 @@ void SetTextTraceWindowMaker(TextTraceWindowMaker maker)
 
 void Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
 {
-    Outcome outcome = Outcome::Failed;
+    OpenOutcome outcome = OpenOutcome::Failed;
     try {
         outcome = openByExtension(path);
     } catch (const std::bad_alloc&) {
         showOpenError(QStringLiteral("Out of memory error"));
         return;
     }
-    if (outcome == Outcome::Failed) {
+    // Like a refused file, a kind without its window yet still counts as opened from its folder.
+    if (outcome == OpenOutcome::NotShownYet)
+        App_Main::Say_Kind_Not_Shown_Yet();
+    if (outcome == OpenOutcome::Failed) {
         showOpenError(QStringLiteral("Error open file ") + path.trimmed());
         return;
     }
