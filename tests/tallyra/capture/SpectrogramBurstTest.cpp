@@ -76,7 +76,8 @@ TEST_P(SpectrogramBurst, AutoSavedSpectrogramIsReadOnceAndWhole)
     main->menus().mnuCaptureMultiple->trigger();
 
     EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QString());
-    EXPECT_EQ(messageTexts(), QStringList {QStringLiteral(" This mode is not Supported ")});
+    // The spectrogram's window is not built yet: the trace arrived whole and says so.
+    EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("This trace kind cannot be shown yet.")});
     const QStringList commands = Sent_Commands(folder.filePath(QStringLiteral("transcript.txt")));
     EXPECT_EQ(commands.count(QStringLiteral("A7 25 01")), 1)
         << commands.join(QStringLiteral(" | ")).toStdString();
