@@ -58,7 +58,7 @@ TEST_F(SmithWindow, ASmithFileFromTheWriterOpensCaptionedWithItsPathUnmodified)
     ASSERT_EQ(File_IO::Write_Dat_File(path), 1);
     Public_Trace_Header.fill(TraceHeader {});
 
-    ASSERT_TRUE(File_IO::openDatFileIntoWindow(path));
+    ASSERT_EQ(File_IO::openDatFileIntoWindow(path), File_IO::OpenOutcome::Opened);
     auto* smith = qobject_cast<frmNewPESmith*>(main_->ActiveForm());
     ASSERT_NE(smith, nullptr);
     EXPECT_EQ(smith->windowTitle(), path);
