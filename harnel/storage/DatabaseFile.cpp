@@ -110,9 +110,11 @@ const DatabaseFile::TableFields& DatabaseFile::tableFieldsOf(const QString& tabl
 {
     auto found = fields_.find(table);
     if (found == fields_.end()) {
-        TableFields read {tableFields(database(), table), {}};
-        for (qsizetype i = 0; i < read.inOrder.size(); ++i)
+        TableFields read {tableFields(database(), table), {}, {}};
+        for (qsizetype i = 0; i < read.inOrder.size(); ++i) {
+            read.byName.insert(read.inOrder[i].name, i);
             read.byLowerName.insert(read.inOrder[i].name.toLower(), i);
+        }
         found = fields_.insert(table, read);
     }
     return *found;
@@ -126,6 +128,9 @@ const QList<Field>& DatabaseFile::fields(const QString& table)
 std::optional<Field> DatabaseFile::field(const QString& table, const QString& name)
 {
     const TableFields& known = tableFieldsOf(table);
+    const auto exact = known.byName.constFind(name);
+    if (exact != known.byName.cend())
+        return known.inOrder[*exact];
     const auto index = known.byLowerName.constFind(name.toLower());
     if (index == known.byLowerName.cend())
         return std::nullopt;

@@ -56,6 +56,8 @@ private:
     struct TableFields
     {
         QList<Field> inOrder;
+        // Callers nearly always spell a field as the file does: that lookup needs no lowering.
+        QHash<QString, qsizetype> byName;
         QHash<QString, qsizetype> byLowerName;
     };
     const TableFields& tableFieldsOf(const QString& table);

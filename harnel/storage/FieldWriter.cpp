@@ -11,9 +11,18 @@
 namespace harnel::storage {
 namespace field_writing {
 
+void appendQuoted(QString& sql, const QString& name)
+{
+    sql += QLatin1Char('"');
+    sql += name;
+    sql += QLatin1Char('"');
+}
+
 QString quoted(const QString& name)
 {
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    QString sql;
+    appendQuoted(sql, name);
+    return sql;
 }
 
 double numberOf(const QVariant& value)
@@ -93,17 +102,23 @@ void FieldWriter::set(const QString& field, const QVariant& value)
 
 qint32 FieldWriter::insert(const QString& keyField)
 {
-    QStringList names;
-    QStringList marks;
-    for (const auto& [name, value] : values_) {
-        names.append(field_writing::quoted(name));
-        marks.append(QStringLiteral("?"));
+    // Built by appending: a row of sixty fields is written often enough for the text to count.
+    QString sql = QStringLiteral("INSERT INTO ");
+    field_writing::appendQuoted(sql, table_);
+    sql += QLatin1String(" (");
+    for (qsizetype i = 0; i < values_.size(); ++i) {
+        if (i > 0)
+            sql += QLatin1Char(',');
+        field_writing::appendQuoted(sql, values_[i].first);
     }
-    QString sql
-        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(field_writing::quoted(table_), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    if (!keyField.isEmpty())
-        sql += QStringLiteral(" RETURNING ") + field_writing::quoted(keyField);
+    sql += QLatin1String(") VALUES (");
+    for (qsizetype i = 0; i < values_.size(); ++i)
+        sql += i > 0 ? QLatin1String(",?") : QLatin1String("?");
+    sql += QLatin1Char(')');
+    if (!keyField.isEmpty()) {
+        sql += QLatin1String(" RETURNING ");
+        field_writing::appendQuoted(sql, keyField);
+    }
     QSqlQuery& query = file_.prepared(sql);
     for (const auto& [name, value] : values_)
         query.addBindValue(value);

@@ -65,9 +65,8 @@ float schemaVersion(DatabaseFile& file)
         {V1_3, "SerialNumber"},
         {V2_0, "PointsBuffer2"},
     };
-    const QList<Field>& fields = file.fields(upgrade_steps::PlotsTable);
     for (const Probe& probe : Probes) {
-        if (!findField(fields, QString::fromLatin1(probe.field)))
+        if (!file.field(upgrade_steps::PlotsTable, QString::fromLatin1(probe.field)))
             return probe.versionWithout;
     }
     return V2_1;
