@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     try {
         const HeaderLines lines(*buffer);
-        for (const LineSpec& spec : lineTable()) {
-            const auto line = lines.line(spec.line);
+        for (const LineRule& rule : lineTable()) {
+            const auto line = lines.line(rule.line);
             harnel_record_fuzz::readRefusing(strictInteger, line);
             harnel_record_fuzz::readRefusing(strictSingle, line);
             harnel_record_fuzz::readRefusing(leadingNumber, line);

@@ -32,7 +32,7 @@ constexpr Form FInt = Form::Integer;
 constexpr Form FSng = Form::Single;
 constexpr Form FTxt = Form::Text;
 
-constexpr std::array<LineSpec, WrittenLineCount> Table {{
+constexpr std::array<LineRule, WrittenLineCount> Table {{
     {0, P, "Header", AsIs, FTxt, V1_0, ""},
     {1, P, "MainTitle", AsIs, FTxt, V1_0, ""},
     {2, P, "SubTitle", AsIs, FTxt, V1_0, ""},
@@ -144,7 +144,7 @@ std::optional<QString> HeaderLines::line(int index) const
     return lines_[index];
 }
 
-std::span<const LineSpec> lineTable()
+std::span<const LineRule> lineTable()
 {
     return header_lines::Table;
 }

@@ -54,7 +54,7 @@ enum class Holder
     NotKept
 };
 
-struct LineSpec
+struct LineRule
 {
     int line;
     Holder holder;
@@ -67,7 +67,7 @@ struct LineSpec
 };
 
 // Lines 0 to 72 in order.
-std::span<const LineSpec> lineTable();
+std::span<const LineRule> lineTable();
 
 // The readings; a line the buffer does not reach reads as 0. Raise the type-mismatch (13) or
 // overflow (6) error.

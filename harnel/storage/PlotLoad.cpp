@@ -74,14 +74,14 @@ QString headerText(const QSqlRecord& row, float recordVersion, const Markers& ma
     // Every row has the columns of 1.0, whatever its header says.
     const float version = std::max(recordVersion, RecordVersions::V1_0);
     QString text;
-    for (const record::LineSpec& spec : record::lineTable()) {
-        if (version < spec.since)
-            text += QString::fromLatin1(spec.olderText);
-        else if (spec.holder == record::Holder::Marker)
+    for (const record::LineRule& rule : record::lineTable()) {
+        if (version < rule.since)
+            text += QString::fromLatin1(rule.olderText);
+        else if (rule.holder == record::Holder::Marker)
             text += lineText(
-                markerValue(*markers.Item(spec.markerOfLine), QString::fromLatin1(spec.field)), spec.form);
-        else if (spec.holder == record::Holder::PlotsColumn)
-            text += lineText(row.value(QString::fromLatin1(spec.field)), spec.form);
+                markerValue(*markers.Item(rule.markerOfLine), QString::fromLatin1(rule.field)), rule.form);
+        else if (rule.holder == record::Holder::PlotsColumn)
+            text += lineText(row.value(QString::fromLatin1(rule.field)), rule.form);
         text += QLatin1Char('\n');
     }
     return text;

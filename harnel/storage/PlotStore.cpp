@@ -20,9 +20,9 @@ constexpr int PointLine = 41;
 const QString Blank = QStringLiteral(" ");
 
 // The value a line gives its column, read as the line table says.
-QVariant columnValue(const record::LineSpec& spec, const std::optional<QString>& line)
+QVariant columnValue(const record::LineRule& rule, const std::optional<QString>& line)
 {
-    switch (spec.reading) {
+    switch (rule.reading) {
     case record::Reading::AsIs:
         return line.value_or(QString());
     case record::Reading::StrictInteger:
@@ -56,9 +56,9 @@ void KVDatabase::storeRows(const Plot& plot, const record::HeaderLines& lines)
     row.set(QStringLiteral("CaptureID"), Capture()->CaptureID);
     for (const char* field : {"Site", "Sector", "Feed"})
         row.set(QString::fromLatin1(field), Blank);
-    for (const record::LineSpec& spec : record::lineTable()) {
-        if (spec.holder == record::Holder::PlotsColumn)
-            row.set(QString::fromLatin1(spec.field), columnValue(spec, lines.line(spec.line)));
+    for (const record::LineRule& rule : record::lineTable()) {
+        if (rule.holder == record::Holder::PlotsColumn)
+            row.set(QString::fromLatin1(rule.field), columnValue(rule, lines.line(rule.line)));
     }
     row.set(QStringLiteral("PointsBuffer"), QStringLiteral("EMPTY"));
     row.set(QStringLiteral("PointsBuffer2"), encodeUnits(plot.PointsBuffer));

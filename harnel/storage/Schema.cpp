@@ -20,19 +20,19 @@ using RecordVersions::V2_1;
 // Texts created without a size get this one.
 constexpr int UnsizedTextLength = 255;
 
-ColumnSpec column(const char* name, FieldKind kind, int size, float since, bool key = false)
+ColumnRule column(const char* name, FieldKind kind, int size, float since, bool key = false)
 {
     return {{QString::fromLatin1(name), kind, size}, since, key};
 }
-ColumnSpec text(const char* name, int size, float since = V1_0)
+ColumnRule text(const char* name, int size, float since = V1_0)
 {
     return column(name, FieldKind::Text, size, since);
 }
-ColumnSpec int16(const char* name, float since = V1_0)
+ColumnRule int16(const char* name, float since = V1_0)
 {
     return column(name, FieldKind::Integer16, 0, since);
 }
-ColumnSpec single(const char* name, float since = V1_0)
+ColumnRule single(const char* name, float since = V1_0)
 {
     return column(name, FieldKind::Single, 0, since);
 }
@@ -57,10 +57,10 @@ QString quoted(const QString& name)
 
 } // namespace schema_tables
 
-const QList<ColumnSpec>& capturesColumns()
+const QList<ColumnRule>& capturesColumns()
 {
     using namespace schema_tables;
-    static const QList<ColumnSpec> columns {
+    static const QList<ColumnRule> columns {
         column("CaptureID", FieldKind::Integer32, 0, V1_0, true),
         column("TimeStamp", FieldKind::DateTime, 0, V1_0),
         text("Operator", 32),
@@ -69,10 +69,10 @@ const QList<ColumnSpec>& capturesColumns()
     return columns;
 }
 
-const QList<ColumnSpec>& plotsColumns()
+const QList<ColumnRule>& plotsColumns()
 {
     using namespace schema_tables;
-    static const QList<ColumnSpec> columns {
+    static const QList<ColumnRule> columns {
         column("CaptureID", FieldKind::Integer32, 0, V1_0),
         column("PlotID", FieldKind::Integer32, 0, V1_0, true),
         text("Site", 20),
@@ -138,10 +138,10 @@ const QList<ColumnSpec>& plotsColumns()
     return columns;
 }
 
-const QList<ColumnSpec>& markersColumns()
+const QList<ColumnRule>& markersColumns()
 {
     using namespace schema_tables;
-    static const QList<ColumnSpec> columns {
+    static const QList<ColumnRule> columns {
         column("PlotID", FieldKind::Integer32, 0, V1_0),
         int16("MarkerNumber"),
         int16("ArrayPoint"),
@@ -177,11 +177,11 @@ QString declaredType(const Field& field)
     return {};
 }
 
-QString createTableSql(const QString& table, const QList<ColumnSpec>& columns)
+QString createTableSql(const QString& table, const QList<ColumnRule>& columns)
 {
     using namespace schema_tables;
     QStringList definitions;
-    for (const ColumnSpec& column : columns) {
+    for (const ColumnRule& column : columns) {
         const QString type = column.key ? dialect().keyColumnType : declaredType(column.field);
         definitions.append(quoted(column.field.name) + QLatin1Char(' ') + type);
     }

@@ -29,7 +29,7 @@ struct Field
     int size = 0; // characters, for Text
 };
 
-struct ColumnSpec
+struct ColumnRule
 {
     Field field;
     float since; // the schema version that first has it
@@ -37,14 +37,14 @@ struct ColumnSpec
 };
 
 // The fields of each table in the order of a new file.
-const QList<ColumnSpec>& capturesColumns();
-const QList<ColumnSpec>& plotsColumns();
-const QList<ColumnSpec>& markersColumns();
+const QList<ColumnRule>& capturesColumns();
+const QList<ColumnRule>& plotsColumns();
+const QList<ColumnRule>& markersColumns();
 
 // The declared type of a field kind.
 QString declaredType(const Field& field);
 // CREATE TABLE for a table with these columns, with its key and foreign key.
-QString createTableSql(const QString& table, const QList<ColumnSpec>& columns);
+QString createTableSql(const QString& table, const QList<ColumnRule>& columns);
 // The stored queries, as views under their names.
 QStringList createViewStatements();
 

@@ -78,7 +78,7 @@ void appendFieldsOf(DatabaseFile& file, float version)
         for (const char* name : {"DielectricConstant", "InsertionLoss"})
             upgrade_steps::recreateAsSingle(file, {QString::fromLatin1(name), FieldKind::Single, 0});
     }
-    for (const ColumnSpec& column : plotsColumns()) {
+    for (const ColumnRule& column : plotsColumns()) {
         if (column.since == version)
             upgrade_steps::appendField(file, column.field);
     }

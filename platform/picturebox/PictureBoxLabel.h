@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontSpec.h"
+#include "FontChoice.h"
 
 #include <QRectF>
 #include <QString>
@@ -38,7 +38,7 @@ public:
     void setForeColor(qint32 color);
     qint32 backColor() const { return backColor_; }
     void setBackColor(qint32 color);
-    const FontSpec& font() const { return font_; }
+    const FontChoice& font() const { return font_; }
     void setFontName(const QString& name);
     void setFontSize(double points);
     void setFontBold(bool bold);
@@ -60,7 +60,7 @@ private:
     int borderStyle_ = 0;
     qint32 foreColor_ = 0;
     qint32 backColor_ = 0xFFFFFF;
-    FontSpec font_;
+    FontChoice font_;
     bool visible_ = true;
     QRectF place_;
 };

@@ -148,13 +148,13 @@ double PictureBoxModel::textHeight(const QString& text) const
     return textHeight(text, font_);
 }
 
-double PictureBoxModel::textWidth(const QString& text, const FontSpec& font) const
+double PictureBoxModel::textWidth(const QString& text, const FontChoice& font) const
 {
     const double perUnit = std::abs(pixelsPerUnitX());
     return perUnit == 0.0 ? 0.0 : QFontMetricsF(font.toQFont()).horizontalAdvance(text) / perUnit;
 }
 
-double PictureBoxModel::textHeight(const QString& text, const FontSpec& font) const
+double PictureBoxModel::textHeight(const QString& text, const FontChoice& font) const
 {
     const double perUnit = std::abs(pixelsPerUnitY());
     const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;

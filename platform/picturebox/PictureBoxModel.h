@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontSpec.h"
+#include "FontChoice.h"
 #include "PictureBoxLabel.h"
 #include "Primitive.h"
 
@@ -87,7 +87,7 @@ public:
     int drawWidth() const { return drawWidth_; }
     void setDrawWidth(int pixels);
 
-    const FontSpec& font() const { return font_; }
+    const FontChoice& font() const { return font_; }
     void setFontName(const QString& name) { font_.setName(name); }
     void setFontSize(double points) { font_.setSize(points); }
     double fontSize() const { return font_.size(); }
@@ -105,8 +105,8 @@ public:
     // Size of a text at the current font (or another), in user units.
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
-    double textWidth(const QString& text, const FontSpec& font) const;
-    double textHeight(const QString& text, const FontSpec& font) const;
+    double textWidth(const QString& text, const FontChoice& font) const;
+    double textHeight(const QString& text, const FontChoice& font) const;
 
     // Line (x1, y1)-(x2, y2), Line B and Line BF; the colour is the fore colour when none is
     // given. A box outline is filled with the fill colour while the fill style is solid.
@@ -157,7 +157,7 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     int drawWidth_ = 1;
-    FontSpec font_;
+    FontChoice font_;
     double currentX_ = 0.0;
     double currentY_ = 0.0;
     bool autoRedraw_ = false;

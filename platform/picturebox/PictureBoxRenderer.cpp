@@ -89,7 +89,7 @@ public:
         penWidth_ = width;
     }
 
-    void font(const FontSpec& font)
+    void font(const FontChoice& font)
     {
         if (hasFont_ && font == font_)
             return;
@@ -106,7 +106,7 @@ private:
     DrawStyle penStyle_ = DrawStyle::Solid;
     int penWidth_ = 1;
     bool hasFont_ = false;
-    FontSpec font_;
+    FontChoice font_;
 };
 
 // The outline of a filled area: its outermost device pixels.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontSpec.h"
+#include "FontChoice.h"
 
 #include <QPointF>
 #include <QString>
@@ -42,7 +42,7 @@ struct Primitive
     qint32 fillColor = 0;
     DrawStyle drawStyle = DrawStyle::Solid;
     int drawWidth = 1; // pixels
-    FontSpec font; // text only
+    FontChoice font; // text only
     QString text;
     bool persistent = true; // drawn while AutoRedraw was on
 };

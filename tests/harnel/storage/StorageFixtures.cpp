@@ -42,10 +42,10 @@ void insert(QSqlDatabase& db, const QString& table, const QList<std::pair<QStrin
     run(query);
 }
 
-QList<storage::ColumnSpec> plotsColumnsOf(float version)
+QList<storage::ColumnRule> plotsColumnsOf(float version)
 {
-    QList<storage::ColumnSpec> columns;
-    for (storage::ColumnSpec column : storage::plotsColumns()) {
+    QList<storage::ColumnRule> columns;
+    for (storage::ColumnRule column : storage::plotsColumns()) {
         if (column.since > version)
             continue;
         const QString& name = column.field.name;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using picturebox::FontSpec;
+using picturebox::FontChoice;
 using picturebox::PictureBoxModel;
 using picturebox::Primitive;
 using sondrel::PlotCore;
@@ -19,11 +19,11 @@ struct DrawHelpers : testing::Test
     double rounded(double value) const { return double(text::roundHalfEven(value)); }
     double width(const PictureBoxModel& box, const QString& text, double points) const
     {
-        return box.textWidth(text, FontSpec(box.font().name(), points));
+        return box.textWidth(text, FontChoice(box.font().name(), points));
     }
     double height(const PictureBoxModel& box, const QString& text, double points) const
     {
-        return box.textHeight(text, FontSpec(box.font().name(), points));
+        return box.textHeight(text, FontChoice(box.font().name(), points));
     }
 
     PlotCore core;
@@ -90,7 +90,7 @@ TEST_F(DrawHelpers, PrintParamTextShrinksAWideTextAndMovesItDown)
     const double w = rounded(width(panel, text, 10));
     const double h = rounded(height(panel, text, 10));
     core.PrintParamText(text, 10, 100, 10, 0, 50, -1);
-    FontSpec expected(panel.font().name(), 50.0 / w * FontSpec(QString(), 10).size() - 1);
+    FontChoice expected(panel.font().name(), 50.0 / w * FontChoice(QString(), 10).size() - 1);
     const Primitive& drawn = panel.primitives().back();
     EXPECT_EQ(drawn.font.pixelSize(), expected.pixelSize());
     EXPECT_DOUBLE_EQ(drawn.from.y(), 100 + 50 * h / w / 2);
@@ -98,7 +98,7 @@ TEST_F(DrawHelpers, PrintParamTextShrinksAWideTextAndMovesItDown)
     // As wide as the limit or no limit: the size stays.
     const double exact = rounded(width(panel, QStringLiteral("Fits"), 10));
     core.PrintParamText(QStringLiteral("Fits"), 10, 200, 10, 0, qint32(exact), -1);
-    EXPECT_DOUBLE_EQ(panel.primitives().back().font.size(), FontSpec(QString(), 10).size());
+    EXPECT_DOUBLE_EQ(panel.primitives().back().font.size(), FontChoice(QString(), 10).size());
     core.PrintParamText(text, 10, 300, 10, 0, 0, -1);
     EXPECT_DOUBLE_EQ(panel.primitives().back().from.y(), 300);
 }

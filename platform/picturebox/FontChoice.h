@@ -8,11 +8,11 @@ namespace picturebox {
 // A font as the platform's drawing surfaces hold it. Sizes are nominal points, but a screen
 // font has whole pixels at 96 dpi: the size reads back as the one used (10.3 points become
 // 14 pixels, read back as 10.5), and never less than one pixel.
-class FontSpec
+class FontChoice
 {
 public:
-    FontSpec() = default;
-    FontSpec(QString name, double points);
+    FontChoice() = default;
+    FontChoice(QString name, double points);
 
     const QString& name() const { return name_; }
     void setName(const QString& name) { name_ = name; }
@@ -29,7 +29,7 @@ public:
     // which has their widths.
     QFont toQFont(double scale = 1.0) const;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontChoice&) const = default;
 
 private:
     QString name_ = QStringLiteral("MS Sans Serif");

@@ -1,23 +1,23 @@
-#include "FontSpec.h"
+#include "FontChoice.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace picturebox {
 
-FontSpec::FontSpec(QString name, double points)
+FontChoice::FontChoice(QString name, double points)
     : name_(std::move(name))
 {
     setSize(points);
 }
 
-void FontSpec::setSize(double points)
+void FontChoice::setSize(double points)
 {
     const double pixels = std::isfinite(points) ? points * 96.0 / 72.0 : 1.0;
     pixels_ = static_cast<int>(std::clamp(std::lround(pixels), 1L, 4000L));
 }
 
-QFont FontSpec::toQFont(double scale) const
+QFont FontChoice::toQFont(double scale) const
 {
     const bool sansSerif = name_.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
         || name_.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
