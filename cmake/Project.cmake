@@ -127,3 +127,11 @@ endfunction()
 function(tallyra_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
+
+# The suite's version, "1.00", as plain integers for the code (without the leading zeros of the
+# version text): every program's windows show it and the trace files and database records carry it.
+function(tallyra_version_definitions target)
+    string(REGEX REPLACE "^0+([0-9])" "\\1" minor "${PROJECT_VERSION_MINOR}")
+    string(REGEX REPLACE "^0+([0-9])" "\\1" major "${PROJECT_VERSION_MAJOR}")
+    target_compile_definitions(${target} PUBLIC TALLYRA_VERSION_MAJOR=${major} TALLYRA_VERSION_MINOR=${minor})
+endfunction()

@@ -3,8 +3,6 @@
 #include "App_Main.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <Launcher.h>
 #include <MessageBox.h>
@@ -19,10 +17,7 @@ QString path()
 bool show(qint32 topic)
 {
     const QString file = path();
-    QUrl address = QUrl::fromLocalFile(file);
-    if (topic != 0)
-        address.setFragment(QString::number(topic));
-    if (QFileInfo::exists(file) && launcher::current().openUrl(address.toString()))
+    if (launcher::openHelpFile(file, topic))
         return true;
     ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
     return false;
