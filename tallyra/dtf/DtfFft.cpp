@@ -23,6 +23,11 @@ struct LengthTables
     std::vector<double> twiddleIm;
     // The conjugates, for the forward direction.
     std::vector<double> conjugateIm;
+    // For the stage pairs of quarter q, at [q, 2q): exp(+i 2 pi 3j / (4q)), the product of
+    // stage 2q's and stage q's twiddle j, and its conjugate.
+    std::vector<double> cubeRe;
+    std::vector<double> cubeIm;
+    std::vector<double> cubeConjugateIm;
     // The pairs (i, r) with r, the bit-reversed i, above i: the swaps of the reordering.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> swaps;
 };
@@ -61,6 +66,20 @@ std::unique_ptr<LengthTables> makeTables(int levels)
     tables->conjugateIm.resize(n);
     for (int i = 0; i < n; ++i)
         tables->conjugateIm[i] = -tables->twiddleIm[i];
+    tables->cubeRe.assign(n, 0.0);
+    tables->cubeIm.assign(n, 0.0);
+    tables->cubeConjugateIm.assign(n, 0.0);
+    for (int q = 1; 4 * q <= n; q *= 2) {
+        for (int j = 0; j < q; ++j) {
+            const double ar = tables->twiddleRe[2 * q + j];
+            const double ai = tables->twiddleIm[2 * q + j];
+            const double br = tables->twiddleRe[q + j];
+            const double bi = tables->twiddleIm[q + j];
+            tables->cubeRe[q + j] = ar * br - ai * bi;
+            tables->cubeIm[q + j] = ar * bi + ai * br;
+            tables->cubeConjugateIm[q + j] = -tables->cubeIm[q + j];
+        }
+    }
     for (int i = 0; i < n; ++i) {
         int r = 0;
         for (int bit = 0; bit < levels; ++bit)
@@ -129,8 +148,137 @@ DTF_VECTOR_CLONES void timeStage(double* re, double* im, int n, int h, const dou
         timeButterflies(re + start, im + start, re + start + h, im + start + h, wRe, wIm, h);
 }
 
-// The stage of h = 1 has the twiddle 1 and is the same in both decimations.
-DTF_VECTOR_CLONES void unitStage(double* re, double* im, int n)
+// The radix-4 butterflies of one group of four quarters of length q, which never overlap:
+// natural order in, bit-reversed out. The twiddles are w1 = W^j (stage 2q's), w2 = W^2j
+// (stage q's) and w3 = W^3j, with W the 4q-th root of one; turn is 1 forward (the twiddles
+// conjugated), -1 inverse.
+[[gnu::always_inline]] inline void frequencyQuarters(double* __restrict r0, double* __restrict i0,
+    double* __restrict r1, double* __restrict i1, double* __restrict r2, double* __restrict i2,
+    double* __restrict r3, double* __restrict i3, const double* __restrict w1Re,
+    const double* __restrict w1Im, const double* __restrict w2Re, const double* __restrict w2Im,
+    const double* __restrict w3Re, const double* __restrict w3Im, double turn, int q)
+{
+    for (int j = 0; j < q; ++j) {
+        const double ar = r0[j] + r2[j];
+        const double ai = i0[j] + i2[j];
+        const double cr = r0[j] - r2[j];
+        const double ci = i0[j] - i2[j];
+        const double br = r1[j] + r3[j];
+        const double bi = i1[j] + i3[j];
+        // (x1 - x3) times -i forward, +i inverse.
+        const double dr = turn * (i1[j] - i3[j]);
+        const double di = -turn * (r1[j] - r3[j]);
+        r0[j] = ar + br;
+        i0[j] = ai + bi;
+        const double er = ar - br;
+        const double ei = ai - bi;
+        r1[j] = er * w2Re[j] - ei * w2Im[j];
+        i1[j] = er * w2Im[j] + ei * w2Re[j];
+        const double fr = cr + dr;
+        const double fi = ci + di;
+        r2[j] = fr * w1Re[j] - fi * w1Im[j];
+        i2[j] = fr * w1Im[j] + fi * w1Re[j];
+        const double gr = cr - dr;
+        const double gi = ci - di;
+        r3[j] = gr * w3Re[j] - gi * w3Im[j];
+        i3[j] = gr * w3Im[j] + gi * w3Re[j];
+    }
+}
+
+// The same transposed: bit-reversed order in, natural out.
+[[gnu::always_inline]] inline void timeQuarters(double* __restrict r0, double* __restrict i0,
+    double* __restrict r1, double* __restrict i1, double* __restrict r2, double* __restrict i2,
+    double* __restrict r3, double* __restrict i3, const double* __restrict w1Re,
+    const double* __restrict w1Im, const double* __restrict w2Re, const double* __restrict w2Im,
+    const double* __restrict w3Re, const double* __restrict w3Im, double turn, int q)
+{
+    for (int j = 0; j < q; ++j) {
+        const double tr = r1[j] * w2Re[j] - i1[j] * w2Im[j];
+        const double ti = r1[j] * w2Im[j] + i1[j] * w2Re[j];
+        const double ur = r2[j] * w1Re[j] - i2[j] * w1Im[j];
+        const double ui = r2[j] * w1Im[j] + i2[j] * w1Re[j];
+        const double vr = r3[j] * w3Re[j] - i3[j] * w3Im[j];
+        const double vi = r3[j] * w3Im[j] + i3[j] * w3Re[j];
+        const double ar = r0[j] + tr;
+        const double ai = i0[j] + ti;
+        const double br = r0[j] - tr;
+        const double bi = i0[j] - ti;
+        const double cr = ur + vr;
+        const double ci = ui + vi;
+        // (u - v) times -i forward, +i inverse.
+        const double dr = turn * (ui - vi);
+        const double di = -turn * (ur - vr);
+        r0[j] = ar + cr;
+        i0[j] = ai + ci;
+        r2[j] = ar - cr;
+        i2[j] = ai - ci;
+        r1[j] = br + dr;
+        i1[j] = bi + di;
+        r3[j] = br - dr;
+        i3[j] = bi - di;
+    }
+}
+
+// Two stages in one pass over groups of 4q, each element loaded and stored once for both: in
+// frequency h = 2q then h = q, in time h = q then h = 2q.
+DTF_VECTOR_CLONES void stagePair(double* re, double* im, int n, bool inTime, const double* __restrict w1Re,
+    const double* __restrict w1Im, const double* __restrict w2Re, const double* __restrict w2Im,
+    const double* __restrict w3Re, const double* __restrict w3Im, double turn, int q)
+{
+    for (int start = 0; start < n; start += 4 * q) {
+        double* r = re + start;
+        double* i = im + start;
+        if (inTime)
+            timeQuarters(r, i, r + q, i + q, r + 2 * q, i + 2 * q, r + 3 * q, i + 3 * q, w1Re, w1Im, w2Re,
+                w2Im, w3Re, w3Im, turn, q);
+        else
+            frequencyQuarters(r, i, r + q, i + q, r + 2 * q, i + 2 * q, r + 3 * q, i + 3 * q, w1Re, w1Im,
+                w2Re, w2Im, w3Re, w3Im, turn, q);
+    }
+}
+
+// The stage pair of quarter q with the length's tables.
+void tablePair(const LengthTables& tables, double* re, double* im, int n, int q, bool forward, bool inTime)
+{
+    const double* wIm = forward ? tables.conjugateIm.data() : tables.twiddleIm.data();
+    const double* cubeIm = forward ? tables.cubeConjugateIm.data() : tables.cubeIm.data();
+    stagePair(re, im, n, inTime, tables.twiddleRe.data() + 2 * q, wIm + 2 * q, tables.twiddleRe.data() + q,
+        wIm + q, tables.cubeRe.data() + q, cubeIm + q, forward ? 1.0 : -1.0, q);
+}
+
+// The two stages of h = 1 and 2 together: four-point transforms whose twiddles are 1 and -i
+// (forward) or +i (inverse), so no multiplication is needed. In frequency the points come in
+// natural order and leave bit-reversed (0, 2, 1, 3); in time the other way round.
+DTF_VECTOR_CLONES void fourPointStages(double* re, double* im, int n, bool forward, bool inTime)
+{
+    const double turn = forward ? 1.0 : -1.0;
+    const int in1 = inTime ? 2 : 1;
+    const int in2 = 3 - in1;
+    for (int i = 0; i < n; i += 4) {
+        const double ar = re[i] + re[i + in2];
+        const double ai = im[i] + im[i + in2];
+        const double cr = re[i] - re[i + in2];
+        const double ci = im[i] - im[i + in2];
+        const double br = re[i + in1] + re[i + 3];
+        const double bi = im[i + in1] + im[i + 3];
+        // (x1 - x3) times -i forward, +i inverse.
+        const double dr = turn * (im[i + in1] - im[i + 3]);
+        const double di = -turn * (re[i + in1] - re[i + 3]);
+        re[i] = ar + br;
+        im[i] = ai + bi;
+        // X2 and X1 swap places between the orders.
+        re[i + in1] = ar - br;
+        im[i + in1] = ai - bi;
+        re[i + in2] = cr + dr;
+        im[i + in2] = ci + di;
+        re[i + 3] = cr - dr;
+        im[i + 3] = ci - di;
+    }
+}
+
+// The stage of h = 1 has the twiddle 1 and is the same in both decimations; only a length of 2
+// needs it alone.
+void unitStage(double* re, double* im, int n)
 {
     for (int i = 0; i < n; i += 2) {
         const double dr = re[i] - re[i + 1];
@@ -150,13 +298,24 @@ int levelsOf(int n)
     return levels;
 }
 
-// The decimation-in-frequency stages: natural order in, bit-reversed order out.
+// The decimation-in-frequency stages: natural order in, bit-reversed order out. An odd count of
+// stages starts with one stage alone; the rest go in pairs, the last pair without twiddles.
 void frequencyStages(const LengthTables& tables, int n, double* re, double* im, bool forward)
 {
+    if (n == 2) {
+        unitStage(re, im, n);
+        return;
+    }
+    const double* wRe = tables.twiddleRe.data();
     const double* wIm = forward ? tables.conjugateIm.data() : tables.twiddleIm.data();
-    for (int h = n / 2; h > 1; h /= 2)
-        frequencyStage(re, im, n, h, tables.twiddleRe.data() + h, wIm + h);
-    unitStage(re, im, n);
+    int h = n / 2;
+    if (levelsOf(n) % 2 == 1) {
+        frequencyStage(re, im, n, h, wRe + h, wIm + h);
+        h /= 2;
+    }
+    for (; h > 2; h /= 4)
+        tablePair(tables, re, im, n, h / 2, forward, false);
+    fourPointStages(re, im, n, forward, false);
 }
 
 void scale(int n, double* re, double* im)
@@ -177,10 +336,20 @@ void forwardBitReversed(int n, double* re, double* im)
 
 void inverseFromBitReversed(int n, double* re, double* im)
 {
+    if (n == 2) {
+        unitStage(re, im, n);
+        scale(n, re, im);
+        return;
+    }
     const LengthTables& tables = tablesFor(levelsOf(n));
-    unitStage(re, im, n);
-    for (int h = 2; h < n; h *= 2)
-        timeStage(re, im, n, h, tables.twiddleRe.data() + h, tables.twiddleIm.data() + h);
+    const double* wRe = tables.twiddleRe.data();
+    const double* wIm = tables.twiddleIm.data();
+    fourPointStages(re, im, n, false, true);
+    int h = 4;
+    for (; 4 * h <= n; h *= 4)
+        tablePair(tables, re, im, n, h, false, true);
+    if (h < n)
+        timeStage(re, im, n, h, wRe + h, wIm + h);
     scale(n, re, im);
 }
 
