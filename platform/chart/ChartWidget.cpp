@@ -4,6 +4,7 @@
 #include "ChartLayout.h"
 #include "ChartProperties.h"
 #include "ChartRenderer.h"
+#include "InputCodes.h"
 #include "Twips.h"
 
 #include <QDrag>
@@ -22,20 +23,6 @@ constexpr double PickDistance = 4.0;
 constexpr int ZoomingStyle = 3;
 // A press and release closer than this is a click, not a zoom box.
 constexpr double MinZoomBox = 2.0;
-
-int buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return ButtonLeft;
-    case Qt::RightButton:
-        return ButtonRight;
-    case Qt::MiddleButton:
-        return ButtonMiddle;
-    default:
-        return 0;
-    }
-}
 
 // The layout of the widget's chart in layout pixels, and the factor to widget pixels.
 struct WidgetLayout
@@ -127,7 +114,7 @@ void ChartWidget::mousePressEvent(QMouseEvent* event)
     const QPointF pixel = event->position();
     model_.setLastMousePixel(pixel.toPoint());
     zoomAnchor_.reset();
-    emit mouseDown(buttonCode(event->button()));
+    emit mouseDown(ui::buttonCode(event->button()));
     if (event->button() != Qt::LeftButton)
         return;
     if (const auto line = pickedVerticalLine(pixel)) {

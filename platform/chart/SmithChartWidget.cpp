@@ -3,6 +3,7 @@
 #include "ChartDrag.h"
 #include "ChartProperties.h"
 #include "ChartRenderer.h"
+#include "InputCodes.h"
 #include "SmithChartLayout.h"
 #include "SmithChartRenderer.h"
 #include "Twips.h"
@@ -22,26 +23,6 @@ namespace smithwidget {
 constexpr double HotSpotReach = 6.0;
 // A press and release closer than this is a click, not a zoom box.
 constexpr double MinZoomBox = 3.0;
-
-int buttonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return ButtonLeft;
-    case Qt::RightButton:
-        return ButtonRight;
-    case Qt::MiddleButton:
-        return ButtonMiddle;
-    default:
-        return 0;
-    }
-}
-
-int shiftOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
 
 } // namespace smithwidget
 
@@ -140,8 +121,7 @@ void SmithChartWidget::mousePressEvent(QMouseEvent* event)
     zoomAnchor_.reset();
     dragStarted_ = false;
     const QPoint pixel = event->position().toPoint();
-    emit MouseDown(smithwidget::buttonOf(event->button()), smithwidget::shiftOf(event->modifiers()),
-        pixel.x(), pixel.y());
+    emit MouseDown(ui::buttonCode(event->button()), ui::shiftCode(event->modifiers()), pixel.x(), pixel.y());
     // The handler may have run a whole drag of this chart: its press is over then.
     if (event->button() == Qt::LeftButton && !dragStarted_) {
         zoomAnchor_ = event->position();
