@@ -19,6 +19,9 @@ public:
     // Filters the keys of the box for the filter's life.
     void watch(QWidget* box);
 
+    // Whether every character of a key's text may go into a numeric box.
+    static bool passes(const QString& typed);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

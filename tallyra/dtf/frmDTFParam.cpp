@@ -438,7 +438,6 @@ void frmDTFParam::cmdOK_Click()
         header.PropVelocity = cutoff;
         saveSettingDouble(keys::DtfWgCutoffFreq, first);
         DTF_Params_Entered = 1.0;
-        DTF_Just_Converted = 100.0;
         header.InsertionLoss = loss;
         saveSettingDouble(keys::DtfWgInsertionLoss, loss);
         saveSettingText(keys::DtfWaveguide, cboWGType->currentText().trimmed());
@@ -453,7 +452,6 @@ void frmDTFParam::cmdOK_Click()
         header.PropVelocity = first;
         eps = first > 0 ? 1 / (first * first) : 1.0;
         saveSettingDouble(keys::PropagationVelocity, first);
-        DTF_Just_Converted = 100.0;
         header.InsertionLoss = loss;
         saveSettingDouble(keys::InsertionLoss, loss);
     }

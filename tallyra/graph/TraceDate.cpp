@@ -176,7 +176,7 @@ void applyUserOrder(TraceHeader& own)
         setFooter(storedDate(own));
     }
     if (Plot_Date_Order == PlotDateOrder::Unset)
-        Plot_Date_Order = PlotDateOrder::MonthFirst;
+        Switch_Plot_Date_Order(PlotDateOrder::MonthFirst);
 }
 
 } // namespace

@@ -5,22 +5,13 @@
 
 #include <QKeyEvent>
 
+#include <NumericKeyFilter.h>
 #include <RequestValues.h>
 
 namespace {
 
 constexpr int EnterDecimals = 14;
 constexpr int FocusDecimals = 13;
-
-bool passesFilter(const QString& typed)
-{
-    for (const QChar c : typed) {
-        if (!(c.isDigit() && c.unicode() < 128) && c.unicode() >= 32 && c != QLatin1Char('.')
-            && c != QLatin1Char('-') && c != QLatin1Char(','))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -50,7 +41,7 @@ bool LimitBox::eventFilter(QObject* watched, QEvent* event)
             enterPressed();
             return true;
         }
-        return !passesFilter(key->text());
+        return !NumericKeyFilter::passes(key->text());
     }
     // A box that loses the focus because it was switched off keeps its emptied text.
     if (event->type() == QEvent::FocusOut && box_->isEnabled())

@@ -3,6 +3,7 @@
 #include <CurrentPlotCommands.h>
 #include <DtfCommands.h>
 #include <GraphWindowFactory.h>
+#include <PlotPropsCommands.h>
 #include <SmithWindowFactory.h>
 #include <StoredCaptureCommands.h>
 #include <UploadCommands.h>
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     App_Main::AddMainWindowHook(KorvCapture::Connect_Upload_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Stored_Commands);
     App_Main::AddMainWindowHook(dtfcommands::Connect_Dtf_Commands);
+    App_Main::AddMainWindowHook(plotpropscommands::Connect_PlotProps_Commands);
     return App_Main::Main(argc, argv);
 }

@@ -9,9 +9,6 @@
 extern double Last_Dialog_Code;
 // 1.0 once the distance-to-fault dialog stored the insertion loss in the public header.
 extern double DTF_Params_Entered;
-// 100.0 once the distance-to-fault dialog's OK stored the line values; the plot-properties
-// dialog clears it when a distance-unit button gets or loses the focus.
-extern double DTF_Just_Converted;
 // 1.0 once the plot-properties dialog's distance-to-fault box or unit lost the focus.
 extern double Props_DTF_Edited;
 // 1.0 once the plot-properties dialog's measurement-unit list got the focus.
@@ -36,3 +33,7 @@ enum class PlotDateOrder
     YearFirst,
 };
 extern PlotDateOrder Plot_Date_Order;
+
+// Switches the date order on as a click on its option button does: the next redraw is asked to
+// re-format the date (Date_Reformat_Request 3.0).
+void Switch_Plot_Date_Order(PlotDateOrder order);

@@ -101,7 +101,6 @@ TEST_F(DtfDialog, ShowsTheUnaliasedRangeAndAsksBeyondIt)
     EXPECT_TRUE(ui_.messages().isEmpty());
     EXPECT_EQ(Public_Trace_Header[0].MeasDomain, 1);
     EXPECT_EQ(Last_Dialog_Code, 0); // the redraw of the new window cleared it
-    EXPECT_EQ(DTF_Just_Converted, 100.0);
 
     openSweep();
     ui_.queueAnswer(ui::vbNo);
