@@ -38,6 +38,7 @@ protected:
     // "&Edit" clicked on the dialog; the action runs on the editor while it is shown.
     static void editSegments(frmGraphProp& dialog, const std::function<void(frmLimit&)>& action);
 
+public:
     // The user's ways with the controls: a click on a tab, a button, a typed text, a list pick.
     static void showTab(frmGraphProp& dialog, int tab);
     static void click(QAbstractButton* button);
@@ -45,6 +46,7 @@ protected:
     static void pick(QComboBox* list, const QString& item);
     static QStringList itemsOf(const QComboBox* list);
 
+protected:
     // The texts of the message boxes shown since the test began.
     QStringList messageTexts() const;
 
