@@ -30,19 +30,21 @@ class TitleLengthValidator : public QValidator
 public:
     explicit TitleLengthValidator(QLineEdit* box)
         : QValidator(box)
-        , box_(box)
     {
+        // The box's text before an edit: the validator sees the edited text only.
+        QObject::connect(
+            box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
     }
 
     State validate(QString& input, int&) const override
     {
-        if (input.size() > TypedTitleLength && input.size() > box_->text().size())
+        if (input.size() > TypedTitleLength && input.size() > length_)
             return Invalid;
         return Acceptable;
     }
 
 private:
-    QLineEdit* box_;
+    qsizetype length_ = 0;
 };
 
 template<class Widget> Widget* named(Widget* widget, const char* name)

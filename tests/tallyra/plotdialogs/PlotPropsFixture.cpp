@@ -161,7 +161,9 @@ void PlotPropsTest::showTab(frmGraphProp& dialog, int tab)
 
 void PlotPropsTest::click(QAbstractButton* button)
 {
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // Near the left end: a check box or option button takes clicks on its indicator and caption.
+    const QPoint point(std::min(8, button->width() / 2), button->height() / 2);
+    QTest::mouseClick(button, Qt::LeftButton, {}, point);
 }
 
 void PlotPropsTest::typeInto(QLineEdit* box, const QString& text)
