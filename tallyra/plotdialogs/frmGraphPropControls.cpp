@@ -328,6 +328,8 @@ void frmGraphProp::watchKeys()
     watched.insert(watched.end(), optScaling.begin(), optScaling.end());
     watched.insert(watched.end(), optLimit.begin(), optLimit.end());
     watched.insert(watched.end(), DistUnit.begin(), DistUnit.end());
+    // The list's text box takes the focus in its place.
+    watched.push_back(cboMeasUnits->lineEdit());
     for (QWidget* widget : watched)
         widget->installEventFilter(this);
 }

@@ -534,7 +534,7 @@ bool frmGraphProp::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (watched == cboMeasUnits)
+        if (watched == cboMeasUnits || watched == cboMeasUnits->lineEdit())
             Units_Combo_Touched = 1.0;
         break;
     case QEvent::FocusOut:
@@ -558,7 +558,8 @@ bool frmGraphProp::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         const bool escape = key == Qt::Key_Escape;
-        const bool keyed = watched != cboMeasUnits && watched != ChkPropvel
+        const bool keyed = watched != cboMeasUnits && watched != cboMeasUnits->lineEdit()
+            && watched != ChkPropvel
             && std::find(DistUnit.begin(), DistUnit.end(), watched) == DistUnit.end();
         if ((enter || escape) && keyed) {
             if (enter)

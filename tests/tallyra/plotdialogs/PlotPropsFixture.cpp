@@ -85,6 +85,11 @@ frmNewPEGraph* PlotPropsTest::openSweep(qint16 mode, const std::function<double(
 
 frmNewPEGraph* PlotPropsTest::openReturnLoss()
 {
+    TraceHeader& header = Public_Trace_Header[0];
+    if (header.ScaleMin == header.ScaleMax) {
+        header.ScaleMin = -40;
+        header.ScaleMax = 0;
+    }
     return openSweep(0, [](int i) { return -20.0 - 10 * std::sin(i * 0.1); });
 }
 
@@ -97,6 +102,7 @@ frmNewPESmith* PlotPropsTest::openSmith()
     header.StartFrequency = 1000;
     header.StopFrequency = 1200;
     header.XUnit = QStringLiteral("MHz");
+    header.YStyle = -1;
     for (int i = 0; i < TracePoints; ++i) {
         Public_Trace_Freq[0][i] = i < 41 ? 1000 + 5.0 * i : 0;
         Public_Trace_Mag[0][i] = i < 41 ? 0.2 + 0.01 * i : 0;
@@ -180,7 +186,10 @@ void PlotPropsTest::pick(QComboBox* list, const QString& item)
 {
     const int index = list->findText(item);
     ASSERT_GE(index, 0) << item.toStdString();
+    // The list's focus has its own effect: the dialog is made the active window first.
+    list->window()->activateWindow();
     list->setFocus();
+    ASSERT_TRUE(testsupport::waitFor([list] { return list->hasFocus(); }, 1000));
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
 }
