@@ -73,23 +73,9 @@ void DtfTest::writeList(const QString& name, const QByteArray& content)
 
 void DtfTest::runDialog(const std::function<void(frmDTFParam&)>& action)
 {
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<frmDTFParam*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        ran = true;
-        action(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsDTF);
-    poll.stop();
-    EXPECT_TRUE(ran) << "the dialog was not shown";
+    EXPECT_TRUE(whileModalShown<frmDTFParam>(
+        [this] { choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsDTF); }, action))
+        << "the dialog was not shown";
 }
 
 QList<frmNewPEGraph*> DtfTest::graphWindows() const

@@ -1,7 +1,6 @@
 #include "PlotPropsFixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,7 +8,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 #include <CaptureGlobals.h>
 #include <DialogValues.h>
@@ -21,33 +19,6 @@
 #include <SmithWindowFactory.h>
 #include <TraceStore.h>
 #include <cmath>
-
-namespace plotpropsfixture {
-
-// Runs the action on the first visible modal dialog of the type, once.
-template<class Dialog>
-bool runWhenShown(const std::function<void()>& open, const std::function<void(Dialog&)>& action)
-{
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        ran = true;
-        action(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    open();
-    poll.stop();
-    return ran;
-}
-
-} // namespace plotpropsfixture
 
 void PlotPropsTest::SetUp()
 {
@@ -124,7 +95,7 @@ frmNewPESmith* PlotPropsTest::openSmith()
 void PlotPropsTest::whileShown(
     const std::function<void()>& open, const std::function<void(frmGraphProp&)>& action)
 {
-    EXPECT_TRUE(plotpropsfixture::runWhenShown<frmGraphProp>(open, action)) << "the dialog was not shown";
+    EXPECT_TRUE(whileModalShown<frmGraphProp>(open, action)) << "the dialog was not shown";
 }
 
 void PlotPropsTest::fromPopup(
@@ -156,7 +127,7 @@ void PlotPropsTest::fromView(const std::function<void(frmGraphProp&)>& action)
 void PlotPropsTest::editSegments(frmGraphProp& dialog, const std::function<void(frmLimit&)>& action)
 {
     showTab(dialog, 3);
-    EXPECT_TRUE(plotpropsfixture::runWhenShown<frmLimit>([&dialog] { click(dialog.cmdLimitEdit); }, action))
+    EXPECT_TRUE(whileModalShown<frmLimit>([&dialog] { click(dialog.cmdLimitEdit); }, action))
         << "the editor was not shown";
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <App_Main.h>
 #include <Clock.h>
@@ -98,3 +100,27 @@ void choose(frmMain& main, const QList<QMenu*>& path, QAction* item);
 void closeMenus(frmMain& main);
 // Runs the action once the event loop is running (inside a modal dialog's exec, for instance).
 void whenIdle(std::function<void()> action);
+
+// Runs the action once on the first visible modal dialog of the type that open() shows, then
+// rejects the dialog when it is still open; false when no such dialog was shown.
+template<class Dialog>
+bool whileModalShown(const std::function<void()>& open, const std::function<void(Dialog&)>& action)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        ran = true;
+        action(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return ran;
+}
