@@ -6,7 +6,9 @@
 
 #include <MainMenus.h>
 #include <TraceWindow.h>
+#include <array>
 #include <frmMain.h>
+#include <utility>
 
 namespace plotpropscommands {
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class NumericKeyFilter;
 class QCheckBox;
@@ -146,6 +147,8 @@ private:
 
     TraceWindow* active_ = nullptr;
     NumericKeyFilter* numericKeys_ = nullptr;
+    // The controls in which Enter runs OK and Esc cancels.
+    std::vector<QWidget*> keyedControls_;
     QStackedLayout* pages_ = nullptr;
     qint32 helpTopic_ = 0;
     // Set by a click on a marker's button or list, or a key in its box; index by marker number.

@@ -19,6 +19,8 @@
 #include <TraceStore.h>
 #include <TraceWindow.h>
 #include <WindowPools.h>
+#include <algorithm>
+#include <array>
 #include <frmMain.h>
 
 namespace graphpropapply {

@@ -17,6 +17,7 @@
 #include <QValidator>
 
 #include <NumericKeyFilter.h>
+#include <vector>
 
 namespace graphpropcontrols {
 
@@ -320,16 +321,16 @@ void frmGraphProp::watchKeys()
         numeric.push_back(txtMkrFreq[n]);
     for (QWidget* box : numeric)
         numericKeys_->watch(box);
-    // Installed after the number filter, so this dialog sees each key first.
-    std::vector<QWidget*> watched {
-        txtMainTitle, txtSubTitle, cboMeasUnits, ChkPropvel, lblLimit, lblYMax, lblYMin};
-    watched.insert(watched.end(), numeric.begin(), numeric.end());
-    watched.insert(watched.end(), optThickLines.begin(), optThickLines.end());
-    watched.insert(watched.end(), optScaling.begin(), optScaling.end());
-    watched.insert(watched.end(), optLimit.begin(), optLimit.end());
-    watched.insert(watched.end(), DistUnit.begin(), DistUnit.end());
-    // The list's text box takes the focus in its place.
-    watched.push_back(cboMeasUnits->lineEdit());
-    for (QWidget* widget : watched)
-        widget->installEventFilter(this);
+    // On every control of the dialog's own window (a list's drop-down is a window of its own),
+    // after the number filter, so this dialog sees each key first: Enter and Esc act only in the
+    // controls that give them a meaning.
+    keyedControls_ = {txtMainTitle, txtSubTitle};
+    keyedControls_.insert(keyedControls_.end(), numeric.begin(), numeric.end());
+    keyedControls_.insert(keyedControls_.end(), optThickLines.begin(), optThickLines.end());
+    keyedControls_.insert(keyedControls_.end(), optScaling.begin(), optScaling.end());
+    keyedControls_.insert(keyedControls_.end(), optLimit.begin(), optLimit.end());
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->window() == this)
+            widget->installEventFilter(this);
+    }
 }

@@ -28,7 +28,10 @@
 #include <TraceDate.h>
 #include <TraceStore.h>
 #include <TraceWindow.h>
+#include <algorithm>
 #include <frmMain.h>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace graphpropload {
@@ -558,9 +561,8 @@ bool frmGraphProp::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         const bool escape = key == Qt::Key_Escape;
-        const bool keyed = watched != cboMeasUnits && watched != cboMeasUnits->lineEdit()
-            && watched != ChkPropvel
-            && std::find(DistUnit.begin(), DistUnit.end(), watched) == DistUnit.end();
+        const bool keyed
+            = std::find(keyedControls_.begin(), keyedControls_.end(), watched) != keyedControls_.end();
         if ((enter || escape) && keyed) {
             if (enter)
                 cmdOK_Click();
@@ -569,7 +571,8 @@ bool frmGraphProp::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == txtLimit)
             Limit_Value_Source = 2.0;
-        return (enter || escape) && keyed;
+        // Elsewhere the two keys mean nothing, and they do not reach the dialog either.
+        return enter || escape;
     }
     default:
         break;
@@ -589,10 +592,7 @@ void frmGraphProp::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
         return;
     }
-    // Keys a control let through have no meaning; only the dialog's own keys act.
-    const QWidget* focus = focusWidget();
-    if (focus && focus != this)
-        return;
+    // The controls keep these two keys to themselves: here they are the dialog's own.
     if (enter)
         cmdOK_Click();
     else

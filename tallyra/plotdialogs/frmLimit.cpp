@@ -15,6 +15,7 @@
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <TraceWindow.h>
+#include <optional>
 
 namespace limitsegments {
 

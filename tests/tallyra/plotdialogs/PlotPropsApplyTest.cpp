@@ -1,5 +1,6 @@
 #include "PlotPropsFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>

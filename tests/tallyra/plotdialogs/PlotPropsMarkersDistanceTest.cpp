@@ -1,5 +1,6 @@
 #include "PlotPropsFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
