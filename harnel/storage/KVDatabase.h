@@ -37,6 +37,9 @@ public:
     // The stored plot, also filed in Plots under its plot key; whatever cannot be read stays
     // empty.
     std::shared_ptr<Plot> LoadPlot(qint32 lPlotID);
+    // As LoadPlot, filed under the plot key of another number: a list handed over by its
+    // positions.
+    std::shared_ptr<Plot> LoadPlotUnder(qint32 lPlotID, qint32 handOverNumber);
 
     QString OperatorList();
     qint32 LastPlotCapture();

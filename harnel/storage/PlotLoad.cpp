@@ -91,9 +91,14 @@ QString headerText(const QSqlRecord& row, float recordVersion, const Markers& ma
 
 std::shared_ptr<Plot> KVDatabase::LoadPlot(qint32 lPlotID)
 {
+    return LoadPlotUnder(lPlotID, lPlotID);
+}
+
+std::shared_ptr<Plot> KVDatabase::LoadPlotUnder(qint32 lPlotID, qint32 handOverNumber)
+{
     using namespace plot_load;
     auto plot = std::make_shared<Plot>();
-    Plots()->Add(plot, record::plotKey(lPlotID));
+    Plots()->Add(plot, record::plotKey(handOverNumber));
     const std::shared_ptr<harnel::Markers>& markers = plot->Markers();
     for (int n = 0; n < MarkerCount; ++n)
         markers->Add(std::make_shared<Marker>());
