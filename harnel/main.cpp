@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "ServerWindows.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     // The windows come and go; the server lives until it is told to end.
     QApplication::setQuitOnLastWindowClosed(false);
     harnel::server::Server server(QDBusConnection::sessionBus());
+    harnel::windows::ServerWindows windows([&server] { server.end(); });
+    windows.SetProductCaptions();
     if (!server.start())
         return 1;
     return QApplication::exec();

@@ -1,10 +1,9 @@
 #include "BusNames.h"
+#include "KVDBMain.h"
 #include "KVDatabase.h"
 #include "Servants.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QTimer>
 
 namespace harnel::server {
@@ -125,10 +124,11 @@ void KVDatabaseServant::setActivePlot(int value)
 {
     self<harnel::KVDatabase>().ActivePlot = value;
 }
-void KVDatabaseServant::ShowForm(bool, const QDBusVariant&)
+void KVDatabaseServant::ShowForm(bool bKVtoolsRunning, const QDBusVariant& vPlotType)
 {
-    // The server's windows come later; until then their members say so.
-    replyError(Error(ErrorNumber::NotAvailable));
+    guarded([&] {
+        windows::KVDBMain::ShowForm(sharedSelf<harnel::KVDatabase>(), bKVtoolsRunning, vPlotType.variant());
+    });
 }
 QString KVDatabaseServant::Message() const
 {
@@ -152,16 +152,12 @@ void KVDatabaseServant::CloseDB()
 }
 void KVDatabaseServant::ShowMDI()
 {
-    replyError(Error(ErrorNumber::NotAvailable));
+    windows::KVDBMain::ShowMDI();
 }
 void KVDatabaseServant::byebye()
 {
-    // The reply goes first; then the name is given up and the process ends.
-    QDBusConnection bus = connection();
-    QTimer::singleShot(0, qApp, [bus]() mutable {
-        bus.interface()->unregisterService(bus::ServiceName);
-        QCoreApplication::quit();
-    });
+    // The reply goes first; then the frame unloads, which ends the process.
+    QTimer::singleShot(0, qApp, [] { windows::KVDBMain::byebye(); });
 }
 
 } // namespace harnel::server

@@ -31,6 +31,12 @@ protected:
         return static_cast<T&>(*object);
     }
 
+    // The library object itself, for what keeps it alive beyond the call.
+    template<typename T> std::shared_ptr<T> sharedSelf() const
+    {
+        self<T>();
+        return std::static_pointer_cast<T>(object_.lock());
+    }
     // Runs a member; an error it raises becomes the error reply and the result its default.
     template<typename F> auto guarded(F member) -> decltype(member())
     {

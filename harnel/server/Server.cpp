@@ -3,6 +3,7 @@
 #include "BusNames.h"
 #include "ServantFactory.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 
 namespace harnel::server {
@@ -28,6 +29,12 @@ bool Server::start()
         = bus_.interface()->registerService(bus::ServiceName, QDBusConnectionInterface::DontQueueService,
             QDBusConnectionInterface::DontAllowReplacement);
     return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+void Server::end()
+{
+    bus_.interface()->unregisterService(bus::ServiceName);
+    QCoreApplication::quit();
 }
 
 } // namespace harnel::server

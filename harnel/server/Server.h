@@ -20,6 +20,8 @@ public:
 
     // False when another server owns the name already, or the bus refuses it.
     bool start();
+    // Gives the name up, so that no further call comes, and ends the event loop.
+    void end();
 
 private:
     QDBusConnection bus_;

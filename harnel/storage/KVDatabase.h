@@ -5,10 +5,16 @@
 #include "HeaderRecord.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
 namespace harnel {
+
+namespace storage {
+// A stored session stamp in the general date form; "" for an empty one.
+QString stampText(const QVariant& stored);
+} // namespace storage
 
 // A database object with its file: opening and creating the file, the schema upgrade, storing
 // and loading plots, and the capture sessions.

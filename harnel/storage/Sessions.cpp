@@ -58,6 +58,11 @@ qint32 KVDatabase::lastOf(const QString& view, const QString& column)
     }
 }
 
+QString storage::stampText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : general_date::text(capture_sessions::stampOf(stored));
+}
+
 qint32 KVDatabase::LastPlotCapture()
 {
     return lastOf(QStringLiteral("Last PlotCapture"), QStringLiteral("LastPlotCapture"));

@@ -73,6 +73,8 @@ template<typename Move> void RecordNavigator::move(Move step)
 {
     RecordSet& set = records();
     emit Validate();
+    // A move away keeps what was typed into the record.
+    UpdateRecord();
     step(set);
     binder_.UpdateControls(&set);
     emit Reposition();

@@ -12,8 +12,8 @@ class QLabel;
 namespace datacontrol {
 
 // The record navigator: arrow buttons to the first, previous, next and last record around a
-// caption, over the record set of its record source. Each move reloads the bound widgets and then
-// signals Reposition; Validate comes before it.
+// caption, over the record set of its record source. Each move signals Validate, writes what was
+// typed into a dynaset's record, moves, reloads the bound widgets and signals Reposition.
 class RecordNavigator : public QWidget
 {
     Q_OBJECT

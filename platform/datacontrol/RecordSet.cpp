@@ -78,6 +78,14 @@ QVariant RecordSet::field(const QString& column) const
     return value.isNull() ? QVariant() : value;
 }
 
+QVariant RecordSet::valueAt(qint32 position, const QString& column) const
+{
+    if (position < 0 || position >= rows_.size())
+        throw dataError(DataErrorNumber::InvalidArgument);
+    const QVariant value = rows_.at(position).value(column);
+    return value.isNull() ? QVariant() : value;
+}
+
 bool RecordSet::hasColumn(const QString& column) const
 {
     return !rows_.isEmpty() && rows_.first().indexOf(column) >= 0;

@@ -67,6 +67,8 @@ public:
     RecordSetKind kind() const { return kind_; }
     // The current record's value, a null QVariant for an empty field; raises NoCurrentRecord.
     QVariant field(const QString& column) const;
+    // The value of a row by its 0-based position, without moving; raises InvalidArgument.
+    QVariant valueAt(qint32 position, const QString& column) const;
     bool hasColumn(const QString& column) const;
     // Whether the column has a source to be written to (always false for a snapshot).
     bool isUpdatable(const QString& column) const;

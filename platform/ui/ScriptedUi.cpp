@@ -44,6 +44,11 @@ void ScriptedUi::queueFolder(QString folder)
     folderAnswers_.append(std::move(folder));
 }
 
+void ScriptedUi::beep()
+{
+    ++beeps_;
+}
+
 int ScriptedUi::messageBox(const ShownMessage& message)
 {
     messages_.append(message);

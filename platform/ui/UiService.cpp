@@ -2,6 +2,8 @@
 
 #include "QtUiService.h"
 
+#include <QApplication>
+
 namespace ui {
 
 namespace {
@@ -21,9 +23,19 @@ QString UiService::showFolder(const FolderDialogRequest&)
     return {};
 }
 
+void UiService::beep()
+{
+    QApplication::beep();
+}
+
 void setUiService(UiService* service)
 {
     current = service;
+}
+
+void Beep()
+{
+    uiService().beep();
 }
 
 } // namespace ui

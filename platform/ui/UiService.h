@@ -30,6 +30,8 @@ public:
     virtual FileDialogResult showSave(const FileDialogRequest& request) = 0;
     // The chosen folder, "" for a cancel; a service without a folder browser cancels.
     virtual QString showFolder(const FolderDialogRequest& request);
+    // The system beep.
+    virtual void beep();
 };
 
 UiService& uiService();
@@ -37,6 +39,9 @@ UiService& uiService();
 // Makes the given service current; nullptr restores the real Qt dialogs. The caller keeps
 // ownership.
 void setUiService(UiService* service);
+
+// Sounds the system beep through the current service.
+void Beep();
 
 // A scripted user for tests: answers from queues and records everything it was shown.
 // Message boxes and file dialogs take from separate queues, in order. An unscripted message
@@ -67,6 +72,9 @@ public:
     FileDialogResult showOpen(const FileDialogRequest& request) override;
     FileDialogResult showSave(const FileDialogRequest& request) override;
     QString showFolder(const FolderDialogRequest& request) override;
+    // Counts the beeps instead of sounding them.
+    void beep() override;
+    int beeps() const { return beeps_; }
 
 private:
     FileDialogResult nextFileAnswer(const FileDialogRequest& request);
@@ -77,6 +85,7 @@ private:
     QList<FileDialogRequest> fileRequests_;
     QList<QString> folderAnswers_;
     QList<FolderDialogRequest> folderRequests_;
+    int beeps_ = 0;
 };
 
 } // namespace ui

@@ -118,7 +118,6 @@ TEST_F(HarnelBus, ReportsErrorsByTheirNumbers)
     EXPECT_EQ(failure.error, 429);
 
     EXPECT_EQ(db.call(QStringLiteral("OpenDb"), {QVariant(qint32(5))}).error, 438) << "wrong argument type";
-    EXPECT_EQ(db.call(QStringLiteral("ShowMDI")).error, 440);
 
     Object plot = create("Harnel.Plot");
     ASSERT_TRUE(plot.set(QStringLiteral("HeaderBuffer"), QByteArray("odd")).ok());
