@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -320,19 +321,22 @@ bool frmPlotData::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         // A key a control leaves goes on to its parents: the window takes it once.
-        if (event == keyTaken_)
-            break;
-        keyTaken_ = event;
         auto* key = static_cast<QKeyEvent*>(event);
+        const TakenKey taken {event, key->key(), key->modifiers()};
+        if (taken == keyTaken_)
+            break;
+        keyTaken_ = taken;
         if (Form_KeyDown(key))
             return true;
         return Form_KeyPress(watched, key);
     }
     case QEvent::KeyRelease:
-        keyTaken_ = nullptr;
+        keyTaken_ = {};
         break;
     case QEvent::MouseMove:
-        showInfoFor(watched);
+        // The window's own surface counts only where no control lies.
+        if (watched != widget() || !widget()->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            showInfoFor(watched);
         break;
     case QEvent::MouseButtonDblClick:
         if (mode_ == MODE_STATIC

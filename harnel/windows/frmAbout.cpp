@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <FontChoice.h>
 #include <Twips.h>
 
 namespace harnel::windows {
@@ -61,10 +62,9 @@ frmAbout::frmAbout()
 
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(ui::twipsRect(120, 1095, 3015, 255));
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
+    picturebox::FontChoice bold(QStringLiteral("MS Sans Serif"), 8.25);
     bold.setBold(true);
-    lblVersion->setFont(bold);
+    lblVersion->setFont(bold.toQFont());
     lblVersion->setPalette(grey);
     lblVersion->setText(versionText(TALLYRA_VERSION_MAJOR, TALLYRA_VERSION_MINOR));
 

@@ -1,5 +1,6 @@
 #include "frmPlotData.h"
 
+#include "CommandButton.h"
 #include "KVDatabase.h"
 #include "ServerWindows.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <FontChoice.h>
 #include <Twips.h>
 
 namespace harnel::windows {
@@ -36,7 +38,8 @@ Control* placed(Control* control, const char* name, int left, int top, int width
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
     auto* control = placed(new QLabel(QString::fromLatin1(text), parent), name, left, top, width, height);
-    control->setWordWrap(true);
+    // Only the labels two lines high wrap their caption.
+    control->setWordWrap(height > 375);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return control;
 }
@@ -69,7 +72,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* text, int lef
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, bool shown)
 {
-    auto* control = placed(new QPushButton(QString::fromLatin1(text), parent), name, left, 5040, 975, 495);
+    auto* control = placed(new CommandButton(QString::fromLatin1(text), parent), name, left, 5040, 975, 495);
     control->setAutoDefault(false);
     control->setVisible(shown);
     return control;
@@ -119,10 +122,9 @@ void frmPlotData::buildControls()
     auto* surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
     surface->setMouseTracking(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    picturebox::FontChoice font(QStringLiteral("MS Sans Serif"), 8.25);
     font.setBold(true);
-    surface->setFont(font);
+    surface->setFont(font.toQFont());
     setWidget(surface);
 
     fraPlots = placed(new QGroupBox(QStringLiteral("Plot Data"), surface), "fraPlots", 120, 120, 7335, 2535);

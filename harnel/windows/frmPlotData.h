@@ -147,7 +147,14 @@ private:
     qint16 mode_ = 0;
     PlotList sql_;
     qint32 savedPosition_ = 0;
-    const QEvent* keyTaken_ = nullptr;
+    struct TakenKey
+    {
+        const QEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        bool operator==(const TakenKey&) const = default;
+    };
+    TakenKey keyTaken_;
 };
 
 } // namespace harnel::windows
