@@ -181,6 +181,37 @@ TEST_F(HarnelBus, ByebyeEndsTheServerAndLaterCallsStartNone)
     EXPECT_EQ(bus_.ownerPid(harnel::bus::ServiceName), 0);
 }
 
+TEST_F(HarnelBus, ShowFormLoadsTheBrowsersAndByebyeUnloadsThemAndEnds)
+{
+    QList<Object> databases;
+    for (const char* name : {"first.MDB", "second.MDB"}) {
+        Object db = create("Harnel.KVDatabase");
+        ASSERT_EQ(db.call(QStringLiteral("CreateDb"), {folder_.filePath(QString::fromLatin1(name))}).value,
+            QVariant::fromValue<qint16>(-1));
+        ASSERT_TRUE(
+            db.call(QStringLiteral("LoadCapture"), {db.call(QStringLiteral("NewCapture")).value}).ok());
+        for (int stored = 0; stored < 2; ++stored) {
+            Object plot = create("Harnel.Plot");
+            ASSERT_TRUE(plot.set(QStringLiteral("HeaderBuffer"),
+                                harnel::encodeUnits(harnel::fixtures::clientHeaderBuffer()))
+                            .ok());
+            ASSERT_EQ(
+                db.call(QStringLiteral("Store"), {plot.argument()}).value.toString(), QStringLiteral("True"));
+        }
+        EXPECT_EQ(db.get(QStringLiteral("Message")).value.toString(), QString());
+        const Reply shown = db.call(
+            QStringLiteral("ShowForm"), {true, QVariant::fromValue(QDBusVariant(QStringLiteral("Last")))});
+        EXPECT_TRUE(shown.ok()) << shown.description.toStdString();
+        EXPECT_EQ(db.get(QStringLiteral("Message")).value.toString(), QStringLiteral("Idling"));
+        EXPECT_TRUE(db.call(QStringLiteral("ShowMDI")).ok());
+        databases.append(db);
+    }
+    const qint64 server = bus_.ownerPid(harnel::bus::ServiceName);
+    EXPECT_TRUE(databases.last().call(QStringLiteral("byebye")).ok());
+    ASSERT_TRUE(testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::processRuns(server); }));
+}
+
 TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)
 {
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral(HARNEL_PROGRAM), {}));

@@ -71,6 +71,18 @@ TEST_F(HarnelFrame, ExitUnloadsTheBrowsersTheLastLoadedFirst)
     EXPECT_EQ(endRequests_, 1);
 }
 
+TEST_F(HarnelFrame, ByebyeUnloadsEveryBrowserBeforeTheServerEnds)
+{
+    showForm();
+    const std::shared_ptr<harnel::KVDatabase> other = otherDatabase(QStringLiteral("other.MDB"));
+    harnel::windows::KVDBMain::ShowForm(other, true, {});
+    harnel::windows::KVDBMain::byebye();
+    EXPECT_EQ(other->Message, QStringLiteral("Close"));
+    EXPECT_EQ(db_->Message, QStringLiteral("End"));
+    EXPECT_TRUE(windows_.browsers().isEmpty());
+    EXPECT_EQ(endRequests_, 1);
+}
+
 TEST_F(HarnelFrame, ByebyeWithoutBrowsersEndsTheServer)
 {
     harnel::windows::KVDBMain::byebye();
