@@ -3,11 +3,13 @@
 #include "ServerWindows.h"
 #include "frmPlotData.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <MessageBox.h>
+#include <algorithm>
 
 namespace harnel::windows {
 namespace plot_data_lists {
@@ -99,33 +101,39 @@ void frmPlotData::LastRecord()
         [this] { passingOverNoRecord([this] { dtaPlots->MoveLast(); }); });
 }
 
+// The boxes serve client calls while they are open: the window may have been closed, or its list
+// changed, by the time one returns. Only the record taken before the question carries over.
 void frmPlotData::DeletePlot()
 {
     if (!hasCurrentRecord())
         return;
     dtaPlots->setEnabled(false);
-    // The record to delete is taken before the question: the list may change while it is open.
-    const datacontrol::RecordSet* records = dtaPlots->Recordset();
-    const qint32 position = records->AbsolutePosition();
-    const qint32 last = records->RecordCount() - 1;
-    const qint32 plotID = records->field(QStringLiteral("PlotID")).toInt();
-    const qint32 captureID = records->field(QStringLiteral("ID")).toInt();
-    if (ui::MsgBox(QStringLiteral("Delete plot?"), ui::vbYesNo, QStringLiteral("Delete Record"))
-        != ui::vbYes) {
+    const datacontrol::RecordSet* asked = dtaPlots->Recordset();
+    const qint32 plotID = asked->field(QStringLiteral("PlotID")).toInt();
+    const qint32 captureID = asked->field(QStringLiteral("ID")).toInt();
+    const QPointer<frmPlotData> alive(this);
+    const int answer
+        = ui::MsgBox(QStringLiteral("Delete plot?"), ui::vbYesNo, QStringLiteral("Delete Record"));
+    if (!alive)
+        return;
+    if (answer != ui::vbYes) {
         dtaPlots->setEnabled(true);
         return;
     }
     const bool deleted = reportingErrors(QStringLiteral("Delete Record Error"),
         [&] { plot_data_lists::deletePlotAndEmptySession(database(), plotID, captureID); });
-    if (!deleted)
+    if (!alive || !deleted)
         return;
-    if (last != 0) {
+    const datacontrol::RecordSet* listed = dtaPlots->Recordset();
+    const qint32 position = listed ? listed->AbsolutePosition() : -1;
+    const qint32 last = listed ? listed->RecordCount() - 1 : 0;
+    if (last > 0) {
         reportingErrors(QStringLiteral("Delete Record Error"), [&] {
-            if (position == last) {
+            if (position == last || position < 0) {
                 dtaPlots->Refresh();
                 passingOverNoRecord([this] { dtaPlots->MoveLast(); });
             }
-            savedPosition_ = dtaPlots->Recordset()->AbsolutePosition();
+            savedPosition_ = std::max(0, dtaPlots->Recordset()->AbsolutePosition());
         });
         ModeStatic();
         cmdCancel->setEnabled(true);
@@ -134,12 +142,15 @@ void frmPlotData::DeletePlot()
     }
     ui::MsgBox(QStringLiteral("Last record deleted, loading latest session "), ui::vbOKOnly,
         window_texts::ProgramTitle);
+    if (!alive)
+        return;
     if (parentDB_->LastPlotCapture() > 0) {
         ShowLastSession();
         return;
     }
     ui::MsgBox(QStringLiteral("No more sessions, closing form"), ui::vbOKOnly, QStringLiteral("Database"));
-    close();
+    if (alive)
+        close();
 }
 
 } // namespace harnel::windows

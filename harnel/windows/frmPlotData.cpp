@@ -228,6 +228,11 @@ void frmPlotData::connectEvents()
 
 void frmPlotData::closeEvent(QCloseEvent* event)
 {
+    if (!parentDB_) {
+        // Unloaded already.
+        QMdiSubWindow::closeEvent(event);
+        return;
+    }
     dtaPlots->setDatabase(QSqlDatabase());
     const bool last = ServerWindows::current().browserUnloading(this);
     if (last) {
@@ -237,6 +242,8 @@ void frmPlotData::closeEvent(QCloseEvent* event)
     } else {
         parentDB_->Message = QStringLiteral("Close");
     }
+    // Unloaded, the window no longer keeps the database object alive.
+    parentDB_.reset();
     QMdiSubWindow::closeEvent(event);
 }
 

@@ -108,6 +108,18 @@ TEST_F(HarnelBrowserStatic, EveryKeyBeepsInStaticModeOnly)
     EXPECT_EQ(ui_.beeps(), 2);
 }
 
+TEST_F(HarnelBrowserStatic, ALoadedBrowserKeepsItsDatabaseObjectAlive)
+{
+    frmPlotData* shown = showForm();
+    const std::weak_ptr<harnel::KVDatabase> held = db_;
+    db_.reset();
+    EXPECT_FALSE(held.expired());
+    click(shown->cmdDisplay);
+    EXPECT_EQ(held.lock()->Message, QStringLiteral("Display"));
+    shown->close();
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(HarnelBrowserStatic, AnEmptyListEntersStaticModeWithoutAMessage)
 {
     execute(QStringLiteral("DELETE FROM Plots"));
