@@ -5,6 +5,7 @@
 #include "ServerWindows.h"
 #include "frmPlotData.h"
 
+#include <QMdiArea>
 #include <QPushButton>
 
 #include <Twips.h>

@@ -37,8 +37,7 @@ void ServerWindows::SetProductCaptions()
     frame_ = std::make_unique<MDIForm1>();
     loaded(frame_.get());
     frame_->setWindowTitle(window_texts::FrameCaption);
-    showAbout();
-    about_->hide();
+    loadAbout();
 }
 
 frmAbout* ServerWindows::about() const
@@ -46,13 +45,18 @@ frmAbout* ServerWindows::about() const
     return about_;
 }
 
+void ServerWindows::loadAbout()
+{
+    if (about_)
+        return;
+    about_ = new frmAbout();
+    loaded(about_);
+    about_->Label1->setText(window_texts::ProductLabel);
+}
+
 void ServerWindows::showAbout()
 {
-    if (!about_) {
-        about_ = new frmAbout();
-        loaded(about_);
-        about_->Label1->setText(window_texts::ProductLabel);
-    }
+    loadAbout();
     about_->show();
 }
 

@@ -55,6 +55,7 @@ public:
     bool ending() const { return ending_; }
 
 private:
+    void loadAbout();
     void loaded(QWidget* window);
 
     EndProcess endProcess_;

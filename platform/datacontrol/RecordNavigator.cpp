@@ -57,6 +57,8 @@ void RecordNavigator::setCaption(const QString& text)
 void RecordNavigator::Refresh()
 {
     records_.reset();
+    if (!database_.isOpen())
+        throw dataError(DataErrorNumber::NoRecordSet);
     records_ = std::make_unique<RecordSet>(database_, statement_, filter_, kind_, sources_);
     binder_.UpdateControls(records_.get());
     emit Reposition();

@@ -33,7 +33,7 @@ public:
     void setCaption(const QString& text);
 
     // Runs the record source again and shows its first record; raises the engine's error, and
-    // then holds no record set.
+    // then holds no record set. Without an open database there is no record set (NoRecordSet).
     void Refresh();
     // nullptr before the first Refresh.
     RecordSet* Recordset() const { return records_.get(); }

@@ -1,6 +1,7 @@
 #include "RecordSet.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace datacontrol {

@@ -1,4 +1,5 @@
 #include "WindowsTestBase.h"
+#include "frmAbout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,17 @@ TEST_F(HarnelBrowserStatic, AnEmptyListEntersStaticModeWithoutAMessage)
     EXPECT_EQ(shown->Mode(), harnel::windows::MODE_STATIC);
     EXPECT_EQ(db_->ActivePlot, 0);
     EXPECT_TRUE(ui_.messages().isEmpty());
+}
+
+TEST_F(HarnelBrowserStatic, ADatabaseObjectWithoutAFileShowsAnEmptyBrowser)
+{
+    db_ = std::make_shared<harnel::KVDatabase>();
+    frmPlotData* shown = showForm();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Mode(), harnel::windows::MODE_STATIC);
+    EXPECT_EQ(recordCount(), 0);
+    EXPECT_TRUE(ui_.messages().isEmpty());
+    EXPECT_FALSE(windows_.about()->isVisible()) << "the about box is loaded hidden";
 }
 
 TEST_F(HarnelBrowserStatic, ADoubleClickOnATextFieldStartsEditing)
