@@ -47,6 +47,23 @@ protected:
         typeInto(box, text);
     }
 
+    // Another connection deletes the plot under the browser.
+    void deleteFromAnotherConnection() const
+    {
+        {
+            QSqlDatabase other
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(db_->Key);
+            ASSERT_TRUE(other.open());
+            QSqlQuery remove(other);
+            remove.prepare(QStringLiteral("DELETE FROM Plots WHERE PlotID = ?"));
+            remove.addBindValue(plotID_);
+            ASSERT_TRUE(remove.exec());
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
     qint32 session_ = 0;
     qint32 plotID_ = 0;
     frmPlotData* shown_ = nullptr;
@@ -115,18 +132,7 @@ TEST_F(HarnelEditMode, ARefusedSaveKeepsTheEditsInEditMode)
 {
     click(shown_->cmdEdit);
     replaceText(shown_->txtPlotCaption, QStringLiteral("kept"));
-    {
-        // Another connection deletes the plot under the browser.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        other.setDatabaseName(db_->Key);
-        ASSERT_TRUE(other.open());
-        QSqlQuery remove(other);
-        remove.prepare(QStringLiteral("DELETE FROM Plots WHERE PlotID = ?"));
-        remove.addBindValue(plotID_);
-        ASSERT_TRUE(remove.exec());
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    deleteFromAnotherConnection();
     click(shown_->cmdDone);
     ASSERT_EQ(ui_.messages().size(), 1);
     EXPECT_EQ(ui_.messages().first().title, QStringLiteral("Edit Record Error"));
@@ -134,6 +140,22 @@ TEST_F(HarnelEditMode, ARefusedSaveKeepsTheEditsInEditMode)
     EXPECT_EQ(ui_.messages().first().text, QStringLiteral("Error Number 3167 Record is deleted."));
     EXPECT_EQ(shown_->Mode(), harnel::windows::MODE_EDIT);
     EXPECT_EQ(shown_->txtPlotCaption->text(), QStringLiteral("kept"));
+}
+
+TEST_F(HarnelEditMode, AMoveAwayFromAVanishedRecordReportsAndStays)
+{
+    click(shown_->cmdEdit);
+    replaceText(shown_->txtPlotCaption, QStringLiteral("kept"));
+    deleteFromAnotherConnection();
+    frame().mnuRecordsNext->trigger();
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages().first().title, QStringLiteral("Records Error"));
+    EXPECT_EQ(ui_.messages().first().text, QStringLiteral("Error Number 3167 Record is deleted."));
+    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(shown_->txtPlotCaption->text(), QStringLiteral("kept"));
+    click(shown_->cmdCancel);
+    EXPECT_EQ(shown_->Mode(), harnel::windows::MODE_STATIC);
+    EXPECT_EQ(recordCount(), 2) << "the refreshed list shows the rows there are";
 }
 
 TEST_F(HarnelEditMode, EnterSavesInTheCaptionAndStartsALineInTheDescriptions)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -146,6 +147,16 @@ TEST_F(HarnelQueriesLists, LastSessionAndDisplayAllShowTheLastSession)
     EXPECT_EQ(shown_->Mode(), harnel::windows::MODE_STATIC);
     EXPECT_EQ(listedPlots(), (QList<qint32> {3, 4}));
     EXPECT_EQ(db_->Message, QStringLiteral("Idling")) << "nothing was handed over";
+}
+
+TEST_F(HarnelQueriesLists, EnterRunsTheSearchAndTheSurfaceAsksForValues)
+{
+    QTest::mouseMove(shown_->widget(), QPoint(2, 2));
+    EXPECT_EQ(shown_->txtInfoBar->text(), QStringLiteral("Enter search values in the form"));
+    shown_->txtPlotCaption->setText(QStringLiteral("Cable"));
+    QTest::keyClick(shown_->txtPlotCaption, Qt::Key_Return);
+    EXPECT_EQ(shown_->Mode(), harnel::windows::MODE_STATIC);
+    EXPECT_EQ(listedPlots(), (QList<qint32> {3, 4}));
 }
 
 TEST_F(HarnelQueriesLists, LoadAllWithoutPlotsDoesNothing)
