@@ -14,7 +14,7 @@ constexpr qint64 MarkerReplyLimitMs = 3200;
 
 LinkResult Read_Marker_Reply(CommControl& comm)
 {
-    const ReplyWait wait {ReplyCount::AtLeast, MarkerReplyLength, MarkerReplyLimitMs, false};
+    const ReplyWait wait {ReplyCount::AtLeast, MarkerReplyLength, MarkerReplyLimitMs};
     if (waitForReply(comm, wait, APIDeclares::GetTickCount()) != WaitEnd::CountReached) {
         return LINK_TIMEOUT;
     }

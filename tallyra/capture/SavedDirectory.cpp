@@ -73,8 +73,8 @@ struct Block
 Block readBlock(CommControl& comm, const std::function<std::optional<int>(const QByteArray&)>& expectedSize)
 {
     showProgress();
-    const WaitEnd first = waitForReply(
-        comm, {ReplyCount::AtLeast, CountBytes, FirstWaitMs, true}, APIDeclares::GetTickCount());
+    const WaitEnd first = waitForReply(comm,
+        {ReplyCount::AtLeast, CountBytes, FirstWaitMs, Capture_Abort_Requested}, APIDeclares::GetTickCount());
     if (first == WaitEnd::Aborted) {
         return {LINK_ABORTED, {}};
     }
@@ -90,9 +90,9 @@ Block readBlock(CommControl& comm, const std::function<std::optional<int>(const 
     }
     WaitEnd rest = WaitEnd::CountReached;
     if (block.reply.size() < *expected) {
-        rest
-            = waitForReply(comm, {ReplyCount::AtLeast, *expected - int(block.reply.size()), RestWaitMs, true},
-                APIDeclares::GetTickCount());
+        rest = waitForReply(comm,
+            {ReplyCount::AtLeast, *expected - int(block.reply.size()), RestWaitMs, Capture_Abort_Requested},
+            APIDeclares::GetTickCount());
     }
     APIDeclares::Wait_ms(DirectorySettleMs);
     block.reply += comm.input();

@@ -4,6 +4,7 @@
 
 #include <APIDeclares.h>
 #include <BigEndianFields.h>
+#include <CaptureState.h>
 #include <ProgressDialogAccess.h>
 #include <ReplyWait.h>
 #include <array>
@@ -26,13 +27,13 @@ constexpr int ShortTolerance = 3;
 
 WaitEnd waitForFirstPart(CommControl& comm, qint64 limitMs)
 {
-    return waitForReply(
-        comm, {ReplyCount::AtLeast, FrameStartBytes, limitMs, false}, APIDeclares::GetTickCount());
+    return waitForReply(comm, {ReplyCount::AtLeast, FrameStartBytes, limitMs}, APIDeclares::GetTickCount());
 }
 
 WaitEnd waitForRest(CommControl& comm, int bytes)
 {
-    return waitForReply(comm, {ReplyCount::AtLeast, bytes, RestMs, true}, APIDeclares::GetTickCount());
+    return waitForReply(
+        comm, {ReplyCount::AtLeast, bytes, RestMs, Capture_Abort_Requested}, APIDeclares::GetTickCount());
 }
 
 // The rest of a string reply of the given size, after its first part; the settle pause and the

@@ -88,7 +88,7 @@ RecordUploadResult uploadCableAntenna(CommControl& comm)
     }
     // The instrument's answer to a cable-and-antenna record is only waited for: it is neither
     // read nor examined, so that a silent instrument still completes the upload.
-    waitForReply(comm, {ReplyCount::AtLeast, 1, CableAnswerLimitMs, false}, APIDeclares::GetTickCount());
+    waitForReply(comm, {ReplyCount::AtLeast, 1, CableAnswerLimitMs}, APIDeclares::GetTickCount());
     return RecordUploadResult::Done;
 }
 

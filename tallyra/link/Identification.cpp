@@ -103,8 +103,8 @@ LinkResult Wait_Identify_Reply(CommControl& comm, qint32 timeout_ms, QByteArray&
         if (Send_Bytes(Comm_Handle, QByteArrayView(&identify, 1)) != 1) {
             return LINK_ERROR;
         }
-        end = waitForReply(
-            comm, {ReplyCount::AtLeast, IdentityBytes, timeout_ms, true}, APIDeclares::GetTickCount());
+        end = waitForReply(comm, {ReplyCount::AtLeast, IdentityBytes, timeout_ms, Capture_Abort_Requested},
+            APIDeclares::GetTickCount());
         if (Identify_Retry_Stage != 0 || comm.inBufferCount() >= IdentityBytes) {
             break;
         }
@@ -129,8 +129,8 @@ LinkResult Get_Serial_Number(CommControl& comm, quint32& serial)
         return LINK_ERROR;
     }
     Comm_Handle->writeByte(char(CMD_GET_SERIAL_NUMBER));
-    const WaitEnd end
-        = waitForReply(comm, {ReplyCount::AtLeast, 4, SerialLimitMs, true}, APIDeclares::GetTickCount());
+    const WaitEnd end = waitForReply(
+        comm, {ReplyCount::AtLeast, 4, SerialLimitMs, Capture_Abort_Requested}, APIDeclares::GetTickCount());
     if (end == WaitEnd::Aborted) {
         Capture_State = CAPTURE_ABORT;
         return LINK_ABORTED;

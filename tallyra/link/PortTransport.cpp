@@ -1,6 +1,7 @@
 #include "PortTransport.h"
 
 #include "APIDeclares.h"
+#include "CaptureState.h"
 #include "Identification.h"
 #include "LinkCommand.h"
 #include "MessageBox.h"
@@ -101,7 +102,7 @@ qint16 Send_Exit_Remote(CommControl& comm, qint32 timeout_ms)
         return LINK_ERROR;
     }
     const qint64 start = APIDeclares::GetTickCount();
-    switch (waitForReply(comm, {ReplyCount::AtLeast, 1, timeout_ms, true}, start)) {
+    switch (waitForReply(comm, {ReplyCount::AtLeast, 1, timeout_ms, Capture_Abort_Requested}, start)) {
     case WaitEnd::Aborted:
         return LINK_ABORTED;
     case WaitEnd::TimedOut:

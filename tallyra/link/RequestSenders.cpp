@@ -80,7 +80,7 @@ LinkResult putSetupBlock(CommControl& comm, int command, const QStringList& fiel
     if (Send_Bytes(Comm_Handle, data) != 1) {
         return LINK_ERROR;
     }
-    waitForReply(comm, {ReplyCount::AtLeast, 1, limitMs, false}, APIDeclares::GetTickCount());
+    waitForReply(comm, {ReplyCount::AtLeast, 1, limitMs}, APIDeclares::GetTickCount());
     const QByteArray reply = comm.input();
     if (reply.isEmpty() || quint8(reply[0]) != LINK_ACK) {
         ui::MsgBox(QStringLiteral(" Error in Communication"), ui::vbOKOnly);
@@ -153,7 +153,7 @@ LinkResult Get_Extra_Setup_A(CommControl& comm, qint16 n)
     if (!fitsByte(n) || send({CMD_GET_EXTRA_SETUP_A, n}) != LINK_OK) {
         return LINK_ERROR;
     }
-    Status_Reply_Text = waitForText(comm, {ReplyCount::Exactly, 29, 20000, false});
+    Status_Reply_Text = waitForText(comm, {ReplyCount::Exactly, 29, 20000});
     Public_Trace_Header[0].AcprSettings1 = Status_Reply_Text.left(1);
     return LINK_OK;
 }
@@ -164,7 +164,7 @@ LinkResult Get_Extra_Setup_B(CommControl& comm, qint16 n)
     if (!fitsByte(n) || send({CMD_GET_EXTRA_SETUP_B, n}) != LINK_OK) {
         return LINK_ERROR;
     }
-    Serial_Reply_Text = waitForText(comm, {ReplyCount::Exactly, 21, 15000, false});
+    Serial_Reply_Text = waitForText(comm, {ReplyCount::Exactly, 21, 15000});
     return LINK_OK;
 }
 
@@ -184,7 +184,7 @@ LinkResult Get_Standard_Name(CommControl& comm, qint16 n)
         return LINK_ERROR;
     }
     APIDeclares::Wait_ms(NamePauseMs);
-    waitForReply(comm, {ReplyCount::MoreThan, 2, NameLimitMs, false}, APIDeclares::GetTickCount());
+    waitForReply(comm, {ReplyCount::MoreThan, 2, NameLimitMs}, APIDeclares::GetTickCount());
     const QByteArray reply = comm.input();
     Standard_Name_Reply = text::fromCp1252(reply);
     if (reply.size() < 2) {
@@ -206,7 +206,7 @@ LinkResult Get_Standard_Name_Ext(CommControl& comm, qint16 n)
         return LINK_ERROR;
     }
     APIDeclares::Wait_ms(NamePauseMs);
-    waitForReply(comm, {ReplyCount::AtLeast, 20, NameLimitMs, false}, APIDeclares::GetTickCount());
+    waitForReply(comm, {ReplyCount::AtLeast, 20, NameLimitMs}, APIDeclares::GetTickCount());
     const QByteArray reply = comm.input();
     if (reply.size() < 2) {
         return LINK_ERROR;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QIcon>
-#include <QList>
-#include <QString>
+#include "ToolbarImageList.h"
 
 #include <array>
 
@@ -21,26 +19,3 @@ extern qint16 PlotProp_Button_Image;
 extern qint16 PlotInfo_Button_Image;
 extern qint16 Print_Button_Image;
 extern qint16 GoDatabase_Button_Image;
-
-// The pictures of both toolbars, 1-based like the design's list. Each button's picture gives its
-// looks: the normal one as it is, the greyed one without colour and faded, the pressed one sunk
-// into a lit plate. Every look is made for 1x and 2x, and shows greyed on a disabled button.
-class ToolbarImageList
-{
-public:
-    enum class Look
-    {
-        Normal,
-        Greyed,
-        Pressed
-    };
-
-    // Appends the looks of one button's picture in the order of its run; returns the index of
-    // the first.
-    int addRun(const QIcon& picture, const QList<Look>& run);
-    QIcon image(int index) const;
-    int count() const { return static_cast<int>(images_.size()); }
-
-private:
-    QList<QIcon> images_;
-};

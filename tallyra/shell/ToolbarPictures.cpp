@@ -53,18 +53,4 @@ QIcon markerPicture(int marker)
     return renderDrawing(svg);
 }
 
-QImage imageAt(const QIcon& picture, int edge)
-{
-    QImage canvas(edge, edge, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QImage drawn = picture.pixmap(QSize(edge, edge), 1.0).toImage();
-    drawn.setDevicePixelRatio(1.0);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (drawn.width() > edge || drawn.height() > edge)
-        drawn = drawn.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(QPoint((edge - drawn.width()) / 2, (edge - drawn.height()) / 2), drawn);
-    return canvas;
-}
-
 } // namespace toolbarpictures

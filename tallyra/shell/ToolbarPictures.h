@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolbarImageList.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -7,16 +9,12 @@
 // resources, or the desktop theme's icon where the theme has a standard one for the command.
 namespace toolbarpictures {
 
-// The edge of a picture at 1x, in pixels; every picture is also made at twice that for 2x.
-inline constexpr int Edge = 24;
+inline constexpr int Edge = ToolbarImageList::Edge;
 
 // The drawing of that name ("open", "smith", ...); when themeName is given and the desktop's
 // icon theme has that icon, the theme's icon instead.
 QIcon picture(const QString& drawing, const QString& themeName = {});
 // The flag of marker 1..6, carrying its number.
 QIcon markerPicture(int marker);
-
-// The picture at edge × edge device pixels, centred on a transparent square.
-QImage imageAt(const QIcon& picture, int edge);
 
 } // namespace toolbarpictures

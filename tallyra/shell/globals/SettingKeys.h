@@ -1,5 +1,7 @@
 #pragma once
 
+#include <RecentFileList.h>
+
 #include <QLatin1StringView>
 #include <QString>
 
@@ -86,11 +88,6 @@ inline constexpr QLatin1StringView DtfWgInsertionLoss("DtfWgInsertionLoss!");
 inline constexpr QLatin1StringView DtfDataType("DTF_Data_Type%");
 
 // Recent-file list (application "KVTL32", section "Recent Files").
-inline constexpr int RecentFileCount = 5;
-// "RecentFile1" .. "RecentFile5".
-inline QString recentFileKey(int number)
-{
-    return QLatin1StringView("RecentFile") + QString::number(number);
-}
+inline constexpr int RecentFileCount = recentfiles::EntryCount;
 
 } // namespace keys

@@ -12,15 +12,29 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 using ui::twipsRect;
 
 } // namespace
 
-frmInProgress::frmInProgress(qint16& runState, QWidget* parent)
+AbortStyle AbortStyle::capture()
+{
+    return {QStringLiteral("Interrupt the current process?"),
+        QStringLiteral("Aborting process, please wait."), CAPTURE_ABORT};
+}
+
+AbortStyle AbortStyle::editor()
+{
+    return {QStringLiteral("Interrupting the current process?"), QStringLiteral("Aborting..."), -1};
+}
+
+frmInProgress::frmInProgress(qint16& runState, QWidget* parent, AbortStyle style)
     : QDialog(parent)
     , runState_(runState)
+    , style_(std::move(style))
     , lblPrompt_(new QLabel(this))
     , progressBar1_(new QProgressBar(this))
 {
@@ -119,7 +133,7 @@ void frmInProgress::showEvent(QShowEvent* event)
 void frmInProgress::CmdAbort_Click()
 {
     // Once an abort is pending the button has nothing more to ask.
-    if (runState_ != CAPTURE_ABORT)
+    if (runState_ != style_.abortValue)
         askToInterrupt();
 }
 
@@ -127,11 +141,11 @@ void frmInProgress::askToInterrupt()
 {
     // Not top-most while asking, so the question can come to the front.
     Set_on_top(0);
-    const int answer = ui::MsgBox(QStringLiteral("Interrupt the current process?"),
-        int {ui::vbYesNo} | ui::vbQuestion | ui::vbMsgBoxSetForeground, windowTitle());
+    const int answer = ui::MsgBox(
+        style_.question, int {ui::vbYesNo} | ui::vbQuestion | ui::vbMsgBoxSetForeground, windowTitle());
     if (answer == ui::vbYes) {
-        runState_ = CAPTURE_ABORT;
-        lblPrompt_->setText(QStringLiteral("Aborting process, please wait."));
+        runState_ = style_.abortValue;
+        lblPrompt_->setText(style_.abortingLabel);
     }
     Set_on_top(-1);
 }

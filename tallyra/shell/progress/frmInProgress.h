@@ -1,21 +1,37 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QProgressBar;
 
+// What the dialog asks before an abort, what it shows once the user said yes, and the value it
+// then gives the run state: the main program's capture and the list editors differ in all three.
+struct AbortStyle
+{
+    QString question;
+    QString abortingLabel;
+    qint16 abortValue;
+
+    // The main program's: the run state becomes CAPTURE_ABORT.
+    static AbortStyle capture();
+    // The list editors': their abort flag becomes -1.
+    static AbortStyle editor();
+};
+
 // The progress-and-abort dialog of a long instrument operation: a caption, a prompt line, a
 // progress bar and an Abort button. It works on the run state it is given: asking to stop sets
-// it to CAPTURE_ABORT, which the operation's waits notice. It never closes itself; its owner
-// shows it (modeless) and hides it when the operation has ended. Its controls carry the object
-// names "LblPrompt", "ProgressBar1" and "CmdAbort".
+// it to the style's abort value, which the operation's waits notice. It never closes itself; its
+// owner shows it (modeless) and hides it when the operation has ended. Its controls carry the
+// object names "LblPrompt", "ProgressBar1" and "CmdAbort".
 class frmInProgress : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmInProgress(qint16& runState, QWidget* parent = nullptr);
+    explicit frmInProgress(
+        qint16& runState, QWidget* parent = nullptr, AbortStyle style = AbortStyle::capture());
 
     // -1: top-most; any other value: not top-most. Keeps position and size, shows the dialog
     // without activating it, and handles pending events before and after.
@@ -37,6 +53,7 @@ private:
     void askToInterrupt();
 
     qint16& runState_;
+    AbortStyle style_;
     QLabel* lblPrompt_;
     QProgressBar* progressBar1_;
     bool centred_ = false;

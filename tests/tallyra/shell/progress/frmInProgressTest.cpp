@@ -123,6 +123,26 @@ TEST_F(ProgressDialog, AbortAgainAfterYesAsksNothing)
     EXPECT_EQ(runState, CAPTURE_ABORT);
 }
 
+// The list editors' style: its own question and label, and their abort flag -1.
+TEST(ProgressDialogEditorStyle, YesSetsTheFlagToMinusOneAndShowsAborting)
+{
+    qint16 abortFlag = 0;
+    frmInProgress editorDialog(abortFlag, nullptr, AbortStyle::editor());
+    editorDialog.set_Title("Query Cables");
+    editorDialog.show();
+    ui::ScriptedUi user;
+    user.queueAnswer(ui::vbYes);
+
+    QTest::mouseClick(editorDialog.findChild<QPushButton*>("CmdAbort"), Qt::LeftButton);
+    QTest::mouseClick(editorDialog.findChild<QPushButton*>("CmdAbort"), Qt::LeftButton);
+
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text, "Interrupting the current process?");
+    EXPECT_EQ(user.messages().first().title, "Query Cables");
+    EXPECT_EQ(abortFlag, -1);
+    EXPECT_EQ(editorDialog.findChild<QLabel*>("LblPrompt")->text(), "Aborting...");
+}
+
 TEST_F(ProgressDialog, EscAsksWhateverTheRunState)
 {
     user.queueAnswer(ui::vbYes);

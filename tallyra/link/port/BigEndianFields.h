@@ -7,16 +7,19 @@
 extern double Prefix_Byte;
 
 // Big-endian readers: only the first bytes of the input count; a short input gives the
-// failure value (0 for one byte, 65535 for the others), which callers test for.
+// failure value, which callers test for: 0 for one byte; for the others the value they pass,
+// the main program's link 65535, the list editors 0.
 namespace SerialComm {
 
+inline constexpr float LinkShortRead = 65535.0f;
+
 float Bytes1_To_Unsigned(QByteArrayView bytes);
-float Bytes2_To_Unsigned(QByteArrayView bytes);
-double Bytes4_To_Unsigned(QByteArrayView bytes);
+float Bytes2_To_Unsigned(QByteArrayView bytes, float shortRead = LinkShortRead);
+double Bytes4_To_Unsigned(QByteArrayView bytes, double shortRead = LinkShortRead);
 // Two's complement; single precision, so magnitudes above 2^24 come back rounded.
-float Bytes4_To_Signed(QByteArrayView bytes);
+float Bytes4_To_Signed(QByteArrayView bytes, float shortRead = LinkShortRead);
 // Prefix_Byte := b1 (also when the rest is missing); the value of b2 to b5.
-double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes);
+double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes, double shortRead = LinkShortRead);
 
 } // namespace SerialComm
 
@@ -25,6 +28,8 @@ double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes);
 namespace KorvCapture {
 
 QByteArray Unsigned_To_4Bytes(double value);
+// A negative value encodes as zero bytes.
+QByteArray Long_To_4Bytes(qint32 value);
 // A negative value is first increased by 2^32.
 QByteArray Signed_To_4Bytes(double value);
 QByteArray Unsigned_To_2Bytes(double value);

@@ -1,7 +1,6 @@
 #include "ReplyWait.h"
 
 #include "APIDeclares.h"
-#include "CaptureState.h"
 #include "Clock.h"
 
 namespace {
@@ -23,6 +22,11 @@ bool countHolds(ReplyCount rule, int waiting, int count)
     return false;
 }
 
+bool aborted(const ReplyWait& wait)
+{
+    return wait.abortRequested && wait.abortRequested();
+}
+
 } // namespace
 
 WaitEnd waitForReply(CommControl& comm, const ReplyWait& wait, qint64 startMs)
@@ -32,11 +36,11 @@ WaitEnd waitForReply(CommControl& comm, const ReplyWait& wait, qint64 startMs)
         timing::clock().waitMs(PollIntervalMs);
         timedOut = APIDeclares::GetTickCount() - startMs > wait.limitMs;
         const bool counted = countHolds(wait.rule, comm.inBufferCount(), wait.count);
-        if (counted || timedOut || (wait.abortable && Capture_Abort_Requested())) {
+        if (counted || timedOut || aborted(wait)) {
             break;
         }
     }
-    if (wait.abortable && Capture_Abort_Requested()) {
+    if (aborted(wait)) {
         return WaitEnd::Aborted;
     }
     return timedOut ? WaitEnd::TimedOut : WaitEnd::CountReached;
@@ -44,7 +48,7 @@ WaitEnd waitForReply(CommControl& comm, const ReplyWait& wait, qint64 startMs)
 
 WaitEnd waitForQuietReply(CommControl& comm, qint64 limitMs, qint64 quietMs, qint64 startMs)
 {
-    const WaitEnd first = waitForReply(comm, {ReplyCount::MoreThan, 0, limitMs, false}, startMs);
+    const WaitEnd first = waitForReply(comm, {ReplyCount::MoreThan, 0, limitMs}, startMs);
     if (first != WaitEnd::CountReached) {
         return first;
     }
@@ -66,7 +70,7 @@ WaitEnd waitForQuietReply(CommControl& comm, qint64 limitMs, qint64 quietMs, qin
 
 void drainReply(CommControl& comm)
 {
-    waitForReply(comm, {ReplyCount::AtLeast, 1, DrainLimitMs, false}, APIDeclares::GetTickCount());
+    waitForReply(comm, {ReplyCount::AtLeast, 1, DrainLimitMs}, APIDeclares::GetTickCount());
     comm.inBufferCount();
     comm.input();
 }

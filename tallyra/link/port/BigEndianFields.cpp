@@ -7,7 +7,6 @@ double Prefix_Byte = 0;
 namespace {
 
 constexpr double TwoTo32 = 4294967296.0;
-constexpr float ReadFailure = 65535.0f;
 
 double unsignedOf(QByteArrayView bytes, qsizetype first, qsizetype count)
 {
@@ -44,31 +43,31 @@ float Bytes1_To_Unsigned(QByteArrayView bytes)
     return bytes.size() < 1 ? 0.0f : float(quint8(bytes[0]));
 }
 
-float Bytes2_To_Unsigned(QByteArrayView bytes)
+float Bytes2_To_Unsigned(QByteArrayView bytes, float shortRead)
 {
-    return bytes.size() < 2 ? ReadFailure : float(unsignedOf(bytes, 0, 2));
+    return bytes.size() < 2 ? shortRead : float(unsignedOf(bytes, 0, 2));
 }
 
-double Bytes4_To_Unsigned(QByteArrayView bytes)
+double Bytes4_To_Unsigned(QByteArrayView bytes, double shortRead)
 {
-    return bytes.size() < 4 ? double(ReadFailure) : unsignedOf(bytes, 0, 4);
+    return bytes.size() < 4 ? shortRead : unsignedOf(bytes, 0, 4);
 }
 
-float Bytes4_To_Signed(QByteArrayView bytes)
+float Bytes4_To_Signed(QByteArrayView bytes, float shortRead)
 {
     if (bytes.size() < 4) {
-        return ReadFailure;
+        return shortRead;
     }
     const double value = unsignedOf(bytes, 0, 4);
     return float(quint8(bytes[0]) >= 0x80 ? value - TwoTo32 : value);
 }
 
-double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes)
+double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes, double shortRead)
 {
     if (bytes.size() >= 1) {
         Prefix_Byte = quint8(bytes[0]);
     }
-    return bytes.size() < 5 ? double(ReadFailure) : unsignedOf(bytes, 1, 4);
+    return bytes.size() < 5 ? shortRead : unsignedOf(bytes, 1, 4);
 }
 
 } // namespace SerialComm
@@ -76,6 +75,11 @@ double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes)
 namespace KorvCapture {
 
 QByteArray Unsigned_To_4Bytes(double value)
+{
+    return encodeUnsigned(value, 4);
+}
+
+QByteArray Long_To_4Bytes(qint32 value)
 {
     return encodeUnsigned(value, 4);
 }

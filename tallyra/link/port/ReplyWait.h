@@ -2,9 +2,12 @@
 
 #include "CommControl.h"
 
+#include <functional>
+
 // The one way the link waits for an answer: poll the number of bytes waiting, letting the
 // clock pass and events run between polls, until the count rule holds or more than the limit
-// has passed since the start; an abortable wait also stops at an abort request.
+// has passed since the start (a poll that finds both reports the time-out); an abortable wait
+// also stops when its abort test says so.
 enum class ReplyCount
 {
     AtLeast,
@@ -17,7 +20,8 @@ struct ReplyWait
     ReplyCount rule = ReplyCount::AtLeast;
     int count = 1;
     qint64 limitMs = 0;
-    bool abortable = false;
+    // Asked at every poll; none for a wait that cannot be aborted.
+    std::function<bool()> abortRequested = {};
 };
 
 enum class WaitEnd
