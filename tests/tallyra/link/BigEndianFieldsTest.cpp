@@ -32,6 +32,9 @@ const auto u2 = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Un
 const auto u4 = [](const QByteArray& b) { return SerialComm::Bytes4_To_Unsigned(b); };
 const auto s4 = [](const QByteArray& b) { return double(SerialComm::Bytes4_To_Signed(b)); };
 const auto p5 = [](const QByteArray& b) { return SerialComm::Bytes5_To_Prefixed_Unsigned(b); };
+// The list editors read a short input as 0.
+const auto u2Editor = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Unsigned(b, 0)); };
+const auto u4Editor = [](const QByteArray& b) { return SerialComm::Bytes4_To_Unsigned(b, 0); };
 
 INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsReaders,
     ::testing::Values(ReaderCase {"u2", u2, bytes({0x01, 0x90}), 400},
@@ -45,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsReaders,
         ReaderCase {"u4_top", u4, bytes({0xFF, 0xFF, 0xFF, 0xFE}), 4294967294.0},
         ReaderCase {"u4_short", u4, bytes({0xFF, 0xFF, 0xFF}), 65535},
         ReaderCase {"p5", p5, bytes({0x07, 0x00, 0x00, 0x01, 0x00}), 256},
-        ReaderCase {"p5_short", p5, bytes({0x09, 0x00}), 65535}),
+        ReaderCase {"p5_short", p5, bytes({0x09, 0x00}), 65535},
+        ReaderCase {"u2_editor_top", u2Editor, bytes({0xFF, 0xFF}), 65535},
+        ReaderCase {"u2_editor_single", u2Editor, bytes({0xFF}), 0},
+        ReaderCase {"u4_editor_extra_ignored", u4Editor, bytes({0x00, 0x00, 0x01, 0x00, 0x05}), 256},
+        ReaderCase {"u4_editor_short", u4Editor, bytes({0x00, 0x01}), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BigEndianFields, PrefixByteKeepsFirstByteAlsoOfShortInput)
@@ -63,6 +70,8 @@ struct EncoderCase
     double value;
     QByteArray expected;
 };
+
+const auto long4 = [](double value) { return KorvCapture::Long_To_4Bytes(qint32(value)); };
 
 class BigEndianFieldsEncoders : public ::testing::TestWithParam<EncoderCase>
 {
@@ -86,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsEncoders,
         EncoderCase {"u2", KorvCapture::Unsigned_To_2Bytes, 3402, bytes({0x0D, 0x4A})},
         EncoderCase {"u2_high_bit", KorvCapture::Unsigned_To_2Bytes_Arith, 33000, bytes({0x80, 0xE8})},
         EncoderCase {"u2_too_big", KorvCapture::Unsigned_To_2Bytes, 65536, QByteArray(2, '\0')},
-        EncoderCase {"u2_negative", KorvCapture::Unsigned_To_2Bytes_Arith, -3, QByteArray(2, '\0')}),
+        EncoderCase {"u2_negative", KorvCapture::Unsigned_To_2Bytes_Arith, -3, QByteArray(2, '\0')},
+        EncoderCase {"long", long4, 65536, bytes({0x00, 0x01, 0x00, 0x00})},
+        EncoderCase {"long_top", long4, 2147483647, bytes({0x7F, 0xFF, 0xFF, 0xFF})},
+        EncoderCase {"long_negative", long4, -1, QByteArray(4, '\0')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BigEndianFields, FamilyTextOfFirstTwoBytes)

@@ -1,0 +1,137 @@
+#include "GridView.h"
+
+#include "Twips.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace grid {
+
+namespace gridediting {
+
+// Hands every character typed into a cell editor to the view's hook before the editor sees it.
+class EditorKeys : public QStyledItemDelegate
+{
+public:
+    EditorKeys(const GridView::KeyPressEditHook& hook, GridView* view)
+        : QStyledItemDelegate(view)
+        , hook_(hook)
+        , view_(view)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && hook_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty()) {
+                int keyAscii = key->text().at(0).unicode();
+                const QModelIndex editing = view_->currentIndex();
+                hook_(editing.row(), editing.column(), keyAscii);
+                if (keyAscii == 0)
+                    return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    const GridView::KeyPressEditHook& hook_;
+    GridView* view_;
+};
+
+} // namespace gridediting
+
+GridView::GridView(QWidget* parent)
+    : QTableView(parent)
+    , cells_(this)
+{
+    setModel(&cells_);
+    setItemDelegate(new gridediting::EditorKeys(keyPressEdit_, this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+        | QAbstractItemView::EditKeyPressed);
+    setWordWrap(false);
+
+    connect(&cells_, &GridModel::colWidthChanged, this, &GridView::showColWidth);
+    connect(&cells_, &GridModel::selectionMoved, this, &GridView::showSelection);
+    connect(&cells_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < cells_.cols(); ++c)
+            showColWidth(c);
+        showSelection();
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &GridView::takeSelection);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &GridView::takeSelection);
+    for (int c = 0; c < cells_.cols(); ++c)
+        showColWidth(c);
+}
+
+void GridView::setRedraw(bool redraw)
+{
+    setUpdatesEnabled(redraw);
+    if (redraw)
+        viewport()->update();
+}
+
+int GridView::shiftMask(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    emit keyDown(event->key(), shiftMask(event->modifiers()));
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::showColWidth(int col)
+{
+    setColumnWidth(col, ui::twipsToPixels(cells_.colWidth(col)));
+}
+
+// The model's current cell becomes the view's current index and the block to its far corner
+// the view's selection.
+void GridView::showSelection()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const QModelIndex current = cells_.index(cells_.row(), cells_.col());
+    const QModelIndex corner = cells_.index(cells_.rowSel(), cells_.colSel());
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(current, corner), QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+// A user's click or drag: the cell where the selection began is the current cell, the one the
+// pointer or the arrow keys reached is the far corner.
+void GridView::takeSelection()
+{
+    if (syncing_)
+        return;
+    const QModelIndex reached = selectionModel()->currentIndex();
+    if (!reached.isValid())
+        return;
+    const QItemSelection selection = selectionModel()->selection();
+    int anchorRow = reached.row();
+    int anchorCol = reached.column();
+    if (!selection.isEmpty()) {
+        const QItemSelectionRange& block = selection.first();
+        if (block.contains(reached)) {
+            anchorRow = reached.row() == block.top() ? block.bottom() : block.top();
+            anchorCol = reached.column() == block.left() ? block.right() : block.left();
+        }
+    }
+    syncing_ = true;
+    cells_.select(anchorRow, anchorCol, reached.row(), reached.column());
+    syncing_ = false;
+}
+
+} // namespace grid

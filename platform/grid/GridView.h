@@ -1,0 +1,54 @@
+#pragma once
+
+#include "GridModel.h"
+
+#include <QTableView>
+
+#include <functional>
+
+namespace grid {
+
+// A grid control on screen: shows its own GridModel with the fixed rows and columns as grey
+// header cells, widths from the model's twips, the selection kept in step with the model's
+// current cell and far corner, and the cells below and right of the fixed ones edited in
+// place.
+class GridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // Called for every character typed into the cell editor with its code; setting the code
+    // to 0 drops the key.
+    using KeyPressEditHook = std::function<void(int row, int col, int& keyAscii)>;
+
+    explicit GridView(QWidget* parent = nullptr);
+
+    GridModel& cells() { return cells_; }
+    const GridModel& cells() const { return cells_; }
+
+    void setKeyPressEditHook(KeyPressEditHook hook) { keyPressEdit_ = std::move(hook); }
+
+    // False holds back painting while many cells change; true paints the grid again.
+    void setRedraw(bool redraw);
+
+    // Shift 1, Ctrl 2, Alt 4, added together.
+    static int shiftMask(Qt::KeyboardModifiers modifiers);
+
+signals:
+    // Every key pressed while the grid (not its cell editor) has the focus.
+    void keyDown(int key, int shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showColWidth(int col);
+    void showSelection();
+    void takeSelection();
+
+    GridModel cells_;
+    KeyPressEditHook keyPressEdit_;
+    bool syncing_ = false;
+};
+
+} // namespace grid

@@ -1,0 +1,104 @@
+#include "GridView.h"
+
+#include "TestSupport.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grid::GridView;
+
+// A shown 5 × 4 grid with one fixed row and column.
+class GridOnScreen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view.cells().setCols(4);
+        view.cells().setRows(5);
+        view.resize(600, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QPoint centreOf(int row, int col) const { return view.visualRect(view.cells().index(row, col)).center(); }
+
+    QLineEdit* openEditor() const { return view.findChild<QLineEdit*>(); }
+
+    GridView view;
+};
+
+TEST_F(GridOnScreen, ColumnWidthsFollowTheModelsTwips)
+{
+    EXPECT_EQ(view.columnWidth(2), ui::twipsToPixels(960));
+    view.cells().setColWidth(2, 3000);
+    EXPECT_EQ(view.columnWidth(2), 200);
+}
+
+TEST_F(GridOnScreen, ADragSetsTheCurrentCellAndTheFarCorner)
+{
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, centreOf(3, 3));
+    QTest::mouseMove(view.viewport(), centreOf(1, 1));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, centreOf(1, 1));
+
+    EXPECT_EQ(view.cells().row(), 3);
+    EXPECT_EQ(view.cells().col(), 3);
+    EXPECT_EQ(view.cells().rowSel(), 1);
+    EXPECT_EQ(view.cells().colSel(), 1);
+}
+
+TEST_F(GridOnScreen, TheModelsSelectionShowsAsTheViewsSelection)
+{
+    view.cells().select(1, 1, 2, 3);
+    const QModelIndexList selected = view.selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), 6);
+    EXPECT_EQ(view.currentIndex(), view.cells().index(1, 1));
+}
+
+TEST_F(GridOnScreen, KeyDownReportsTheKeyWithTheShiftMask)
+{
+    QSignalSpy keys(&view, &GridView::keyDown);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Delete, Qt::ShiftModifier | Qt::AltModifier);
+    // The modifier keys themselves are reported too, as the control reports them.
+    QList<QList<QVariant>> commandKeys;
+    for (const QList<QVariant>& key : keys) {
+        if (key[0].toInt() == Qt::Key_Insert || key[0].toInt() == Qt::Key_Delete)
+            commandKeys.append(key);
+    }
+    EXPECT_EQ(commandKeys, (QList<QList<QVariant>> {{int(Qt::Key_Insert), 2}, {int(Qt::Key_Delete), 5}}));
+}
+
+TEST_F(GridOnScreen, TheEditHookSeesEveryTypedKeyAndDropsTheOnesItZeroes)
+{
+    QList<int> seen;
+    view.setKeyPressEditHook([&seen](int row, int col, int& keyAscii) {
+        seen.append(row * 100 + col);
+        if (keyAscii == 'a')
+            keyAscii = 0;
+    });
+    view.cells().setRow(2);
+    view.cells().setCol(2);
+    view.setFocus();
+
+    // The first key opens the cell editor, which takes the ones after it.
+    QTest::keyClick(&view, '1');
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "a2");
+    EXPECT_EQ(editor->text(), "12");
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    // The editor hands its text over once the key press is done.
+    EXPECT_TRUE(testsupport::waitFor([this] { return view.cells().textMatrix(2, 2) == "12"; }));
+    EXPECT_EQ(seen, (QList<int> {202, 202, 202, 202})) << "Enter reaches the hook too";
+}
+
+} // namespace
