@@ -1,6 +1,20 @@
+#include "Codepage.h"
 #include "IniFile.h"
 
 namespace ini {
+
+QStringList listEntryNames(const QByteArray& bytes)
+{
+    QStringList entries;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = text::fromCp1252(raw).trimmed();
+        if (line.size() < 2 || line == QLatin1String("[File Information]"))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            entries << line.mid(1, line.size() - 2);
+    }
+    return entries;
+}
 
 QString readString(const QString& path, QStringView section, QStringView key, const QString& defaultValue)
 {

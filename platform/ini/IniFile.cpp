@@ -62,6 +62,11 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
     return lines_[line].value;
 }
 
+QString IniFile::valueKept(QStringView section, QStringView key, int kept) const
+{
+    return value(section, key).value_or(QString()).left(kept);
+}
+
 void IniFile::setValue(QStringView section, QStringView key, const QString& value)
 {
     const QString keyText = singleLine(text::trimBlanks(key));

@@ -26,6 +26,9 @@ public:
     static IniFile fromBytes(const QByteArray& bytes);
 
     std::optional<QString> value(QStringView section, QStringView key) const;
+    // The value cut to its first kept characters, "" when the section or key is missing: what a
+    // read into a buffer of kept + 1 places gives.
+    QString valueKept(QStringView section, QStringView key, int kept) const;
     // Changes the first matching line, or adds the key after the last key of the section, or
     // adds the section at the end of the file. Line breaks in the texts become blanks, so a
     // value can never add lines; an empty key changes nothing.
@@ -49,6 +52,11 @@ private:
 
     QList<IniLine> lines_;
 };
+
+// The section names of a list file in file order, as every reader of the suite's lists finds
+// them: each trimmed line that begins with "[" and ends with "]", from the first "[" to the
+// last "]", except the header "[File Information]" (exactly, letter case included).
+QStringList listEntryNames(const QByteArray& bytes);
 
 // Reads one value; a missing file, section or key gives the default.
 QString readString(

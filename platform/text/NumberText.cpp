@@ -80,6 +80,15 @@ QString signedNumberText(double value)
     return value >= 0 ? QLatin1Char(' ') + plain : plain;
 }
 
+QString strText(double value)
+{
+    QString plain = plainNumberText(value);
+    const qsizetype digits = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (plain.mid(digits, 2) == QLatin1String("0."))
+        plain.remove(digits, 1);
+    return digits == 0 && value >= 0 ? QLatin1Char(' ') + plain : plain;
+}
+
 QString toLocaleSeparator(const QString& numberText)
 {
     QString shown = numberText;

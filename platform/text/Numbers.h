@@ -35,6 +35,10 @@ QString plainNumberText(double value);
 // plainNumberText with a blank ahead of values of 0 and above.
 QString signedNumberText(double value);
 
+// The number text the list editors write into their files: a blank ahead of values of 0 and
+// above, else "-", then plainNumberText without a zero before the point (" .66", "-.5", " 0").
+QString strText(double value);
+
 // A number text of this module with its decimal point shown as the user's locale writes it.
 QString toLocaleSeparator(const QString& numberText);
 

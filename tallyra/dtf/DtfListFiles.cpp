@@ -5,7 +5,7 @@
 
 #include <APIDeclares.h>
 #include <App_Main.h>
-#include <Codepage.h>
+#include <IniFile.h>
 #include <Numbers.h>
 
 namespace dtflists {
@@ -31,19 +31,10 @@ std::optional<QStringList> readEntries(const QString& path)
 {
     if (APIDeclares::File_Exists(path) == 0)
         return std::nullopt;
-    QStringList entries;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray& bytes : lines) {
-        const QString line = text::fromCp1252(bytes).trimmed();
-        if (line.isEmpty() || line == QLatin1String("[File Information]"))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')) && line.size() >= 2)
-            entries << line.mid(1, line.size() - 2);
-    }
-    return entries;
+        return QStringList();
+    return ini::listEntryNames(file.readAll());
 }
 
 double entryValue(const QString& path, const QString& entry, const QString& key)

@@ -81,6 +81,22 @@ TEST(IniRead, ListsKeysOfFirstSectionOnce)
     EXPECT_TRUE(file.keys(u"Missing").isEmpty());
 }
 
+TEST(IniRead, KeptReadCutsTheValueAndMissingKeysReadEmpty)
+{
+    const ini::IniFile file
+        = ini::IniFile::fromBytes("[c]\r\nPropagationVelocity= 0.66000000000000012345\r\n");
+    EXPECT_EQ(file.valueKept(u"C", u"propagationvelocity", 14), "0.660000000000");
+    EXPECT_EQ(file.valueKept(u"c", u"InsertionLoss", 14), "");
+    EXPECT_EQ(file.valueKept(u"other", u"PropagationVelocity", 254), "");
+}
+
+TEST(IniRead, ListEntriesRunFromTheFirstBracketToTheLastAndSkipTheExactHeader)
+{
+    const QByteArray list = "[File Information]\r\nFileType=COAX\r\n  [ RG-58 ]  \r\n"
+                            "[file information]\r\n[a]b=c]\r\n[]\r\nx=[y]\r\n [File Information] \n";
+    EXPECT_EQ(ini::listEntryNames(list), QStringList({" RG-58 ", "file information", "a]b=c", ""}));
+}
+
 TEST(IniRead, KeepsEveryByteOfWhatItRead)
 {
     const QByteArray mixed = CableList + "\n\r\r\n\x00\xFF junk [\r\n";

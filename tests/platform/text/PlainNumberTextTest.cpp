@@ -36,6 +36,17 @@ INSTANTIATE_TEST_SUITE_P(Doubles, TextFormatPlainNumberText,
         PlainCase {999999999999999, "999999999999999", " 999999999999999"},
         PlainCase {1e15, "1E+15", " 1E+15"}, PlainCase {NAN, "NaN", "NaN"}));
 
+TEST(TextFormatStrText, DropsTheZeroBeforeThePointAndKeepsTheSignPlace)
+{
+    EXPECT_EQ(text::strText(2.50), " 2.5");
+    EXPECT_EQ(text::strText(0.66), " .66");
+    EXPECT_EQ(text::strText(-0.5), "-.5");
+    EXPECT_EQ(text::strText(0), " 0");
+    EXPECT_EQ(text::strText(-12.25), "-12.25");
+    EXPECT_EQ(text::strText(1500), " 1500");
+    EXPECT_EQ(text::strText(1.0 / 3), " .333333333333333");
+}
+
 TEST(TextFormatLocaleSeparator, ShowsTheDecimalPointOfTheUsersLocale)
 {
     const QLocale previous;
