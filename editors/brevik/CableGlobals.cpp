@@ -1,0 +1,10 @@
+#include "CableGlobals.h"
+
+namespace brevik {
+
+double Cable_Platform = 0;
+double Skip_Platform_Prompt = 0;
+double Convert_Mode = 0;
+double Instrument_Family = 0;
+
+} // namespace brevik

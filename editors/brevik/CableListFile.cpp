@@ -1,0 +1,356 @@
+#include "CableListFile.h"
+
+#include "CableGlobals.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <IniFile.h>
+#include <IniLine.h>
+#include <MessageBox.h>
+#include <Numbers.h>
+#include <algorithm>
+#include <optional>
+
+namespace brevik {
+
+namespace cablelist {
+
+const QString Header = QStringLiteral("File Information");
+const QString Velocity = QStringLiteral("PropagationVelocity");
+const QString OldLoss = QStringLiteral("InsertionLoss");
+const QString OldFrequency = QStringLiteral("Frequency");
+const QString OldDescription = QStringLiteral("Description");
+// The current layout's keys after the velocity, for grid columns 3 to 8.
+const QStringList CurrentKeys {QStringLiteral("Freq 1 (MHz)"), QStringLiteral("Insert. Loss 1 (dB/m)"),
+    QStringLiteral("Freq 2 (MHz)"), QStringLiteral("Insert. Loss 2 (dB/m)"), QStringLiteral("Freq 3 (MHz)"),
+    QStringLiteral("Insert. Loss 3 (dB/m)")};
+
+constexpr int NumberKept = 14;
+constexpr int TextKept = 254;
+constexpr int TextWritten = 255;
+constexpr int MostCables = 1000;
+constexpr int LeastShownCables = 24;
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// A cell as a number: "." or the user's decimal separator, no grouping.
+std::optional<double> cellNumber(const QString& cell)
+{
+    if (const auto number = text::parseNumber(cell))
+        return number;
+    return text::parseLocaleNumber(cell);
+}
+
+QString threeDecimals(double value)
+{
+    return text::toLocaleSeparator(text::formatPicture(value, u"0.000"));
+}
+
+QString wholeNumber(double value)
+{
+    return text::formatPicture(value, u"0");
+}
+
+// The section name a cable's name becomes, compared as the profile rules compare it.
+QString sectionKey(const QString& name)
+{
+    return ini::singleLine(name).trimmed().toCaseFolded();
+}
+
+struct Refusal
+{
+    QString reason;
+};
+
+// A cable row's values as written: numbers in plain form, texts cut.
+struct RowValues
+{
+    QString name;
+    QStringList values; // in key order
+};
+
+class Writer
+{
+public:
+    Writer(const CableSheet& sheet, int count)
+        : sheet_(sheet)
+        , cells_(sheet.cells())
+        , count_(count)
+    {
+    }
+
+    // The keys of the sheet's layout in file order.
+    QStringList keys() const
+    {
+        if (sheet_.layout() == ListLayout::Current)
+            return QStringList {Velocity} + CurrentKeys;
+        return {Velocity, OldLoss, OldFrequency, OldDescription};
+    }
+
+    std::optional<Refusal> convert()
+    {
+        QHash<QString, int> rowOfName;
+        rowOfName.insert(sectionKey(Header), 0);
+        for (int r = 1; r <= count_; ++r) {
+            RowValues row {cells_.textMatrix(r, 1), {}};
+            const QString key = sectionKey(row.name);
+            if (const auto earlier = rowOfName.constFind(key); earlier != rowOfName.constEnd()) {
+                return Refusal {*earlier == 0
+                        ? QStringLiteral("Row %1, %2: \"%3\" is the name of the file's header.")
+                              .arg(r)
+                              .arg(cells_.textMatrix(0, 1), Header)
+                        : QStringLiteral("Row %1, %2: the same name as row %3.")
+                              .arg(r)
+                              .arg(cells_.textMatrix(0, 1))
+                              .arg(*earlier)};
+            }
+            rowOfName.insert(key, r);
+            for (int c = 2; c < 2 + keys().size(); ++c) {
+                const bool number = c == 2 || c == 3;
+                const QString cell = cells_.textMatrix(r, c);
+                if (!number) {
+                    row.values.append(cell.left(TextWritten));
+                    continue;
+                }
+                if (cell.trimmed().isEmpty()) {
+                    row.values.append(QString());
+                    continue;
+                }
+                const auto value = cellNumber(cell);
+                if (!value)
+                    return Refusal {
+                        QStringLiteral("Row %1, %2: not a number.").arg(r).arg(cells_.textMatrix(0, c))};
+                row.values.append(text::strText(*value));
+            }
+            rows_.append(row);
+        }
+        return std::nullopt;
+    }
+
+    // The header, every section in row order, then each key for every row, so that each
+    // section holds its keys in key order.
+    ini::IniFile file() const
+    {
+        ini::IniFile list = ini::IniFile::fromBytes({});
+        list.clearSection(Header);
+        list.setValue(Header, u"FileType", QStringLiteral("COAX"));
+        for (const RowValues& row : rows_)
+            list.clearSection(row.name);
+        const QStringList names = keys();
+        for (int k = 0; k < names.size(); ++k) {
+            for (const RowValues& row : rows_)
+                list.setValue(row.name, names[k], row.values[k]);
+        }
+        return list;
+    }
+
+private:
+    const CableSheet& sheet_;
+    const grid::GridModel& cells_;
+    int count_;
+    QList<RowValues> rows_;
+};
+
+void refuse(const QString& path, const QString& reason)
+{
+    ui::MsgBox(QStringLiteral("Error saving ") + path + LineBreak + reason, ui::vbCritical);
+}
+
+// The first row without a name among rows 1 to count, or 0.
+int firstUnnamedRow(const grid::GridModel& cells, int count)
+{
+    for (int r = 1; r <= count; ++r) {
+        if (cells.textMatrix(r, 1).isEmpty())
+            return r;
+    }
+    return 0;
+}
+
+bool namedRowBelow(const grid::GridModel& cells, int row, int count)
+{
+    for (int r = row + 1; r <= count; ++r) {
+        if (!cells.textMatrix(r, 1).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+class Reader
+{
+public:
+    Reader(CableSheet& sheet, const ini::IniFile& list)
+        : sheet_(sheet)
+        , cells_(sheet.cells())
+        , list_(list)
+    {
+    }
+
+    QString kept(int cable, const QString& key, int places) const
+    {
+        return list_.valueKept(names_[cable - 1], key, places);
+    }
+
+    double keptNumber(int cable, const QString& key, int places) const
+    {
+        return text::val(kept(cable, key, places));
+    }
+
+    // The names into column 1, growing the grid as needed; the count read.
+    void readNames(const QStringList& names)
+    {
+        names_ = names;
+        for (int i = 1; i <= names_.size(); ++i) {
+            if (cells_.rows() <= i)
+                cells_.setRows(i + 1);
+            cells_.setTextMatrix(i, 1, names_[i - 1]);
+        }
+        sheet_.setNumCables(qint16(names_.size()));
+        sheet_.writeRowNumbers();
+        for (int i = 1; i <= names_.size(); ++i)
+            cells_.setTextMatrix(i, 2, threeDecimals(keptNumber(i, Velocity, NumberKept)));
+    }
+
+    // True when every cable has a loss other than 0: the old layout.
+    bool readOldLosses(int lossColumn)
+    {
+        for (int i = 1; i <= names_.size(); ++i) {
+            const double loss = keptNumber(i, OldLoss, NumberKept);
+            cells_.setTextMatrix(i, lossColumn, threeDecimals(loss));
+            Instrument_Family = 0;
+            if (loss == 0)
+                return false;
+        }
+        return true;
+    }
+
+    void readOldTexts()
+    {
+        for (int i = 1; i <= names_.size() && i <= OldCables; ++i) {
+            cells_.setTextMatrix(i, 4, kept(i, OldFrequency, TextKept));
+            cells_.setTextMatrix(i, 5, kept(i, OldDescription, TextKept));
+        }
+    }
+
+    // Each old cable's one point becomes all three of the current layout.
+    void convertOldPoints()
+    {
+        for (int i = 1; i <= names_.size(); ++i) {
+            const QString frequency = kept(i, OldFrequency, TextKept);
+            const QString loss = threeDecimals(keptNumber(i, OldLoss, TextKept));
+            for (int c : {3, 5, 7})
+                cells_.setTextMatrix(i, c, frequency);
+            cells_.setTextMatrix(i, 6, loss);
+            cells_.setTextMatrix(i, 8, loss);
+        }
+    }
+
+    void readCurrentPoints()
+    {
+        for (int i = 1; i <= names_.size(); ++i) {
+            cells_.setTextMatrix(i, 3, wholeNumber(keptNumber(i, CurrentKeys[0], NumberKept)));
+            cells_.setTextMatrix(i, 4, kept(i, CurrentKeys[1], TextKept));
+            cells_.setTextMatrix(i, 5, wholeNumber(keptNumber(i, CurrentKeys[2], TextKept)));
+            cells_.setTextMatrix(i, 6, kept(i, CurrentKeys[3], TextKept));
+            cells_.setTextMatrix(i, 7, wholeNumber(keptNumber(i, CurrentKeys[4], TextKept)));
+            const QString lastLoss = kept(i, CurrentKeys[5], TextKept);
+            const auto number = text::parseNumber(lastLoss);
+            cells_.setTextMatrix(i, 8, number ? threeDecimals(*number) : lastLoss);
+        }
+    }
+
+private:
+    CableSheet& sheet_;
+    grid::GridModel& cells_;
+    const ini::IniFile& list_;
+    QStringList names_;
+};
+
+void tellCut(int shown, const QString& path)
+{
+    ui::MsgBox(QStringLiteral("Only the first %1 cables of %2 are shown; saving keeps only these.")
+                   .arg(shown)
+                   .arg(path),
+        ui::vbInformation);
+}
+
+} // namespace cablelist
+
+qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
+{
+    const grid::GridModel& cells = sheet.cells();
+    const int numCables = std::min<int>(sheet.NumCables(), cells.rows() - 1);
+    const int unnamed = cablelist::firstUnnamedRow(cells, numCables);
+    if (unnamed > 0 && cablelist::namedRowBelow(cells, unnamed, numCables)) {
+        const int answer = ui::MsgBox(
+            QStringLiteral("Rows below row %1 are not saved: the list ends at the first row without a name.")
+                .arg(unnamed),
+            ui::vbOKCancel | ui::vbExclamation);
+        if (answer != ui::vbOK)
+            return 0;
+    }
+    const int count = unnamed > 0 ? unnamed - 1 : numCables;
+    cablelist::Writer writer(sheet, count);
+    if (const auto refusal = writer.convert()) {
+        cablelist::refuse(cableListSpec, refusal->reason);
+        return 0;
+    }
+    if (!writer.file().save(cableListSpec)) {
+        cablelist::refuse(cableListSpec, QStringLiteral("The file could not be written."));
+        return 0;
+    }
+    if (unnamed > 1)
+        sheet.setNumCables(qint16(count));
+    return -1;
+}
+
+qint16 LoadCableList(CableSheet& sheet, const QString& cableListSpec)
+{
+    grid::GridModel& cells = sheet.cells();
+    const bool converting = Convert_Mode == 1;
+    if (converting) {
+        Instrument_Family = 23;
+        cells.setCols(CurrentColumns);
+        cells.setRows(sheet.NumCables() + 1);
+        sheet.applyCurrentLayout();
+    }
+    QFile file(cableListSpec);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui::MsgBox(QStringLiteral("Error loading ") + cableListSpec);
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
+    cells.setCols(CurrentColumns);
+    cells.setRows(sheet.NumCables() + 1);
+
+    const QStringList entries = ini::listEntryNames(bytes);
+    const ini::IniFile list = ini::IniFile::fromBytes(bytes);
+    cablelist::Reader reader(sheet, list);
+    reader.readNames(entries.first(std::min<qsizetype>(entries.size(), cablelist::MostCables)));
+    int cut = entries.size() > cablelist::MostCables ? cablelist::MostCables : 0;
+
+    const bool old = reader.readOldLosses(converting ? 4 : 3);
+    if (old && !converting) {
+        reader.readOldTexts();
+        if (sheet.NumCables() > OldCables)
+            cut = OldCables;
+        sheet.applyOldLayout();
+    } else {
+        if (old)
+            reader.convertOldPoints();
+        Instrument_Family = 23;
+        sheet.applyCurrentLayout();
+        if (!converting)
+            reader.readCurrentPoints();
+    }
+    if (sheet.NumCables() < cablelist::LeastShownCables)
+        sheet.setNumCables(cablelist::LeastShownCables);
+    sheet.setLabel(
+        QStringLiteral("Total ") + CableSheet::countText(sheet.NumCables()) + QStringLiteral(" Cables"));
+    cells.select(1, 1, 1, 1);
+    if (cut > 0)
+        cablelist::tellCut(cut, cableListSpec);
+    return -1;
+}
+
+} // namespace brevik
