@@ -40,7 +40,7 @@ void CableSheet::buildLayout(ListLayout layout)
     const int d = cells_.colWidth(0);
     baseColWidth_ = current ? d / 2 : d;
     numCables_ = current ? CurrentCables : OldCables;
-    setLabel(QStringLiteral("Total:") + countText(numCables_) + QStringLiteral(" cables"));
+    setLabel(QStringLiteral("Total: ") + countText(numCables_) + QStringLiteral(" cables"));
     cells_.setCols(current ? CurrentColumns : OldColumns);
     cells_.setRows(numCables_ + 1);
     setWidths(baseColWidth_, current ? cablesheet::CurrentFactors : cablesheet::OldFactors);
@@ -73,7 +73,7 @@ void CableSheet::applyOldLayout()
 void CableSheet::set_total_cable(qint16 num_cables)
 {
     numCables_ = std::max<qint16>(num_cables, 0);
-    setLabel(QStringLiteral("Total:") + countText(numCables_) + QStringLiteral(" cables"));
+    setLabel(QStringLiteral("Total: ") + countText(numCables_) + QStringLiteral(" cables"));
     cells_.setRows(numCables_ + 1);
     writeRowNumbers();
 }

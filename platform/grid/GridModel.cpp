@@ -1,8 +1,5 @@
 #include "GridModel.h"
 
-#include <QBrush>
-#include <QPalette>
-
 #include <algorithm>
 
 namespace grid {
@@ -238,6 +235,10 @@ void GridModel::cellChanged(int row, int col)
 {
     const QModelIndex changed = index(row, col);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole, Qt::TextAlignmentRole});
+    if (row < fixedRows_)
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    if (col < fixedCols_)
+        emit headerDataChanged(Qt::Vertical, row, row);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
@@ -260,10 +261,6 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return textMatrix(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(cellAlignment(index.row(), index.column()));
-    case Qt::BackgroundRole:
-        if (index.row() < fixedRows_ || index.column() < fixedCols_)
-            return QPalette().brush(QPalette::Button);
-        return {};
     default:
         return {};
     }
@@ -275,6 +272,25 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     setTextMatrix(index.row(), index.column(), value.toString());
     return true;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const int row = orientation == Qt::Horizontal ? 0 : section;
+    const int col = orientation == Qt::Horizontal ? section : 0;
+    if ((orientation == Qt::Horizontal && fixedRows_ == 0)
+        || (orientation == Qt::Vertical && fixedCols_ == 0))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        // A header wraps between its words only: "(dB/m)" stays whole.
+        return textMatrix(row, col).replace(u'/', QStringLiteral("/\u2060"));
+    case Qt::TextAlignmentRole:
+        // A header wider than its column goes on to a second line.
+        return QVariant::fromValue(cellAlignment(row, col) | Qt::TextWordWrap);
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const

@@ -91,6 +91,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The fixed row's texts head the columns, the fixed column's the rows.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
     void colWidthChanged(int col);

@@ -51,8 +51,18 @@ GridView::GridView(QWidget* parent)
 {
     setModel(&cells_);
     setItemDelegate(new gridediting::EditorKeys(keyPressEdit_, this));
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    // The grid control's own 8-point text, for which the list editors' column widths are made.
+    QFont text = font();
+    text.setPointSizeF(8);
+    setFont(text);
+    horizontalHeader()->setFont(text);
+    verticalHeader()->setFont(text);
+    // Room for a header text of two lines.
+    horizontalHeader()->setFixedHeight(2 * QFontMetrics(text).height() + 8);
+    verticalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
@@ -62,12 +72,14 @@ GridView::GridView(QWidget* parent)
     connect(&cells_, &GridModel::colWidthChanged, this, &GridView::showColWidth);
     connect(&cells_, &GridModel::selectionMoved, this, &GridView::showSelection);
     connect(&cells_, &QAbstractItemModel::modelReset, this, [this] {
+        showFixedCells();
         for (int c = 0; c < cells_.cols(); ++c)
             showColWidth(c);
         showSelection();
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &GridView::takeSelection);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &GridView::takeSelection);
+    showFixedCells();
     for (int c = 0; c < cells_.cols(); ++c)
         showColWidth(c);
 }
@@ -93,7 +105,22 @@ void GridView::keyPressEvent(QKeyEvent* event)
 
 void GridView::showColWidth(int col)
 {
-    setColumnWidth(col, ui::twipsToPixels(cells_.colWidth(col)));
+    const int pixels = ui::twipsToPixels(cells_.colWidth(col));
+    if (col < cells_.fixedCols())
+        verticalHeader()->setFixedWidth(pixels);
+    else
+        setColumnWidth(col, pixels);
+}
+
+// The fixed row and column show in the headers, not among the cells.
+void GridView::showFixedCells()
+{
+    horizontalHeader()->setVisible(cells_.fixedRows() > 0);
+    verticalHeader()->setVisible(cells_.fixedCols() > 0);
+    for (int r = 0; r < cells_.rows(); ++r)
+        setRowHidden(r, r < cells_.fixedRows());
+    for (int c = 0; c < cells_.cols(); ++c)
+        setColumnHidden(c, c < cells_.fixedCols());
 }
 
 // The model's current cell becomes the view's current index and the block to its far corner

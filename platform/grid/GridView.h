@@ -8,10 +8,10 @@
 
 namespace grid {
 
-// A grid control on screen: shows its own GridModel with the fixed rows and columns as grey
-// header cells, widths from the model's twips, the selection kept in step with the model's
-// current cell and far corner, and the cells below and right of the fixed ones edited in
-// place.
+// A grid control on screen: shows its own GridModel with its fixed row and column as the
+// table's headers, which stay in place while the cells scroll, widths from the model's twips, the selection
+// kept in step with the model's current cell and far corner, and the cells below and right of the fixed ones
+// edited in place.
 class GridView : public QTableView
 {
     Q_OBJECT
@@ -43,6 +43,7 @@ protected:
 
 private:
     void showColWidth(int col);
+    void showFixedCells();
     void showSelection();
     void takeSelection();
 

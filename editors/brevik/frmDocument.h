@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CableSheet.h"
+
+#include <EditorDocument.h>
+#include <GridView.h>
+
+class QLabel;
+
+namespace editorframe {
+class EditorFrame;
+}
+
+namespace brevik {
+
+// A cable list's window: the count label above the grid of cables. Its load asks the
+// platform (unless skipped) and lays the grid out in that platform's layout; keys in the grid
+// run the frame's block commands, and the velocity and first numeric column take digits,
+// "." and "," only.
+class frmDocument : public editorframe::EditorDocument
+{
+    Q_OBJECT
+
+public:
+    explicit frmDocument(editorframe::EditorFrame& frame);
+
+    bool save(const QString& path) override;
+    bool load(const QString& path) override;
+    void layOutNewDocument() override;
+    grid::GridView& grid() override { return *grid_; }
+    CableSheet& sheet() { return sheet_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void keyDown(int key, int shift);
+    void keyPressEdit(int row, int col, int& keyAscii);
+
+    editorframe::EditorFrame& frame_;
+    grid::GridView* grid_;
+    QLabel* label1_;
+    CableSheet sheet_;
+};
+
+} // namespace brevik

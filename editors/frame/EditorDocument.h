@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace grid {
+class GridView;
+}
+
+namespace editorframe {
+
+// A document window of a list editor: one list in a grid, saved to and loaded from its file.
+// The frame keeps the window's slot; the document keeps its path apart from its caption, so
+// that a path is only ever the one a load or save succeeded with.
+class EditorDocument : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // True when the file was written; the path is then the document's.
+    virtual bool save(const QString& path) = 0;
+    // True when the file was read; the path is then the document's, else it has none.
+    virtual bool load(const QString& path) = 0;
+    // The rows a new document gets after its window has loaded.
+    virtual void layOutNewDocument() = 0;
+    virtual grid::GridView& grid() = 0;
+
+    int slot() const { return slot_; }
+    void setSlot(int slot) { slot_ = slot; }
+    QString path() const { return path_; }
+    bool isUntitled() const { return path_.isEmpty(); }
+
+signals:
+    // Every key typed into a cell, also one the cell drops.
+    void edited();
+    // The window asks to close: the frame answers through allowClose.
+    void closeRequested(bool& allowClose);
+
+protected:
+    void setPath(const QString& path) { path_ = path; }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int slot_ = 0;
+    QString path_;
+};
+
+} // namespace editorframe

@@ -1,0 +1,491 @@
+#include "EditorFrame.h"
+
+#include "BlockClipboard.h"
+#include "EditorDocument.h"
+#include "FrameGlyphs.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include <ChildWindowLayout.h>
+#include <FileDialog.h>
+#include <GridView.h>
+#include <Launcher.h>
+#include <MessageBox.h>
+#include <SettingsStore.h>
+#include <ToolbarImageList.h>
+#include <Twips.h>
+#include <WaitCursor.h>
+
+namespace editorframe {
+
+namespace framesettings {
+
+const QString Settings = QStringLiteral("Settings");
+constexpr int DefaultPlace = 1000;
+constexpr int DefaultSize = 6500;
+
+// A placement value in twips, read as a number; the default when it is none.
+int twipsSetting(const QString& app, const QString& key, int defaultTwips)
+{
+    bool number = false;
+    const double value
+        = settings::GetSetting(app, Settings, key, QString::number(defaultTwips)).trimmed().toDouble(&number);
+    return number ? ui::twipsToPixels(value) : ui::twipsToPixels(defaultTwips);
+}
+
+void saveTwips(const QString& app, const QString& key, int pixels)
+{
+    settings::SaveSetting(app, Settings, key, QString::number(qRound(ui::pixelsToTwips(pixels))));
+}
+
+} // namespace framesettings
+
+EditorFrame::EditorFrame(EditorProfile profile, QWidget* parent)
+    : QMainWindow(parent)
+    , profile_(std::move(profile))
+    , area_(new QMdiArea(this))
+{
+    setWindowTitle(profile_.frameCaption);
+    setCentralWidget(area_);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    restorePlacement();
+    const int port = settings::GetSetting(
+        settingsApp(), framesettings::Settings, QStringLiteral("CommPort"), QStringLiteral("1"))
+                         .toInt();
+    commPort_ = qint16(port >= 1 && port <= 6 ? port : 1);
+}
+
+EditorFrame::~EditorFrame() = default;
+
+EditorDocument* EditorFrame::activeDocument() const
+{
+    QMdiSubWindow* active = area_->activeSubWindow();
+    if (!active && !area_->subWindowList().isEmpty())
+        active = area_->subWindowList().constLast();
+    return active ? qobject_cast<EditorDocument*>(active->widget()) : nullptr;
+}
+
+void EditorFrame::start()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const int slot = slots_.Free_Document_Slot(true);
+    openSlot(slot, QStringLiteral("Untitled 1"));
+    Show_Recent_Files();
+    show();
+}
+
+EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
+{
+    EditorDocument* document = slots_.document(slot);
+    if (!document) {
+        document = profile_.makeDocument(*this);
+        document->setSlot(slot);
+        slots_.setDocument(slot, document);
+        connect(document, &EditorDocument::edited, this, [this, document] { markModified(*document); });
+        connect(document, &EditorDocument::closeRequested, this, [this, document](bool& allow) {
+            allow = allowClose(*document);
+            if (allow)
+                documentClosed(*document);
+        });
+        QMdiSubWindow* window = area_->addSubWindow(document);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    document->setWindowTitle(caption);
+    document->show();
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(document->parentWidget()));
+    return document;
+}
+
+void EditorFrame::documentClosed(EditorDocument& document)
+{
+    // The slot is free at once; its window goes with the close.
+    slots_.state(document.slot()).Free = true;
+    slots_.setDocument(document.slot(), nullptr);
+}
+
+void EditorFrame::markModified(EditorDocument& document)
+{
+    slots_.state(document.slot()).Modified = true;
+}
+
+void EditorFrame::fileNew()
+{
+    ++untitledCount_;
+    if (untitledCount_ == 1)
+        untitledCount_ = 2;
+    const int slot = slots_.Free_Document_Slot(true);
+    EditorDocument* document = openSlot(slot, QStringLiteral("Untitled %1").arg(untitledCount_));
+    document->layOutNewDocument();
+}
+
+void EditorFrame::fileOpen()
+{
+    ui::FileDialogRequest request;
+    request.filter = profile_.fileFilter;
+    request.filterIndex = 2;
+    request.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer | ui::cdlOFNLongNames;
+    const ui::FileDialogResult chosen = ui::ShowOpen(request);
+    if (chosen.cancelled || chosen.files.isEmpty() || chosen.files.first().isEmpty())
+        return;
+    Open_List_File(chosen.files.first());
+    Update_Recent_Files(chosen.files.first());
+}
+
+void EditorFrame::Open_List_File(const QString& path)
+{
+    QFile test(path);
+    if (!test.open(QIODevice::ReadOnly)) {
+        ui::MsgBox(QStringLiteral("Can't open file: ") + path, ui::vbOKOnly, settingsApp());
+        return;
+    }
+    test.close();
+    const WaitCursor busy;
+    const int slot = slots_.Free_Document_Slot(false);
+    EditorDocument* document = openSlot(slot, path);
+    slots_.state(slot).Modified = false;
+    document->load(path);
+}
+
+QString EditorFrame::SaveAs_Dialog(const QString& name)
+{
+    ui::FileDialogRequest request;
+    request.fileName = name;
+    request.filter = profile_.fileFilter;
+    request.filterIndex = 2;
+    request.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer | ui::cdlOFNLongNames;
+    const ui::FileDialogResult chosen = ui::ShowSave(request);
+    return chosen.cancelled || chosen.files.isEmpty() ? QString() : chosen.files.first();
+}
+
+void EditorFrame::Update_Recent_Files(const QString& path)
+{
+    recentfiles::update(
+        profile_.recentFiles, [this](int entry) { return recentEntries_[entry]; }, path);
+}
+
+void EditorFrame::Show_Recent_Files()
+{
+    recentfiles::show(profile_.recentFiles, [this](int entry) { return recentEntries_[entry]; });
+}
+
+void EditorFrame::fileClose()
+{
+    if (QMdiSubWindow* active = area_->activeSubWindow(); active && slots_.Any_Document_Open())
+        active->close();
+}
+
+bool EditorFrame::saveDocument(EditorDocument& document, const QString& path)
+{
+    if (!document.save(path))
+        return false;
+    slots_.state(document.slot()).Modified = false;
+    document.setWindowTitle(path);
+    return true;
+}
+
+void EditorFrame::fileSave()
+{
+    EditorDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open())
+        return;
+    const QString path = document->isUntitled() ? SaveAs_Dialog(QString()) : document->path();
+    if (!path.isEmpty())
+        saveDocument(*document, path);
+}
+
+void EditorFrame::fileSaveAs()
+{
+    EditorDocument* document = activeDocument();
+    if (!document)
+        return;
+    const QString path = SaveAs_Dialog(document->isUntitled() ? profile_.saveAsName : document->path());
+    if (path.isEmpty())
+        return;
+    saveDocument(*document, path);
+    Update_Recent_Files(path);
+}
+
+bool EditorFrame::allowClose(EditorDocument& document)
+{
+    if (!slots_.state(document.slot()).Modified)
+        return true;
+    const int answer = ui::MsgBox(QStringLiteral("The contents in [") + document.windowTitle()
+            + QStringLiteral("] has changed.\r\nDo you want to save the changes?"),
+        ui::vbYesNoCancel | ui::vbExclamation, profile_.frameCaption);
+    if (answer == ui::vbCancel)
+        return false;
+    if (answer == ui::vbNo)
+        return true;
+    const QString path = document.isUntitled() ? SaveAs_Dialog(profile_.closeSaveName) : document.path();
+    // A refused or failed save keeps the window open with its changes.
+    return !path.isEmpty() && saveDocument(document, path);
+}
+
+void EditorFrame::onActiveGrid(const std::function<void(EditorDocument&, grid::GridModel&)>& command)
+{
+    EditorDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open())
+        return;
+    // The grid takes no keys while the block moves.
+    grid::GridView& view = document->grid();
+    view.setEnabled(false);
+    command(*document, view.cells());
+    view.setEnabled(true);
+}
+
+void EditorFrame::editCopy()
+{
+    onActiveGrid([](EditorDocument&, grid::GridModel& cells) {
+        const QString text = blockclipboard::copyBlock(cells);
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(text);
+    });
+}
+
+void EditorFrame::editCut()
+{
+    onActiveGrid([this](EditorDocument& document, grid::GridModel& cells) {
+        const QString text = blockclipboard::cutBlock(cells);
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(text);
+        markModified(document);
+    });
+}
+
+void EditorFrame::editPaste()
+{
+    onActiveGrid([this](EditorDocument& document, grid::GridModel& cells) {
+        if (blockclipboard::pasteBlock(cells, QApplication::clipboard()->text()))
+            markModified(document);
+    });
+}
+
+void EditorFrame::showOptions()
+{
+    frmOptions options(commPort_, settingsApp(), this);
+    options.exec();
+}
+
+void EditorFrame::showAbout()
+{
+    if (!about_)
+        about_ = new frmAbout(profile_.aboutProduct, this);
+    about_->exec();
+}
+
+void EditorFrame::showHelp()
+{
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(profile_.helpFileName);
+    if (!launcher::openHelpFile(file))
+        ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
+}
+
+void EditorFrame::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!isMinimized())
+        savePlacement();
+    event->accept();
+}
+
+void EditorFrame::restorePlacement()
+{
+    const QString app = settingsApp();
+    move(framesettings::twipsSetting(app, QStringLiteral("MainLeft"), framesettings::DefaultPlace),
+        framesettings::twipsSetting(app, QStringLiteral("MainTop"), framesettings::DefaultPlace));
+    resize(framesettings::twipsSetting(app, QStringLiteral("MainWidth"), framesettings::DefaultSize),
+        framesettings::twipsSetting(app, QStringLiteral("MainHeight"), framesettings::DefaultSize));
+}
+
+void EditorFrame::savePlacement()
+{
+    const QString app = settingsApp();
+    const QRect placed = geometry();
+    framesettings::saveTwips(app, QStringLiteral("MainLeft"), pos().x());
+    framesettings::saveTwips(app, QStringLiteral("MainTop"), pos().y());
+    framesettings::saveTwips(app, QStringLiteral("MainWidth"), placed.width());
+    framesettings::saveTwips(app, QStringLiteral("MainHeight"), placed.height());
+}
+
+void EditorFrame::buildMenus()
+{
+    const auto add = [this](QMenu* menu, const QString& name, const QString& caption, auto command,
+                         QKeySequence shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    add(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"), &EditorFrame::fileNew,
+        QKeySequence(QStringLiteral("Ctrl+N")));
+    add(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"), &EditorFrame::fileOpen,
+        QKeySequence(QStringLiteral("Ctrl+O")));
+    QAction* close
+        = add(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"), &EditorFrame::fileClose);
+    file->addSeparator();
+    QAction* save = add(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), &EditorFrame::fileSave,
+        QKeySequence(QStringLiteral("Ctrl+S")));
+    QAction* saveAs
+        = add(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As..."), &EditorFrame::fileSaveAs);
+    file->addSeparator();
+    if (profile_.addFileEntries)
+        profile_.addFileEntries(*this, *file);
+    recentEntries_[0] = file->addSeparator();
+    for (int entry = 1; entry <= recentfiles::EntryCount; ++entry) {
+        QAction* recent = file->addAction(QString());
+        recent->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(entry));
+        connect(recent, &QAction::triggered, this, [this, recent] {
+            Open_List_File(recentfiles::pathOf(recent));
+            Show_Recent_Files();
+        });
+        recentEntries_[entry] = recent;
+    }
+    for (QAction* recent : recentEntries_)
+        recent->setVisible(false);
+    file->addSeparator();
+    add(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), &QWidget::close);
+    connect(file, &QMenu::aboutToShow, this, [this, close, save, saveAs] {
+        const bool open = slots_.Any_Document_Open();
+        for (QAction* entry : {close, save, saveAs})
+            entry->setEnabled(open);
+    });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* cut = add(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Cu&t"), &EditorFrame::editCut,
+        QKeySequence(QStringLiteral("Ctrl+X")));
+    QAction* copy = add(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"), &EditorFrame::editCopy,
+        QKeySequence(QStringLiteral("Ctrl+C")));
+    QAction* paste = add(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"),
+        &EditorFrame::editPaste, QKeySequence(QStringLiteral("Ctrl+V")));
+    connect(edit, &QMenu::aboutToShow, this, [this, cut, copy, paste] {
+        const bool open = slots_.Any_Document_Open();
+        for (QAction* entry : {cut, copy, paste})
+            entry->setEnabled(open);
+    });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QAction* toolbar = view->addAction(QStringLiteral("&Toolbar"));
+    toolbar->setObjectName(QStringLiteral("mnuOptionToolbar"));
+    toolbar->setCheckable(true);
+    toolbar->setChecked(true);
+    connect(toolbar, &QAction::toggled, this, [this](bool shown) { toolbar_->setVisible(shown); });
+    QAction* status = view->addAction(QStringLiteral("Status &Bar"));
+    status->setObjectName(QStringLiteral("mnuOptionStatusBar"));
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    if (profile_.addToolsEntries)
+        profile_.addToolsEntries(*this, *tools);
+
+    QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    settingsMenu->setObjectName(QStringLiteral("mnuSettings"));
+    add(settingsMenu, QStringLiteral("mnuViewOptions"), QStringLiteral("COM Settings"),
+        &EditorFrame::showOptions);
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("mnuWindow"));
+    connect(window->addAction(QStringLiteral("&Cascade")), &QAction::triggered, area_,
+        &QMdiArea::cascadeSubWindows);
+    connect(window->addAction(QStringLiteral("Tile &Horizontal")), &QAction::triggered, this,
+        [this] { childlayout::tileHorizontally(area_); });
+    connect(window->addAction(QStringLiteral("Tile &Vertical")), &QAction::triggered, this,
+        [this] { childlayout::tileVertically(area_); });
+    connect(window->addAction(QStringLiteral("&Arrange Icons")), &QAction::triggered, this,
+        [this] { childlayout::arrangeIcons(area_); });
+    QAction* windowList = window->addSeparator();
+    connect(window, &QMenu::aboutToShow, this, [this, window, windowList] {
+        const QList<QAction*> actions = window->actions();
+        for (qsizetype i = actions.indexOf(windowList) + 1; i < actions.size(); ++i)
+            window->removeAction(actions[i]);
+        const QList<QMdiSubWindow*> children = area_->subWindowList();
+        windowList->setVisible(!children.isEmpty());
+        for (int i = 0; i < children.size(); ++i) {
+            QMdiSubWindow* child = children[i];
+            QAction* entry = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+            entry->setCheckable(true);
+            entry->setChecked(child == area_->activeSubWindow());
+            connect(entry, &QAction::triggered, area_, [this, child] { area_->setActiveSubWindow(child); });
+        }
+    });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), &EditorFrame::showHelp);
+    add(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."),
+        &EditorFrame::showHelp);
+    help->addSeparator();
+    add(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About..."), &EditorFrame::showAbout);
+}
+
+void EditorFrame::buildToolbar()
+{
+    toolbar_ = addToolBar(QStringLiteral("ToolBar"));
+    toolbar_->setObjectName(QStringLiteral("ToolBar"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(ToolbarImageList::Edge, ToolbarImageList::Edge));
+    const auto button = [this](const QString& key, const QString& tip, auto command) {
+        QAction* action = toolbar_->addAction(frameglyphs::picture(key), tip);
+        action->setObjectName(QStringLiteral("btn") + key);
+        connect(action, &QAction::triggered, this, command);
+    };
+    button(QStringLiteral("New"), QStringLiteral("New"), &EditorFrame::fileNew);
+    button(QStringLiteral("Open"), QStringLiteral("Open"), &EditorFrame::fileOpen);
+    button(QStringLiteral("Save"), QStringLiteral("Save"), &EditorFrame::fileSave);
+    toolbar_->addSeparator();
+    button(QStringLiteral("Cut"), QStringLiteral("Cut"), &EditorFrame::editCut);
+    button(QStringLiteral("Copy"), QStringLiteral("Copy"), &EditorFrame::editCopy);
+    button(QStringLiteral("Paste"), QStringLiteral("Paste"), &EditorFrame::editPaste);
+}
+
+void EditorFrame::buildStatusBar()
+{
+    auto* blank = new QLabel(statusBar());
+    auto* date = new QLabel(statusBar());
+    auto* time = new QLabel(statusBar());
+    date->setObjectName(QStringLiteral("sbDate"));
+    time->setObjectName(QStringLiteral("sbTime"));
+    statusBar()->addWidget(blank, 1);
+    statusBar()->addPermanentWidget(date);
+    statusBar()->addPermanentWidget(time);
+    const auto tick = [date, time] {
+        date->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        time->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    tick();
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start(1000);
+}
+
+} // namespace editorframe

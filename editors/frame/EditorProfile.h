@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <RecentFileList.h>
+#include <functional>
+
+class QMenu;
+
+namespace editorframe {
+
+class EditorDocument;
+class EditorFrame;
+
+// What makes one list editor of the frame: its names, files and texts, how it makes its
+// document windows and what it adds to the menus.
+struct EditorProfile
+{
+    // The application name of its settings and the title of its message boxes ("Brevik").
+    QString programTitle;
+    // The frame's caption ("Handheld Cable Editor").
+    QString frameCaption;
+    // The recent-file list, shared by editors that name the same store.
+    recentfiles::Store recentFiles;
+    // The file dialogs' filter; the second pair is preselected.
+    QString fileFilter;
+    // Offered by Save As for an untitled document, and by the close question.
+    QString saveAsName;
+    QString closeSaveName;
+    // The about box's product caption.
+    QString aboutProduct;
+    // The help file in the program folder.
+    QString helpFileName;
+    // Makes a document window; its load step (a platform question, say) runs here.
+    std::function<EditorDocument*(EditorFrame& frame)> makeDocument;
+    // Entries of the editor's own after the File menu's Save As, and at the end of Tools.
+    std::function<void(EditorFrame& frame, QMenu& file)> addFileEntries;
+    std::function<void(EditorFrame& frame, QMenu& tools)> addToolsEntries;
+};
+
+} // namespace editorframe

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The pictures of the list editors' toolbar, drawn by the program: "New", "Open", "Save",
+// "Cut", "Copy", "Paste", "Upload" (an arrow up out of the list into the instrument) and
+// "Query" (an arrow down from the instrument into the list).
+namespace frameglyphs {
+
+QIcon picture(const QString& key);
+
+} // namespace frameglyphs

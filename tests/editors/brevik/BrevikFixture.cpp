@@ -1,0 +1,64 @@
+#include "BrevikFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <BrevikProfile.h>
+#include <gtest/gtest.h>
+
+void BrevikFrame::SetUp()
+{
+    brevik::Cable_Platform = 2;
+    brevik::Skip_Platform_Prompt = 1;
+    brevik::Instrument_Family = 0;
+    brevik::Convert_Mode = 0;
+}
+
+void BrevikFrame::TearDown()
+{
+    if (frame) {
+        // Leaving answers No to any save question.
+        for (int n = 0; n < 10; ++n)
+            user.queueAnswer(ui::vbNo);
+        frame->close();
+        frame.reset();
+    }
+    brevik::Skip_Platform_Prompt = 0;
+}
+
+void BrevikFrame::start()
+{
+    frame = std::make_unique<editorframe::EditorFrame>(brevik::brevikProfile());
+    frame->start();
+    ASSERT_TRUE(testsupport::waitFor([this] { return frame->isVisible(); }));
+}
+
+brevik::frmDocument* BrevikFrame::document(int slot) const
+{
+    return qobject_cast<brevik::frmDocument*>(frame->documentSlots().document(slot));
+}
+
+brevik::frmDocument* BrevikFrame::active() const
+{
+    return qobject_cast<brevik::frmDocument*>(frame->activeDocument());
+}
+
+QString BrevikFrame::writeList(const QString& name, const QStringList& cables) const
+{
+    QByteArray list = "[File Information]\r\nFileType=COAX\r\n";
+    for (const QString& cable : cables)
+        list += "[" + cable.toLatin1() + "]\r\nPropagationVelocity= .8\r\nFreq 1 (MHz)= 1000\r\n";
+    QFile file(path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(list);
+    return path(name);
+}
+
+void BrevikFrame::triggerMenu(const char* objectName)
+{
+    QAction* action = frame->findChild<QAction*>(QString::fromLatin1(objectName));
+    ASSERT_NE(action, nullptr) << objectName;
+    action->trigger();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <CableGlobals.h>
+#include <EditorFrame.h>
+#include <MessageBox.h>
+#include <TestSupport.h>
+#include <UiService.h>
+#include <frmDocument.h>
+#include <memory>
+
+// A cable editor as its user starts it, with its own settings folder, a scripted user and the
+// platform question answered beforehand.
+class BrevikFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the frame: "Untitled 1" in slot 1.
+    void start();
+    brevik::frmDocument* document(int slot) const;
+    brevik::frmDocument* active() const;
+    QString path(const QString& name) const { return files.filePath(name); }
+    // A current list of the named cables.
+    QString writeList(const QString& name, const QStringList& cables) const;
+    void triggerMenu(const char* objectName);
+
+    testsupport::ScopedConfigHome config;
+    QTemporaryDir files;
+    ui::ScriptedUi user;
+    std::unique_ptr<editorframe::EditorFrame> frame;
+};

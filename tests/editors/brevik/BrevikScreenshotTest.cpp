@@ -1,0 +1,69 @@
+#include "BrevikFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <frmDisplay.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using BrevikScreens = BrevikFrame;
+
+void save(QWidget& window, const char* name)
+{
+    const QString file = QDir(testsupport::artifactsDir()).filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(window.grab().save(file)) << name;
+}
+
+TEST_F(BrevikScreens, CurrentLayoutFrame)
+{
+    start();
+    frame->resize(1100, 600);
+    qobject_cast<QMdiSubWindow*>(active()->parentWidget())->showMaximized();
+    QTest::qWait(0);
+    EXPECT_EQ(frame->menuBar()->actions().size(), 7);
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  125 cables");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(0, 1), "Cable Name");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(0, 9), "Description");
+    EXPECT_FALSE(frame->findChild<QLabel*>("sbDate")->text().isEmpty());
+    EXPECT_FALSE(frame->findChild<QLabel*>("sbTime")->text().isEmpty());
+    save(*frame, "brevik-current.png");
+}
+
+TEST_F(BrevikScreens, OldLayoutFrame)
+{
+    brevik::Cable_Platform = 1;
+    start();
+    frame->resize(900, 560);
+    qobject_cast<QMdiSubWindow*>(active()->parentWidget())->showMaximized();
+    QTest::qWait(0);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(0, 3), "Insert. Loss(dB/m)");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(0, 5), "Descriptions");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  49 cables");
+    save(*frame, "brevik-old.png");
+}
+
+TEST_F(BrevikScreens, PlatformQuestion)
+{
+    brevik::frmDisplay question;
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    EXPECT_EQ(question.windowTitle(), "Select Platform");
+    for (QLabel* text : question.findChildren<QLabel*>())
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->objectName().toStdString();
+    save(question, "brevik-platform.png");
+
+    brevik::Cable_Platform = 0;
+    question.findChild<QPushButton*>("cmdOld")->click();
+    EXPECT_EQ(brevik::Cable_Platform, 1);
+    EXPECT_FALSE(question.isVisible());
+}
+
+} // namespace
