@@ -1,8 +1,46 @@
 #include "BrevikProfile.h"
 
+#include "CableGlobals.h"
 #include "frmDocument.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+
+#include <EditorFrame.h>
+
 namespace brevik {
+
+namespace defaultlists {
+
+// Opens a default list of the program folder as a current-platform document.
+void open(editorframe::EditorFrame& frame, const QString& name)
+{
+    Skip_Platform_Prompt = 1;
+    Cable_Platform = 2;
+    frame.Open_List_File(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    Skip_Platform_Prompt = 0;
+}
+
+void addEntries(editorframe::EditorFrame& frame, QMenu& file)
+{
+    QAction* current = file.addAction(QStringLiteral("Default Cable"));
+    current->setObjectName(QStringLiteral("mnuCurrentCable"));
+    QObject::connect(
+        current, &QAction::triggered, &frame, [&frame] { open(frame, QStringLiteral("AllFreqCable.lst")); });
+    QAction* r4x0h = file.addAction(QStringLiteral("Default R4X0H Cable"));
+    r4x0h->setObjectName(QStringLiteral("mnu8xCables"));
+    QObject::connect(
+        r4x0h, &QAction::triggered, &frame, [&frame] { open(frame, QStringLiteral("CABLES-R4x0H.LST")); });
+    // The old platform has no default lists.
+    QObject::connect(&file, &QMenu::aboutToShow, &frame, [current, r4x0h] {
+        current->setEnabled(Cable_Platform != 1);
+        r4x0h->setEnabled(Cable_Platform != 1);
+    });
+}
+
+} // namespace defaultlists
 
 editorframe::EditorProfile brevikProfile()
 {
@@ -17,6 +55,8 @@ editorframe::EditorProfile brevikProfile()
     profile.aboutProduct = QStringLiteral("Korvane Cable Editor");
     profile.helpFileName = QStringLiteral("brevik.hlp");
     profile.makeDocument = [](editorframe::EditorFrame& frame) { return new frmDocument(frame); };
+    profile.setQuietDocuments = [](bool quiet) { Skip_Platform_Prompt = quiet ? 1 : 0; };
+    profile.addFileEntries = defaultlists::addEntries;
     return profile;
 }
 

@@ -144,7 +144,11 @@ void EditorFrame::fileOpen()
     const ui::FileDialogResult chosen = ui::ShowOpen(request);
     if (chosen.cancelled || chosen.files.isEmpty() || chosen.files.first().isEmpty())
         return;
+    if (profile_.setQuietDocuments)
+        profile_.setQuietDocuments(true);
     Open_List_File(chosen.files.first());
+    if (profile_.setQuietDocuments)
+        profile_.setQuietDocuments(false);
     Update_Recent_Files(chosen.files.first());
 }
 

@@ -33,6 +33,8 @@ struct EditorProfile
     QString helpFileName;
     // Makes a document window; its load step (a platform question, say) runs here.
     std::function<EditorDocument*(EditorFrame& frame)> makeDocument;
+    // True while a command makes a document window that is to ask its user nothing (File Open).
+    std::function<void(bool quiet)> setQuietDocuments;
     // Entries of the editor's own after the File menu's Save As, and at the end of Tools.
     std::function<void(EditorFrame& frame, QMenu& file)> addFileEntries;
     std::function<void(EditorFrame& frame, QMenu& tools)> addToolsEntries;

@@ -249,6 +249,20 @@ TEST_F(CableListFile, ConversionCopiesTheOldPointIntoAllThreePairs)
         readAll(path("converted.lst")).contains("[C1]\r\nPropagationVelocity= .8\r\nFreq 1 (MHz)= 900\r\n"));
 }
 
+TEST_F(CableListFile, TheShippedDefaultListsAreCurrentListsThatSaveUnchanged)
+{
+    for (const char* name : {"AllFreqCable.lst", "CABLES-R4x0H.LST"}) {
+        const QString shipped = QStringLiteral(BREVIK_LISTS_DIR "/") + QString::fromLatin1(name);
+        newSheet(ListLayout::Current);
+        ASSERT_EQ(brevik::LoadCableList(sheet, shipped), -1) << name;
+        EXPECT_EQ(sheet.layout(), ListLayout::Current) << name;
+        EXPECT_EQ(cells.textMatrix(1, 1), "Coax 50-3 Foam") << name;
+        sheet.setNumCables(qint16(cells.rows() - 1));
+        ASSERT_EQ(brevik::SaveCableList(sheet, path("resaved.lst")), -1) << name;
+        EXPECT_EQ(readAll(path("resaved.lst")).toStdString(), readAll(shipped).toStdString()) << name;
+    }
+}
+
 TEST_F(CableListFile, AFileThatCannotBeReadSaysSo)
 {
     newSheet(ListLayout::Current);

@@ -1,8 +1,11 @@
 #include "BrevikFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -144,6 +147,27 @@ TEST_F(EditorFrame, FileMenuEntriesFollowWhetherADocumentIsOpen)
     EXPECT_FALSE(frame->findChild<QAction*>("mnuFileSave")->isEnabled());
     triggerMenu("mnuFileSave");
     EXPECT_TRUE(user.fileRequests().isEmpty()) << "Save with nothing open does nothing";
+}
+
+// The test program's folder holds no default list, so the command says which file it missed.
+TEST_F(EditorFrame, DefaultCableOpensTheListOfTheProgramFolderForTheCurrentPlatform)
+{
+    start();
+    QMenu* file = frame->findChild<QMenu*>("mnuFile");
+    brevik::Cable_Platform = 1;
+    emit file->aboutToShow();
+    EXPECT_FALSE(frame->findChild<QAction*>("mnuCurrentCable")->isEnabled()) << "none for the old platform";
+
+    brevik::Cable_Platform = 0;
+    emit file->aboutToShow();
+    triggerMenu("mnuCurrentCable");
+    const QString list = QDir(QCoreApplication::applicationDirPath()).filePath("AllFreqCable.lst");
+    ASSERT_FALSE(QFile::exists(list));
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, "Can't open file: " + list);
+    EXPECT_EQ(user.messages().last().title, "Brevik");
+    EXPECT_EQ(brevik::Cable_Platform, 2);
+    EXPECT_EQ(brevik::Skip_Platform_Prompt, 0);
 }
 
 } // namespace
