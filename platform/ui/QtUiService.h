@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The real dialogs: QMessageBox and the non-native QFileDialog (which also works offscreen).
+// The real dialogs: QMessageBox, the non-native QFileDialog (which also works
+// offscreen) and QPrintDialog.
 class QtUiService : public UiService
 {
 public:
@@ -12,6 +13,7 @@ public:
     FileDialogResult showOpen(const FileDialogRequest& request) override;
     FileDialogResult showSave(const FileDialogRequest& request) override;
     QString showFolder(const FolderDialogRequest& request) override;
+    PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request) override;
 };
 
 } // namespace ui

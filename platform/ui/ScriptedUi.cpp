@@ -49,6 +49,16 @@ void ScriptedUi::beep()
     ++beeps_;
 }
 
+void ScriptedUi::queuePrinterSetup(PrinterSetupChoice choice)
+{
+    printerSetupAnswers_.append({false, std::move(choice)});
+}
+
+void ScriptedUi::queuePrinterSetupCancel()
+{
+    printerSetupAnswers_.append(PrinterSetupResult {});
+}
+
 int ScriptedUi::messageBox(const ShownMessage& message)
 {
     messages_.append(message);
@@ -71,6 +81,12 @@ QString ScriptedUi::showFolder(const FolderDialogRequest& request)
 {
     folderRequests_.append(request);
     return folderAnswers_.isEmpty() ? QString() : folderAnswers_.takeFirst();
+}
+
+PrinterSetupResult ScriptedUi::showPrinterSetup(const PrinterSetupRequest& request)
+{
+    printerSetupRequests_.append(request);
+    return printerSetupAnswers_.isEmpty() ? PrinterSetupResult {} : printerSetupAnswers_.takeFirst();
 }
 
 FileDialogResult ScriptedUi::nextFileAnswer(const FileDialogRequest& request)

@@ -28,6 +28,11 @@ void UiService::beep()
     QApplication::beep();
 }
 
+PrinterSetupResult UiService::showPrinterSetup(const PrinterSetupRequest&)
+{
+    return {};
+}
+
 void setUiService(UiService* service)
 {
     current = service;

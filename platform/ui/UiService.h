@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDialog.h"
+#include "PrinterSetup.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,8 @@ public:
     virtual QString showFolder(const FolderDialogRequest& request);
     // The system beep.
     virtual void beep();
+    // The printer set-up dialog; a service without one cancels.
+    virtual PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request);
 };
 
 UiService& uiService();
@@ -63,10 +66,14 @@ public:
     void queueError(int code);
     // The next folder browser answers the folder; "" cancels it. An unscripted one cancels.
     void queueFolder(QString folder);
+    // The next printer set-up answers these choices; an unscripted one is cancelled.
+    void queuePrinterSetup(PrinterSetupChoice choice);
+    void queuePrinterSetupCancel();
 
     const QList<ShownMessage>& messages() const { return messages_; }
     const QList<FileDialogRequest>& fileRequests() const { return fileRequests_; }
     const QList<FolderDialogRequest>& folderRequests() const { return folderRequests_; }
+    const QList<PrinterSetupRequest>& printerSetupRequests() const { return printerSetupRequests_; }
 
     int messageBox(const ShownMessage& message) override;
     FileDialogResult showOpen(const FileDialogRequest& request) override;
@@ -75,6 +82,7 @@ public:
     // Counts the beeps instead of sounding them.
     void beep() override;
     int beeps() const { return beeps_; }
+    PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request) override;
 
 private:
     FileDialogResult nextFileAnswer(const FileDialogRequest& request);
@@ -86,6 +94,8 @@ private:
     QList<QString> folderAnswers_;
     QList<FolderDialogRequest> folderRequests_;
     int beeps_ = 0;
+    QList<PrinterSetupResult> printerSetupAnswers_;
+    QList<PrinterSetupRequest> printerSetupRequests_;
 };
 
 } // namespace ui

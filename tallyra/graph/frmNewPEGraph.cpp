@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 
 #include <App_Main.h>
+#include <ChartRenderer.h>
 #include <ProgramSettings.h>
 #include <ShellState.h>
 #include <StatusPanels.h>
@@ -64,6 +65,12 @@ bool frmNewPEGraph::undo_overlay()
 bool frmNewPEGraph::Copy_Graph_To_Clipboard(qint16 Clipboard_format)
 {
     return copyGraphToClipboard(*store_, Pegraph->model(), Clipboard_format);
+}
+
+bool frmNewPEGraph::renderChart(QPainter& painter, const QRectF& rect)
+{
+    chart::ChartRenderer(Pegraph->model()).render(painter, rect);
+    return true;
 }
 
 bool frmNewPEGraph::Export_Graph_To_File(qint16 File_format, const QString& infilename)

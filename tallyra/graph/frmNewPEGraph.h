@@ -33,6 +33,7 @@ public:
     qint16 get_graph_control_type() override { return GCT_GRAPH; }
     bool ShowPlotProps() override { return true; }
     bool Copy_Graph_To_Clipboard(qint16 Clipboard_format) override;
+    bool renderChart(QPainter& painter, const QRectF& rect) override;
     bool Export_Graph_To_File(qint16 File_format, const QString& infilename) override;
     bool Update_Toolbar() override;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 // Window kinds as the trace windows report them.
 enum GraphControlType : qint16
@@ -105,6 +109,14 @@ public:
 
     // Graph-window member: distance-unit conversion of one trace.
     virtual qint16 ConvertDtfUnits(qint16 Plotindex, qint16 toUnit);
+
+    // Printing. A chart window draws its chart into a rectangle of any painter (false: the window
+    // has no chart). The windows that host the trace-view control answer its picture as on the
+    // screen, print it as a job of its own and give its trace information.
+    virtual bool renderChart(QPainter&, const QRectF&) { return false; }
+    virtual QPixmap TracePicture() { return {}; }
+    virtual bool PrintTrace(qint16, qint16, qint16, qint16) { return false; }
+    virtual QString TraceInfo() { return {}; }
 
     // Public variables of the two chart windows, read through these accessors.
     virtual qint16 Measurement_Mode() { return 0; }

@@ -2,6 +2,7 @@
 
 #include <GraphExport.h>
 #include <Numbers.h>
+#include <SmithChartRenderer.h>
 #include <algorithm>
 #include <optional>
 
@@ -51,6 +52,12 @@ bool frmNewPESmith::Copy_Graph_To_Clipboard(qint16 Clipboard_format)
 {
     return copyChartToClipboard(
         Pesmith->model(), [this] { return smithexport::smithDataText(*store_); }, Clipboard_format);
+}
+
+bool frmNewPESmith::renderChart(QPainter& painter, const QRectF& rect)
+{
+    chart::SmithChartRenderer(Pesmith->model()).render(painter, rect);
+    return true;
 }
 
 bool frmNewPESmith::Export_Graph_To_File(qint16 File_format, const QString& infilename)

@@ -56,6 +56,7 @@ public:
 
     // Copy and export.
     bool Copy_Graph_To_Clipboard(qint16 Clipboard_format) override;
+    bool renderChart(QPainter& painter, const QRectF& rect) override;
     bool Export_Graph_To_File(qint16 File_format, const QString& infilename) override;
 
     // Toolbars.

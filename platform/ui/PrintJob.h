@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QPainter>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+class CurrentPrinter;
+
+// One item placed on a page, as the job's log keeps it.
+struct PrintedItem
+{
+    int page = 0; // from 1
+    QRectF rect; // device pixels of the printable area
+    QString item;
+    // The painter's transform, clip and pen were as before once the item was drawn.
+    bool painterKept = true;
+};
+
+// Draws a chart into a rectangle of a painter; false when nothing could be drawn.
+using ChartDrawing = std::function<bool(QPainter&, const QRectF&)>;
+
+// A print job on the current printer. It opens at the first item placed, and a page is begun
+// only when something goes on it, so a run never prints a blank page. Positions and sizes are
+// device pixels of the printable area.
+class PrintJob
+{
+public:
+    explicit PrintJob(CurrentPrinter& printer);
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // The printable width and height in device pixels.
+    QSize printableSize() const;
+    // Opens the job when it is not open yet; false when the printer cannot start it.
+    bool open();
+    // The next item goes on a new page (no effect while the current page is still empty).
+    void newPage();
+    bool drawChart(const ChartDrawing& draw, const QRectF& rect, const QString& item);
+    bool paintPicture(const QPixmap& picture, const QRectF& rect, const QString& item);
+    // Sends the pages out; true when the job printed without error (or had nothing to print).
+    bool end();
+
+    bool failed() const { return failed_; }
+    int pageCount() const { return page_; }
+    const QList<PrintedItem>& log() const { return log_; }
+
+private:
+    // Opens the job or its next page for an item; false when the job failed.
+    bool beginItem();
+
+    CurrentPrinter& printer_;
+    QPainter painter_;
+    int page_ = 0;
+    bool pageUsed_ = false;
+    bool pageWanted_ = false;
+    bool failed_ = false;
+    bool ended_ = false;
+    QList<PrintedItem> log_;
+};
+
+// The picture's rectangle inside a box: the full box width when the picture then fits the box's
+// height, else the full height; at the box's top-left corner, the aspect ratio kept.
+QRectF fitPictureInBox(QSizeF picture, const QRectF& box);
+
+// Prints a picture as a job of its own on the current printer, in a box of xScale by yScale
+// percent of the printable area whose top-left corner is xPos, yPos percent across and down.
+bool printPictureAsJob(
+    const QPixmap& picture, int xScale, int yScale, int xPos, int yPos, const QString& item);
+
+} // namespace ui

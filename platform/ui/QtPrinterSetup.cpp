@@ -1,0 +1,34 @@
+#include "CurrentPrinter.h"
+#include "QtUiService.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+
+namespace ui {
+
+PrinterSetupResult ShowPrinterSetup(const PrinterSetupRequest& request)
+{
+    return uiService().showPrinterSetup(request);
+}
+
+// The dialog works on a printer of its own, so a cancel cannot touch the current printer.
+PrinterSetupResult QtUiService::showPrinterSetup(const PrinterSetupRequest& request)
+{
+    CurrentPrinter scratch;
+    scratch.select(request.current.deviceName);
+    scratch.setOrientation(request.current.orientation);
+    if (request.current.duplex)
+        scratch.setDuplex(*request.current.duplex);
+    scratch.setCopies(request.current.copies);
+
+    QPrintDialog dialog(&scratch.printer(), QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    PrinterSetupResult result;
+    result.cancelled = false;
+    result.choice = {scratch.deviceName(), scratch.orientation(), scratch.duplex(), scratch.copies()};
+    return result;
+}
+
+} // namespace ui
