@@ -4,6 +4,7 @@
 #include <DtfCommands.h>
 #include <GraphWindowFactory.h>
 #include <PlotPropsCommands.h>
+#include <PrintCommands.h>
 #include <SmithWindowFactory.h>
 #include <StoredCaptureCommands.h>
 #include <UploadCommands.h>
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
     App_Main::AddMainWindowHook(KorvCapture::Connect_Stored_Commands);
     App_Main::AddMainWindowHook(dtfcommands::Connect_Dtf_Commands);
     App_Main::AddMainWindowHook(plotpropscommands::Connect_PlotProps_Commands);
+    App_Main::AddMainWindowHook(printcommands::Connect_Print_Commands);
     return App_Main::Main(argc, argv);
 }
