@@ -6,6 +6,16 @@
 
 namespace ui {
 
+namespace printjoblog {
+
+QList<PrintedItem>& last()
+{
+    static QList<PrintedItem> log;
+    return log;
+}
+
+} // namespace printjoblog
+
 PrintJob::PrintJob(CurrentPrinter& printer)
     : printer_(printer)
 {
@@ -94,7 +104,13 @@ bool PrintJob::end()
     ended_ = true;
     if (painter_.isActive() && !painter_.end())
         failed_ = true;
+    printjoblog::last() = log_;
     return !failed_;
+}
+
+const QList<PrintedItem>& PrintJob::lastLog()
+{
+    return printjoblog::last();
 }
 
 QRectF fitPictureInBox(QSizeF picture, const QRectF& box)

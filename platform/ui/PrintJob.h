@@ -51,6 +51,8 @@ public:
     bool failed() const { return failed_; }
     int pageCount() const { return page_; }
     const QList<PrintedItem>& log() const { return log_; }
+    // The log of the job that ended last in the process, for the callers' tests.
+    static const QList<PrintedItem>& lastLog();
 
 private:
     // Opens the job or its next page for an item; false when the job failed.

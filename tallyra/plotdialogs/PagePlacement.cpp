@@ -31,7 +31,8 @@ void PagePlacement::startNewPage()
 
 bool PagePlacement::drawChartAt(TraceWindow& chart, int x, int y, int width, int height)
 {
-    return job_.drawChart([&chart](QPainter& painter, const QRectF& rect) { return chart.renderChart(painter, rect); },
+    return job_.drawChart(
+        [&chart](QPainter& painter, const QRectF& rect) { return chart.renderChart(painter, rect); },
         QRectF(x, y, width, height), chart.windowTitle());
 }
 

@@ -28,13 +28,14 @@ public:
 
     // A chart of x_scale by y_scale percent at the left edge, v_pos pixels down (advanced past
     // it); reset_page gives it a page of its own. False when the window drew no chart.
-    bool PrintScaledPEGraphControl(TraceWindow& chart, qint16 x_scale, qint16 y_scale, qint32& v_pos, bool reset_page);
+    bool PrintScaledPEGraphControl(
+        TraceWindow& chart, qint16 x_scale, qint16 y_scale, qint32& v_pos, bool reset_page);
     // A chart in the next quarter of a 2 x 2 page.
     bool Print4PEGraph(TraceWindow& chart);
     // A picture in a box of x_scale by y_scale percent at x_pos, y_pos percent, aspect kept; the
     // item names it in the job's log.
-    bool PrintPictureInCell(const QPixmap& picture, qint16 x_scale, qint16 y_scale, qint32 x_pos, qint32 y_pos,
-        const QString& item = {});
+    bool PrintPictureInCell(const QPixmap& picture, qint16 x_scale, qint16 y_scale, qint32 x_pos,
+        qint32 y_pos, const QString& item = {});
     // The place of the next picture: down the page in list mode (left below 0), else through the
     // four cells of a 2 x 2 page.
     void AdvancePrintPosition(qint32& top, qint32& left);

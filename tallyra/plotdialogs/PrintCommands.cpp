@@ -13,7 +13,8 @@ namespace printcommands {
 void Connect_Print_Commands(frmMain& main)
 {
     QObject::connect(main.menus().mnuFilePrint, &QAction::triggered, &main, [owner = &main] {
-        if (App_Main::AnyGraphWindowOpen() || App_Main::AnySmithWindowOpen() || App_Main::AnyTraceWindowOpen())
+        if (App_Main::AnyGraphWindowOpen() || App_Main::AnySmithWindowOpen()
+            || App_Main::AnyTraceWindowOpen())
             frmPrintDial::Show(owner);
         owner->raise();
         owner->activateWindow();

@@ -127,7 +127,8 @@ QString PlotInfoSummary(qint16 n)
     const bool distance = r0.MeasDomain == DOMAIN_DISTANCE;
     line("Domain : ",
         rssi ? QStringLiteral("Time Domain")
-             : (distance ? QStringLiteral("Time Domain (Distance-to-fault)") : QStringLiteral("Frequency Domain")));
+             : (distance ? QStringLiteral("Time Domain (Distance-to-fault)")
+                         : QStringLiteral("Frequency Domain")));
     if (const QString mode = plotinfo::displayMode(r0.MeasMode); !mode.isEmpty())
         line("Display Mode : ", mode);
     const bool generatorMode = r.MeasMode == 9 || r.MeasMode == 10 || r.MeasMode == 11;
@@ -136,11 +137,13 @@ QString PlotInfoSummary(qint16 n)
     if (!rssi && distance) {
         line("Distance Range : ", plotinfo::range(r.StartDistance, r.StopDistance, r.XUnit.text(), u"0.0##"));
         if (r.StartFrequency > 0 && r.StartFrequency < r.StopFrequency)
-            line("Frequency Range : ", plotinfo::range(r.StartFrequency, r.StopFrequency, r.FreqUnit.text(), u"0.0##"));
+            line("Frequency Range : ",
+                plotinfo::range(r.StartFrequency, r.StopFrequency, r.FreqUnit.text(), u"0.0##"));
     } else if (!rssi) {
         const bool fiveDecimals = r0.InstrumentFamily == 30 || r0.InstrumentFamily == 31;
-        line("Freq. Range : ", plotinfo::range(r.StartFrequency, r.StopFrequency, r.FreqUnit.text(),
-                                   fiveDecimals ? u"0.00000" : u"0.0##"));
+        line("Freq. Range : ",
+            plotinfo::range(
+                r.StartFrequency, r.StopFrequency, r.FreqUnit.text(), fiveDecimals ? u"0.00000" : u"0.0##"));
     }
     if (r.MeasMode != 9 && r.MeasMode != 59 && r.InstrumentFamily != 11) {
         line("Cal Status : ", plotinfo::calStatus(r));
@@ -166,7 +169,8 @@ frmPlotInfo::frmPlotInfo(TraceWindow& window, QWidget* parent)
     QPalette palette = txtInfo->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     txtInfo->setPalette(palette);
-    txtInfo->setGeometry(QRect(QPoint(ui::twipsToPixels(45), ui::twipsToPixels(45)), ui::twipsSize(4275, 3795)));
+    txtInfo->setGeometry(
+        QRect(QPoint(ui::twipsToPixels(45), ui::twipsToPixels(45)), ui::twipsSize(4275, 3795)));
     txtInfo->setTabStopDistance(QFontMetricsF(txtInfo->font()).horizontalAdvance(QLatin1Char(' ')) * 2);
 
     FlatScrollBar1 = new QScrollBar(Qt::Horizontal, this);
@@ -174,7 +178,8 @@ frmPlotInfo::frmPlotInfo(TraceWindow& window, QWidget* parent)
     FlatScrollBar1->setGeometry(ui::twipsToPixels(45), ui::twipsToPixels(3900), ui::twipsToPixels(1500), 17);
     lblPlotIndex = new QLabel(this);
     lblPlotIndex->setObjectName("lblPlotIndex");
-    lblPlotIndex->setGeometry(ui::twipsToPixels(45), ui::twipsToPixels(3900) + 19, ui::twipsToPixels(2700), 18);
+    lblPlotIndex->setGeometry(
+        ui::twipsToPixels(45), ui::twipsToPixels(3900) + 19, ui::twipsToPixels(2700), 18);
     CmdClose = new QPushButton(QStringLiteral("Clo&se"), this);
     CmdClose->setObjectName("CmdClose");
     CmdClose->setGeometry(ui::twipsToPixels(4320) - 90, ui::twipsToPixels(3900), 90, 28);
@@ -208,7 +213,8 @@ frmPlotInfo::frmPlotInfo(TraceWindow& window, QWidget* parent)
 void frmPlotInfo::place()
 {
     if (!shownBefore) {
-        const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
+        const QRect screen
+            = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
         PlotInfo_Left = qint32(std::round(ui::pixelsToTwips(screen.width() - width()))) / 2;
         PlotInfo_Top = qint32(std::round(ui::pixelsToTwips(screen.height() - height()))) / 2;
     }

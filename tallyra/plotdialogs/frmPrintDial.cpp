@@ -28,7 +28,8 @@ namespace printdial {
 
 constexpr qint32 HelpContext = 14;
 const QString OrientationKey = QStringLiteral("PrintOrientation%");
-const std::array<const char*, 6> StyleCaptions {"Full Page", "2 Plots", "3 Plots", "4 Plots", "2 x 2 Plots", "Custom"};
+const std::array<const char*, 6> StyleCaptions {
+    "Full Page", "2 Plots", "3 Plots", "4 Plots", "2 x 2 Plots", "Custom"};
 
 qint16 withinSizes(qint16 percent)
 {
@@ -55,13 +56,16 @@ qint16 frmPrintDial::MultiPerPage = 0;
 
 void Show_Printer_Error()
 {
-    ui::MsgBox(QStringLiteral("Problem getting printer information from the system.\rPlease make sure the printer is set "
-                              "up correctly."),
+    ui::MsgBox(
+        QStringLiteral(
+            "Problem getting printer information from the system.\rPlease make sure the printer is set "
+            "up correctly."),
         ui::vbExclamation, QStringLiteral("Printer Error"));
 }
 
 frmPrintDial::frmPrintDial(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("frmPrintDial");
     setWindowTitle(QStringLiteral("Print Plot"));
@@ -173,8 +177,10 @@ void frmPrintDial::buildControls()
 bool frmPrintDial::load()
 {
     ui::CurrentPrinter& printer = ui::currentPrinter();
-    const QString orientation = programsettings::getSettingText(printdial::OrientationKey, QStringLiteral("1"));
-    printer.setOrientation(orientation.trimmed() == QLatin1String("2") ? ui::PrinterLandscape : ui::PrinterPortrait);
+    const QString orientation
+        = programsettings::getSettingText(printdial::OrientationKey, QStringLiteral("1"));
+    printer.setOrientation(
+        orientation.trimmed() == QLatin1String("2") ? ui::PrinterLandscape : ui::PrinterPortrait);
     if (!printer.printer().isValid() || ui::PrintJob(printer).printableSize().isEmpty())
         return false;
     VScale = printdial::withinSizes(VScale);
@@ -312,7 +318,8 @@ void frmPrintDial::printClicked()
 {
     if (!chooseOutputFile())
         return;
-    programsettings::saveSettingText(printdial::OrientationKey, QString::number(ui::currentPrinter().orientation()));
+    programsettings::saveSettingText(
+        printdial::OrientationKey, QString::number(ui::currentPrinter().orientation()));
     HScale = qint16(PnHScroll->value());
     VScale = qint16(PnVScroll->value());
     SinglePlot = PnOpt1Pt->isChecked();

@@ -62,22 +62,26 @@ qint32 percentDown(qint32 pixels, int height)
 
 void frmPrintDial::printPlots()
 {
+    frmMain* main = App_Main::MainWindow();
+    TraceWindow* active = main ? main->ActiveForm() : nullptr;
+    const qint16 activeKind = active ? active->get_graph_control_type() : 0;
+    const bool activeChart = activeKind == GCT_GRAPH || activeKind == GCT_SMITH;
+    // A trace-view window prints its single plot as a job of its own.
+    if (SinglePlot && active && !activeChart) {
+        if (!active->PrintTrace(HScale, VScale, 0, 10))
+            Show_Printer_Error();
+        return;
+    }
+
     ui::PrintJob job(ui::currentPrinter());
     PagePlacement place(job, VScale);
     const bool ownPage = MultiPerPage == 0;
     place.FirstPage = true;
 
     if (SinglePlot) {
-        frmMain* main = App_Main::MainWindow();
-        TraceWindow* active = main ? main->ActiveForm() : nullptr;
         if (active) {
-            const qint16 kind = active->get_graph_control_type();
-            if (kind == GCT_GRAPH || kind == GCT_SMITH) {
-                qint32 top = 0;
-                place.PrintScaledPEGraphControl(*active, HScale, VScale, top, true);
-            } else {
-                active->PrintTrace(HScale, VScale, 0, 10);
-            }
+            qint32 top = 0;
+            place.PrintScaledPEGraphControl(*active, HScale, VScale, top, true);
         }
     } else if (CurrentStyle == 4) {
         place.QuadCount = 0;
@@ -97,7 +101,8 @@ void frmPrintDial::printPlots()
                 const QPixmap picture = window->TracePicture();
                 if (picture.isNull())
                     continue;
-                place.PrintPictureInCell(picture, HScale, VScale, place.NextLeft, place.NextTop, window->windowTitle());
+                place.PrintPictureInCell(
+                    picture, HScale, VScale, place.NextLeft, place.NextTop, window->windowTitle());
                 place.AdvancePrintPosition(place.NextTop, place.NextLeft);
             }
         }

@@ -1,0 +1,257 @@
+#include "PrintFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <CurrentPrinter.h>
+#include <MessageBox.h>
+#include <SettingValues.h>
+#include <frmPrintDial.h>
+#include <frmPrintDialPreview.h>
+
+namespace {
+
+class PrintDialog : public PrintTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        openSweep(1);
+    }
+
+    static QString storedOrientation()
+    {
+        return programsettings::getSettingText("PrintOrientation%", "none");
+    }
+};
+
+TEST_F(PrintDialog, TheFirstOpeningShowsAFullPageForAllPlots)
+{
+    inPrintDialog([](frmPrintDial& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Print Plot");
+        EXPECT_EQ(dialog.lblPrintTo->text(), "Print to: Print to File (PDF)");
+        EXPECT_TRUE(dialog.OptPrintStyle[0]->isChecked());
+        EXPECT_EQ(dialog.PnHScroll->value(), 100);
+        EXPECT_EQ(dialog.PnVScroll->value(), 100);
+        EXPECT_FALSE(dialog.PnHScroll->isEnabled());
+        EXPECT_FALSE(dialog.PnVScroll->isEnabled());
+        EXPECT_FALSE(dialog.PnChkMultiPt->isChecked());
+        EXPECT_FALSE(dialog.PnChkMultiPt->isEnabled());
+        EXPECT_TRUE(dialog.PnOptAllPt->isChecked());
+        EXPECT_EQ(dialog.Picture1->Shape1, QRectF(360, 120, 1335, 1935));
+        EXPECT_EQ(dialog.Picture1->plotShapes[0], QRectF(480, 240, 1095, 1695));
+        EXPECT_EQ(dialog.Picture1->plotShapeVisible, (std::array<bool, 4> {true, false, false, false}));
+        EXPECT_EQ(dialog.PnText1->text(), "100");
+    });
+}
+
+struct StyleRow
+{
+    int style;
+    int across;
+    int down;
+    bool ticked;
+    bool barsEnabled;
+    int storedAcross;
+    int storedDown;
+    int rectangles;
+};
+
+class PrintDialogStyles : public PrintDialog, public testing::WithParamInterface<StyleRow>
+{
+};
+
+TEST_P(PrintDialogStyles, AStyleSetsTheBarsTheBoxAndTheStoredSizes)
+{
+    const StyleRow& row = GetParam();
+    // Opened on "Custom", which keeps the stored sizes and the single-plot choice.
+    frmPrintDial::CurrentStyle = 5;
+    frmPrintDial::HScale = 70;
+    frmPrintDial::VScale = 60;
+    frmPrintDial::SinglePlot = true;
+    inPrintDialog([&](frmPrintDial& dialog) {
+        dialog.OptPrintStyle[row.style]->click();
+        EXPECT_EQ(dialog.PnHScroll->value(), row.across);
+        EXPECT_EQ(dialog.PnVScroll->value(), row.down);
+        EXPECT_EQ(dialog.PnText2->text(), QString::number(row.down));
+        EXPECT_EQ(dialog.PnChkMultiPt->isChecked(), row.ticked);
+        EXPECT_EQ(dialog.PnChkMultiPt->isEnabled(), row.barsEnabled);
+        EXPECT_EQ(dialog.PnHScroll->isEnabled(), row.barsEnabled);
+        EXPECT_EQ(frmPrintDial::HScale, row.storedAcross);
+        EXPECT_EQ(frmPrintDial::VScale, row.storedDown);
+        EXPECT_EQ(frmPrintDial::CurrentStyle, row.style);
+        // Styles 1 to 4 print every open plot; 0 and 5 keep the single-plot choice.
+        EXPECT_EQ(dialog.PnOpt1Pt->isChecked(), row.style == 0 || row.style == 5);
+        EXPECT_EQ(std::count(dialog.Picture1->plotShapeVisible.begin(),
+                      dialog.Picture1->plotShapeVisible.end(), true),
+            row.rectangles);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintDialogStyles,
+    testing::Values(StyleRow {0, 100, 100, false, false, 100, 100, 1},
+        StyleRow {1, 100, 48, true, false, 100, 48, 2}, StyleRow {2, 100, 32, true, false, 70, 60, 3},
+        StyleRow {3, 100, 23, true, false, 70, 60, 4}, StyleRow {4, 48, 48, true, false, 70, 60, 4},
+        StyleRow {5, 70, 60, false, true, 70, 60, 1}));
+
+TEST_F(PrintDialog, ReopeningAfterFourPlotsAndCancelBringsTheStyleBack)
+{
+    inPrintDialog([](frmPrintDial& dialog) {
+        dialog.OptPrintStyle[3]->click();
+        dialog.PnCmCancel->click();
+    });
+    inPrintDialog([](frmPrintDial& dialog) {
+        EXPECT_TRUE(dialog.OptPrintStyle[3]->isChecked());
+        EXPECT_TRUE(dialog.PnChkMultiPt->isChecked());
+        EXPECT_TRUE(dialog.PnOptAllPt->isChecked());
+        EXPECT_EQ(dialog.PnVScroll->value(), 23);
+        // Custom after 3 Plots shows the stored sizes, not 100 and 32.
+        dialog.OptPrintStyle[2]->click();
+        dialog.OptPrintStyle[5]->click();
+        EXPECT_EQ(dialog.PnHScroll->value(), 100);
+        EXPECT_EQ(dialog.PnVScroll->value(), 100);
+    });
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_EQ(storedOrientation(), "none");
+}
+
+TEST_F(PrintDialog, StoredSizesOutsideTheBarsComeBackAsFullSize)
+{
+    frmPrintDial::CurrentStyle = 5;
+    frmPrintDial::HScale = 19;
+    frmPrintDial::VScale = 101;
+    inPrintDialog([](frmPrintDial& dialog) {
+        EXPECT_EQ(dialog.PnHScroll->value(), 100);
+        EXPECT_EQ(dialog.PnVScroll->value(), 100);
+    });
+}
+
+TEST_F(PrintDialog, ThePreviewPageFollowsTheOrientation)
+{
+    ui_.queuePrinterSetup({QStringLiteral("Print to File (PDF)"), ui::PrinterLandscape, std::nullopt, 1});
+    inPrintDialog([](frmPrintDial& dialog) {
+        dialog.OptPrintStyle[3]->click();
+        dialog.PnCmSetup->click();
+        EXPECT_EQ(dialog.Picture1->Shape1, QRectF(120, 480, 1815, 1215));
+        const std::array<double, 4> tops {600, 856.25, 1112.5, 1368.75};
+        for (std::size_t i = 0; i < tops.size(); ++i)
+            EXPECT_EQ(dialog.Picture1->plotShapes[i], QRectF(240, tops[i], 1575, 206.25)) << i;
+        dialog.PnCmCancel->click();
+    });
+    // Only "&Print" writes the orientation, and each opening takes the stored one again.
+    EXPECT_EQ(storedOrientation(), "none");
+    ui_.queuePrinterSetup({QStringLiteral("Print to File (PDF)"), ui::PrinterLandscape, std::nullopt, 1});
+    inPrintDialog([](frmPrintDial& dialog) {
+        EXPECT_EQ(dialog.Picture1->Shape1, QRectF(360, 120, 1335, 1935));
+        dialog.PnCmSetup->click();
+        dialog.PnCmOK->click();
+    });
+    EXPECT_EQ(storedOrientation(), "2");
+    inPrintDialog(
+        [](frmPrintDial& dialog) { EXPECT_EQ(dialog.Picture1->Shape1, QRectF(120, 480, 1815, 1215)); });
+}
+
+struct OrientationRow
+{
+    const char* stored;
+    int orientation;
+};
+
+class PrintDialogOrientation : public PrintDialog, public testing::WithParamInterface<OrientationRow>
+{
+};
+
+TEST_P(PrintDialogOrientation, TheOpeningTakesTheStoredOrientation)
+{
+    programsettings::saveSettingText("PrintOrientation%", QString::fromLatin1(GetParam().stored));
+    inPrintDialog([](frmPrintDial&) {});
+    EXPECT_EQ(ui::currentPrinter().orientation(), GetParam().orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PrintDialogOrientation,
+    testing::Values(OrientationRow {"2", ui::PrinterLandscape}, OrientationRow {"1", ui::PrinterPortrait},
+        OrientationRow {"landscape", ui::PrinterPortrait}, OrientationRow {"", ui::PrinterPortrait}));
+
+TEST_F(PrintDialog, EscOnASizeBarClosesWithoutPrinting)
+{
+    bool closed = false;
+    inPrintDialog([&](frmPrintDial& dialog) {
+        dialog.OptPrintStyle[5]->click();
+        dialog.PnHScroll->setFocus();
+        QTest::keyClick(dialog.PnHScroll, Qt::Key_Escape);
+        closed = !dialog.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_EQ(storedOrientation(), "none");
+}
+
+TEST_F(PrintDialog, EnterOnThePreviewPrints)
+{
+    inPrintDialog([](frmPrintDial& dialog) {
+        dialog.Picture1->setFocus();
+        QTest::keyClick(dialog.Picture1, Qt::Key_Return);
+    });
+    EXPECT_EQ(pdf().pageCount(), 1);
+}
+
+TEST_F(PrintDialog, AFileInAMissingFolderIsAPrinterErrorAndWritesNothing)
+{
+    const QString missing = folder_.filePath("gone/print.pdf");
+    ui_.queueFiles({missing});
+    bool acted = false;
+    whenIdle([&] {
+        auto* dialog = qobject_cast<frmPrintDial*>(QApplication::activeModalWidget());
+        acted = dialog != nullptr;
+        if (dialog)
+            dialog->PnCmOK->click();
+    });
+    main_->menus().mnuFilePrint->trigger();
+    ASSERT_TRUE(acted);
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    const ui::ShownMessage& shown = ui_.messages().last();
+    EXPECT_EQ(shown.text,
+        "Problem getting printer information from the system.\rPlease make sure the printer is set up "
+        "correctly.");
+    EXPECT_EQ(shown.title, "Printer Error");
+    EXPECT_EQ(shown.icon, ui::vbExclamation);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(PrintDialog, CancellingTheFileQuestionLeavesTheDialogOpenAndWritesNothing)
+{
+    bool stillOpen = false;
+    whenIdle([&] {
+        auto* dialog = qobject_cast<frmPrintDial*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ui_.queueCancel();
+        dialog->PnCmOK->click();
+        stillOpen = dialog->isVisible();
+        const ui::FileDialogRequest& asked = ui_.fileRequests().last();
+        EXPECT_EQ(asked.filter, "PDF Files (*.pdf)|*.pdf");
+        EXPECT_EQ(asked.defaultExt, "pdf");
+        EXPECT_TRUE(asked.flags & ui::cdlOFNOverwritePrompt);
+        dialog->reject();
+    });
+    main_->menus().mnuFilePrint->trigger();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(storedOrientation(), "none");
+    EXPECT_TRUE(ui::PrintJob::lastLog().isEmpty() || !QFile::exists(pdfPath()));
+}
+
+TEST_F(PrintDialog, ScreenshotOfTheQuartersLayout)
+{
+    inPrintDialog([](frmPrintDial& dialog) {
+        dialog.OptPrintStyle[4]->click();
+        QDir().mkpath(testsupport::artifactsDir());
+        EXPECT_TRUE(dialog.grab().save(QDir(testsupport::artifactsDir()).filePath("print-dialog-2x2.png")));
+    });
+}
+
+} // namespace
