@@ -23,6 +23,19 @@ using ui::PrintedItem;
 constexpr int W = 2480;
 constexpr int H = 3508;
 
+// The bounding box of the pixels of a shade.
+QRect colourBounds(const QImage& image, const std::function<bool(QColor)>& shade)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (shade(image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 struct StackCase
 {
     const char* name;
@@ -205,6 +218,10 @@ TEST_F(PrintAsANewUser, TwoSweepsAndTheirSmithChartPrintOnTwoPagesAsTheyShow)
         loadSweep(0, 120, [n](int i) { return -8.0 * n - 6.0 * std::cos(i / 9.0); });
         Public_Trace_Header[0].MainTitle = QStringLiteral("Sweep %1").arg(n);
         Public_Trace_Header[0].YUnits = QStringLiteral("dB");
+        Public_Trace_Header[0].YStyle = -1;
+        Public_Trace_Header[0].LimitStatus = LIMIT_SINGLE_ON;
+        Public_Trace_Header[0].LimitValue = -12;
+        Public_Trace_Header[0].MarkerOn1 = MARKER_ON;
         const QString path = dir.filePath(QStringLiteral("sweep%1.dat").arg(n));
         ASSERT_EQ(File_IO::Write_Dat_File(path), 1);
         ui_.queueFiles({path});
@@ -265,8 +282,30 @@ TEST_F(PrintAsANewUser, TwoSweepsAndTheirSmithChartPrintOnTwoPagesAsTheyShow)
         return double(differing) / (wanted.width() * wanted.height());
     };
     const QSize box = (printed()[0].rect.size() * 96 / 300).toSize();
-    EXPECT_LT(differingShare(0, chart::renderImage(graphs[0]->Pegraph->model(), box)), 0.03);
-    EXPECT_LT(differingShare(1, chart::renderImage(graphs[1]->Pegraph->model(), box)), 0.03);
+    // The trace (green) and the limit line (red) lie where the window draws them, within 1 % of
+    // the box.
+    auto expectSameShapes = [&](int index, const QImage& expected) {
+        const PrintedItem& placed = printed()[index];
+        const QRect where(
+            QPoint(qRound(placed.rect.x() * 96 / 300), qRound(placed.rect.y() * 96 / 300)), box);
+        const QImage printedBox = pages[placed.page - 1].copy(where);
+        const auto green = [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+        const auto red = [](QColor c) { return c.red() > c.green() + 100 && c.red() > c.blue() + 100; };
+        for (const auto& shade : {std::function<bool(QColor)>(green), std::function<bool(QColor)>(red)}) {
+            const QRect a = colourBounds(printedBox, shade);
+            const QRect b = colourBounds(expected, shade);
+            ASSERT_FALSE(b.isEmpty());
+            EXPECT_NEAR(a.left(), b.left(), box.width() / 100.0);
+            EXPECT_NEAR(a.right(), b.right(), box.width() / 100.0);
+            EXPECT_NEAR(a.top(), b.top(), box.height() / 100.0);
+            EXPECT_NEAR(a.bottom(), b.bottom(), box.height() / 100.0);
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        const QImage window = chart::renderImage(graphs[i]->Pegraph->model(), box);
+        EXPECT_LT(differingShare(i, window), 0.03);
+        expectSameShapes(i, window);
+    }
     QImage smithImage(box, QImage::Format_RGB32);
     smithImage.fill(Qt::white);
     QPainter painter(&smithImage);

@@ -87,6 +87,7 @@ protected:
         h.SerialNumber = 4711;
         h.ProgramVersion = 1;
         h.YUnits = QStringLiteral("dB");
+        h.YStyle = -1;
         h.StampDate = QStringLiteral("Mar/04/2026");
         h.StampTime = QStringLiteral("10:11:12");
         h.Designator = QStringLiteral("Sector\0 2").replace(QChar(0), QChar(0));
@@ -116,6 +117,7 @@ TEST_F(PlotInfo, AReturnLossFileReadBackShowsItsLinesInOrder)
             ""}));
     EXPECT_EQ(valueOf(shown, "SN:"), "00004711");
     EXPECT_EQ(valueOf(shown, "Measured with:"), "R625G");
+    EXPECT_GT(File_IO::File_Format_Version, 0);
     EXPECT_EQ(valueOf(shown, "File Format Version:"), text::generalSingleText(File_IO::File_Format_Version));
     EXPECT_EQ(valueOf(shown, "Freq. Range:"), "1000.0 - 1245.0 MHz");
     EXPECT_EQ(valueOf(shown, "Domain:"), "Frequency Domain");

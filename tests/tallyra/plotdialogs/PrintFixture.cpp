@@ -59,6 +59,7 @@ frmNewPEGraph* PrintTest::openSweep(int n)
     loadSweep(0, 101, [n](int i) { return -5.0 - n - 10.0 * std::sin(i / 8.0); });
     Public_Trace_Header[0].MainTitle = QStringLiteral("Sweep %1").arg(n);
     Public_Trace_Header[0].YUnits = QStringLiteral("dB");
+    Public_Trace_Header[0].YStyle = -1;
     frmNewPEGraph* window = App_Main::ShowNewGraphWindow(1);
     window->setWindowTitle(QStringLiteral("Sweep %1").arg(n));
     return window;
