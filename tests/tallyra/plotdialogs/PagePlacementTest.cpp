@@ -234,23 +234,17 @@ TEST_F(PrintAsANewUser, TwoSweepsAndTheirSmithChartPrintOnTwoPagesAsTheyShow)
     frmNewPESmith* smith = convertFromMenu();
     ASSERT_NE(smith, nullptr);
 
-    ui_.queueFiles({pdfPath()});
-    bool acted = false;
-    whenIdle([&] {
-        auto* dialog = qobject_cast<frmPrintDial*>(QApplication::activeModalWidget());
-        acted = dialog != nullptr;
-        if (!dialog)
-            return;
-        dialog->OptPrintStyle[1]->click();
-        dialog->PnCmOK->setFocus();
-        QTest::keyClick(dialog->PnCmOK, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    QApplication::setActiveWindow(main_);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main_.data(), Qt::Key_P,
-        Qt::ControlModifier);
-    ASSERT_TRUE(acted);
+    inPrintDialog(
+        [](frmPrintDial& dialog) {
+            dialog.OptPrintStyle[1]->click();
+            dialog.PnCmOK->setFocus();
+            QTest::keyClick(dialog.PnCmOK, Qt::Key_Return);
+        },
+        [this] {
+            QApplication::setActiveWindow(main_);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main_.data(),
+                Qt::Key_P, Qt::ControlModifier);
+        });
 
     ASSERT_EQ(printed().size(), 3);
     EXPECT_EQ(printed()[0].page, 1);

@@ -9,6 +9,7 @@
 #include <DatOpenRoad.h>
 #include <DatReader.h>
 #include <DatWriter.h>
+#include <GraphWindowFactory.h>
 #include <Numbers.h>
 #include <TraceStore.h>
 #include <frmPlotInfo.h>
@@ -62,18 +63,12 @@ protected:
     // Opens the window with View > Plot Information, runs the action on it and closes it.
     void inPlotInfo(const std::function<void(frmPlotInfo&)>& action)
     {
-        bool acted = false;
-        whenIdle([&] {
-            auto* window = qobject_cast<frmPlotInfo*>(QApplication::activeModalWidget());
-            acted = window != nullptr;
-            if (!window)
-                return;
-            action(*window);
-            if (window->isVisible())
-                window->CmdClose->click();
-        });
-        main_->menus().mnuViewPlotInfo->trigger();
-        ASSERT_TRUE(acted) << "the plot information did not open";
+        ASSERT_TRUE(whileModalShown<frmPlotInfo>([this] { main_->menus().mnuViewPlotInfo->trigger(); },
+            [&](frmPlotInfo& window) {
+                action(window);
+                window.CmdClose->click();
+            }))
+            << "the plot information did not open";
     }
 
     // Element 0 as a family-12 return-loss sweep of the instrument model, opened in a window.

@@ -204,15 +204,7 @@ TEST_F(PrintDialog, AFileInAMissingFolderIsAPrinterErrorAndWritesNothing)
 {
     const QString missing = folder_.filePath("gone/print.pdf");
     ui_.queueFiles({missing});
-    bool acted = false;
-    whenIdle([&] {
-        auto* dialog = qobject_cast<frmPrintDial*>(QApplication::activeModalWidget());
-        acted = dialog != nullptr;
-        if (dialog)
-            dialog->PnCmOK->click();
-    });
-    main_->menus().mnuFilePrint->trigger();
-    ASSERT_TRUE(acted);
+    inPrintDialog([](frmPrintDial& dialog) { dialog.PnCmOK->click(); });
     ASSERT_FALSE(ui_.messages().isEmpty());
     const ui::ShownMessage& shown = ui_.messages().last();
     EXPECT_EQ(shown.text,
@@ -226,23 +218,18 @@ TEST_F(PrintDialog, AFileInAMissingFolderIsAPrinterErrorAndWritesNothing)
 TEST_F(PrintDialog, CancellingTheFileQuestionLeavesTheDialogOpenAndWritesNothing)
 {
     bool stillOpen = false;
-    whenIdle([&] {
-        auto* dialog = qobject_cast<frmPrintDial*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        ui_.queueCancel();
-        dialog->PnCmOK->click();
-        stillOpen = dialog->isVisible();
+    ui_.queueCancel();
+    inPrintDialog([&](frmPrintDial& dialog) {
+        dialog.PnCmOK->click();
+        stillOpen = dialog.isVisible();
         const ui::FileDialogRequest& asked = ui_.fileRequests().last();
         EXPECT_EQ(asked.filter, "PDF Files (*.pdf)|*.pdf");
         EXPECT_EQ(asked.defaultExt, "pdf");
         EXPECT_TRUE(asked.flags & ui::cdlOFNOverwritePrompt);
-        dialog->reject();
     });
-    main_->menus().mnuFilePrint->trigger();
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(storedOrientation(), "none");
-    EXPECT_TRUE(ui::PrintJob::lastLog().isEmpty() || !QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
 TEST_F(PrintDialog, ScreenshotOfTheQuartersLayout)

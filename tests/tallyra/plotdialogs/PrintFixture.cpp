@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include <CurrentPrinter.h>
+#include <GraphWindowFactory.h>
 #include <PrintCommands.h>
 #include <TraceStore.h>
 #include <frmPlotInfo.h>
@@ -73,20 +74,12 @@ PictureWindow* PrintTest::openPicture(WindowKind kind, QColor color)
     return window;
 }
 
-void PrintTest::inPrintDialog(const std::function<void(frmPrintDial&)>& action)
+void PrintTest::inPrintDialog(const std::function<void(frmPrintDial&)>& action, std::function<void()> open)
 {
+    if (!open)
+        open = [this] { main_->menus().mnuFilePrint->trigger(); };
     ui_.queueFiles({pdfPath()});
-    bool acted = false;
-    whenIdle([&] {
-        auto* dialog = qobject_cast<frmPrintDial*>(QApplication::activeModalWidget());
-        acted = dialog != nullptr;
-        if (dialog)
-            action(*dialog);
-        if (dialog && dialog->isVisible())
-            dialog->reject();
-    });
-    main_->menus().mnuFilePrint->trigger();
-    ASSERT_TRUE(acted) << "the print dialog did not open";
+    ASSERT_TRUE(whileModalShown<frmPrintDial>(open, action)) << "the print dialog did not open";
 }
 
 void PrintTest::printWithStyle(int style, bool multiple)

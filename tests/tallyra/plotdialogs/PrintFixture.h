@@ -37,9 +37,9 @@ protected:
     frmNewPEGraph* openSweep(int n);
     PictureWindow* openPicture(WindowKind kind, QColor color);
 
-    // Opens the dialog with File > Print, lets the action work on it while it is open, and
-    // returns once it has closed. The scripted save dialog answers pdfPath().
-    void inPrintDialog(const std::function<void(frmPrintDial&)>& action);
+    // Opens the dialog with File > Print (or open), lets the action work on it while it is
+    // open, and returns once it has closed. The scripted save dialog answers pdfPath() next.
+    void inPrintDialog(const std::function<void(frmPrintDial&)>& action, std::function<void()> open = {});
     // Chooses the style, ticks the check box when asked, and clicks "&Print".
     void printWithStyle(int style, bool multiple = false);
     QString pdfPath() const { return folder_.filePath("print.pdf"); }
