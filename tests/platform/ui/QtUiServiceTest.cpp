@@ -1,5 +1,9 @@
+#include "QtUiService.h"
+
+#include "CurrentPrinter.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "PrinterSetup.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -10,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -216,6 +221,41 @@ TEST(UiServiceQtFileDialog, RejectedIsCancelled)
     const FileDialogResult result = ShowSave(request);
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(result.files.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui;
+
+PrinterSetupRequest landscapeFileRequest()
+{
+    PrinterSetupRequest request;
+    request.current = {QString(FilePrinterName), PrinterLandscape, std::nullopt, 2};
+    request.printers = CurrentPrinter::installedPrinters();
+    return request;
+}
+
+TEST(QtPrinterSetup, ConfirmingReturnsThePreloadedChoice)
+{
+    QtUiService service;
+    whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+    const PrinterSetupResult result = service.showPrinterSetup(landscapeFileRequest());
+    ASSERT_FALSE(result.cancelled);
+    EXPECT_EQ(result.choice.deviceName, "Print to File (PDF)");
+    EXPECT_EQ(result.choice.orientation, PrinterLandscape);
+    EXPECT_EQ(result.choice.copies, 2);
+}
+
+TEST(QtPrinterSetup, ACancelReturnsNoChoiceAndLeavesTheCurrentPrinter)
+{
+    QtUiService service;
+    currentPrinter().reset();
+    whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    EXPECT_TRUE(service.showPrinterSetup(landscapeFileRequest()).cancelled);
+    EXPECT_EQ(currentPrinter().orientation(), PrinterPortrait);
+    EXPECT_EQ(currentPrinter().copies(), 1);
 }
 
 } // namespace
