@@ -39,8 +39,6 @@ public:
 
     // The printable width and height in device pixels.
     QSize printableSize() const;
-    // Opens the job when it is not open yet; false when the printer cannot start it.
-    bool open();
     // The next item goes on a new page (no effect while the current page is still empty).
     void newPage();
     bool drawChart(const ChartDrawing& draw, const QRectF& rect, const QString& item);
@@ -49,12 +47,13 @@ public:
     bool end();
 
     bool failed() const { return failed_; }
-    int pageCount() const { return page_; }
     const QList<PrintedItem>& log() const { return log_; }
     // The log of the job that ended last in the process, for the callers' tests.
     static const QList<PrintedItem>& lastLog();
 
 private:
+    // Opens the job when it is not open yet; false when the printer cannot start it.
+    bool open();
     // Opens the job or its next page for an item; false when the job failed.
     bool beginItem();
 
