@@ -68,7 +68,7 @@ private:
 };
 
 // The picture's rectangle inside a box: the full box width when the picture then fits the box's
-// height, else the full height; at the box's top-left corner, the aspect ratio kept.
+// height, else the full height; at the box's top-left corner, its proportions kept.
 QRectF fitPictureInBox(QSizeF picture, const QRectF& box);
 
 // Prints a picture as a job of its own on the current printer, in a box of xScale by yScale

@@ -32,7 +32,7 @@ public:
         TraceWindow& chart, qint16 x_scale, qint16 y_scale, qint32& v_pos, bool reset_page);
     // A chart in the next quarter of a 2 x 2 page.
     bool Print4PEGraph(TraceWindow& chart);
-    // A picture in a box of x_scale by y_scale percent at x_pos, y_pos percent, aspect kept; the
+    // A picture in a box of x_scale by y_scale percent at x_pos, y_pos percent, its proportions kept; the
     // item names it in the job's log.
     bool PrintPictureInCell(const QPixmap& picture, qint16 x_scale, qint16 y_scale, qint32 x_pos,
         qint32 y_pos, const QString& item = {});

@@ -103,7 +103,7 @@ class PictureFit : public testing::TestWithParam<FitCase>
 {
 };
 
-TEST_P(PictureFit, KeepsTheAspectAtTheBoxCorner)
+TEST_P(PictureFit, KeepsItsProportionsAtTheBoxCorner)
 {
     EXPECT_EQ(fitPictureInBox(GetParam().picture, GetParam().box), GetParam().fitted);
 }

@@ -129,7 +129,7 @@ class PrintPictures : public PrintTest
 {
 };
 
-TEST_F(PrintPictures, PicturesFollowTheChartsDownTheListAndKeepTheirAspect)
+TEST_F(PrintPictures, PicturesFollowTheChartsDownTheListAndKeepTheirProportions)
 {
     openSweep(1);
     PictureWindow* cdma = openPicture(WindowKind::NewPECDMA, Qt::red);
@@ -198,12 +198,12 @@ TEST_F(PrintSinglePlot, LandscapeAfterSetupPrintsALandscapePage)
     EXPECT_GT(pdf().pageSize().width(), pdf().pageSize().height());
 }
 
-TEST_F(PrintSinglePlot, OnlyASpectrogramInQuartersGivesOnePageWithoutABlankOne)
+TEST_F(PrintSinglePlot, OnlyAWaterfallWindowInQuartersGivesOnePageWithoutABlankOne)
 {
     openPicture(WindowKind::SpectroGraph, Qt::darkCyan);
     printWithStyle(4);
     const double box = 0.45 * W;
-    expectPages("spectrogram", {{item(1, QRectF(0.1 * W, 0.1 * H, box, box / 2))}});
+    expectPages("waterfall", {{item(1, QRectF(0.1 * W, 0.1 * H, box, box / 2))}});
 }
 
 class PrintAsANewUser : public PrintTest
