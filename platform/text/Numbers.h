@@ -46,6 +46,14 @@ QString toLocaleSeparator(const QString& numberText);
 // after the number is ignored ("12abc" gives 12).
 double val(QStringView text);
 
+// The number a text begins with, read the way the trace files' keyed values and the upload
+// records' fields are read: blanks, tabs and line feeds are ignored wherever they stand ("1 2"
+// reads 12), then an optional sign, digits with an optional "." fraction and an optional "E" or
+// "D" exponent, or "&H" / "&O" with hexadecimal or octal digits. Reading stops at the first
+// character that cannot continue the number; a text that begins with none reads 0. A value
+// beyond the double's range is an infinity, for the caller's range check to refuse.
+double readNumber(QStringView text);
+
 // The whole trimmed text must be a number, with an optional exponent; else nullopt.
 std::optional<double> parseNumber(QStringView text);
 
