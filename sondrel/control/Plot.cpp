@@ -123,6 +123,64 @@ QString Plot::TraceType() const
     return core_.TraceType();
 }
 
+bool Plot::DisplayTrace(const QString& StringBuffer)
+{
+    return shown(core_.DisplayTrace(StringBuffer));
+}
+
+bool Plot::DisplayTraceB(const QByteArray& StringBuffer)
+{
+    return shown(core_.DisplayTraceB(StringBuffer));
+}
+
+bool Plot::ShowTrace(const QByteArray& BinaryBuffer)
+{
+    return shown(core_.ShowTrace(BinaryBuffer));
+}
+
+bool Plot::SaveTrace(QString& Filename)
+{
+    return core_.SaveTrace(Filename);
+}
+
+bool Plot::SaveRawTrace(const QString& TraceString, QString& Filename)
+{
+    return core_.SaveRawTrace(TraceString, Filename);
+}
+
+bool Plot::SaveRawTraceB(const QByteArray& TraceString, QString& Filename)
+{
+    return core_.SaveRawTraceB(TraceString, Filename);
+}
+
+void Plot::loadTextFile(const QString& TraceName)
+{
+    core_.loadTextFile(TraceName);
+    Refresh();
+}
+
+bool Plot::LoadRawTrace(const QString& Filename)
+{
+    return shown(core_.LoadRawTrace(Filename));
+}
+
+QString Plot::GetUpLoadTrace(const QString& TraceName) const
+{
+    return core_.GetUpLoadTrace(TraceName);
+}
+
+QByteArray Plot::GetUpLoadTraceB(const QString& TraceName) const
+{
+    return core_.GetUpLoadTraceB(TraceName);
+}
+
+bool Plot::shown(bool accepted)
+{
+    if (accepted)
+        Refresh();
+    return accepted;
+}
+
 void Plot::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -73,6 +73,16 @@ public:
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE QString ConvToDBCS(const QString& in_string) const;
     Q_INVOKABLE QString TraceType() const;
+    Q_INVOKABLE bool DisplayTrace(const QString& StringBuffer);
+    Q_INVOKABLE bool DisplayTraceB(const QByteArray& StringBuffer);
+    Q_INVOKABLE bool ShowTrace(const QByteArray& BinaryBuffer);
+    Q_INVOKABLE bool SaveTrace(QString& Filename);
+    Q_INVOKABLE bool SaveRawTrace(const QString& TraceString, QString& Filename);
+    Q_INVOKABLE bool SaveRawTraceB(const QByteArray& TraceString, QString& Filename);
+    Q_INVOKABLE void loadTextFile(const QString& TraceName);
+    Q_INVOKABLE bool LoadRawTrace(const QString& Filename);
+    Q_INVOKABLE QString GetUpLoadTrace(const QString& TraceName) const;
+    Q_INVOKABLE QByteArray GetUpLoadTraceB(const QString& TraceName) const;
 
 signals:
     void KeyDown(int KeyCode, int Shift);
@@ -84,6 +94,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Repaints the windows after an accepted trace; passes the result on.
+    bool shown(bool accepted);
     void addWindow(picturebox::PictureBoxModel& model, QWidget* parent);
 
     PlotCore core_;

@@ -3,6 +3,7 @@
 #include "PlotBoxes.h"
 #include "PlotState.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -79,6 +80,22 @@ public:
     static void MaxSingle(float A, float B, float& Result);
     static void DrawStatusLamp(picturebox::PictureBoxModel& Box, bool On, qint16& X, qint16& Y);
     void GetSlotExtents(float& XMin, float& XMax, float& YMin, float& YMax, bool& Valid) const;
+
+    // Records and trace files. A refused record or file changes nothing.
+    bool DisplayTrace(const QString& StringBuffer);
+    bool DisplayTraceB(const QByteArray& StringBuffer);
+    bool ShowTrace(const QByteArray& BinaryBuffer);
+    // Filename receives the name used; "" after a cancelled dialog.
+    bool SaveTrace(QString& Filename);
+    // Decodes a record into a scratch state and saves that: the shown trace stays.
+    bool SaveRawTrace(const QString& TraceString, QString& Filename);
+    bool SaveRawTraceB(const QByteArray& TraceString, QString& Filename);
+    void loadTextFile(const QString& TraceName);
+    bool LoadRawTrace(const QString& Filename);
+    // The upload record of a trace file, or of the shown trace for an empty name; "" when no
+    // builder applies.
+    QString GetUpLoadTrace(const QString& TraceName) const;
+    QByteArray GetUpLoadTraceB(const QString& TraceName) const;
 
     // Markers and zoom.
     void DrawMarkers(picturebox::PictureBoxModel& Box, MarkerSet& Markers);

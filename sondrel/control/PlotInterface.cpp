@@ -21,6 +21,16 @@ constexpr PlotMember Members[] = {
     {"AllowPopupMenu", 0x6803002B, "AllowPopupMenu", true},
     {"TraceType", 0x6003009A, "TraceType", false},
     {"ConvToDBCS", 0x600300B9, "ConvToDBCS", false},
+    {"DisplayTrace", 0x6003007C, "DisplayTrace", false},
+    {"DisplayTraceB", 0x6003007D, "DisplayTraceB", false},
+    {"ShowTrace", 0x6003002A, "ShowTrace", false},
+    {"GetUpLoadTrace", 0x60030081, "GetUpLoadTrace", false},
+    {"GetUpLoadTraceB", 0x60030082, "GetUpLoadTraceB", false},
+    {"SaveRawTrace", 0x60030096, "SaveRawTrace", false},
+    {"SaveRawTraceB", 0x60030097, "SaveRawTraceB", false},
+    {"SaveTrace", 0x60030098, "SaveTrace", false},
+    {"loadTextFile", 0x6003009E, "loadTextFile", false},
+    {"LoadRawTrace", 0x6003009F, "LoadRawTrace", false},
 };
 
 } // namespace plotinterface

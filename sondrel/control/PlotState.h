@@ -84,6 +84,8 @@ struct PlotState
     float Y_Scale_Max = 0.0f;
     PlotRecordHeader Record_Header;
     QStringList lstParameters; // the parameter lines of the shown trace
+    double Trace_Firmware_Version = 0; // of the last trace decoded or loaded that carries one
+    bool Trace_Saved = false; // the shown trace has been saved since it was decoded or loaded
 
     // Zoom.
     bool Zoom_Mode = false;

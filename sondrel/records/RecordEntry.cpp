@@ -1,0 +1,65 @@
+#include "RecordEntry.h"
+
+#include "Codepage.h"
+#include "PlotCore.h"
+#include "RecordHeader.h"
+#include "TraceKindTables.h"
+
+namespace sondrel {
+
+std::optional<QByteArray> RecordFromText(const QString& StringBuffer)
+{
+    if (!text::isCp1252(StringBuffer))
+        return std::nullopt;
+    return text::toCp1252(StringBuffer);
+}
+
+bool RecordLengthFits(const PlotRecordHeader& Header, qsizetype Size)
+{
+    return Header.RecordLength <= Size + 2 && Header.RecordLength >= MinRecordLength;
+}
+
+bool DecodeRecord(PlotState& State, QByteArrayView Record)
+{
+    if (Record.isEmpty() || Record.size() > MaxRecordLength)
+        return false;
+    if (Record.size() <= MaxHeaderRecordLength) {
+        DecodeHeader(State, Record);
+    } else {
+        // Only a spectrogram is this long, and it has no header.
+        State.Record_Header.Kind = SpectrogramKind;
+        State.Record_Header.RecordLength = qint16(Record.size());
+    }
+    if (!RecordLengthFits(State.Record_Header, Record.size()))
+        return false;
+    const RecordKind* kind = findRecordKind(State.Record_Header.Kind);
+    return kind && kind->decode(State, Record);
+}
+
+bool PlotCore::DisplayTrace(const QString& StringBuffer)
+{
+    const std::optional<QByteArray> record = RecordFromText(StringBuffer);
+    return record && ShowTrace(*record);
+}
+
+bool PlotCore::DisplayTraceB(const QByteArray& StringBuffer)
+{
+    return ShowTrace(StringBuffer);
+}
+
+bool PlotCore::ShowTrace(const QByteArray& BinaryBuffer)
+{
+    // The record is decoded beside the shown trace, which it replaces only once accepted.
+    PlotState decoded = state_;
+    if (!DecodeRecord(decoded, BinaryBuffer))
+        return false;
+    decoded.Trace_Mode = decoded.Record_Header.Kind;
+    decoded.Auto_Scale_Y = false;
+    decoded.Trace_Saved = false;
+    state_ = std::move(decoded);
+    Clear();
+    findRecordKind(state_.Record_Header.Kind)->show(*this);
+    return true;
+}
+
+} // namespace sondrel

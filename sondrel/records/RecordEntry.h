@@ -1,0 +1,32 @@
+#pragma once
+
+#include "PlotState.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// How the control takes an instrument record: the length rules, the header and the decoder of
+// the record's kind.
+namespace sondrel {
+
+// Records up to this size carry the common header; longer ones are spectrograms.
+constexpr qsizetype MaxHeaderRecordLength = 30000;
+// The record length is a 16-bit number: a longer buffer cannot be a record.
+constexpr qsizetype MaxRecordLength = 32767;
+constexpr qint16 MinRecordLength = 100;
+constexpr quint8 SpectrogramKind = 87;
+
+// A record given one character per byte (Windows-1252); nullopt when a character has no byte.
+std::optional<QByteArray> RecordFromText(const QString& StringBuffer);
+
+// The header's length word may exceed the bytes by 2 at most, and says 100 or more.
+bool RecordLengthFits(const PlotRecordHeader& Header, qsizetype Size);
+
+// The header and the kind's record into the state; false when the record is refused (too long,
+// a length that does not fit, a kind without a decoder, or a record that fails as a whole).
+bool DecodeRecord(PlotState& State, QByteArrayView Record);
+
+} // namespace sondrel

@@ -1,0 +1,145 @@
+#include "TraceKindTables.h"
+
+#include <QLatin1StringView>
+
+#include <algorithm>
+#include <array>
+
+namespace sondrel {
+namespace tracekindtables {
+
+constexpr std::array<RecordKind, 0> RecordKinds {};
+
+struct WriterRow
+{
+    quint8 kind;
+    ParamsWriter write;
+};
+constexpr std::array<WriterRow, 0> Writers {};
+
+constexpr TextLoaderRow TextLoaders[] = {
+    {"GSM", "LoadGSMText", nullptr},
+    {"VNA", "LoadVNAText", nullptr},
+    {"SPA", "LoadSPAText", nullptr},
+    {"CDMA", "LoadCDMAText", nullptr},
+    {"EVDO", "LoadEvDOText", nullptr},
+    {"ET1", "LoadE1T1Text", nullptr},
+    {"PM", "LoadPowerMeterText", nullptr},
+    {"PMET", "LoadPowerMeterText", nullptr},
+    {"PMON", "LoadPowerMonitorText", nullptr},
+    {"HIPM", "LoadPowerMeter_Orlath_Text", nullptr},
+    {"CS", "LoadCSText", nullptr},
+    {"SPG", "LoadSpectroText", nullptr},
+    {"GPST", "LoadiDen_GPS_Tester_Text", nullptr},
+    {"IDEN", "LoadiDen_Tester_Text", nullptr},
+};
+
+struct ExtensionRow
+{
+    quint8 kind;
+    const char* extension;
+};
+constexpr ExtensionRow Extensions[] = {
+    {0, ".VNA"},
+    {1, ".VNA"},
+    {2, ".VNA"},
+    {16, ".VNA"},
+    {17, ".VNA"},
+    {48, ".SPA"},
+    {57, ".CS"},
+    {64, ".PMET"},
+    {65, ".PMON"},
+    {67, ".HIPM"},
+    {87, ".SPG"},
+    {96, ".ET1"},
+    {112, ".ET1"},
+    {144, ".CDMA"},
+    {145, ".GSM"},
+    {146, ".EVDO"},
+    {147, ".IDEN"},
+    {148, ".GPST"},
+};
+
+struct FilterRow
+{
+    quint8 kind;
+    SaveFilter filter;
+};
+constexpr SaveFilter VnaFilter {"VNA Trace Files (*.vna)", "*.vna", "vna"};
+constexpr SaveFilter E1T1Filter {"E1/T1 Trace Files (*.et1)", "*.et1", "et1"};
+constexpr FilterRow Filters[] = {
+    {0, VnaFilter},
+    {1, VnaFilter},
+    {2, VnaFilter},
+    {16, VnaFilter},
+    {17, VnaFilter},
+    {48, {"SPA Trace Files (*.spa)", "*.spa", "spa"}},
+    {57, {"CS Trace Files (*.cs)", "*.cs", "cs"}},
+    {64, {"Power Meter Files (*.pmet)", "*.pmet", "pmet"}},
+    {65, {"Power Monitor Files (*.pmon)", "*.pmon", "pmon"}},
+    {67, {"High Accuracy Power Meter Files (*.hipm)", "*.hipm", "HIPM"}},
+    {87, {"Spectro Trace Files (*.spg)", "*.spg", "spg"}},
+    {96, E1T1Filter},
+    {112, E1T1Filter},
+    {144, {"CDMA Trace Files (*.cdma)", "*.cdma", "cdma"}},
+    {145, {"GSM Trace Files (*.gsm)", "*.gsm", "gsm"}},
+    {146, {"EVDO Trace Files (*.evdo)", "*.evdo", "evdo"}},
+    {147, {"IDEN Files (*.iden)", "*.iden", "iden"}},
+    {148, {"GPS Tester Files (*.gpst)", "*.gpst", "gpst"}},
+};
+
+} // namespace tracekindtables
+
+const RecordKind* findRecordKind(quint8 Kind)
+{
+    const auto& kinds = tracekindtables::RecordKinds;
+    const auto row
+        = std::find_if(kinds.begin(), kinds.end(), [Kind](const RecordKind& r) { return r.kind == Kind; });
+    return row == kinds.end() ? nullptr : &*row;
+}
+
+ParamsWriter findParamsWriter(const PlotState& State)
+{
+    for (const tracekindtables::WriterRow& row : tracekindtables::Writers) {
+        if (row.kind == State.Record_Header.Kind)
+            return row.write;
+    }
+    return nullptr;
+}
+
+const TextLoaderRow* findTextLoader(const QString& TraceName)
+{
+    const QString extension = TraceFileExtension(TraceName);
+    for (const TextLoaderRow& row : tracekindtables::TextLoaders) {
+        if (extension == QLatin1StringView(row.extension))
+            return &row;
+    }
+    return nullptr;
+}
+
+QString TextTraceExtension(quint8 Kind)
+{
+    for (const tracekindtables::ExtensionRow& row : tracekindtables::Extensions) {
+        if (row.kind == Kind)
+            return QLatin1StringView(row.extension).toString();
+    }
+    return {};
+}
+
+const SaveFilter* findSaveFilter(quint8 Kind)
+{
+    for (const tracekindtables::FilterRow& row : tracekindtables::Filters) {
+        if (row.kind == Kind)
+            return &row.filter;
+    }
+    return nullptr;
+}
+
+QString TraceFileExtension(const QString& Path)
+{
+    const qsizetype separator = std::max(Path.lastIndexOf(u'/'), Path.lastIndexOf(u'\\'));
+    const qsizetype dot = Path.lastIndexOf(u'.');
+    return dot > separator ? Path.mid(dot + 1).toUpper() : QString();
+}
+
+} // namespace sondrel
