@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include <PlotCore.h>
-#include <RecordBytes.h>
+#include <RecordFixtures.h>
 
 // Writes a power-monitor record and the text trace the control saves of it: the seeds of the
 // control's record fuzz target.
@@ -15,15 +15,7 @@ int main(int argc, char** argv)
     QDir folder;
     if (const int failure = openSeedFolder(argc, argv, folder))
         return failure;
-    const QByteArray record = RecordBytes(120)
-                                  .text(5, "KV-2000")
-                                  .text(12, "1.05")
-                                  .u8(16, 65)
-                                  .text(21, "12/15/2026")
-                                  .text(31, "16:45:00")
-                                  .text(39, "Site 4")
-                                  .u16(55, 1)
-                                  .bytes();
+    const QByteArray record = monitorRecord();
     QFile raw(folder.filePath(QStringLiteral("monitor.RAW")));
     if (!raw.open(QIODevice::WriteOnly) || raw.write(record) != record.size())
         return 1;

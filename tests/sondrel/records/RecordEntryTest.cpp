@@ -1,5 +1,6 @@
 #include "PlotCore.h"
 #include "RecordBytes.h"
+#include "RecordFixtures.h"
 #include "RecordHeader.h"
 #include "RecordReaders.h"
 #include "TestSupport.h"
@@ -10,20 +11,6 @@ namespace {
 
 using sondrel::PlotCore;
 using sondrel::PlotState;
-
-// A power-monitor record of the given size: a header the control reads, a body of zeros.
-QByteArray monitorRecord(int size, quint8 kind = 65)
-{
-    return RecordBytes(size)
-        .text(5, "KV-2000")
-        .text(12, "3.20")
-        .u8(16, kind)
-        .text(21, "12/15/2026")
-        .text(31, "16:45:00")
-        .text(39, "Site 4")
-        .u16(55, 1)
-        .bytes();
-}
 
 bool operator==(const sondrel::PlotRecordHeader& a, const sondrel::PlotRecordHeader& b)
 {
@@ -125,7 +112,7 @@ TEST_F(RecordEntry, HeaderBytesBecomeTheEightHeaderLines)
     const QString nuls(12, QChar(0));
     EXPECT_EQ(state.lstParameters,
         (QStringList {QStringLiteral("Trace length:\t118"), QStringLiteral("Model:\tKV-2000"),
-            QStringLiteral("Version:\t3.20"), QStringLiteral("Mode:\tPower Monitor Mode"),
+            QStringLiteral("Version:\t1.05"), QStringLiteral("Mode:\tPower Monitor Mode"),
             QStringLiteral("Date:\t12/15/2026"), QStringLiteral("Time:\t16:45:00"),
             QStringLiteral("Ref Number:\tTEST") + nuls, QStringLiteral("DataPoints:\t1")}));
 

@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 #include "PlotCore.h"
 #include "RecordBytes.h"
+#include "RecordFixtures.h"
 #include "TestSupport.h"
 #include "TraceChecksum.h"
 #include "TraceKindTables.h"
@@ -17,19 +18,6 @@
 namespace {
 
 using sondrel::PlotCore;
-
-QByteArray monitorRecord()
-{
-    return RecordBytes(120)
-        .text(5, "KV-2000")
-        .text(12, "1.05")
-        .u8(16, 65)
-        .text(21, "12/15/2026")
-        .text(31, "16:45:00")
-        .text(39, "Site 4")
-        .u16(55, 1)
-        .bytes();
-}
 
 QByteArray readFile(const QString& path)
 {
