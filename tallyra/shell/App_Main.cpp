@@ -65,11 +65,28 @@ std::vector<MainWindowHook>& mainWindowHooks()
     return hooks;
 }
 
+std::vector<CloseRequestHook>& closeRequestHooks()
+{
+    static std::vector<CloseRequestHook> hooks;
+    return hooks;
+}
+
 } // namespace
 
 void AddMainWindowHook(MainWindowHook hook)
 {
     mainWindowHooks().push_back(std::move(hook));
+}
+
+void AddCloseRequestHook(CloseRequestHook hook)
+{
+    closeRequestHooks().push_back(std::move(hook));
+}
+
+void RunCloseRequestHooks()
+{
+    for (const CloseRequestHook& hook : closeRequestHooks())
+        hook();
 }
 
 frmMain* CreateMainWindow()

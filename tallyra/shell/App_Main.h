@@ -30,6 +30,13 @@ frmMain* MainWindow();
 using MainWindowHook = std::function<void(frmMain&)>;
 void AddMainWindowHook(MainWindowHook hook);
 
+// Code that takes its leave when the user closes the main window (the database client's
+// farewell to its server) registers here; the close runs every hook, in the order registered,
+// once no running operation holds it back and before the trace windows are asked.
+using CloseRequestHook = std::function<void()>;
+void AddCloseRequestHook(CloseRequestHook hook);
+void RunCloseRequestHooks();
+
 // Opens a trace file named on the command line; registered by the file-opening code.
 // startFolder is the current folder at program start, before it became the program folder.
 using CommandLineOpener = std::function<void(const QString& commandLine, const QString& startFolder)>;

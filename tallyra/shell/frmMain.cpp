@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "App_Main.h"
 #include "ChartCommands.h"
 #include "MenuRules.h"
 #include "ProgramInfo.h"
@@ -204,6 +205,7 @@ bool frmMain::MDIForm_QueryUnload()
         return false;
     }
     App_Closing = -1;
+    App_Main::RunCloseRequestHooks();
     if (!closeEveryChild()) {
         App_Closing = 0;
         return false;

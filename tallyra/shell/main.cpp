@@ -1,6 +1,8 @@
 #include "App_Main.h"
 
 #include <CurrentPlotCommands.h>
+#include <DatabaseCommands.h>
+#include <DatabaseOpen.h>
 #include <DtfCommands.h>
 #include <GraphWindowFactory.h>
 #include <PlotPropsCommands.h>
@@ -19,5 +21,8 @@ int main(int argc, char** argv)
     App_Main::AddMainWindowHook(dtfcommands::Connect_Dtf_Commands);
     App_Main::AddMainWindowHook(plotpropscommands::Connect_PlotProps_Commands);
     App_Main::AddMainWindowHook(printcommands::Connect_Print_Commands);
+    App_Main::AddMainWindowHook(Database::Connect_Database_Commands);
+    App_Main::AddCloseRequestHook(Database::Say_Farewell);
+    Database::Install_Capture_Database();
     return App_Main::Main(argc, argv);
 }
