@@ -69,7 +69,9 @@ Walk handle(const harnel::client::Object& collection, int position)
     }
     if (text == QLatin1String("Close") || text == QLatin1String("End")) {
         database.call(QStringLiteral("CloseDB"));
-        if (!collection.call(QStringLiteral("Remove"), {qint16(position)}).ok())
+        if (!collection
+                 .call(QStringLiteral("Remove"), {QVariant::fromValue<qint16>(static_cast<qint16>(position))})
+                 .ok())
             return Walk::Failed;
         if (text == QLatin1String("End"))
             Set_Go_Database(false);

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace harnel::fixtures {
@@ -61,6 +62,12 @@ QList<storage::ColumnRule> plotsColumnsOf(float version)
 
 void writeOlderFile(const QString& path, float version)
 {
+    writeOlderFile(path, version, {});
+}
+
+void writeOlderFile(
+    const QString& path, float version, const QList<std::pair<QString, QVariant>>& plotColumns)
+{
     using namespace storage_fixtures;
     const QString name = QStringLiteral("fixture-writer");
     {
@@ -77,13 +84,20 @@ void writeOlderFile(const QString& path, float version)
         insert(db, QStringLiteral("Captures"),
             {{QStringLiteral("TimeStamp"), QStringLiteral("2003-04-05 06:07:08")},
                 {QStringLiteral("Operator"), QStringLiteral("Old hand")}});
-        insert(db, QStringLiteral("Plots"),
-            {{QStringLiteral("CaptureID"), 1},
-                {QStringLiteral("Header"), QStringLiteral("GRAPH %1").arg(version, 0, 'f', 2)},
-                {QStringLiteral("MainTitle"), QStringLiteral("Old trace")},
-                {QStringLiteral("DielectricConstant"), 3}, {QStringLiteral("InsertionLoss"), 2},
-                {QStringLiteral("PointsBuffer"), QStringLiteral("1\n2\n3")},
-                {QStringLiteral("NumPoints"), 1}});
+        QList<std::pair<QString, QVariant>> plot {{QStringLiteral("CaptureID"), 1},
+            {QStringLiteral("Header"), QStringLiteral("GRAPH %1").arg(version, 0, 'f', 2)},
+            {QStringLiteral("MainTitle"), QStringLiteral("Old trace")},
+            {QStringLiteral("DielectricConstant"), 3}, {QStringLiteral("InsertionLoss"), 2},
+            {QStringLiteral("PointsBuffer"), QStringLiteral("1\n2\n3")}, {QStringLiteral("NumPoints"), 1}};
+        for (const auto& column : plotColumns) {
+            const auto same = std::find_if(plot.begin(), plot.end(),
+                [&column](const auto& fixed) { return fixed.first == column.first; });
+            if (same != plot.end())
+                same->second = column.second;
+            else
+                plot.append(column);
+        }
+        insert(db, QStringLiteral("Plots"), plot);
         for (int n = 1; n <= 2; ++n) {
             insert(db, QStringLiteral("Markers"),
                 {{QStringLiteral("PlotID"), 1}, {QStringLiteral("MarkerNumber"), n},

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <utility>
 
 // Trace database files and hand-over records for the server's tests.
 namespace harnel::fixtures {
@@ -12,6 +16,10 @@ namespace harnel::fixtures {
 // and two marker rows. A 1.0 file keeps DielectricConstant and InsertionLoss as 16-bit
 // integers.
 void writeOlderFile(const QString& path, float version);
+// The same with the plot row's columns given: each replaces the fixed value of its column or
+// joins the row.
+void writeOlderFile(
+    const QString& path, float version, const QList<std::pair<QString, QVariant>>& plotColumns);
 
 // The 73 header lines the main program sends for a trace, without a final line feed.
 QStringList clientHeaderLines();
