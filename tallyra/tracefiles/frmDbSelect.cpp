@@ -136,7 +136,8 @@ void frmDbSelect::buildControls()
     lblDate = place(new QLabel(QStringLiteral("Date"), fraSession), 120, 720, 2415, 315);
     txtDate = place(new QLineEdit(fraSession), 960, 720, 2415, 315);
     txtDate->setEnabled(false);
-    lblOperator = place(new QLabel(QStringLiteral("Operator"), fraSession), 0, 1080, 2415, 315);
+    // The designed label reaches under the combo box; it ends where the box begins, so its text shows.
+    lblOperator = place(new QLabel(QStringLiteral("Operator"), fraSession), 0, 1080, 900, 315);
     lblOperator->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cboOperator = place(new QComboBox(fraSession), 960, 1080, 2415, 315);
     cboOperator->setEditable(true);
@@ -147,10 +148,11 @@ void frmDbSelect::buildControls()
     lblDescription = place(new QLabel(QStringLiteral("Description"), fraSession), 2400, 1560, 5655, 255);
     txtDescription = place(new QLineEdit(fraSession), 120, 1800, 5655, 735);
     txtDescription->setMaxLength(db_select::DescriptionWidth);
-    fraCaptureButtons = place(new QGroupBox(fraSession), 3600, 240, 2175, 1215);
+    // Wider than designed, so that the option texts are not cut in the fonts of this platform.
+    fraCaptureButtons = place(new QGroupBox(fraSession), 3420, 240, 2355, 1215);
     optAppend = place(
-        new QRadioButton(QStringLiteral("&Add to last session"), fraCaptureButtons), 120, 120, 1935, 495);
-    optNew = place(new QRadioButton(QStringLiteral("&New session"), fraCaptureButtons), 120, 600, 1695, 495);
+        new QRadioButton(QStringLiteral("&Add to last session"), fraCaptureButtons), 120, 120, 2175, 495);
+    optNew = place(new QRadioButton(QStringLiteral("&New session"), fraCaptureButtons), 120, 600, 2175, 495);
     // Both options can be cleared together; each click clears the other.
     optAppend->setAutoExclusive(false);
     optNew->setAutoExclusive(false);
