@@ -35,13 +35,13 @@ std::optional<Record> recordOf(const QString& db_key, const QString& plotKey)
 {
     const harnel::client::Object database = Item_Of(Database_Collection(), db_key);
     const harnel::client::Object plots = database.objectOf(database.get(QStringLiteral("Plots")));
-    const harnel::client::Object plot = Item_Of(plots, plotKey);
+    harnel::client::Object plot = Item_Of(plots, plotKey);
     if (plot.isNothing())
         return std::nullopt;
-    Record record;
     const std::optional<QString> header = Units_Of(plot, QStringLiteral("Header"));
     const std::optional<QString> headerBuffer = Units_Of(plot, QStringLiteral("HeaderBuffer"));
     const std::optional<QString> points = Units_Of(plot, QStringLiteral("PointsBuffer"));
+    plot.release();
     if (!header || !headerBuffer || !points)
         return std::nullopt;
     return Record {*header, *headerBuffer, *points};
@@ -135,14 +135,20 @@ qint16 Load_Plot(const QString& db_key, qint32 plot_id)
     return 0;
 }
 
-bool Split_Fields(QStringList& parts, const QString& text, const QString& delimiter, int count, int first)
+QStringList Split_Pieces(const QString& text, const QString& delimiter)
 {
     QStringList pieces = text.split(delimiter);
-    if (first + pieces.size() - 1 > count)
-        return false;
     QString& last = pieces.last();
     while (!last.isEmpty() && last.back() == QLatin1Char(' '))
         last.chop(1);
+    return pieces;
+}
+
+bool Split_Fields(QStringList& parts, const QString& text, const QString& delimiter, int count, int first)
+{
+    const QStringList pieces = Split_Pieces(text, delimiter);
+    if (first + pieces.size() - 1 > count)
+        return false;
     parts = QStringList(count + 1, QString());
     for (qsizetype i = 0; i < pieces.size(); ++i)
         parts[first + i] = pieces[i];
@@ -154,10 +160,7 @@ int Parse_Points_Buffer(const QString& text, const QString& delimiter, int point
     if (traces != 1 && traces != 2)
         return -1;
     const int perPoint = traces == 1 ? 3 : 5;
-    QStringList pieces = text.split(delimiter);
-    QString& last = pieces.last();
-    while (!last.isEmpty() && last.back() == QLatin1Char(' '))
-        last.chop(1);
+    const QStringList pieces = Split_Pieces(text, delimiter);
     const int complete = static_cast<int>(
         std::min<qsizetype>(points, std::min<qsizetype>(TracePoints, pieces.size() / perPoint)));
     for (int trace = 0; trace < traces; ++trace) {

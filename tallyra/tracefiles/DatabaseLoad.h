@@ -11,6 +11,9 @@ namespace Database {
 // was read and a window opened for it; 0 after the message "Unable to load plot" + its key.
 qint16 Load_Plot(const QString& db_key, qint32 plot_id);
 
+// The pieces of text between delimiters, the last without its trailing blanks.
+QStringList Split_Pieces(const QString& text, const QString& delimiter);
+
 // parts becomes indices 0 to count; the pieces of text between delimiters go to first, first + 1
 // and so on, the last piece without its trailing blanks; indices without a piece stay empty.
 // False, parts unchanged, when there are more pieces than indices from first to count.

@@ -1,5 +1,6 @@
 #include "frmDbSelect.h"
 
+#include "DatabaseLoad.h"
 #include "DatabaseOpen.h"
 #include "DatabaseServer.h"
 #include "DatabaseStore.h"
@@ -65,11 +66,7 @@ qint32 lastPlotCapture(const harnel::client::Object& database)
 // The parts of text between delimiters that are not empty, the last without trailing blanks.
 void fillList(QComboBox* list, const QString& text, const QString& delimiter)
 {
-    QStringList parts = text.split(delimiter);
-    QString& last = parts.last();
-    while (!last.isEmpty() && last.back() == QLatin1Char(' '))
-        last.chop(1);
-    for (const QString& part : std::as_const(parts)) {
+    for (const QString& part : Database::Split_Pieces(text, delimiter)) {
         if (!part.isEmpty())
             list->addItem(part);
     }

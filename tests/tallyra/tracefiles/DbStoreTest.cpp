@@ -7,6 +7,7 @@
 #include <DatabaseStore.h>
 #include <GraphWindowFactory.h>
 #include <MessageBox.h>
+#include <MessagePoll.h>
 #include <TraceStore.h>
 #include <frmNewPEGraph.h>
 
