@@ -3,7 +3,6 @@
 #include "DatReader.h"
 #include "DatabaseServer.h"
 #include "OldRecordLines.h"
-#include "Scramble.h"
 #include "TraceStore.h"
 
 #include <App_Main.h>
@@ -12,6 +11,7 @@
 #include <Numbers.h>
 #include <PublicTraceDisplay.h>
 #include <RecordVersion.h>
+#include <Scramble.h>
 #include <WaitCursor.h>
 #include <algorithm>
 #include <frmMain.h>

@@ -2,7 +2,6 @@
 
 #include "DatWriter.h"
 #include "DatabaseServer.h"
-#include "Scramble.h"
 #include "TraceStore.h"
 
 #include <QDBusVariant>
@@ -11,6 +10,7 @@
 #include <MessageBox.h>
 #include <Numbers.h>
 #include <ProgramInfo.h>
+#include <Scramble.h>
 #include <TraceWindow.h>
 #include <WindowPools.h>
 #include <frmMain.h>
