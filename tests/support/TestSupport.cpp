@@ -15,19 +15,20 @@ QString artifactsDir()
     return dir;
 }
 
-ScopedConfigHome::ScopedConfigHome()
-    : previous_(qgetenv("XDG_CONFIG_HOME"))
-    , hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+ScopedFolderVariable::ScopedFolderVariable(const char* name)
+    : name_(name)
+    , previous_(qgetenv(name))
+    , hadPrevious_(qEnvironmentVariableIsSet(name))
 {
-    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+    qputenv(name_, dir_.path().toLocal8Bit());
 }
 
-ScopedConfigHome::~ScopedConfigHome()
+ScopedFolderVariable::~ScopedFolderVariable()
 {
     if (hadPrevious_)
-        qputenv("XDG_CONFIG_HOME", previous_);
+        qputenv(name_, previous_);
     else
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(name_);
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

@@ -21,22 +21,45 @@ namespace testsupport {
 // Folder for pictures and files that tests keep for people to look at (build/artifacts).
 QString artifactsDir();
 
-// A private settings folder for one test: XDG_CONFIG_HOME points into a fresh temporary
-// folder for the fixture's life, so no test sees the user's or another test's settings.
-class ScopedConfigHome
+// An environment variable that names a fresh temporary folder for the object's life, and is
+// put back as it was afterwards.
+class ScopedFolderVariable
 {
 public:
-    ScopedConfigHome();
-    ~ScopedConfigHome();
-    ScopedConfigHome(const ScopedConfigHome&) = delete;
-    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+    explicit ScopedFolderVariable(const char* name);
+    ~ScopedFolderVariable();
+    ScopedFolderVariable(const ScopedFolderVariable&) = delete;
+    ScopedFolderVariable& operator=(const ScopedFolderVariable&) = delete;
 
     QString path() const { return dir_.path(); }
 
 private:
+    const char* name_;
     QTemporaryDir dir_;
     QByteArray previous_;
     bool hadPrevious_;
+};
+
+// A private settings folder for one test: XDG_CONFIG_HOME points into a fresh temporary
+// folder for the fixture's life, so no test sees the user's or another test's settings.
+class ScopedConfigHome : public ScopedFolderVariable
+{
+public:
+    ScopedConfigHome()
+        : ScopedFolderVariable("XDG_CONFIG_HOME")
+    {
+    }
+};
+
+// A private temporary folder (TMPDIR) for tests that look at what lands there, which tests
+// running beside them would otherwise share.
+class ScopedTempFolder : public ScopedFolderVariable
+{
+public:
+    ScopedTempFolder()
+        : ScopedFolderVariable("TMPDIR")
+    {
+    }
 };
 
 // Handles events until the condition holds or the bound passes; true when it held.

@@ -48,6 +48,7 @@ protected:
     }
 
     testsupport::ScopedConfigHome config_;
+    testsupport::ScopedTempFolder temp_;
     ui::ScriptedUi ui_;
     QTemporaryDir dir_;
 };
