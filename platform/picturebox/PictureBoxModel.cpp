@@ -271,6 +271,7 @@ void PictureBoxModel::record(Primitive primitive)
     primitive.drawStyle = drawStyle_;
     primitive.drawWidth = drawWidth_;
     primitive.persistent = autoRedraw_;
+    primitive.scale = QRectF(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
     primitives_.push_back(std::move(primitive));
     changed();
 }

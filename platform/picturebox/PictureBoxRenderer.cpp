@@ -11,19 +11,28 @@
 namespace picturebox {
 namespace boxpaint {
 
-// User units of the model to device coordinates of the target rectangle.
+// User units of a scale of the model (left, top, width, height) to device coordinates of the
+// target rectangle.
 class DeviceMap
 {
 public:
-    DeviceMap(const PictureBoxModel& model, const QRectF& rect)
+    DeviceMap(const PictureBoxModel& model, const QRectF& scale, const QRectF& rect)
         : rect_(rect)
-        , left_(model.scaleLeft())
-        , top_(model.scaleTop())
-        , perUnitX_(model.scaleWidth() == 0.0 ? 0.0 : rect.width() / model.scaleWidth())
-        , perUnitY_(model.scaleHeight() == 0.0 ? 0.0 : rect.height() / model.scaleHeight())
+        , scale_(scale)
+        , left_(scale.left())
+        , top_(scale.top())
+        , perUnitX_(scale.width() == 0.0 ? 0.0 : rect.width() / scale.width())
+        , perUnitY_(scale.height() == 0.0 ? 0.0 : rect.height() / scale.height())
         , deviceScale_(model.pixelSize().width() > 0 ? rect.width() / model.pixelSize().width() : 1.0)
     {
     }
+    // The model's scale now.
+    DeviceMap(const PictureBoxModel& model, const QRectF& rect)
+        : DeviceMap(
+            model, QRectF(model.scaleLeft(), model.scaleTop(), model.scaleWidth(), model.scaleHeight()), rect)
+    {
+    }
+    const QRectF& scale() const { return scale_; }
 
     QPointF point(QPointF user) const
     {
@@ -45,6 +54,7 @@ public:
 
 private:
     QRectF rect_;
+    QRectF scale_;
     double left_;
     double top_;
     double perUnitX_;
@@ -185,8 +195,17 @@ void PictureBoxRenderer::render(QPainter& painter, const QRectF& rect) const
     painter.setBrush(QBrush());
     painter.fillRect(rect, ui::colorFromBgr(model_.backColor()));
     boxpaint::PaintState state(painter, map.deviceScale());
-    for (const Primitive& primitive : model_.primitives())
-        boxpaint::paintPrimitive(painter, state, map, primitive);
+    // Each primitive in the scale it was drawn in (the box's scale now when it had no size yet);
+    // screens draw long runs in one scale.
+    boxpaint::DeviceMap drawnMap = map;
+    for (const Primitive& primitive : model_.primitives()) {
+        const QRectF& scale = primitive.scale.width() == 0.0 || primitive.scale.height() == 0.0
+            ? map.scale()
+            : primitive.scale;
+        if (scale != drawnMap.scale())
+            drawnMap = boxpaint::DeviceMap(model_, scale, rect);
+        boxpaint::paintPrimitive(painter, state, drawnMap, primitive);
+    }
     for (const PictureBoxLabel& label : model_.labels()) {
         if (label.visible())
             boxpaint::paintLabel(painter, state, map, label);

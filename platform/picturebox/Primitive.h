@@ -3,6 +3,7 @@
 #include "FontChoice.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 namespace picturebox {
@@ -45,6 +46,9 @@ struct Primitive
     FontChoice font; // text only
     QString text;
     bool persistent = true; // drawn while AutoRedraw was on
+    // The box's user scale (left, top, width, height) when it was drawn: a later change of scale
+    // moves only what is drawn after it, as on a real picture box.
+    QRectF scale;
 };
 
 } // namespace picturebox

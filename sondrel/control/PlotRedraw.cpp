@@ -1,3 +1,4 @@
+#include "AnalyserScreens.h"
 #include "PlotCore.h"
 
 #include <initializer_list>
@@ -16,7 +17,14 @@ struct ScreenRow
 };
 const std::vector<ScreenRow>& screenTable()
 {
-    static const std::vector<ScreenRow> rows;
+    static const std::vector<ScreenRow> rows {
+        {0, DrawVNAScreen},
+        {1, DrawVNAScreen},
+        {2, DrawVNAScreen},
+        {16, DrawVNAScreen},
+        {17, DrawVNAScreen},
+        {48, DrawSPAScreen},
+    };
     return rows;
 }
 

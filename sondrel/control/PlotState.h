@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnalyserRecords.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,6 +88,8 @@ struct PlotState
     QStringList lstParameters; // the parameter lines of the shown trace
     double Trace_Firmware_Version = 0; // of the last trace decoded or loaded that carries one
     bool Trace_Saved = false; // the shown trace has been saved since it was decoded or loaded
+    VnaRecord VNA_Record;
+    SpaRecord SPA_Record;
 
     // Zoom.
     bool Zoom_Mode = false;

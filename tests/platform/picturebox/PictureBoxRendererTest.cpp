@@ -95,6 +95,19 @@ TEST(PictureBoxRender, ALineDrawnWithAutoRedrawOffGoesAtClsAndThePersistentBoxSt
     EXPECT_EQ(image.pixel(20, 20), Red);
 }
 
+TEST(PictureBoxRender, WhatWasDrawnStaysWhereItWasWhenTheScaleChanges)
+{
+    PictureBoxModel box;
+    box.setPixelSize(QSize(100, 100));
+    box.filledBox(10, 10, 30, 30, 0x0000FF); // in pixels
+    box.setScale(1000, 10, 1010, 0); // a graph's scale, y upward
+    box.filledBox(1005, 5, 1010, 0, 0x0000FF);
+    const QImage image = rendered(box);
+    EXPECT_EQ(image.pixel(20, 20), Red);
+    EXPECT_EQ(image.pixel(75, 75), Red);
+    EXPECT_EQ(image.pixel(40, 75), White);
+}
+
 TEST(PictureBoxRender, ABoxOutlineCoversTheEdgePixelsOfItsArea)
 {
     PictureBoxModel box;
