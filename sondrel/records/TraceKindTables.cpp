@@ -1,5 +1,7 @@
 #include "TraceKindTables.h"
 
+#include "AnalyserTraces.h"
+
 #include <QLatin1StringView>
 
 #include <algorithm>
@@ -8,19 +10,33 @@
 namespace sondrel {
 namespace tracekindtables {
 
-constexpr std::array<RecordKind, 0> RecordKinds {};
+constexpr std::array RecordKinds {
+    RecordKind {0, DecodeVNA, ShowVNATrace},
+    RecordKind {1, DecodeVNA, ShowVNATrace},
+    RecordKind {2, DecodeVNA, ShowVNATrace},
+    RecordKind {16, DecodeVNA, ShowVNATrace},
+    RecordKind {17, DecodeVNA, ShowVNATrace},
+    RecordKind {48, DecodeSPA, ShowSPATrace},
+};
 
 struct WriterRow
 {
     quint8 kind;
     ParamsWriter write;
 };
-constexpr std::array<WriterRow, 0> Writers {};
+constexpr std::array Writers {
+    WriterRow {0, WriteVNAParams},
+    WriterRow {1, WriteVNAParams},
+    WriterRow {2, WriteVNAParams},
+    WriterRow {16, WriteVNAParams},
+    WriterRow {17, WriteVNAParams},
+    WriterRow {48, WriteSPAParams},
+};
 
 constexpr TextLoaderRow TextLoaders[] = {
     {"GSM", "LoadGSMText", nullptr},
-    {"VNA", "LoadVNAText", nullptr},
-    {"SPA", "LoadSPAText", nullptr},
+    {"VNA", "LoadVNAText", LoadVNAText},
+    {"SPA", "LoadSPAText", LoadSPAText},
     {"CDMA", "LoadCDMAText", nullptr},
     {"EVDO", "LoadEvDOText", nullptr},
     {"ET1", "LoadE1T1Text", nullptr},
