@@ -164,6 +164,18 @@ bool Plot::LoadRawTrace(const QString& Filename)
     return shown(core_.LoadRawTrace(Filename));
 }
 
+void Plot::LoadVNAText(const QString& TraceString, const QString& path)
+{
+    core_.LoadVNAText(TraceString, path);
+    Refresh();
+}
+
+void Plot::LoadSPAText(const QString& TraceString, const QString& path)
+{
+    core_.LoadSPAText(TraceString, path);
+    Refresh();
+}
+
 QString Plot::GetUpLoadTrace(const QString& TraceName) const
 {
     return core_.GetUpLoadTrace(TraceName);

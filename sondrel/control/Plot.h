@@ -81,6 +81,8 @@ public:
     Q_INVOKABLE bool SaveRawTraceB(const QByteArray& TraceString, QString& Filename);
     Q_INVOKABLE void loadTextFile(const QString& TraceName);
     Q_INVOKABLE bool LoadRawTrace(const QString& Filename);
+    Q_INVOKABLE void LoadVNAText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadSPAText(const QString& TraceString, const QString& path);
     Q_INVOKABLE QString GetUpLoadTrace(const QString& TraceName) const;
     Q_INVOKABLE QByteArray GetUpLoadTraceB(const QString& TraceName) const;
 

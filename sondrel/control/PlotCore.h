@@ -92,6 +92,9 @@ public:
     bool SaveRawTraceB(const QByteArray& TraceString, QString& Filename);
     void loadTextFile(const QString& TraceName);
     bool LoadRawTrace(const QString& Filename);
+    // The text of a .VNA or .SPA file; path goes to the checksum check only.
+    void LoadVNAText(const QString& TraceString, const QString& path);
+    void LoadSPAText(const QString& TraceString, const QString& path);
     // The upload record of a trace file, or of the shown trace for an empty name; "" when no
     // builder applies.
     QString GetUpLoadTrace(const QString& TraceName) const;

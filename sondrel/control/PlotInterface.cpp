@@ -31,6 +31,8 @@ constexpr PlotMember Members[] = {
     {"SaveTrace", 0x60030098, "SaveTrace", false},
     {"loadTextFile", 0x6003009E, "loadTextFile", false},
     {"LoadRawTrace", 0x6003009F, "LoadRawTrace", false},
+    {"LoadVNAText", 0x600300A4, "LoadVNAText", false},
+    {"LoadSPAText", 0x600300A7, "LoadSPAText", false},
 };
 
 } // namespace plotinterface

@@ -230,4 +230,9 @@ bool LoadSPAText(PlotCore& Core, const QString& TraceString, const QString& Path
     return true;
 }
 
+void PlotCore::LoadSPAText(const QString& TraceString, const QString& path)
+{
+    sondrel::LoadSPAText(*this, TraceString, path);
+}
+
 } // namespace sondrel

@@ -186,4 +186,9 @@ bool LoadVNAText(PlotCore& Core, const QString& TraceString, const QString& Path
     return true;
 }
 
+void PlotCore::LoadVNAText(const QString& TraceString, const QString& path)
+{
+    sondrel::LoadVNAText(*this, TraceString, path);
+}
+
 } // namespace sondrel

@@ -61,7 +61,8 @@ TEST_F(VnaRecord, ListsEveryFieldAndPointInOrderWithTheScaleAsTheRange)
     EXPECT_EQ(paramValue(core, QStringLiteral("Freq Marker 4:")), u"-2");
     EXPECT_EQ(paramValue(core, QStringLiteral("Single Limit:")), u"-7");
     EXPECT_EQ(paramValue(core, QStringLiteral("Mult Limit Seg 5:")), u"3");
-    EXPECT_EQ(paramValue(core, QStringLiteral("Mult Limit Start X 5:")), u"20000000") << "unscaled, held as a single";
+    EXPECT_EQ(paramValue(core, QStringLiteral("Mult Limit Start X 5:")), u"20000000")
+        << "unscaled, held as a single";
     EXPECT_EQ(paramValue(core, QStringLiteral("Distance Marker 2:")), u"12");
     EXPECT_EQ(paramValue(core, QStringLiteral("Distance Marker 4:")), u"44");
     EXPECT_EQ(paramValue(core, QStringLiteral("Rel Prop Velocity:")), u"0.66");
