@@ -85,17 +85,29 @@ void drawGrid(const AxisRange& r, qint32 colour, PictureBoxModel& box)
 
 } // namespace analysergraph
 
-bool DrawAnalyserGraph(PlotCore& Core, picturebox::PictureBoxModel& Box, MarkerSet& Markers)
+void StartAnalyserScreen(picturebox::PictureBoxModel& Holder, picturebox::PictureBoxModel& Graph)
+{
+    Holder.setAutoRedraw(true);
+    Graph.setAutoRedraw(true);
+    Graph.cls();
+    Holder.cls();
+    Graph.changed();
+}
+
+void FinishAnalyserScreen(
+    PlotCore& Core, picturebox::PictureBoxModel& Holder, picturebox::PictureBoxModel& Box, MarkerSet& Markers)
 {
     const analysergraph::AxisRange r = analysergraph::chooseRange(Core);
     if (r.XMin == r.XMax)
-        return false;
+        return;
     // Half a percent free after the last point; values grow upwards.
     Box.setScale(r.XMin, r.YMax, r.XMin + (double(r.XMax) - r.XMin) * 1.005, r.YMin);
     analysergraph::drawCurves(Core.state(), Box);
     analysergraph::drawGrid(r, Core.state().Rubber_Band_Color, Box);
     Core.DrawMarkers(Box, Markers);
-    return true;
+    Core.boxes().ParamBox.setVisible(false);
+    Holder.setAutoRedraw(false);
+    Box.setAutoRedraw(false);
 }
 
 } // namespace sondrel

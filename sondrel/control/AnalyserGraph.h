@@ -10,7 +10,13 @@ namespace sondrel {
 
 class PlotCore;
 
-// Draws the graph on Box; false when the X range is empty and the box stays empty.
-bool DrawAnalyserGraph(PlotCore& Core, picturebox::PictureBoxModel& Box, MarkerSet& Markers);
+// Both boxes draw into their persistent pictures, cleared.
+void StartAnalyserScreen(picturebox::PictureBoxModel& Holder, picturebox::PictureBoxModel& Graph);
+
+// Draws the graph; then hides the parameter panel and switches both boxes back to drawing on the
+// screen only, so that what the mouse draws later is temporary. With an empty X range the graph
+// stays empty and nothing is switched.
+void FinishAnalyserScreen(PlotCore& Core, picturebox::PictureBoxModel& Holder,
+    picturebox::PictureBoxModel& Graph, MarkerSet& Markers);
 
 } // namespace sondrel

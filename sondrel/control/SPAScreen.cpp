@@ -55,11 +55,7 @@ void DrawSPAScreen(PlotCore& Core)
 {
     picturebox::PictureBoxModel& holder = Core.boxes().SPAHolder;
     picturebox::PictureBoxModel& graph = Core.boxes().SPABox;
-    holder.setAutoRedraw(true);
-    graph.setAutoRedraw(true);
-    graph.cls();
-    holder.cls();
-    graph.changed();
+    StartAnalyserScreen(holder, graph);
 
     holder.setFontSize(spascreen::FontSize * Core.GetDisplayScale());
     const QString title = QStringLiteral("SPA-") + Core.state().Trace_Name;
@@ -72,11 +68,7 @@ void DrawSPAScreen(PlotCore& Core)
     holder.setFontSize(spascreen::FontSize);
     holder.line(0, 440, 600, 440, spascreen::Black);
 
-    if (!DrawAnalyserGraph(Core, graph, Core.state().SPA_Markers))
-        return;
-    Core.boxes().ParamBox.setVisible(false);
-    holder.setAutoRedraw(false);
-    graph.setAutoRedraw(false);
+    FinishAnalyserScreen(Core, holder, graph, Core.state().SPA_Markers);
 }
 
 } // namespace sondrel

@@ -67,11 +67,7 @@ void DrawVNAScreen(PlotCore& Core)
 {
     picturebox::PictureBoxModel& holder = Core.boxes().VNAHolder;
     picturebox::PictureBoxModel& graph = Core.boxes().VNABox;
-    holder.setAutoRedraw(true);
-    graph.setAutoRedraw(true);
-    graph.cls();
-    holder.cls();
-    graph.changed();
+    StartAnalyserScreen(holder, graph);
     holder.setFontSize(vnascreen::FontSize);
 
     vnascreen::drawHolderTexts(Core, holder, graph);
@@ -83,11 +79,7 @@ void DrawVNAScreen(PlotCore& Core)
     vnascreen::drawScaleLabels(Core, graph);
     holder.line(0, 440, 600, 440, vnascreen::Black);
 
-    if (!DrawAnalyserGraph(Core, graph, Core.state().VNA_Markers))
-        return;
-    Core.boxes().ParamBox.setVisible(false);
-    holder.setAutoRedraw(false);
-    graph.setAutoRedraw(false);
+    FinishAnalyserScreen(Core, holder, graph, Core.state().VNA_Markers);
 }
 
 } // namespace sondrel

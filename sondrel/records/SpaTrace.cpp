@@ -1,4 +1,5 @@
 #include "AnalyserTraces.h"
+#include "KindTextLoad.h"
 #include "Numbers.h"
 #include "ParamFields.h"
 #include "PlotCore.h"
@@ -7,7 +8,6 @@
 #include "SettingVocabulary.h"
 #include "SpreadSlot.h"
 #include "TextFields.h"
-#include "TraceChecksum.h"
 #include "TraceKinds.h"
 
 #include <QByteArray>
@@ -166,6 +166,19 @@ QString pointKey(int i)
     return QStringLiteral("%1:").arg(i + 1);
 }
 
+void readRecord(PlotState& s, const QString& text)
+{
+    SpaRecord& r = s.SPA_Record;
+    r = SpaRecord();
+    visitFields(r, ParamLineReader(text));
+    const int points = std::min<int>(s.Record_Header.DataPoints, SpaPointCapacity);
+    for (int i = 0; i < points; ++i) {
+        if (const std::optional<float> level
+            = ParamLineReader::single(DecodeMod::GetTextValue(text, pointKey(i))))
+            r.Levels[i] = *level;
+    }
+}
+
 } // namespace spatrace
 
 bool DecodeSPA(PlotState& State, QByteArrayView Buffer)
@@ -209,25 +222,7 @@ void ShowSPATrace(PlotCore& Core)
 
 bool LoadSPAText(PlotCore& Core, const QString& TraceString, const QString& Path)
 {
-    if (!DecodeMod::VerifyTraceChecksum(TraceString, Path))
-        return false;
-    PlotState& s = Core.state();
-    ParseTextHeader(s, TraceString);
-    SpaRecord& r = s.SPA_Record;
-    r = SpaRecord();
-    spatrace::visitFields(r, ParamLineReader(TraceString));
-    const int points = std::min<int>(s.Record_Header.DataPoints, SpaPointCapacity);
-    for (int i = 0; i < points; ++i) {
-        if (const std::optional<float> level
-            = ParamLineReader::single(DecodeMod::GetTextValue(TraceString, spatrace::pointKey(i))))
-            r.Levels[i] = *level;
-    }
-    s.Trace_Mode = s.Record_Header.Kind;
-    FillSPASlot(Core);
-    WriteSPAParams(s);
-    s.Trace_Saved = false;
-    Core.RedrawTrace();
-    return true;
+    return LoadKindText(Core, TraceString, Path, {spatrace::readRecord, FillSPASlot, WriteSPAParams});
 }
 
 void PlotCore::LoadSPAText(const QString& TraceString, const QString& path)

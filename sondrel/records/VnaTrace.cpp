@@ -1,4 +1,5 @@
 #include "AnalyserTraces.h"
+#include "KindTextLoad.h"
 #include "Numbers.h"
 #include "ParamFields.h"
 #include "PlotCore.h"
@@ -6,7 +7,6 @@
 #include "RecordReaders.h"
 #include "RfMath.h"
 #include "SpreadSlot.h"
-#include "TraceChecksum.h"
 #include "TraceKinds.h"
 
 #include <QStringList>
@@ -111,6 +111,25 @@ QString pointKey(int i)
     return QStringLiteral("Data point %1:").arg(i);
 }
 
+void readRecord(PlotState& s, const QString& text)
+{
+    VnaRecord& r = s.VNA_Record;
+    r = VnaRecord();
+    visitFields(r, ParamLineReader(text));
+    const int points = std::min<int>(s.Record_Header.DataPoints, VnaPointCapacity);
+    for (int i = 0; i < points; ++i) {
+        QStringList values;
+        if (DecodeMod::GetTextList(text, pointKey(i), values) != 1)
+            continue;
+        const std::optional<float> y = ParamLineReader::single(values[0]);
+        const std::optional<float> x = ParamLineReader::single(values[1]);
+        if (y && x) {
+            r.Y[i] = *y;
+            r.X[i] = *x;
+        }
+    }
+}
+
 } // namespace vnatrace
 
 bool DecodeVNA(PlotState& State, QByteArrayView Buffer)
@@ -159,31 +178,7 @@ void ShowVNATrace(PlotCore& Core)
 
 bool LoadVNAText(PlotCore& Core, const QString& TraceString, const QString& Path)
 {
-    if (!DecodeMod::VerifyTraceChecksum(TraceString, Path))
-        return false;
-    PlotState& s = Core.state();
-    ParseTextHeader(s, TraceString);
-    VnaRecord& r = s.VNA_Record;
-    r = VnaRecord();
-    vnatrace::visitFields(r, ParamLineReader(TraceString));
-    const int points = std::min<int>(s.Record_Header.DataPoints, VnaPointCapacity);
-    for (int i = 0; i < points; ++i) {
-        QStringList values;
-        if (DecodeMod::GetTextList(TraceString, vnatrace::pointKey(i), values) != 1)
-            continue;
-        const std::optional<float> y = ParamLineReader::single(values[0]);
-        const std::optional<float> x = ParamLineReader::single(values[1]);
-        if (y && x) {
-            r.Y[i] = *y;
-            r.X[i] = *x;
-        }
-    }
-    FillVNASlot(Core);
-    s.Trace_Mode = s.Record_Header.Kind;
-    WriteVNAParams(s);
-    s.Trace_Saved = false;
-    Core.RedrawTrace();
-    return true;
+    return LoadKindText(Core, TraceString, Path, {vnatrace::readRecord, FillVNASlot, WriteVNAParams});
 }
 
 void PlotCore::LoadVNAText(const QString& TraceString, const QString& path)
