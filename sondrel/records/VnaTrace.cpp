@@ -7,6 +7,7 @@
 #include "RecordReaders.h"
 #include "RfMath.h"
 #include "SpreadSlot.h"
+#include "TextFields.h"
 #include "TraceKinds.h"
 
 #include <QStringList>

@@ -62,7 +62,7 @@ protected:
 };
 
 using VnaText = AnalyserTextFiles;
-using SpaText = AnalyserTextFiles;
+using SpaRecordText = AnalyserTextFiles;
 
 RecordBytes returnLossRecord()
 {
@@ -173,7 +173,7 @@ RecordBytes spectrumRecord()
     return record;
 }
 
-TEST_F(SpaText, ASavedSpectrumLoadsBackWithItsFieldsTextsAndRange)
+TEST_F(SpaRecordText, ASavedSpectrumLoadsBackWithItsFieldsTextsAndRange)
 {
     ASSERT_TRUE(shown_.DisplayTraceB(spectrumRecord().bytes()));
     const QString text = save(shown_, QStringLiteral("band.spa"));
@@ -203,7 +203,7 @@ TEST_F(SpaText, ASavedSpectrumLoadsBackWithItsFieldsTextsAndRange)
     EXPECT_FLOAT_EQ(loaded_.state().Trace_Slots[0].X[400], 910);
 }
 
-TEST_F(SpaText, MissingTextsBecomeEmptyAndTheAntennaBlank)
+TEST_F(SpaRecordText, MissingTextsBecomeEmptyAndTheAntennaBlank)
 {
     ASSERT_TRUE(shown_.DisplayTraceB(spectrumRecord().bytes()));
     QString text = save(shown_, QStringLiteral("band.spa"));
