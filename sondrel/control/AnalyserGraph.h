@@ -3,7 +3,7 @@
 #include "PictureBoxModel.h"
 #include "PlotState.h"
 
-// The graph that the network- and spectrum-analyser screens share: the axis range from the zoom
+// The graph that the VNA and SPA analyser screens share: the axis range from the zoom
 // or slot 0, the box's scale, the curves of the six slots, the dotted ten-by-ten grid over them
 // and the markers.
 namespace sondrel {

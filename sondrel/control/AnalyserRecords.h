@@ -5,7 +5,7 @@
 
 #include <array>
 
-// The settings and points of the network- and spectrum-analyser traces, as the control holds
+// The settings and points of the VNA and SPA analyser traces, as the control holds
 // them for its screens, files and upload records. A new record is the state of a new control.
 namespace sondrel {
 

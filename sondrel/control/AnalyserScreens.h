@@ -1,6 +1,6 @@
 #pragma once
 
-// The screens of the network- and spectrum-analyser traces. Each redraws everything from the
+// The screens of the VNA and SPA analyser traces. Each redraws everything from the
 // control's state and keeps nothing of its own.
 namespace sondrel {
 

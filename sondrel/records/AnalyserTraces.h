@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-// The network-analyser (kinds 0, 1, 2, 16, 17) and spectrum-analyser (kind 48) traces: their
+// The network-analyser (kinds 0, 1, 2, 16, 17) and SPA analyser (kind 48) traces: their
 // records decoded from a download, their parameter lines, and their .VNA and .SPA text files.
 // Each decode, and each load once its checksum has passed, starts from a new record, so that
 // nothing of the trace shown before is carried into this one.

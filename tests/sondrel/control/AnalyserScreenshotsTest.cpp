@@ -79,7 +79,7 @@ TEST_F(AnalyserScreenshots, AReturnLossSweepWithAnOverlayAndTwoMarkers)
     EXPECT_TRUE(hasPixel(image, 0xFFFF0000)); // the overlay of slot 1
 }
 
-TEST_F(AnalyserScreenshots, ASpectrumWithItsSettingsGridAndTwoMarkers)
+TEST_F(AnalyserScreenshots, ALevelSweepWithItsSettingsGridAndTwoMarkers)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
     s.Trace_Name = QStringLiteral("Band");

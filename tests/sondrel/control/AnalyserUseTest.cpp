@@ -17,8 +17,8 @@ namespace {
 using picturebox::PictureBoxModel;
 using picturebox::Primitive;
 
-// A spectrum around 900 MHz as the instrument sends it, reference -20 dBm at 10 dB/div.
-QByteArray rawSpectrum()
+// A sweep around 900 MHz as the instrument sends it, reference -20 dBm at 10 dB/div.
+QByteArray rawLevelSweep()
 {
     RecordBytes record(431 + 4 * 401);
     record.text(5, "SA-1000").text(12, "3.20").u8(16, 48).text(21, "12/15/2026").text(31, "16:45:00");
@@ -51,7 +51,7 @@ std::size_t dottedLineCount(const PictureBoxModel& box)
     return count;
 }
 
-TEST(AnalyserUse, ARawSpectrumIsShownSavedAsTextAndReopenedByASecondControl)
+TEST(AnalyserUse, ARawSweepIsShownSavedAsTextAndReopenedByASecondControl)
 {
     testsupport::ScopedConfigHome config;
     ui::ScriptedUi ui;
@@ -60,7 +60,7 @@ TEST(AnalyserUse, ARawSpectrumIsShownSavedAsTextAndReopenedByASecondControl)
     {
         QFile file(raw);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(rawSpectrum());
+        file.write(rawLevelSweep());
     }
 
     PlotHost first(QSize(554, 484));

@@ -23,7 +23,7 @@ inline RecordBytes vnaRecord(quint8 kind, int points)
     return analyserRecord(kind, points, 324 + 8 * points);
 }
 
-// A spectrum-analyser record with room for every level.
+// A SPA analyser record with room for every level.
 inline RecordBytes spaRecord(int points)
 {
     return analyserRecord(48, points, 431 + 4 * points);

@@ -160,7 +160,7 @@ TEST_F(VnaText, AFailedChecksumSaysSoAndChangesNothing)
         ui_.messages()[0].text.contains(QStringLiteral("Failed to open trace file.  Checksum failed.")));
 }
 
-RecordBytes spectrumRecord()
+RecordBytes levelSweepRecord()
 {
     RecordBytes record = analyserfixtures::spaRecord(401);
     record.u32(57, 890000000).u32(61, 910000000).u32(65, 900000000).u32(69, 20000000).u32(77, 250000);
@@ -173,9 +173,9 @@ RecordBytes spectrumRecord()
     return record;
 }
 
-TEST_F(SpaRecordText, ASavedSpectrumLoadsBackWithItsFieldsTextsAndRange)
+TEST_F(SpaRecordText, ASavedSweepLoadsBackWithItsFieldsTextsAndRange)
 {
-    ASSERT_TRUE(shown_.DisplayTraceB(spectrumRecord().bytes()));
+    ASSERT_TRUE(shown_.DisplayTraceB(levelSweepRecord().bytes()));
     const QString text = save(shown_, QStringLiteral("band.spa"));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 1 + 8 + 95 + 401 + 1);
@@ -205,7 +205,7 @@ TEST_F(SpaRecordText, ASavedSpectrumLoadsBackWithItsFieldsTextsAndRange)
 
 TEST_F(SpaRecordText, MissingTextsBecomeEmptyAndTheAntennaBlank)
 {
-    ASSERT_TRUE(shown_.DisplayTraceB(spectrumRecord().bytes()));
+    ASSERT_TRUE(shown_.DisplayTraceB(levelSweepRecord().bytes()));
     QString text = save(shown_, QStringLiteral("band.spa"));
     text = edited(text, QStringLiteral("Antenna Name:"), {});
     text = edited(text, QStringLiteral("Trigger Type:"), {});
