@@ -1,5 +1,5 @@
+#include "AnalyserRecordBytes.h"
 #include "PlotHost.h"
-#include "RecordBytes.h"
 #include "TestSupport.h"
 #include "UiService.h"
 
@@ -20,9 +20,7 @@ using picturebox::Primitive;
 // A sweep around 900 MHz as the instrument sends it, reference -20 dBm at 10 dB/div.
 QByteArray rawLevelSweep()
 {
-    RecordBytes record(431 + 4 * 401);
-    record.text(5, "SA-1000").text(12, "3.20").u8(16, 48).text(21, "12/15/2026").text(31, "16:45:00");
-    record.text(39, "Band").u16(55, 401);
+    RecordBytes record = analyserrecords::spaRecord(401);
     record.u32(57, 890000000).u32(61, 910000000).u32(77, 250000).u32(81, 10000).s32(261, 30000);
     record.s32(265, 10000).u32(272, 10000).u16(304, 49).u16(306, 62);
     for (int i = 0; i < 401; ++i)
