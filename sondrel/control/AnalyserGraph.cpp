@@ -1,6 +1,7 @@
 #include "AnalyserGraph.h"
 
 #include "ChartMod.h"
+#include "Numbers.h"
 #include "PlotCore.h"
 
 #include <algorithm>
@@ -84,6 +85,13 @@ void drawGrid(const AxisRange& r, qint32 colour, PictureBoxModel& box)
 }
 
 } // namespace analysergraph
+
+qint32 CentredOver(
+    const picturebox::PictureBoxModel& Graph, const picturebox::PictureBoxModel& Holder, const QString& Text)
+{
+    return qint32(
+        text::roundHalfEven(Graph.place().left() + (Graph.place().width() - Holder.textWidth(Text)) / 2.0));
+}
 
 void StartAnalyserScreen(picturebox::PictureBoxModel& Holder, picturebox::PictureBoxModel& Graph)
 {

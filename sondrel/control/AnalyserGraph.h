@@ -10,6 +10,11 @@ namespace sondrel {
 
 class PlotCore;
 
+// The left edge, rounded, that centres the text over the graph box, measured in the holder's
+// font; a text wider than the box starts left of it.
+qint32 CentredOver(
+    const picturebox::PictureBoxModel& Graph, const picturebox::PictureBoxModel& Holder, const QString& Text);
+
 // Both boxes draw into their persistent pictures, cleared.
 void StartAnalyserScreen(picturebox::PictureBoxModel& Holder, picturebox::PictureBoxModel& Graph);
 

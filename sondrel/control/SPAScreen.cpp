@@ -59,8 +59,7 @@ void DrawSPAScreen(PlotCore& Core)
 
     holder.setFontSize(spascreen::FontSize * Core.GetDisplayScale());
     const QString title = QStringLiteral("SPA-") + Core.state().Trace_Name;
-    const double titleX = (graph.place().width() - holder.textWidth(title)) / 2.0 + graph.place().left();
-    Core.DrawText(holder, title, qint32(text::roundHalfEven(titleX)), 4, spascreen::FontSize, false, -1, -1);
+    Core.DrawText(holder, title, CentredOver(graph, holder, title), 4, spascreen::FontSize, false, -1, -1);
     for (const spascreen::PlacedText& placed : spascreen::settingsTexts(Core.state().SPA_Record))
         Core.DrawText(holder, placed.text, placed.left, placed.top, spascreen::FontSize, false, -1, -1);
 

@@ -3,8 +3,6 @@
 #include "Numbers.h"
 #include "PlotCore.h"
 
-#include <cmath>
-
 namespace sondrel {
 namespace vnascreen {
 
@@ -19,12 +17,6 @@ qint32 nearest(double value)
     return qint32(text::roundHalfEven(value));
 }
 
-// The left edge that centres the text over the graph box, measured in the holder's font.
-qint32 centredOver(const PictureBoxModel& graph, const PictureBoxModel& holder, const QString& text)
-{
-    return nearest(graph.place().left() + (graph.place().width() - holder.textWidth(text)) / 2.0);
-}
-
 void drawHolderTexts(PlotCore& core, PictureBoxModel& holder, const PictureBoxModel& graph)
 {
     const PlotState& s = core.state();
@@ -36,10 +28,10 @@ void drawHolderTexts(PlotCore& core, PictureBoxModel& holder, const PictureBoxMo
     const QString stop = text::formatPicture(r.StopFrequency, u"#0.0");
 
     const QString title = QStringLiteral("?\?-") + s.Trace_Name; // "??-", escaped from the trigraph
-    draw(title, centredOver(graph, holder, title), 4);
+    draw(title, CentredOver(graph, holder, title), 4);
     draw(QStringLiteral("Cal Off"), 2, 24);
     const QString points = QString::number(s.Record_Header.DataPoints) + QStringLiteral(" Points");
-    const qint32 pointsX = centredOver(graph, holder, points);
+    const qint32 pointsX = CentredOver(graph, holder, points);
     draw(points, pointsX, 24);
     draw(start, 2, 422);
     draw(QStringLiteral("Freq (MHz)"), pointsX, 422);
