@@ -1,3 +1,4 @@
+#include "ChartMod.h"
 #include "PlotCore.h"
 
 #include <QElapsedTimer>
@@ -218,6 +219,31 @@ TEST_F(AnalyserScreensSpa, SettingsTextsFrameTheGraph)
         ASSERT_NE(text, nullptr) << p.text;
         EXPECT_EQ(text->from, QPointF(p.x, p.y)) << p.text;
     }
+}
+
+TEST_F(AnalyserScreensSpa, ATitleWiderThanTheBoxStillCentresByItsOwnWidth)
+{
+    state.Trace_Name = QString(120, u'W');
+    showKind(48);
+    const Primitive* title = findText(spaHolder, QStringLiteral("SPA-") + state.Trace_Name);
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->from.x(), spaBox.place().left());
+    EXPECT_EQ(title->from.x(), centredX(spaHolder, spaBox, *title));
+}
+
+TEST_F(AnalyserScreensSpa, AutomaticScalingRoundsTheLevelsOutwards)
+{
+    state.Auto_Scale_Y = true;
+    fillSlot(0, 401, 890, 910, -93.5f); // levels -93.5 .. -87.5
+    showKind(48);
+    float low = -93.5f;
+    float high = -87.5f;
+    float step = 0;
+    ChartMod::NiceScale(low, high, step, true);
+    EXPECT_DOUBLE_EQ(spaBox.scaleTop(), high);
+    EXPECT_DOUBLE_EQ(spaBox.scaleTop() + spaBox.scaleHeight(), low);
+    EXPECT_LT(low, -93.5f);
+    EXPECT_GT(high, -87.5f);
 }
 
 struct BandwidthCase
