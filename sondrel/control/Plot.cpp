@@ -176,6 +176,109 @@ void Plot::LoadSPAText(const QString& TraceString, const QString& path)
     Refresh();
 }
 
+void Plot::LoadGSMText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadGSMText(TraceString, path));
+}
+
+void Plot::menuGSMSpec_Click()
+{
+    core_.menuGSMSpec_Click();
+    Refresh();
+}
+
+void Plot::menuGSMFrame_Click()
+{
+    core_.menuGSMFrame_Click();
+    Refresh();
+}
+
+void Plot::menuGSMSlot_Click()
+{
+    core_.menuGSMSlot_Click();
+    Refresh();
+}
+
+void Plot::LoadCDMAText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadCDMAText(TraceString, path));
+}
+
+void Plot::LoadCDMAText_v320_above(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadCDMAText_v320_above(TraceString, path));
+}
+
+void Plot::menuCDMAHistogram_Click()
+{
+    core_.menuCDMAHistogram_Click();
+    Refresh();
+}
+
+void Plot::menuCDMARFSpec_Click()
+{
+    core_.menuCDMARFSpec_Click();
+    Refresh();
+}
+
+void Plot::menuCDMABitReverse_Click()
+{
+    core_.menuCDMABitReverse_Click();
+    Refresh();
+}
+
+void Plot::LoadEvDOText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadEvDOText(TraceString, path));
+}
+
+void Plot::LoadEvDOText_v320_above(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadEvDOText_v320_above(TraceString, path));
+}
+
+void Plot::SetEvDOCDPView(const QString& Mode)
+{
+    core_.SetEvDOCDPView(Mode);
+    Refresh();
+}
+
+void Plot::SetEvDORFSpectrumView(const QString& Mode)
+{
+    core_.SetEvDORFSpectrumView(Mode);
+    Refresh();
+}
+
+void Plot::menuEvDOCDPMAC_Click()
+{
+    core_.menuEvDOCDPMAC_Click();
+    Refresh();
+}
+
+void Plot::menuEvDOCDPData_Click()
+{
+    core_.menuEvDOCDPData_Click();
+    Refresh();
+}
+
+void Plot::menuEvDOOTA_Click()
+{
+    core_.menuEvDOOTA_Click();
+    Refresh();
+}
+
+void Plot::menuEvDORFSpecIdle_Click()
+{
+    core_.menuEvDORFSpecIdle_Click();
+    Refresh();
+}
+
+void Plot::menuEvDORFSpecActive_Click()
+{
+    core_.menuEvDORFSpecActive_Click();
+    Refresh();
+}
+
 QString Plot::GetUpLoadTrace(const QString& TraceName) const
 {
     return core_.GetUpLoadTrace(TraceName);

@@ -83,6 +83,24 @@ public:
     Q_INVOKABLE bool LoadRawTrace(const QString& Filename);
     Q_INVOKABLE void LoadVNAText(const QString& TraceString, const QString& path);
     Q_INVOKABLE void LoadSPAText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadGSMText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void menuGSMSpec_Click();
+    Q_INVOKABLE void menuGSMFrame_Click();
+    Q_INVOKABLE void menuGSMSlot_Click();
+    Q_INVOKABLE void LoadCDMAText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadCDMAText_v320_above(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void menuCDMAHistogram_Click();
+    Q_INVOKABLE void menuCDMARFSpec_Click();
+    Q_INVOKABLE void menuCDMABitReverse_Click();
+    Q_INVOKABLE void LoadEvDOText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void SetEvDOCDPView(const QString& Mode);
+    Q_INVOKABLE void SetEvDORFSpectrumView(const QString& Mode);
+    Q_INVOKABLE void menuEvDOCDPMAC_Click();
+    Q_INVOKABLE void menuEvDOCDPData_Click();
+    Q_INVOKABLE void menuEvDOOTA_Click();
+    Q_INVOKABLE void menuEvDORFSpecIdle_Click();
+    Q_INVOKABLE void menuEvDORFSpecActive_Click();
     Q_INVOKABLE QString GetUpLoadTrace(const QString& TraceName) const;
     Q_INVOKABLE QByteArray GetUpLoadTraceB(const QString& TraceName) const;
 

@@ -95,10 +95,37 @@ public:
     // The text of a .VNA or .SPA file; path goes to the checksum check only.
     void LoadVNAText(const QString& TraceString, const QString& path);
     void LoadSPAText(const QString& TraceString, const QString& path);
+    // The kinds' text trace loaders: false when the checksum failed and nothing was loaded.
+    bool LoadGSMText(const QString& TraceString, const QString& path);
+    // A file of version 3.2 or later goes on to the newer loader.
+    bool LoadCDMAText(const QString& TraceString, const QString& path);
+    bool LoadCDMAText_v320_above(const QString& TraceString, const QString& path);
+    // Each reads the keys of its own generation.
+    bool LoadEvDOText(const QString& TraceString, const QString& path);
+    bool LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
     // The upload record of a trace file, or of the shown trace for an empty name; "" when no
     // builder applies.
     QString GetUpLoadTrace(const QString& TraceName) const;
     QByteArray GetUpLoadTraceB(const QString& TraceName) const;
+
+    // The views of the kinds, as their popup items switch them.
+    void menuGSMSpec_Click();
+    void menuGSMFrame_Click();
+    void menuGSMSlot_Click();
+    void menuCDMAHistogram_Click();
+    void menuCDMARFSpec_Click();
+    // Toggles the bit-reversed order of the codes and shows the code-domain histogram.
+    void menuCDMABitReverse_Click();
+    // The EV-DO code-domain view: "MAC" sets the data display's bit, "DATA" clears it, any
+    // other word leaves it.
+    void SetEvDOCDPView(const QString& Mode);
+    // The EV-DO RF spectrum: "ACTIVE" sets the active slots' bit, "IDLE" clears it.
+    void SetEvDORFSpectrumView(const QString& Mode);
+    void menuEvDOCDPMAC_Click();
+    void menuEvDOCDPData_Click();
+    void menuEvDOOTA_Click();
+    void menuEvDORFSpecIdle_Click();
+    void menuEvDORFSpecActive_Click();
 
     // Markers and zoom.
     void DrawMarkers(picturebox::PictureBoxModel& Box, MarkerSet& Markers);
@@ -106,6 +133,12 @@ public:
     void EnforceMinZoom(float& X1, float& X2, float& Y1, float& Y2) const;
 
 private:
+    // Slot 0's points from the GSM curve of the view, on the GSM scale.
+    void setGsmView(qint16 View);
+    // A CDMA text trace past its checksum, in the generation given.
+    bool loadCdmaText(const QString& TraceString, bool V320);
+    bool loadEvdoText(const QString& TraceString, bool V320);
+
     PlotState state_;
     PlotBoxes boxes_;
 };

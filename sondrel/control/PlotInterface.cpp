@@ -33,6 +33,11 @@ constexpr PlotMember Members[] = {
     {"LoadRawTrace", 0x6003009F, "LoadRawTrace", false},
     {"LoadVNAText", 0x600300A4, "LoadVNAText", false},
     {"LoadSPAText", 0x600300A7, "LoadSPAText", false},
+    {"LoadGSMText", 0x600300B3, "LoadGSMText", false},
+    {"LoadCDMAText", 0x600300BB, "LoadCDMAText", false},
+    {"LoadCDMAText_v320_above", 0x60030153, "LoadCDMAText_v320_above", false},
+    {"LoadEvDOText", 0x60030156, "LoadEvDOText", false},
+    {"LoadEvDOText_v320_above", 0x60030157, "LoadEvDOText_v320_above", false},
 };
 
 } // namespace plotinterface

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "AnalyserRecords.h"
+#include "CdmaRecord.h"
+#include "EvdoRecord.h"
+#include "GsmRecord.h"
 
 #include <QList>
 #include <QString>
@@ -108,6 +111,15 @@ struct PlotState
     MarkerSet EvDO_Markers;
     MarkerSet Spectro_Markers;
     bool Marker_Values_On = false;
+
+    // The records of the kinds, each the last trace of its kind decoded or loaded.
+    GsmRecord GSM_Record;
+    qint16 GSM_View = GsmFrequencyView;
+    CdmaRecord CDMA_Record;
+    qint16 CDMA_View = 0;
+    bool CDMA_Bit_Reverse = false;
+    EvdoRecord EvDO_Record;
+    qint16 EvDO_View = 0;
 
     // Views that belong to this control alone.
     bool CDMA_CDP_View = false;

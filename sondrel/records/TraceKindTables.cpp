@@ -1,6 +1,10 @@
 #include "TraceKindTables.h"
 
 #include "AnalyserTraces.h"
+#include "CdmaRecords.h"
+#include "EvdoRecords.h"
+#include "GsmRecords.h"
+#include "PlotCore.h"
 
 #include <QLatin1StringView>
 
@@ -10,35 +14,50 @@
 namespace sondrel {
 namespace tracekindtables {
 
-constexpr std::array RecordKinds {
-    RecordKind {0, DecodeVNA, ShowVNATrace},
-    RecordKind {1, DecodeVNA, ShowVNATrace},
-    RecordKind {2, DecodeVNA, ShowVNATrace},
-    RecordKind {16, DecodeVNA, ShowVNATrace},
-    RecordKind {17, DecodeVNA, ShowVNATrace},
-    RecordKind {48, DecodeSPA, ShowSPATrace},
-};
+constexpr auto RecordKinds = std::to_array<RecordKind>({
+    {0, DecodeVNA, ShowVNATrace},
+    {1, DecodeVNA, ShowVNATrace},
+    {2, DecodeVNA, ShowVNATrace},
+    {16, DecodeVNA, ShowVNATrace},
+    {17, DecodeVNA, ShowVNATrace},
+    {48, DecodeSPA, ShowSPATrace},
+    {144, DecodeCDMA, ShowCDMA},
+    {145, DecodeGSM, ShowGSM},
+    {146, DecodeEvDO, ShowEvDO},
+});
 
 struct WriterRow
 {
     quint8 kind;
     ParamsWriter write;
 };
-constexpr std::array Writers {
-    WriterRow {0, WriteVNAParams},
-    WriterRow {1, WriteVNAParams},
-    WriterRow {2, WriteVNAParams},
-    WriterRow {16, WriteVNAParams},
-    WriterRow {17, WriteVNAParams},
-    WriterRow {48, WriteSPAParams},
-};
+constexpr auto Writers = std::to_array<WriterRow>({
+    {0, WriteVNAParams},
+    {1, WriteVNAParams},
+    {2, WriteVNAParams},
+    {16, WriteVNAParams},
+    {17, WriteVNAParams},
+    {48, WriteSPAParams},
+    {144, WriteCDMAParamsOfVersion},
+    {145, WriteGSMParams},
+    {146, WriteEvDOParamsOfVersion},
+});
 
 constexpr TextLoaderRow TextLoaders[] = {
-    {"GSM", "LoadGSMText", nullptr},
+    {"GSM", "LoadGSMText",
+        [](PlotCore& core, const QString& text, const QString& path) {
+            return core.LoadGSMText(text, path);
+        }},
     {"VNA", "LoadVNAText", LoadVNAText},
     {"SPA", "LoadSPAText", LoadSPAText},
-    {"CDMA", "LoadCDMAText", nullptr},
-    {"EVDO", "LoadEvDOText", nullptr},
+    {"CDMA", "LoadCDMAText",
+        [](PlotCore& core, const QString& text, const QString& path) {
+            return core.LoadCDMAText(text, path);
+        }},
+    {"EVDO", "LoadEvDOText",
+        [](PlotCore& core, const QString& text, const QString& path) {
+            return core.LoadEvDOText(text, path);
+        }},
     {"ET1", "LoadE1T1Text", nullptr},
     {"PM", "LoadPowerMeterText", nullptr},
     {"PMET", "LoadPowerMeterText", nullptr},

@@ -18,3 +18,9 @@ inline QByteArray monitorRecord(int size = 120, quint8 kind = 65)
         .u16(55, 1)
         .bytes();
 }
+
+// A GSM, CDMA or EV-DO record of 128 codes with a body of zeros, of the firmware version given.
+inline QByteArray cellularRecord(quint8 kind, const char* version, int size)
+{
+    return RecordBytes(size).text(12, version).u8(16, kind).u16(55, 128).bytes();
+}
