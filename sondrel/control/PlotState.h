@@ -2,8 +2,13 @@
 
 #include "AnalyserRecords.h"
 #include "CdmaRecord.h"
+#include "ChannelScanRecord.h"
+#include "E1T1Record.h"
 #include "EvdoRecord.h"
+#include "GpsTesterRecord.h"
 #include "GsmRecord.h"
+#include "IdenRecord.h"
+#include "PowerRecords.h"
 
 #include <QList>
 #include <QString>
@@ -125,6 +130,14 @@ struct PlotState
     bool CDMA_CDP_View = false;
     bool EvDO_CDP_View = false;
     qint16 Spectro_Readout_Point = 0; // the spectrogram readout's remembered point
+
+    // The records of the kinds.
+    sondrel::PM_Record PM_Record;
+    sondrel::HIPM_Record HIPM_Record;
+    sondrel::E1T1_Record E1T1_Record;
+    sondrel::CS_Record CS_Record;
+    sondrel::GPST_Record GPST_Record;
+    sondrel::iDEN_Record iDEN_Record;
 };
 
 } // namespace sondrel

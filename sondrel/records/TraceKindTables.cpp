@@ -2,14 +2,21 @@
 
 #include "AnalyserTraces.h"
 #include "CdmaRecords.h"
+#include "ChannelScanRecordFile.h"
+#include "E1T1RecordFile.h"
 #include "EvdoRecords.h"
+#include "GpsTesterRecordFile.h"
 #include "GsmRecords.h"
+#include "HighAccuracyPowerRecord.h"
+#include "IdenRecordFile.h"
+#include "KindTextLines.h"
 #include "PlotCore.h"
+#include "PowerMeterRecord.h"
 
 #include <QLatin1StringView>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace sondrel {
 namespace tracekindtables {
@@ -21,9 +28,17 @@ constexpr auto RecordKinds = std::to_array<RecordKind>({
     {16, DecodeVNA, ShowVNATrace},
     {17, DecodeVNA, ShowVNATrace},
     {48, DecodeSPA, ShowSPATrace},
+    {57, DecodeCS, ShowChannelScan},
+    {64, DecodePMET, RedrawRecord},
+    {65, DecodePMON, RedrawRecord},
+    {67, DecodeHIPM, RedrawRecord},
+    {96, DecodeE1T1, ShowE1T1Histogram},
+    {112, DecodeE1T1, ShowE1T1Histogram},
     {144, DecodeCDMA, ShowCDMA},
     {145, DecodeGSM, ShowGSM},
     {146, DecodeEvDO, ShowEvDO},
+    {147, DecodeiDEN, RedrawRecord},
+    {148, DecodeGPSTester, RedrawRecord},
 });
 
 struct WriterRow
@@ -38,9 +53,17 @@ constexpr auto Writers = std::to_array<WriterRow>({
     {16, WriteVNAParams},
     {17, WriteVNAParams},
     {48, WriteSPAParams},
+    {57, WriteCSParams},
+    {64, WritePMETParams},
+    {65, WritePMONParams},
+    {67, WriteHIPMParams},
+    {96, WriteE1T1Params},
+    {112, WriteE1T1Params},
     {144, WriteCDMAParamsOfVersion},
     {145, WriteGSMParams},
     {146, WriteEvDOParamsOfVersion},
+    {147, WriteiDENParams},
+    {148, WriteGPSTesterParams},
 });
 
 constexpr TextLoaderRow TextLoaders[] = {
@@ -58,15 +81,15 @@ constexpr TextLoaderRow TextLoaders[] = {
         [](PlotCore& core, const QString& text, const QString& path) {
             return core.LoadEvDOText(text, path);
         }},
-    {"ET1", "LoadE1T1Text", nullptr},
-    {"PM", "LoadPowerMeterText", nullptr},
-    {"PMET", "LoadPowerMeterText", nullptr},
-    {"PMON", "LoadPowerMonitorText", nullptr},
-    {"HIPM", "LoadPowerMeter_Orlath_Text", nullptr},
-    {"CS", "LoadCSText", nullptr},
+    {"ET1", "LoadE1T1Text", LoadE1T1Text},
+    {"PM", "LoadPowerMeterText", LoadPowerMeterText},
+    {"PMET", "LoadPowerMeterText", LoadPowerMeterText},
+    {"PMON", "LoadPowerMonitorText", LoadPowerMonitorText},
+    {"HIPM", "LoadPowerMeter_Orlath_Text", LoadPowerMeter_Orlath_Text},
+    {"CS", "LoadCSText", LoadCSText},
     {"SPG", "LoadSpectroText", nullptr},
-    {"GPST", "LoadiDen_GPS_Tester_Text", nullptr},
-    {"IDEN", "LoadiDen_Tester_Text", nullptr},
+    {"GPST", "LoadiDen_GPS_Tester_Text", LoadiDen_GPS_Tester_Text},
+    {"IDEN", "LoadiDen_Tester_Text", LoadiDen_Tester_Text},
 };
 
 struct ExtensionRow
@@ -128,9 +151,9 @@ constexpr FilterRow Filters[] = {
 const RecordKind* findRecordKind(quint8 Kind)
 {
     const auto& kinds = tracekindtables::RecordKinds;
-    const auto row
-        = std::find_if(kinds.begin(), kinds.end(), [Kind](const RecordKind& r) { return r.kind == Kind; });
-    return row == kinds.end() ? nullptr : &*row;
+    const auto row = std::find_if(
+        std::begin(kinds), std::end(kinds), [Kind](const RecordKind& r) { return r.kind == Kind; });
+    return row == std::end(kinds) ? nullptr : &*row;
 }
 
 ParamsWriter findParamsWriter(const PlotState& State)

@@ -72,7 +72,7 @@ TEST_F(RecordEntry, RefusedRecordsChangeNothing)
     EXPECT_FALSE(core_.ShowTrace(QByteArray()));
     EXPECT_FALSE(core_.DisplayTrace(QStringLiteral("\u4E00") + QString(120, u'x')));
     EXPECT_FALSE(core_.DisplayTrace(QString()));
-    EXPECT_FALSE(core_.DisplayTraceB(monitorRecord(120)));
+    EXPECT_FALSE(core_.DisplayTraceB(monitorRecord(120, 7)));
     EXPECT_TRUE(Shown(core_.state()) == before);
 }
 

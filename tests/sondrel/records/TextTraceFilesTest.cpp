@@ -63,7 +63,7 @@ TEST_F(TextTraceFiles, ARawRecordBecomesAChecksummedTextFileBesideTheShownTrace)
                     .match(QString::fromLatin1(content))
                     .hasMatch());
     const QList<QByteArray> lines = content.split('\n');
-    ASSERT_EQ(lines.size(), 10) << content.constData();
+    ASSERT_EQ(lines.size(), 21) << content.constData();
     EXPECT_TRUE(lines.last().isEmpty()) << "the last line ends too";
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         EXPECT_TRUE(lines[i].endsWith('\r')) << i;
@@ -110,7 +110,7 @@ TEST_F(TextTraceFiles, SavingAsksForTheNameInTheKindsDialog)
     EXPECT_EQ(ui_.fileRequests()[1].fileName, u"given");
     EXPECT_EQ(name, path(QStringLiteral("chosen.pmon")));
     EXPECT_TRUE(core_.state().Trace_Saved);
-    EXPECT_EQ(core_.state().lstParameters.size(), 8) << "the list is rebuilt from the records";
+    EXPECT_EQ(core_.state().lstParameters.size(), 8 + 11) << "the list is rebuilt from the records";
 
     name = path(QStringLiteral("again"));
     ASSERT_TRUE(core_.SaveTrace(name));
