@@ -42,7 +42,7 @@ void readEntries(const QString& traceText, const char* group, std::array<float, 
 {
     for (int i = 0; i < ChannelScanEntries; ++i) {
         const QString key = entryKey(group, i + 1);
-        ReadKeyValue(traceText, key.toLatin1().constData(), values[std::size_t(i)]);
+        ReadParam(traceText, key.toLatin1().constData(), values[std::size_t(i)]);
     }
 }
 
@@ -57,17 +57,17 @@ void writeEntries(PlotState& state, const char* group, const std::array<float, C
 void readCSKeys(PlotState& state, const QString& traceText)
 {
     CS_Record& record = state.CS_Record = {};
-    ReadKeyValue(traceText, "Ref Lvl:", record.RefLevel);
-    ReadKeyValue(traceText, "Scale Division:", record.ScaleDivision);
-    ReadKeyValue(traceText, "XMax:", record.XMax);
-    ReadKeyValue(traceText, "Start Frequency:", record.StartFrequency);
-    ReadKeyValue(traceText, "Span Frequency:", record.SpanFrequency);
-    ReadKeyValue(traceText, "Channel Step:", record.ChannelStep);
-    ReadKeyValue(traceText, "Channel Freq Step:", record.ChannelFreqStep);
-    ReadKeyValue(traceText, "No. of Channel Displayed:", record.ChannelsDisplayed);
-    ReadKeyValue(traceText, "External Ref Freq:", record.ExternalRefFreq);
-    ReadKeyValue(traceText, "Display Type Chan/Freq:", record.DisplayChanFreq);
-    ReadKeyValue(traceText, "Display Type Graph/Text:", record.DisplayGraphText);
+    ReadParam(traceText, "Ref Lvl:", record.RefLevel);
+    ReadParam(traceText, "Scale Division:", record.ScaleDivision);
+    ReadParam(traceText, "XMax:", record.XMax);
+    ReadParam(traceText, "Start Frequency:", record.StartFrequency);
+    ReadParam(traceText, "Span Frequency:", record.SpanFrequency);
+    ReadParam(traceText, "Channel Step:", record.ChannelStep);
+    ReadParam(traceText, "Channel Freq Step:", record.ChannelFreqStep);
+    ReadParam(traceText, "No. of Channel Displayed:", record.ChannelsDisplayed);
+    ReadParam(traceText, "External Ref Freq:", record.ExternalRefFreq);
+    ReadParam(traceText, "Display Type Chan/Freq:", record.DisplayChanFreq);
+    ReadParam(traceText, "Display Type Graph/Text:", record.DisplayGraphText);
     record.SignalStandard = KeyText(traceText, "Signal Standard:");
     ReadPositionKeys(traceText, record.GPSLatitude, record.GPSLongitude, record.GPSAltitude);
     readEntries(traceText, "CSC", record.Channels);

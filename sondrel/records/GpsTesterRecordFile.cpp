@@ -71,23 +71,23 @@ void readFlag(const QString& traceText, bool& flag)
 void readGpsTesterKeys(PlotState& state, const QString& traceText)
 {
     GPST_Record& record = state.GPST_Record = {};
-    ReadKeyValue(traceText, "Auto Save Count:", record.AutoSaveCount);
+    ReadParam(traceText, "Auto Save Count:", record.AutoSaveCount);
     readFlag(traceText, record.AutoSaveFlag);
-    ReadKeyValue(traceText, "Current Draw:", record.CurrentDraw);
-    ReadKeyValue(traceText, "GPS Altitude:", record.GPSAltitude);
-    ReadKeyValue(traceText, "GPS Latitude:", record.GPSLatitude);
-    ReadKeyValue(traceText, "GPS Longitude:", record.GPSLongitude);
+    ReadParam(traceText, "Current Draw:", record.CurrentDraw);
+    ReadParam(traceText, "GPS Altitude:", record.GPSAltitude);
+    ReadParam(traceText, "GPS Latitude:", record.GPSLatitude);
+    ReadParam(traceText, "GPS Longitude:", record.GPSLongitude);
     record.GPSFixTime = KeyText(traceText, "GPS Fix Time:");
-    ReadKeyValue(traceText, "GPS Quality:", record.GPSQuality);
-    ReadKeyValue(traceText, "Hundred Event List:", record.HundredEventList);
-    ReadKeyValue(traceText, "Length of Event List:", record.EventCount);
+    ReadParam(traceText, "GPS Quality:", record.GPSQuality);
+    ReadParam(traceText, "Hundred Event List:", record.HundredEventList);
+    ReadParam(traceText, "Length of Event List:", record.EventCount);
     record.LostGPSTime = KeyText(traceText, "Lost GPS Time:");
-    ReadKeyValue(traceText, "Measurement Status:", record.MeasurementStatus);
-    ReadKeyValue(traceText, "Measurement Time Duration:", record.MeasurementTimeDuration);
-    ReadKeyValue(traceText, "Remaining Measure Time:", record.RemainingMeasureTime);
-    ReadKeyValue(traceText, "Tracked GPS Satellites:", record.TrackedSatellites);
+    ReadParam(traceText, "Measurement Status:", record.MeasurementStatus);
+    ReadParam(traceText, "Measurement Time Duration:", record.MeasurementTimeDuration);
+    ReadParam(traceText, "Remaining Measure Time:", record.RemainingMeasureTime);
+    ReadParam(traceText, "Tracked GPS Satellites:", record.TrackedSatellites);
     record.UTCTime = KeyText(traceText, "UTC Time:");
-    ReadKeyValue(traceText, "View Mode:", record.ViewMode);
+    ReadParam(traceText, "View Mode:", record.ViewMode);
     for (int n = 1; n <= storedEvents(record.EventCount); ++n) {
         GPSTesterEvent& event = record.Events[std::size_t(n - 1)];
         event.Line = DecodeMod::GetGPSTesterEvent(traceText, eventKey(n)).trimmed();

@@ -32,14 +32,14 @@ void readAverages(const QString& traceText, QString& field)
 void readHipmKeys(PlotState& state, const QString& traceText)
 {
     HIPM_Record& record = state.HIPM_Record = {};
-    ReadKeyValue(traceText, "Center Freq", record.CenterFreq);
-    ReadKeyValue(traceText, "Power Meter Reading", record.Reading);
+    ReadParam(traceText, "Center Freq", record.CenterFreq);
+    ReadParam(traceText, "Power Meter Reading", record.Reading);
     record.MaxHold = KeyText(traceText, "MaxHold");
     record.PowerOffsetStatus = KeyText(traceText, "Power Offset Status");
-    ReadKeyValue(traceText, "Power Offset:", record.PowerOffset);
+    ReadParam(traceText, "Power Offset:", record.PowerOffset);
     record.MeasOffsetStatus = KeyText(traceText, "Meas Offset Status:");
-    ReadKeyValue(traceText, "Meas Offset:", record.MeasOffset);
-    ReadKeyValue(traceText, "Power Relative:", record.PowerRelative);
+    ReadParam(traceText, "Meas Offset:", record.MeasOffset);
+    ReadParam(traceText, "Power Relative:", record.PowerRelative);
     record.PowerRelativeStatus = KeyText(traceText, "Power Relative Status");
     record.RANValue = KeyText(traceText, "RAN Value:");
     readAverages(traceText, record.RANValue);
@@ -47,9 +47,9 @@ void readHipmKeys(PlotState& state, const QString& traceText)
     record.SignalStandardLinkType = KeyText(traceText, "Signal Standard Link Type:");
     record.PowerZeroStatus = KeyText(traceText, "Power Zero Status:");
     record.LimitStatusMask = KeyText(traceText, "Limit Status Mask:");
-    ReadKeyValue(traceText, "Upper Limit dBm:", record.UpperLimit);
-    ReadKeyValue(traceText, "Lower Limit dBm:", record.LowerLimit);
-    ReadKeyValue(traceText, "Limit Unit Display:", record.LimitUnitDisplay);
+    ReadParam(traceText, "Upper Limit dBm:", record.UpperLimit);
+    ReadParam(traceText, "Lower Limit dBm:", record.LowerLimit);
+    ReadParam(traceText, "Limit Unit Display:", record.LimitUnitDisplay);
     if (const std::optional<double> status = text::parseNumber(KeyText(traceText, "Error Mes Status:")))
         record.ErrorMesStatus = text::generalSingleText(float(*status));
     record.UTCTime = KeyText(traceText, "UTC Time:");

@@ -80,7 +80,7 @@ void readIndexedKeys(
 {
     for (std::size_t i = 0; i < N; ++i) {
         const QString key = QLatin1StringView(prefix) + QString::number(i + 1) + QLatin1StringView(suffix);
-        ReadKeyValue(traceText, key.toLatin1().constData(), values[i]);
+        ReadParam(traceText, key.toLatin1().constData(), values[i]);
     }
 }
 
@@ -107,32 +107,32 @@ void readIdenKeys(PlotState& state, const QString& traceText)
 {
     iDEN_Record& record = state.iDEN_Record = {};
     readInteger(traceText, "ViewMode:", record.ViewMode);
-    ReadKeyValue(traceText, "ExternalReferenceFrequency:", record.ExternalReferenceFrequency);
+    ReadParam(traceText, "ExternalReferenceFrequency:", record.ExternalReferenceFrequency);
     readInteger(traceText, "ExternalReferenceFrequencyStatus:", record.ExternalReferenceFrequencyStatus);
-    ReadKeyValue(traceText, "CenterFrequency:", record.CenterFrequency);
+    ReadParam(traceText, "CenterFrequency:", record.CenterFrequency);
     ReadPositionKeys(traceText, record.GPSLatitude, record.GPSLongitude, record.GPSAltitude);
     record.UTCTime = KeyText(traceText, "UTC Time:");
     readInteger(traceText, "ACPRFrequencySpan:", record.ACPRFrequencySpan);
-    ReadKeyValue(traceText, "ReferenceLevel:", record.ReferenceLevel);
-    ReadKeyValue(traceText, "ScalePerDivision:", record.ScalePerDivision);
+    ReadParam(traceText, "ReferenceLevel:", record.ReferenceLevel);
+    ReadParam(traceText, "ScalePerDivision:", record.ScalePerDivision);
     readInteger(traceText, "SignalStandardID:", record.SignalStandardID);
     record.SignalStandardName = KeyText(traceText, "SignalStandardName:");
     readInteger(traceText, "SignalStatus:", record.SignalStatus);
-    ReadKeyValue(traceText, "FrequencyError:", record.FrequencyError);
-    ReadKeyValue(traceText, "PeaktoaverageRatio:", record.PeakToAverageRatio);
+    ReadParam(traceText, "FrequencyError:", record.FrequencyError);
+    ReadParam(traceText, "PeaktoaverageRatio:", record.PeakToAverageRatio);
     readIndexedKeys(traceText, "SubchannelSlot", "ChannelPower:", record.SubchannelSlotChannelPower);
-    ReadKeyValue(traceText, "MainChannelOccupiedBandwidth:", record.MainChannelOccupiedBandwidth);
+    ReadParam(traceText, "MainChannelOccupiedBandwidth:", record.MainChannelOccupiedBandwidth);
     readIndexedKeys(traceText, "AdjacentChannelPowerRatio", ":", record.AdjacentChannelPowerRatio);
-    ReadKeyValue(traceText, "MainChannelPower:", record.MainChannelPower);
-    ReadKeyValue(traceText, "DemodSQE:", record.DemodSQE);
+    ReadParam(traceText, "MainChannelPower:", record.MainChannelPower);
+    ReadParam(traceText, "DemodSQE:", record.DemodSQE);
     readInteger(traceText, "PhaseNoise:", record.PhaseNoise);
     readInteger(traceText, "Rho:", record.Rho);
-    ReadKeyValue(traceText, "EVMAverage:", record.EVMAverage);
+    ReadParam(traceText, "EVMAverage:", record.EVMAverage);
     readIndexedKeys(traceText, "Subchannel", "EVM:", record.SubchannelEVM);
-    ReadKeyValue(traceText, "ActiveSlotPower:", record.ActiveSlotPower);
+    ReadParam(traceText, "ActiveSlotPower:", record.ActiveSlotPower);
     readInteger(traceText, "AverageDutyCycle:", record.AverageDutyCycle);
     readInteger(traceText, "OnOffRatio:", record.OnOffRatio);
-    ReadKeyValue(traceText, "channel:", record.Channel);
+    ReadParam(traceText, "channel:", record.Channel);
     readInteger(traceText, "DemodStatus:", record.DemodStatus);
     for (const IdenCurve& curve : Curves) {
         const std::span<float> values = curve.values(record);

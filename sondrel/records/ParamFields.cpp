@@ -1,6 +1,7 @@
 #include "ParamFields.h"
 
 #include "Numbers.h"
+#include "ParamValues.h"
 #include "RecordHeader.h"
 #include "SettingVocabulary.h"
 #include "TextFields.h"
@@ -18,18 +19,6 @@ constexpr int Text16Width = 16;
 QString line(const QString& key, const QString& value)
 {
     return key + u'\t' + value;
-}
-
-template<typename Integer> void readInteger(const QString& text, Integer& field)
-{
-    const std::optional<double> number = text::parseNumber(text);
-    if (!number || !std::isfinite(*number))
-        return;
-    const double rounded = double(text::roundHalfEven(std::clamp(*number, -1e18, 1e18)));
-    if (rounded < double(std::numeric_limits<Integer>::min())
-        || rounded > double(std::numeric_limits<Integer>::max()))
-        return;
-    field = Integer(rounded);
 }
 
 } // namespace paramfields
@@ -72,33 +61,24 @@ QString ParamLineReader::value(const QString& Key, KeyLookup Lookup) const
     return DecodeMod::GetTextValue(text_, key);
 }
 
-std::optional<float> ParamLineReader::single(const QString& Text)
-{
-    const std::optional<double> number = text::parseNumber(Text);
-    if (!number || !std::isfinite(*number) || std::abs(*number) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return float(*number);
-}
-
 void ParamLineReader::operator()(const QString& Key, float& Value, KeyLookup Lookup) const
 {
-    if (const std::optional<float> number = single(value(Key, Lookup)))
-        Value = *number;
+    ReadNumber(value(Key, Lookup), Value);
 }
 
 void ParamLineReader::operator()(const QString& Key, qint32& Value, KeyLookup Lookup) const
 {
-    paramfields::readInteger(value(Key, Lookup), Value);
+    ReadNumber(value(Key, Lookup), Value);
 }
 
 void ParamLineReader::operator()(const QString& Key, qint16& Value, KeyLookup Lookup) const
 {
-    paramfields::readInteger(value(Key, Lookup), Value);
+    ReadNumber(value(Key, Lookup), Value);
 }
 
 void ParamLineReader::operator()(const QString& Key, quint8& Value, KeyLookup Lookup) const
 {
-    paramfields::readInteger(value(Key, Lookup), Value);
+    ReadNumber(value(Key, Lookup), Value);
 }
 
 void ParamLineReader::operator()(const QString& Key, QString& Value, KeyLookup Lookup) const

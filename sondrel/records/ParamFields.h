@@ -72,9 +72,6 @@ public:
     void operator()(const QString& Key, ChannelField Field, KeyLookup Lookup = KeyLookup::WithoutColon) const;
     void operator()(const QString& Key, Text16Field Field, KeyLookup Lookup = KeyLookup::WithoutColon) const;
 
-    // The single of a point's value text; nullopt when it is not one number.
-    static std::optional<float> single(const QString& Text);
-
 private:
     QString value(const QString& Key, KeyLookup Lookup) const;
 

@@ -10,15 +10,10 @@
 namespace sondrel {
 namespace paramvalues {
 
-template<typename Whole> void readWhole(const QString& traceString, const QString& key, Whole& field)
+template<typename Whole> void readWhole(const QString& text, Whole& field)
 {
-    const std::optional<double> number = ParamNumber(traceString, key);
-    if (!number)
-        return;
-    const double rounded = double(text::roundHalfEven(*number));
-    if (rounded >= double(std::numeric_limits<Whole>::min())
-        && rounded <= double(std::numeric_limits<Whole>::max()))
-        field = Whole(rounded);
+    if (const std::optional<Whole> value = WholeNumber<Whole>(text::parseNumber(text)))
+        field = *value;
 }
 
 } // namespace paramvalues
@@ -30,7 +25,7 @@ QString ParamLine(const QString& Key, const QString& Value)
 
 QString SingleParam(float Value)
 {
-    return text::toLocaleSeparator(text::generalSingleText(Value));
+    return text::generalSingleText(Value);
 }
 
 QString IntegerParam(qint64 Value)
@@ -50,7 +45,7 @@ QString IndexedKey(const char* Label, int Index, bool Colon)
 
 std::optional<double> FileNumber(const QString& Text)
 {
-    const std::optional<double> number = text::parseLocaleNumber(Text);
+    const std::optional<double> number = text::parseNumber(Text);
     if (!number || !std::isfinite(*number))
         return std::nullopt;
     return number;
@@ -66,26 +61,53 @@ std::optional<double> TextTraceVersion(const QString& TraceString)
     return FirmwareVersionNumber(DecodeMod::GetTextValue(TraceString, QStringLiteral("Version")));
 }
 
+std::optional<float> SingleNumber(QStringView Text)
+{
+    const std::optional<double> number = text::parseNumber(Text);
+    if (!number || !(std::abs(*number) <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return float(*number);
+}
+
+void ReadNumber(const QString& Text, float& Field)
+{
+    if (const std::optional<float> number = SingleNumber(Text))
+        Field = *number;
+}
+
+void ReadNumber(const QString& Text, quint8& Field)
+{
+    paramvalues::readWhole(Text, Field);
+}
+
+void ReadNumber(const QString& Text, qint16& Field)
+{
+    paramvalues::readWhole(Text, Field);
+}
+
+void ReadNumber(const QString& Text, qint32& Field)
+{
+    paramvalues::readWhole(Text, Field);
+}
+
 void ReadParam(const QString& TraceString, const QString& Key, float& Field)
 {
-    const std::optional<double> number = ParamNumber(TraceString, Key);
-    if (number && std::abs(*number) <= double(std::numeric_limits<float>::max()))
-        Field = float(*number);
+    ReadNumber(DecodeMod::GetTextValue(TraceString, Key), Field);
 }
 
 void ReadParam(const QString& TraceString, const QString& Key, quint8& Field)
 {
-    paramvalues::readWhole(TraceString, Key, Field);
+    ReadNumber(DecodeMod::GetTextValue(TraceString, Key), Field);
 }
 
 void ReadParam(const QString& TraceString, const QString& Key, qint16& Field)
 {
-    paramvalues::readWhole(TraceString, Key, Field);
+    ReadNumber(DecodeMod::GetTextValue(TraceString, Key), Field);
 }
 
 void ReadParam(const QString& TraceString, const QString& Key, qint32& Field)
 {
-    paramvalues::readWhole(TraceString, Key, Field);
+    ReadNumber(DecodeMod::GetTextValue(TraceString, Key), Field);
 }
 
 } // namespace sondrel

@@ -51,9 +51,9 @@ void addOffsetLines(PlotState& state)
 void readOffsetKeys(PM_Record& record, const QString& traceText)
 {
     record.PowerOffsetStatus = KeyText(traceText, "Power Offset Status");
-    ReadKeyValue(traceText, "Power Offset:", record.PowerOffset);
+    ReadParam(traceText, "Power Offset:", record.PowerOffset);
     record.PowerRelativeStatus = KeyText(traceText, "Power Relative Status");
-    ReadKeyValue(traceText, "Power Relative:", record.PowerRelative);
+    ReadParam(traceText, "Power Relative:", record.PowerRelative);
     record.AveragingLevel = KeyText(traceText, "RMS Averaging Level");
     record.PowerZeroStatus = KeyText(traceText, "Power Zero Status");
 }
@@ -67,32 +67,32 @@ QString standardName(QByteArrayView buffer)
 void readPowerMeterKeys(PlotState& state, const QString& traceText)
 {
     PM_Record& record = state.PM_Record = {};
-    ReadKeyValue(traceText, "Power Meter Mode", record.MeterMode);
-    ReadKeyValue(traceText, "Power Meter Unit", record.MeterUnit);
-    ReadKeyValue(traceText, "Start Frequency", record.StartFrequency);
-    ReadKeyValue(traceText, "Stop Frequency", record.StopFrequency);
-    ReadKeyValue(traceText, "Center Freq", record.CenterFreq);
-    ReadKeyValue(traceText, "Freq Span", record.FreqSpan);
+    ReadParam(traceText, "Power Meter Mode", record.MeterMode);
+    ReadParam(traceText, "Power Meter Unit", record.MeterUnit);
+    ReadParam(traceText, "Start Frequency", record.StartFrequency);
+    ReadParam(traceText, "Stop Frequency", record.StopFrequency);
+    ReadParam(traceText, "Center Freq", record.CenterFreq);
+    ReadParam(traceText, "Freq Span", record.FreqSpan);
     readOffsetKeys(record, traceText);
     record.ExternalRefStatus = KeyText(traceText, "External Ref Status");
-    ReadKeyValue(traceText, "External Ref Freq", record.ExternalRefFreq);
+    ReadParam(traceText, "External Ref Freq", record.ExternalRefFreq);
     record.SignalStandard = KeyText(traceText, "Signal Standard:");
     // A channel written as "N/A" reads back as none.
     record.ChannelSelection = DecodeMod::TextToChannel(KeyText(traceText, "Channel Selection"));
     ReadPositionKeys(traceText, record.GPSLatitude, record.GPSLongitude, record.GPSAltitude);
     record.SignalStandardLinkType = KeyText(traceText, "Signal Standard Link Type:");
-    ReadKeyValue(traceText, "Power Meter Reading", record.Reading);
+    ReadParam(traceText, "Power Meter Reading", record.Reading);
     WritePMETParams(state);
 }
 
 void readPowerMonitorKeys(PlotState& state, const QString& traceText)
 {
     PM_Record& record = state.PM_Record = {};
-    ReadKeyValue(traceText, "Power Monitor Mode", record.MeterMode);
-    ReadKeyValue(traceText, "Power Monitor Unit", record.MeterUnit);
+    ReadParam(traceText, "Power Monitor Mode", record.MeterMode);
+    ReadParam(traceText, "Power Monitor Unit", record.MeterUnit);
     readOffsetKeys(record, traceText);
     ReadPositionKeys(traceText, record.GPSLatitude, record.GPSLongitude, record.GPSAltitude);
-    ReadKeyValue(traceText, "Power Monitor Reading", record.Reading);
+    ReadParam(traceText, "Power Monitor Reading", record.Reading);
     WritePMONParams(state);
 }
 

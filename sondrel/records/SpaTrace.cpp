@@ -1,5 +1,5 @@
 #include "AnalyserTraces.h"
-#include "KindTextLoad.h"
+#include "KindTextLines.h"
 #include "Numbers.h"
 #include "ParamFields.h"
 #include "PlotCore.h"
@@ -173,10 +173,17 @@ void readRecord(PlotState& s, const QString& text)
     visitFields(r, ParamLineReader(text));
     const int points = std::min<int>(s.Record_Header.DataPoints, SpaPointCapacity);
     for (int i = 0; i < points; ++i) {
-        if (const std::optional<float> level
-            = ParamLineReader::single(DecodeMod::GetTextValue(text, pointKey(i))))
+        if (const std::optional<float> level = SingleNumber(DecodeMod::GetTextValue(text, pointKey(i))))
             r.Levels[i] = *level;
     }
+}
+
+// A loaded file's trace: the slot, then its parameter lines, then the screen.
+void showLoaded(PlotCore& Core)
+{
+    FillSPASlot(Core);
+    WriteSPAParams(Core.state());
+    Core.RedrawTrace();
 }
 
 } // namespace spatrace
@@ -222,7 +229,7 @@ void ShowSPATrace(PlotCore& Core)
 
 bool LoadSPAText(PlotCore& Core, const QString& TraceString, const QString& Path)
 {
-    return LoadKindText(Core, TraceString, Path, {spatrace::readRecord, FillSPASlot, WriteSPAParams});
+    return LoadKindText(Core, TraceString, Path, spatrace::readRecord, spatrace::showLoaded);
 }
 
 void PlotCore::LoadSPAText(const QString& TraceString, const QString& path)

@@ -1,5 +1,5 @@
 #include "AnalyserTraces.h"
-#include "KindTextLoad.h"
+#include "KindTextLines.h"
 #include "Numbers.h"
 #include "ParamFields.h"
 #include "PlotCore.h"
@@ -122,13 +122,21 @@ void readRecord(PlotState& s, const QString& text)
         QStringList values;
         if (DecodeMod::GetTextList(text, pointKey(i), values) != 1)
             continue;
-        const std::optional<float> y = ParamLineReader::single(values[0]);
-        const std::optional<float> x = ParamLineReader::single(values[1]);
+        const std::optional<float> y = SingleNumber(values[0]);
+        const std::optional<float> x = SingleNumber(values[1]);
         if (y && x) {
             r.Y[i] = *y;
             r.X[i] = *x;
         }
     }
+}
+
+// A loaded file's trace: the slot, then its parameter lines, then the screen.
+void showLoaded(PlotCore& Core)
+{
+    FillVNASlot(Core);
+    WriteVNAParams(Core.state());
+    Core.RedrawTrace();
 }
 
 } // namespace vnatrace
@@ -179,7 +187,7 @@ void ShowVNATrace(PlotCore& Core)
 
 bool LoadVNAText(PlotCore& Core, const QString& TraceString, const QString& Path)
 {
-    return LoadKindText(Core, TraceString, Path, {vnatrace::readRecord, FillVNASlot, WriteVNAParams});
+    return LoadKindText(Core, TraceString, Path, vnatrace::readRecord, vnatrace::showLoaded);
 }
 
 void PlotCore::LoadVNAText(const QString& TraceString, const QString& path)

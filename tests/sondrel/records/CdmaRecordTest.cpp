@@ -275,7 +275,7 @@ TEST_F(CdmaText, ANewerVersionGivenToTheOlderLoaderIsReadByTheNewerOne)
     EXPECT_EQ(older.state().lstParameters.size(), 8 + 565);
 }
 
-TEST_F(CdmaText, AFileWrittenWithACommaForTheDecimalPointKeepsItsGeneration)
+TEST_F(CdmaText, AFileSavedUnderACommaLocaleWritesPointsAndKeepsItsGeneration)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -285,7 +285,7 @@ TEST_F(CdmaText, AFileWrittenWithACommaForTheDecimalPointKeepsItsGeneration)
     const bool ok = loaded.LoadCDMAText(text, {});
     QLocale::setDefault(before);
     ASSERT_TRUE(ok);
-    EXPECT_TRUE(text.contains(u"\r\nPilot Scan Power 8:\t0,5\r\n"));
+    EXPECT_TRUE(text.contains(u"\r\nPilot Scan Power 8:\t0.5\r\n")) << "files hold numbers with a point";
     EXPECT_DOUBLE_EQ(loaded.state().CDMA_Record.Version, 3.2) << "the version is the instrument's text";
     EXPECT_FLOAT_EQ(loaded.state().CDMA_Record.PilotScanPower[7], 0.5f);
     EXPECT_EQ(loaded.state().lstParameters.size(), 8 + 577);
