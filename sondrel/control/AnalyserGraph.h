@@ -3,12 +3,34 @@
 #include "PictureBoxModel.h"
 #include "PlotState.h"
 
+#include <array>
+
 // The graph that the VNA and SPA analyser screens share: the axis range from the zoom
 // or slot 0, the box's scale, the curves of the six slots, the dotted ten-by-ten grid over them
 // and the markers.
 namespace sondrel {
 
 class PlotCore;
+
+// The range a graph shows: the zoom rectangle while zoomed in (widened to the smallest zoom),
+// else slot 0's extents across and the fixed Y range or, when automatic or unusable, slot 0's;
+// a range of no height is opened to two units around its value.
+struct GraphRange
+{
+    float XMin = 0.0f;
+    float XMax = 0.0f;
+    float YMin = 0.0f;
+    float YMax = 0.0f;
+};
+GraphRange ChooseGraphRange(const PlotCore& Core);
+
+// Straight segments through the points of every slot of two points or more, slot n in
+// Colours[n]; a segment with an end that is not a finite number is left out.
+void DrawSlotCurves(
+    const PlotState& State, picturebox::PictureBoxModel& Box, const std::array<qint32, SlotCount>& Colours);
+
+// Dotted lines across the box at From, From + (To - From) / 10, ... while not above To.
+void DrawGridRows(float From, float To, qint32 Colour, picturebox::PictureBoxModel& Box);
 
 // The left edge, rounded, that centres the text over the graph box, measured in the holder's
 // font; a text wider than the box starts left of it.

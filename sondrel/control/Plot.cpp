@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "PictureBox.h"
+#include "PlotListWindow.h"
 
 #include <QResizeEvent>
 
@@ -20,6 +21,7 @@ Plot::Plot(QWidget* parent)
             addWindow(*box, holderWindow);
     }
     addWindow(boxes.ParamBox, surface);
+    eventList_ = std::make_unique<PlotListWindow>(boxes.lstiden, boxes.surface, surface);
 
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(surface);
@@ -31,6 +33,7 @@ Plot::Plot(QWidget* parent)
 Plot::~Plot()
 {
     // Children first: each window lets go of its model before the models go.
+    eventList_.reset();
     while (!windows_.empty())
         windows_.pop_back();
 }
@@ -300,6 +303,7 @@ void Plot::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     core_.setPixelSize(event->size());
+    eventList_->sync();
     Refresh();
 }
 

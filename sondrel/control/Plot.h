@@ -16,6 +16,8 @@ class PictureBox;
 
 namespace sondrel {
 
+class PlotListWindow;
+
 // The trace-view control as a host embeds it: a window over PlotCore with the control's
 // properties and methods reachable by name through Qt's meta-object, and its events as
 // signals. Keys typed on the control itself reach the host; keys on its graph boxes do not.
@@ -120,6 +122,7 @@ private:
 
     PlotCore core_;
     std::vector<std::unique_ptr<picturebox::PictureBox>> windows_;
+    std::unique_ptr<PlotListWindow> eventList_;
 };
 
 } // namespace sondrel

@@ -105,6 +105,42 @@ PlotBoxes::PlotBoxes()
     ParamBox.setFontName(QStringLiteral("Arial"));
 }
 
+void PlotListBox::clear()
+{
+    lines_.clear();
+    changed();
+}
+
+void PlotListBox::addLine(const QString& text, qint32 color)
+{
+    lines_.push_back({text, color});
+    changed();
+}
+
+void PlotListBox::move(double left, double top, double width, double height)
+{
+    place_ = QRectF(left, top, width, height);
+    changed();
+}
+
+void PlotListBox::setBackColor(qint32 color)
+{
+    backColor_ = color;
+    changed();
+}
+
+void PlotListBox::setVisible(bool visible)
+{
+    visible_ = visible;
+    changed();
+}
+
+void PlotListBox::changed() const
+{
+    if (listener_)
+        listener_();
+}
+
 picturebox::PictureBoxModel& PlotBoxes::holder(Holder which)
 {
     return const_cast<picturebox::PictureBoxModel&>(std::as_const(*this).holder(which));

@@ -3,17 +3,46 @@
 #include "PictureBoxModel.h"
 #include "PlotState.h"
 
-#include <QStringList>
+#include <QRectF>
+#include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace sondrel {
 
-// A hidden list box of the control: its lines and whether a screen shows it.
-struct PlotListBox
+// A list box of the control: its place in the control's user units, its back colour, its lines
+// each in its own colour (0x00BBGGRR), and whether a screen shows it. The control's window
+// mirrors it through the change listener.
+class PlotListBox
 {
-    QStringList lines;
-    bool visible = false;
+public:
+    struct Line
+    {
+        QString text;
+        qint32 color = 0;
+    };
+
+    const std::vector<Line>& lines() const { return lines_; }
+    void clear();
+    void addLine(const QString& text, qint32 color);
+    const QRectF& place() const { return place_; }
+    void move(double left, double top, double width, double height);
+    qint32 backColor() const { return backColor_; }
+    void setBackColor(qint32 color);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+private:
+    void changed() const;
+
+    std::vector<Line> lines_;
+    QRectF place_;
+    qint32 backColor_ = 0xFFFFFF;
+    bool visible_ = false;
+    std::function<void()> listener_;
 };
 
 // The drawing surfaces of the control with their designed properties: the control's own

@@ -1,4 +1,5 @@
 #include "AnalyserScreens.h"
+#include "CellularScreens.h"
 #include "PlotCore.h"
 
 #include <initializer_list>
@@ -24,6 +25,9 @@ const std::vector<ScreenRow>& screenTable()
         {16, DrawVNAScreen},
         {17, DrawVNAScreen},
         {48, DrawSPAScreen},
+        {144, DrawCDMAScreen},
+        {145, DrawGSMScreen},
+        {148, DrawGPSTesterScreen},
     };
     return rows;
 }
@@ -56,7 +60,7 @@ void PlotCore::RedrawTrace()
     b.SpectroHolder.setVisible(mode == 87);
     b.GPSiDENHolder.setVisible(mode == 148);
     b.idenHolder.setVisible(mode == 147);
-    b.lstiden.visible = mode == 148;
+    b.lstiden.setVisible(mode == 148);
 
     for (const plotredraw::ScreenRow& row : plotredraw::screenTable()) {
         if (row.kind == mode) {

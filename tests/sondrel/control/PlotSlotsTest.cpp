@@ -83,7 +83,7 @@ TEST_P(PlotRedraw, ShowsExactlyTheHolderOfTheKind)
     for (const picturebox::PictureBoxModel* holder : core.boxes().holders())
         EXPECT_EQ(holder->visible(), holder->name() == QLatin1String(c.holder))
             << holder->name().toStdString();
-    EXPECT_EQ(core.boxes().lstiden.visible, c.mode == 148);
+    EXPECT_EQ(core.boxes().lstiden.visible(), c.mode == 148);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlotRedraw,
