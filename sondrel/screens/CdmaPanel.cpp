@@ -1,6 +1,6 @@
+#include "CellularColours.h"
 #include "CellularLevels.h"
 #include "CellularScreens.h"
-#include "Color.h"
 #include "PlotCore.h"
 #include "ScreenTexts.h"
 #include "SystemColors.h"
@@ -13,11 +13,8 @@ namespace sondrel {
 namespace cdmapanel {
 
 using picturebox::PictureBoxModel;
+using namespace cellularcolours;
 
-constexpr qint32 HeaderCyan = ui::rgb(172, 255, 255);
-constexpr qint32 BodyYellow = ui::rgb(255, 255, 200);
-constexpr qint32 Red = ui::rgb(255, 0, 0);
-constexpr qint32 Blue = ui::rgb(0, 0, 255);
 constexpr qint32 OverTheAirOption = 0x01;
 constexpr qint32 RfOption = 0x02;
 constexpr qint32 SummarySize = 14;
@@ -84,22 +81,22 @@ void drawTableFrames(PlotCore& core, bool nineEntries)
         }
     } p {core};
     if (nineEntries) {
-        PlotCore::DrawParamTable2(10, 10, 7, 18, 90, 240, 300, 0, HeaderCyan, BodyYellow, box);
+        PlotCore::DrawParamTable2(10, 10, 7, 18, 90, 240, 300, 0, LabelCyan, ValueYellow, box);
         p.print(QStringLiteral("PN"), 35, 12, 8, 0);
         p.print(QStringLiteral("Pilot Scan Results"), 175, 12, 8, 1);
         p.print(QStringLiteral("Tau (us)"), 245, 12, 8, 0);
         p.print(QStringLiteral("Power"), 305, 12, 8, 0);
-        PlotCore::DrawParamTable(10, 140, 4, 18, 90, 240, 0, HeaderCyan, BodyYellow, box);
+        PlotCore::DrawParamTable(10, 140, 4, 18, 90, 240, 0, LabelCyan, ValueYellow, box);
         p.print(QStringLiteral("Tau (us)"), 30, 142, 8, 0);
         p.print(QStringLiteral("Multipath"), 175, 142, 8, 1);
         p.print(QStringLiteral("Power"), 283, 142, 8, 0);
         return;
     }
-    PlotCore::DrawParamTable(10, 10, 4, 24, 90, 260, 0, HeaderCyan, BodyYellow, box);
+    PlotCore::DrawParamTable(10, 10, 4, 24, 90, 260, 0, LabelCyan, ValueYellow, box);
     p.print(QStringLiteral("PN"), 35, 12, 14, 0);
     p.print(QStringLiteral("Pilot Scan Results"), 175, 12, 14, 1);
     p.print(QStringLiteral("Ec/Io"), 283, 12, 14, 0);
-    PlotCore::DrawParamTable(10, 120, 4, 24, 90, 260, 0, HeaderCyan, BodyYellow, box);
+    PlotCore::DrawParamTable(10, 120, 4, 24, 90, 260, 0, LabelCyan, ValueYellow, box);
     p.print(QStringLiteral("Tau (us)"), 15, 122, 14, 0);
     p.print(QStringLiteral("Multipath"), 175, 122, 14, 1);
     p.print(QStringLiteral("Ec/Io"), 283, 122, 14, 0);
@@ -168,7 +165,7 @@ void drawBars(Panel& p, const std::vector<Row>& rows)
 
 void drawSummary(PlotCore& core, const CdmaRecord& r, bool overTheAir, bool rf)
 {
-    PlotCore::DrawParamTable(10, 230, 10, 24, 196, 0, 0, HeaderCyan, BodyYellow, core.boxes().ParamBox);
+    PlotCore::DrawParamTable(10, 230, 10, 24, 196, 0, 0, LabelCyan, ValueYellow, core.boxes().ParamBox);
     const QString na = QStringLiteral("N/A");
     const bool untriggered = r.SearchMode == QLatin1String("Untriggered");
     const struct

@@ -1,8 +1,8 @@
 #include "AnalyserGraph.h"
+#include "CellularColours.h"
 #include "CellularFrame.h"
 #include "CellularScreens.h"
 #include "CodeMarkerText.h"
-#include "Color.h"
 #include "Numbers.h"
 #include "PlotCore.h"
 #include "RfMath.h"
@@ -18,11 +18,8 @@ namespace sondrel {
 namespace cdmascreen {
 
 using picturebox::PictureBoxModel;
+using namespace cellularcolours;
 
-constexpr qint32 Black = 0;
-constexpr qint32 Red = ui::rgb(255, 0, 0);
-constexpr qint32 Blue = ui::rgb(0, 0, 255);
-constexpr qint32 Yellow = ui::rgb(255, 255, 0);
 constexpr qint32 TextSize = 10;
 constexpr qint32 SmallValueSize = 12;
 constexpr qint32 LevelNameSize = 9;

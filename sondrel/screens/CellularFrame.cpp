@@ -1,7 +1,7 @@
 #include "CellularFrame.h"
 
 #include "AnalyserGraph.h"
-#include "Color.h"
+#include "CellularColours.h"
 #include "PlotCore.h"
 #include "ScreenTexts.h"
 
@@ -9,8 +9,6 @@ namespace sondrel {
 namespace cellularframe {
 
 constexpr qint32 TitleSize = 10;
-constexpr qint32 ReadoutYellow = ui::rgb(255, 255, 200);
-constexpr qint32 Black = 0;
 
 } // namespace cellularframe
 
@@ -25,8 +23,8 @@ void DrawCellularTitle(PlotCore& Core, picturebox::PictureBoxModel& Holder,
 
 void DrawReadoutArea(picturebox::PictureBoxModel& Holder)
 {
-    using cellularframe::Black;
-    Holder.filledBox(0, 360, 600, 480, cellularframe::ReadoutYellow);
+    using cellularcolours::Black;
+    Holder.filledBox(0, 360, 600, 480, cellularcolours::ValueYellow);
     Holder.line(0, 360, 600, 360, Black);
     Holder.line(0, 420, 600, 420, Black);
     Holder.line(183, 360, 183, 480, Black);

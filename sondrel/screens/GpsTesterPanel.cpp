@@ -1,13 +1,13 @@
+#include "CellularColours.h"
 #include "CellularScreens.h"
-#include "Color.h"
 #include "PlotCore.h"
 #include "ScreenTexts.h"
 
 namespace sondrel {
 namespace gpstesterpanel {
 
-constexpr qint32 LabelCyan = ui::rgb(172, 255, 255);
-constexpr qint32 ValueYellow = ui::rgb(255, 255, 200);
+using namespace cellularcolours;
+
 constexpr float RowSize = 16;
 constexpr qint32 NarrowValue = 150;
 constexpr qint32 NoLimit = 0;

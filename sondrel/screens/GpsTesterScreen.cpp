@@ -1,5 +1,6 @@
+#include "AnalyserGraph.h"
+#include "CellularColours.h"
 #include "CellularScreens.h"
-#include "Color.h"
 #include "Numbers.h"
 #include "PlotCore.h"
 
@@ -9,10 +10,8 @@ namespace sondrel {
 namespace gpstesterscreen {
 
 using picturebox::PictureBoxModel;
+using namespace cellularcolours;
 
-constexpr qint32 Black = 0;
-constexpr qint32 White = 0xFFFFFF;
-constexpr qint32 Red = ui::rgb(255, 0, 0);
 constexpr qint32 ListGreen = ui::rgb(0, 255, 0);
 constexpr qint32 TitleSize = 12;
 constexpr qint32 TextSize = 10;
@@ -31,12 +30,8 @@ void DrawGPSTesterScreen(PlotCore& Core)
     PictureBoxModel& holder = Core.boxes().GPSiDENHolder;
     PictureBoxModel& box = Core.boxes().GPSiDENBox;
     PlotListBox& list = Core.boxes().lstiden;
-    holder.setAutoRedraw(true);
-    box.setAutoRedraw(true);
+    StartAnalyserScreen(holder, box);
     list.setVisible(true);
-    box.cls();
-    holder.cls();
-    box.changed();
     box.setDrawStyle(picturebox::DrawStyle::Solid);
     holder.setVisible(true);
     holder.setBackColor(Black);

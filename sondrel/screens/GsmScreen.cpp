@@ -1,7 +1,7 @@
 #include "AnalyserGraph.h"
+#include "CellularColours.h"
 #include "CellularFrame.h"
 #include "CellularScreens.h"
-#include "Color.h"
 #include "Numbers.h"
 #include "PlotCore.h"
 #include "ScreenTexts.h"
@@ -13,10 +13,8 @@ namespace sondrel {
 namespace gsmscreen {
 
 using picturebox::PictureBoxModel;
+using namespace cellularcolours;
 
-constexpr qint32 Black = 0;
-constexpr qint32 Blue = ui::rgb(0, 0, 255);
-constexpr qint32 Yellow = ui::rgb(255, 255, 0);
 constexpr qint32 MaskBlue = ui::rgb(160, 200, 255);
 constexpr qint32 TextSize = 10;
 constexpr qint32 ValueSize = 30;
