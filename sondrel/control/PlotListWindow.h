@@ -3,10 +3,9 @@
 #include "PictureBoxModel.h"
 #include "PlotBoxes.h"
 
+#include <QListWidget>
 #include <QPointer>
-
-class QListWidget;
-class QWidget;
+#include <QWidget>
 
 namespace sondrel {
 

@@ -147,11 +147,11 @@ void drawBars(Panel& p, const std::vector<Row>& rows)
     const double unitsPerDb = (BarRight - BarLeft) / (double(strongest) + 30.0);
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const float power = p.record.PilotScanPower[rows[n].entry];
+        if (!std::isfinite(power))
+            continue;
         float level = 0.0f;
         PlotCore::MaxSingle(power, p.layout.floor, level);
         const double end = std::max(BarLeft, BarRight + unitsPerDb * (double(level) - strongest));
-        if (!std::isfinite(end))
-            continue;
         qint32 colour = Red;
         if (p.layout.coloured) {
             if (power == strongest)

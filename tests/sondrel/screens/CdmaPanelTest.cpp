@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,6 +172,15 @@ TEST_F(CdmaPanel, ATableWithoutAScaleDrawsNoBarsButItsTexts)
     show(record);
     EXPECT_EQ(bars().size(), 3u) << "only the multipath table";
     EXPECT_EQ(texts(panel()).count(QStringLiteral("-30.00")), 3);
+    EXPECT_NE(text("Meas Occ BW"), nullptr);
+}
+
+TEST_F(CdmaPanel, APowerThatIsNotANumberDrawsNoBarButThePanel)
+{
+    show(cdmaRecord("3.20"));
+    state().CDMA_Record.PilotScanPower[4] = std::nanf("");
+    core_.RedrawTrace();
+    EXPECT_EQ(bars().size(), 8u);
     EXPECT_NE(text("Meas Occ BW"), nullptr);
 }
 

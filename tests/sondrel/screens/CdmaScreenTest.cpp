@@ -261,4 +261,30 @@ TEST_F(CdmaScreen, MarkerValuesReplaceTheReadouts)
     EXPECT_EQ(holderText("Rho"), nullptr);
 }
 
+TEST_F(CdmaScreen, ALevelThatIsNotANumberDrawsNoBar)
+{
+    show(cdmaRecord());
+    state().Trace_Slots[0].Y[5] = std::nanf("");
+    core_.RedrawTrace();
+    EXPECT_EQ(barColour(5), -1);
+    EXPECT_NE(barColour(6), -1);
+    EXPECT_EQ(ofColour(graph(), Primitive::Kind::Line, ui::rgb(200, 200, 200)).size(), 11u);
+}
+
+class ScreenTextsOnTheRfView : public CdmaScreen
+{
+protected:
+    ~ScreenTextsOnTheRfView() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(ScreenTextsOnTheRfView, NumbersTakeTheUsersDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    show(cdmaRecord().u8(81, 4).u32(59, 900000000));
+    const Primitive* ppm = holderText("0,25");
+    ASSERT_NE(ppm, nullptr);
+    EXPECT_EQ(ppm->from, QPointF(190, 440));
+    EXPECT_NE(holderText("-0,50"), nullptr);
+}
+
 } // namespace
