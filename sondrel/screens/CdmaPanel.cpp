@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace sondrel {
@@ -56,6 +57,11 @@ Layout nineEntryLayout()
         {{0, 164, 160, 174}, {1, 182, 178, 192}, {2, 200, 196, 210}}};
 }
 
+void printText(PlotCore& core, const QString& shown, qint32 x, qint32 y, float size, qint32 align)
+{
+    core.PrintParamText(shown, x, y, size, align, 0, -1);
+}
+
 struct Panel
 {
     PlotCore& core;
@@ -65,41 +71,39 @@ struct Panel
 
     void print(const QString& shown, qint32 x, qint32 y, float size, qint32 align)
     {
-        core.PrintParamText(shown, x, y, size, align, 0, -1);
+        printText(core, shown, x, y, size, align);
     }
 };
+
+// A heading of a table: at X, or centred on it (align 1).
+struct Heading
+{
+    const char* text;
+    qint32 x;
+    qint32 align;
+};
+
+void drawHeadings(PlotCore& core, qint32 y, float size, std::initializer_list<Heading> headings)
+{
+    for (const Heading& heading : headings)
+        printText(core, QLatin1String(heading.text), heading.x, y, size, heading.align);
+}
 
 void drawTableFrames(PlotCore& core, bool nineEntries)
 {
     PictureBoxModel& box = core.boxes().ParamBox;
-    struct
-    {
-        PlotCore& core;
-        void print(const QString& shown, qint32 x, qint32 y, float size, qint32 align)
-        {
-            core.PrintParamText(shown, x, y, size, align, 0, -1);
-        }
-    } p {core};
     if (nineEntries) {
         PlotCore::DrawParamTable2(10, 10, 7, 18, 90, 240, 300, 0, LabelCyan, ValueYellow, box);
-        p.print(QStringLiteral("PN"), 35, 12, 8, 0);
-        p.print(QStringLiteral("Pilot Scan Results"), 175, 12, 8, 1);
-        p.print(QStringLiteral("Tau (us)"), 245, 12, 8, 0);
-        p.print(QStringLiteral("Power"), 305, 12, 8, 0);
+        drawHeadings(core, 12, 8,
+            {{"PN", 35, 0}, {"Pilot Scan Results", 175, 1}, {"Tau (us)", 245, 0}, {"Power", 305, 0}});
         PlotCore::DrawParamTable(10, 140, 4, 18, 90, 240, 0, LabelCyan, ValueYellow, box);
-        p.print(QStringLiteral("Tau (us)"), 30, 142, 8, 0);
-        p.print(QStringLiteral("Multipath"), 175, 142, 8, 1);
-        p.print(QStringLiteral("Power"), 283, 142, 8, 0);
+        drawHeadings(core, 142, 8, {{"Tau (us)", 30, 0}, {"Multipath", 175, 1}, {"Power", 283, 0}});
         return;
     }
     PlotCore::DrawParamTable(10, 10, 4, 24, 90, 260, 0, LabelCyan, ValueYellow, box);
-    p.print(QStringLiteral("PN"), 35, 12, 14, 0);
-    p.print(QStringLiteral("Pilot Scan Results"), 175, 12, 14, 1);
-    p.print(QStringLiteral("Ec/Io"), 283, 12, 14, 0);
+    drawHeadings(core, 12, 14, {{"PN", 35, 0}, {"Pilot Scan Results", 175, 1}, {"Ec/Io", 283, 0}});
     PlotCore::DrawParamTable(10, 120, 4, 24, 90, 260, 0, LabelCyan, ValueYellow, box);
-    p.print(QStringLiteral("Tau (us)"), 15, 122, 14, 0);
-    p.print(QStringLiteral("Multipath"), 175, 122, 14, 1);
-    p.print(QStringLiteral("Ec/Io"), 283, 122, 14, 0);
+    drawHeadings(core, 122, 14, {{"Tau (us)", 15, 0}, {"Multipath", 175, 1}, {"Ec/Io", 283, 0}});
 }
 
 // The first column: PN offsets in the pilot-scan rows, delays in microseconds in the multipath

@@ -96,7 +96,7 @@ TEST_F(CellularUse, ACdmaFileSwitchesBetweenItsViews)
     EXPECT_FLOAT_EQ(shown.Trace_Slots[0].Y[3], shown.CDMA_Record.CDPPower[3]);
 }
 
-TEST_F(CellularUse, AGsmFileOpensInItsSlotViewAndTurnsToTheSpectrum)
+TEST_F(CellularUse, AGsmFileOpensInItsSlotViewAndTurnsToTheFrequencyView)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
     const QString path = savedFile(cellularfixtures::gsmRecord().bytes(), "bts62.GSM");
