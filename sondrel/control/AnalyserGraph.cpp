@@ -1,8 +1,8 @@
 #include "AnalyserGraph.h"
 
-#include "ChartMod.h"
 #include "Numbers.h"
 #include "PlotCore.h"
+#include "ValueRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ template<typename DrawLine> void drawGridLines(float from, float to, DrawLine dr
     }
 }
 
-void drawGrid(const GraphRange& r, qint32 colour, PictureBoxModel& box)
+void drawGrid(const AxisRange& r, qint32 colour, PictureBoxModel& box)
 {
     box.setDrawStyle(picturebox::DrawStyle::Dot);
     drawGridLines(r.XMin, r.XMax, [&](float x) { box.line(x, r.YMin, x, r.YMax, colour); });
@@ -43,24 +43,9 @@ void drawGrid(const GraphRange& r, qint32 colour, PictureBoxModel& box)
 
 } // namespace analysergraph
 
-GraphRange ChooseGraphRange(const PlotCore& Core)
+AxisRange ChooseGraphRange(const PlotCore& Core)
 {
-    const PlotState& s = Core.state();
-    GraphRange r;
-    if (s.Zoom_Mode && s.Zoom_X2 > s.Zoom_X1) {
-        r = {s.Zoom_X1, s.Zoom_X2, s.Zoom_Y1, s.Zoom_Y2};
-        Core.EnforceMinZoom(r.XMin, r.XMax, r.YMin, r.YMax);
-    } else {
-        bool valid = false;
-        Core.GetSlotExtents(r.XMin, r.XMax, r.YMin, r.YMax, valid);
-        if (valid && (s.Auto_Scale_Y || s.Y_Scale_Min >= s.Y_Scale_Max)) {
-            float step = 0.0f;
-            ChartMod::NiceScale(r.YMin, r.YMax, step, s.Auto_Scale_Y);
-        } else {
-            r.YMin = s.Y_Scale_Min;
-            r.YMax = s.Y_Scale_Max;
-        }
-    }
+    AxisRange r = ZoomOrSlotRange(Core);
     // A range of no height cannot be a scale: show the value in the middle of two units.
     if (r.YMin == r.YMax) {
         r.YMin -= 1.0f;
@@ -111,7 +96,7 @@ void StartAnalyserScreen(picturebox::PictureBoxModel& Holder, picturebox::Pictur
 void FinishAnalyserScreen(
     PlotCore& Core, picturebox::PictureBoxModel& Holder, picturebox::PictureBoxModel& Box, MarkerSet& Markers)
 {
-    const GraphRange r = ChooseGraphRange(Core);
+    const AxisRange r = ChooseGraphRange(Core);
     if (r.XMin == r.XMax)
         return;
     // Half a percent free after the last point; values grow upwards.

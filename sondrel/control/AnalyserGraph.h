@@ -2,6 +2,7 @@
 
 #include "PictureBoxModel.h"
 #include "PlotState.h"
+#include "ValueRange.h"
 
 #include <array>
 
@@ -15,14 +16,7 @@ class PlotCore;
 // The range a graph shows: the zoom rectangle while zoomed in (widened to the smallest zoom),
 // else slot 0's extents across and the fixed Y range or, when automatic or unusable, slot 0's;
 // a range of no height is opened to two units around its value.
-struct GraphRange
-{
-    float XMin = 0.0f;
-    float XMax = 0.0f;
-    float YMin = 0.0f;
-    float YMax = 0.0f;
-};
-GraphRange ChooseGraphRange(const PlotCore& Core);
+AxisRange ChooseGraphRange(const PlotCore& Core);
 
 // Straight segments through the points of every slot of two points or more, slot n in
 // Colours[n]; a segment with an end that is not a finite number is left out.

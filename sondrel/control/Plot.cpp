@@ -3,7 +3,9 @@
 #include "Color.h"
 #include "PictureBox.h"
 #include "PlotListWindow.h"
+#include "Twips.h"
 
+#include <QMetaObject>
 #include <QResizeEvent>
 
 namespace sondrel {
@@ -28,6 +30,22 @@ Plot::Plot(QWidget* parent)
     connect(surface, &picturebox::PictureBox::KeyDown, this, &Plot::KeyDown);
     connect(surface, &picturebox::PictureBox::KeyPress, this, &Plot::KeyPress);
     connect(surface, &picturebox::PictureBox::KeyUp, this, &Plot::KeyUp);
+    // Queued: the host's refit lays the control out and draws it anew, which must not happen
+    // inside the drawing that asked.
+    core_.setHostWidthRequest([this](double twips) {
+        QMetaObject::invokeMethod(
+            this, [this, twips] { askHostForWidth(twips); }, Qt::QueuedConnection);
+    });
+}
+
+void Plot::askHostForWidth(double twips)
+{
+    QWidget* host = parentWidget();
+    if (!host)
+        return;
+    const int width = ui::twipsToPixels(twips);
+    if (host->width() != width)
+        host->resize(width, host->height());
 }
 
 Plot::~Plot()
@@ -238,6 +256,11 @@ void Plot::LoadEvDOText(const QString& TraceString, const QString& path)
 void Plot::LoadEvDOText_v320_above(const QString& TraceString, const QString& path)
 {
     shown(core_.LoadEvDOText_v320_above(TraceString, path));
+}
+
+void Plot::LoadiDen_Tester_Text(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadiDen_Tester_Text(TraceString, path));
 }
 
 void Plot::SetEvDOCDPView(const QString& Mode)

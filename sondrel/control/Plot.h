@@ -96,6 +96,7 @@ public:
     Q_INVOKABLE void menuCDMABitReverse_Click();
     Q_INVOKABLE void LoadEvDOText(const QString& TraceString, const QString& path);
     Q_INVOKABLE void LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadiDen_Tester_Text(const QString& TraceString, const QString& path);
     Q_INVOKABLE void SetEvDOCDPView(const QString& Mode);
     Q_INVOKABLE void SetEvDORFSpectrumView(const QString& Mode);
     Q_INVOKABLE void menuEvDOCDPMAC_Click();
@@ -119,6 +120,8 @@ private:
     // Repaints the windows after an accepted trace; passes the result on.
     bool shown(bool accepted);
     void addWindow(picturebox::PictureBoxModel& model, QWidget* parent);
+    // A screen's wish for the host's width, once the drawing that made it is over.
+    void askHostForWidth(double twips);
 
     PlotCore core_;
     std::vector<std::unique_ptr<picturebox::PictureBox>> windows_;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace sondrel {
@@ -103,6 +104,7 @@ public:
     // Each reads the keys of its own generation.
     bool LoadEvDOText(const QString& TraceString, const QString& path);
     bool LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
+    bool LoadiDen_Tester_Text(const QString& TraceString, const QString& path);
     // The upload record of a trace file, or of the shown trace for an empty name; "" when no
     // builder applies.
     QString GetUpLoadTrace(const QString& TraceName) const;
@@ -132,6 +134,14 @@ public:
     void DrawMarkerValues(const MarkerSet& Markers);
     void EnforceMinZoom(float& X1, float& X2, float& Y1, float& Y2) const;
 
+    // The host window: a screen asks it to take a width in twips; the control's window passes
+    // the request on to its parent, and a control without one asks nobody.
+    void setHostWidthRequest(std::function<void(double Twips)> Request)
+    {
+        hostWidthRequest_ = std::move(Request);
+    }
+    void RequestHostWidth(double Twips) const;
+
 private:
     // Slot 0's points from the GSM curve of the view, on the GSM scale.
     void setGsmView(qint16 View);
@@ -141,6 +151,7 @@ private:
 
     PlotState state_;
     PlotBoxes boxes_;
+    std::function<void(double Twips)> hostWidthRequest_;
 };
 
 } // namespace sondrel

@@ -127,6 +127,12 @@ float PlotCore::GetDisplayScale() const
         std::min(pixels.width() / surface.scaleWidth(), pixels.height() / surface.scaleHeight()));
 }
 
+void PlotCore::RequestHostWidth(double Twips) const
+{
+    if (hostWidthRequest_)
+        hostWidthRequest_(Twips);
+}
+
 void PlotCore::SetScaledFont(picturebox::PictureBoxModel& Box, float Size, bool Underline) const
 {
     Box.setFontSize(ui::TwipsPerPixel / 15.0 * Size * GetDisplayScale());

@@ -1,5 +1,6 @@
 #include "AnalyserScreens.h"
 #include "CellularScreens.h"
+#include "IdenScreens.h"
 #include "PlotCore.h"
 
 #include <initializer_list>
@@ -27,6 +28,7 @@ const std::vector<ScreenRow>& screenTable()
         {48, DrawSPAScreen},
         {144, DrawCDMAScreen},
         {145, DrawGSMScreen},
+        {147, DrawiDENScreen},
         {148, DrawGPSTesterScreen},
     };
     return rows;

@@ -2,6 +2,7 @@
 
 #include "KindTextLines.h"
 #include "Numbers.h"
+#include "PlotCore.h"
 #include "RecordHeader.h"
 #include "RecordReaders.h"
 #include "TextFields.h"
@@ -244,6 +245,11 @@ void WriteiDENParams(PlotState& State)
 bool LoadiDen_Tester_Text(PlotCore& Core, const QString& TraceString, const QString& TracePath)
 {
     return LoadKindText(Core, TraceString, TracePath, idenrecord::readIdenKeys, RedrawRecord);
+}
+
+bool PlotCore::LoadiDen_Tester_Text(const QString& TraceString, const QString& path)
+{
+    return sondrel::LoadiDen_Tester_Text(*this, TraceString, path);
 }
 
 } // namespace sondrel

@@ -240,7 +240,7 @@ void drawReadouts(Screen& s)
 // The bars of every slot: each position in the colour of the Walsh code shown there, cleared
 // above its level, with a separator where that code starts a channel. A position whose code lies
 // past the record's codes has nothing to show and is left out.
-void drawHistogram(PlotCore& core, PictureBoxModel& box, const GraphRange& range)
+void drawHistogram(PlotCore& core, PictureBoxModel& box, const AxisRange& range)
 {
     const PlotState& state = core.state();
     const CdmaRecord& r = state.CDMA_Record;
@@ -281,7 +281,7 @@ void drawMarkers(PlotCore& core, PictureBoxModel& box)
 bool drawGraph(PlotCore& core, PictureBoxModel& box)
 {
     PlotState& state = core.state();
-    const GraphRange range = ChooseGraphRange(core);
+    const AxisRange range = ChooseGraphRange(core);
     if (range.XMin == range.XMax)
         return false;
     const double across = double(range.XMax) - range.XMin;

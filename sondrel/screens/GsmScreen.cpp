@@ -108,7 +108,7 @@ void DrawGSMScreen(PlotCore& Core)
     drawReadouts(Core, holder);
     Core.SetScaledFont(holder, TextSize, false);
 
-    const GraphRange range = ChooseGraphRange(Core);
+    const AxisRange range = ChooseGraphRange(Core);
     if (range.XMin == range.XMax)
         return;
     box.setScale(range.XMin, range.YMax, range.XMin + (double(range.XMax) - range.XMin) * 1.005, range.YMin);
