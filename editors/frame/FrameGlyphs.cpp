@@ -88,6 +88,11 @@ void draw(QPainter& p, const QString& key)
         p.setBrush(QColor(200, 200, 200));
         p.drawRect(QRectF(7.5, 2.5, 6, 4));
         page(p, QRectF(10.5, 9.5, 10, 12));
+    } else if (key == QLatin1String("Add")) {
+        page(p, QRectF(3.5, 2.5, 13, 19));
+        p.setPen(QPen(QColor(30, 140, 60), 3));
+        p.drawLine(QPointF(17, 11), QPointF(17, 21));
+        p.drawLine(QPointF(12, 16), QPointF(22, 16));
     } else if (key == QLatin1String("Upload") || key == QLatin1String("Query")) {
         transfer(p, key == QLatin1String("Upload"));
     }

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace childlayout {
 namespace {
@@ -75,6 +76,35 @@ void arrangeIcons(QMdiArea* area)
     const QList<QPoint> places = iconRow(area->viewport()->rect(), icons.first()->size(), int(icons.size()));
     for (qsizetype i = 0; i < icons.size(); ++i)
         icons[i]->move(places[i]);
+}
+
+void addWindowMenuEntries(QMenu& window, QMdiArea* area)
+{
+    QObject::connect(window.addAction(QStringLiteral("&Cascade")), &QAction::triggered, area,
+        &QMdiArea::cascadeSubWindows);
+    QObject::connect(window.addAction(QStringLiteral("Tile &Horizontal")), &QAction::triggered, area,
+        [area] { tileHorizontally(area); });
+    QObject::connect(window.addAction(QStringLiteral("Tile &Vertical")), &QAction::triggered, area,
+        [area] { tileVertically(area); });
+    QObject::connect(window.addAction(QStringLiteral("&Arrange Icons")), &QAction::triggered, area,
+        [area] { arrangeIcons(area); });
+    QAction* windowList = window.addSeparator();
+    QMenu* menu = &window;
+    QObject::connect(menu, &QMenu::aboutToShow, area, [menu, area, windowList] {
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = actions.indexOf(windowList) + 1; i < actions.size(); ++i)
+            delete actions[i];
+        const QList<QMdiSubWindow*> children = area->subWindowList();
+        windowList->setVisible(!children.isEmpty());
+        for (int i = 0; i < children.size(); ++i) {
+            QMdiSubWindow* child = children[i];
+            QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+            entry->setCheckable(true);
+            entry->setChecked(child == area->activeSubWindow());
+            QObject::connect(
+                entry, &QAction::triggered, area, [area, child] { area->setActiveSubWindow(child); });
+        }
+    });
 }
 
 } // namespace childlayout

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QMdiArea;
+class QMenu;
 
 // The arrangements of the client area's child windows that the Window menu offers beside
 // the cascade.
@@ -27,5 +28,9 @@ QList<QPoint> iconRow(const QRect& area, QSize iconSize, int count);
 void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);
 void arrangeIcons(QMdiArea* area);
+
+// Fills a Window menu: Cascade, Tile Horizontal, Tile Vertical and Arrange Icons, then a list
+// of the open child windows, rebuilt each time the menu opens, the active one ticked.
+void addWindowMenuEntries(QMenu& window, QMdiArea* area);
 
 } // namespace childlayout

@@ -1,0 +1,79 @@
+#include "SignalCheck.h"
+
+#include <optional>
+
+namespace pellaro {
+
+namespace tablecheck {
+
+constexpr double HighestFrequency = 9000;
+
+void warn(QString& text, const QString& name, const QString& message)
+{
+    text += QStringLiteral("Warning:\t") + name + u'\t' + message + QStringLiteral("\r\n");
+}
+
+void rangeTests(QString& text, const SignalStandardEntry& record)
+{
+    if (record.UplinkStartFreq < 0 || record.UplinkStartFreq > HighestFrequency)
+        warn(text, record.Name, QStringLiteral("Start frequency appears out of range."));
+    if (record.DownlinkFreq < 0 || record.DownlinkFreq > HighestFrequency)
+        warn(text, record.Name, QStringLiteral("Stop frequency appears out of range."));
+    if (record.StartChannel > record.StopChannel)
+        warn(text, record.Name, QStringLiteral("Stop channel is less than start channel."));
+    if (record.StartChannel < 0)
+        warn(text, record.Name, QStringLiteral("Start channel is less than zero."));
+    if (record.StopChannel < 0)
+        warn(text, record.Name, QStringLiteral("Stop channel is less than zero."));
+}
+
+// A standard without sub-bands is tested on its own values, like a group's.
+void groupTests(QString& text, const QString& name, const SignalStandardEntry& standard)
+{
+    if (standard.Step <= 0)
+        warn(text, name, QStringLiteral("Step size may be out of range."));
+    if (standard.Spacing <= 0)
+        warn(text, name, QStringLiteral("Spacing may be out of range."));
+    if (standard.Bandwidth <= 0)
+        warn(text, name, QStringLiteral("Bandwidth may be out of range."));
+}
+
+} // namespace tablecheck
+
+QString Check_Table(SignalTable& table, const QStringList& listedNames)
+{
+    QString text;
+    if (table.SS_Count > SS_MAX_RECORDS) {
+        table.SS_Count = SS_MAX_RECORDS;
+        tablecheck::warn(text, QStringLiteral("Table Error"),
+            QStringLiteral("Number of table entries exceeds maximum limit. Table truncated."));
+    }
+    std::optional<SignalStandardEntry> standard;
+    int remaining = 0;
+    int letter = 0;
+    for (int i = 0; i < table.SS_Count; ++i) {
+        SignalStandardEntry& record = table.SS_Table[i];
+        if (record.Subbands >= 1) {
+            standard = record;
+            remaining = record.Subbands;
+            letter = 0;
+        } else if (standard && remaining > 0) {
+            record.Name = subbandName(standard->Name, letter++);
+            record.Bandwidth = standard->Bandwidth;
+            record.Spacing = standard->Spacing;
+            record.Step = standard->Step;
+            --remaining;
+        } else {
+            standard.reset();
+        }
+        tablecheck::rangeTests(text, record);
+        tablecheck::groupTests(text, record.Name, standard ? *standard : record);
+    }
+    for (qsizetype j = 0; j + 1 < listedNames.size(); ++j) {
+        if (listedNames.indexOf(listedNames[j], j + 1) > 0)
+            tablecheck::warn(text, listedNames[j], QStringLiteral("Duplicate Signal Standard name."));
+    }
+    return text;
+}
+
+} // namespace pellaro

@@ -1,0 +1,608 @@
+#include "frmMain.h"
+
+#include "frmDocument.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <ChildWindowLayout.h>
+#include <FileDialog.h>
+#include <FrameGlyphs.h>
+#include <Launcher.h>
+#include <MessageBox.h>
+#include <SettingsStore.h>
+#include <ToolbarImageList.h>
+#include <Twips.h>
+#include <WaitCursor.h>
+
+namespace pellaro {
+
+namespace mainwindow {
+
+const QString Settings = QStringLiteral("Settings");
+const QString TableFilter = QStringLiteral("All Files (*.*)|*.*|Signal Standard Files(*.sig)|*.sig");
+const QString ReportFilter = QStringLiteral("All Files (*.*)|*.*|Report Files(*.htm)|*.htm");
+const QString DefaultTable = QStringLiteral("Sorvanic.dgc");
+const QString HelpFile = QStringLiteral("pellaro.hlp");
+constexpr int PaneHeight = 855;
+constexpr int DocumentWidth = 9500;
+constexpr int DocumentHeight = 5600;
+constexpr int DocumentMinimumWidth = 5200;
+constexpr int DocumentMinimumHeight = 2800;
+constexpr int LayoutPeriodMs = 200;
+// The name and the message of a warning line stand at these tab stops, in dialog units.
+constexpr int NameStop = 40;
+constexpr int MessageStop = 160;
+
+QString setting(const QString& key, const QString& fallback)
+{
+    return settings::GetSetting(frmMain::Title, Settings, key, fallback);
+}
+
+int numberSetting(const QString& key, int fallback)
+{
+    bool number = false;
+    const double value = setting(key, QString::number(fallback)).trimmed().toDouble(&number);
+    return number ? qRound(value) : fallback;
+}
+
+void saveSetting(const QString& key, int value)
+{
+    settings::SaveSetting(frmMain::Title, Settings, key, QString::number(value));
+}
+
+bool isUntitled(const QString& caption)
+{
+    return caption.startsWith(QStringLiteral("Untitled"));
+}
+
+bool isReadOnly(const QString& caption)
+{
+    return caption.contains(QStringLiteral("(Read-Only)"), Qt::CaseInsensitive);
+}
+
+// Draws a warning line's TAB-separated fields at the list's two tab stops.
+class WarningLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QStringList fields = plain.text.split(u'\t');
+        plain.text.clear();
+        QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        const double unit = option.fontMetrics.averageCharWidth() / 4.0;
+        const QList<int> stops {0, qRound(NameStop * unit), qRound(MessageStop * unit)};
+        painter->save();
+        painter->setPen(plain.palette.color(
+            option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QRect area = option.rect.adjusted(3, 0, 0, 0);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const int left = i < stops.size() ? stops[i] : stops.last();
+            const int right = i + 1 < stops.size() && i + 1 < fields.size() ? stops[i + 1] : area.width();
+            painter->drawText(QRect(area.left() + left, area.top(), right - left, area.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, fields[i]);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace mainwindow
+
+const QString frmMain::Title = QStringLiteral("Pellaro");
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+    , area_(new QMdiArea)
+    , ResizeTimer_(new QTimer(this))
+{
+    setWindowTitle(Title);
+    buildMenus();
+    buildToolbar();
+    buildWarningsPane();
+    buildStatusBar();
+    restorePlacement();
+    Comm_Port_ = qint16(mainwindow::numberSetting(QStringLiteral("CommPort"), 1));
+    Baud_Rate_ = mainwindow::setting(QStringLiteral("BaudRate"), QStringLiteral("9600"));
+    ResizeTimer_->setSingleShot(true);
+    ResizeTimer_->setInterval(mainwindow::LayoutPeriodMs);
+    connect(ResizeTimer_, &QTimer::timeout, this, &frmMain::layOutWarnings);
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (auto* document = window ? qobject_cast<frmDocument*>(window->widget()) : nullptr)
+            document->activated();
+    });
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::start()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    openSlot(slots_.Free_Document_Slot(true), QStringLiteral("Untitled 1"));
+    Show_Recent_Files();
+    show();
+}
+
+frmDocument* frmMain::activeDocument() const
+{
+    QMdiSubWindow* active = area_->activeSubWindow();
+    if (!active && !area_->subWindowList().isEmpty())
+        active = area_->subWindowList().constLast();
+    return active ? qobject_cast<frmDocument*>(active->widget()) : nullptr;
+}
+
+frmDocument* frmMain::openSlot(int slot, const QString& caption)
+{
+    auto* document = static_cast<frmDocument*>(slots_.document(slot));
+    if (!document) {
+        document = new frmDocument(*this);
+        document->setSlot(slot);
+        slots_.setDocument(slot, document);
+        connect(document, &frmDocument::edited, this,
+            [this, document] { slots_.state(document->slot()).Modified = true; });
+        connect(document, &frmDocument::closeRequested, this, [this, document](bool& allow) {
+            allow = allowClose(*document);
+            if (!allow)
+                return;
+            slots_.state(document->slot()).Free = true;
+            slots_.setDocument(document->slot(), nullptr);
+            Warnings(QString(), -1);
+        });
+        QMdiSubWindow* window = area_->addSubWindow(document);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setMinimumSize(
+            ui::twipsSize(mainwindow::DocumentMinimumWidth, mainwindow::DocumentMinimumHeight));
+        window->resize(ui::twipsSize(mainwindow::DocumentWidth, mainwindow::DocumentHeight));
+    }
+    document->setWindowTitle(caption);
+    slots_.state(slot).Modified = false;
+    document->show();
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(document->parentWidget()));
+    return document;
+}
+
+void frmMain::New_Document()
+{
+    Untitled_Count_ = qint16(Untitled_Count_ == 0 ? 2 : Untitled_Count_ + 1);
+    openSlot(slots_.Free_Document_Slot(true), QStringLiteral("Untitled %1").arg(Untitled_Count_));
+}
+
+void frmMain::Open_Dialog()
+{
+    ui::FileDialogRequest request;
+    request.filter = mainwindow::TableFilter;
+    request.filterIndex = 2;
+    request.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer | ui::cdlOFNLongNames;
+    const ui::FileDialogResult chosen = ui::ShowOpen(request);
+    if (chosen.cancelled || chosen.files.isEmpty() || chosen.files.first().isEmpty())
+        return;
+    Open_List_File(chosen.files.first());
+    Update_Recent_Files(chosen.files.first());
+}
+
+void frmMain::Open_List_File(const QString& path)
+{
+    QFile test(path);
+    if (!test.open(QIODevice::ReadOnly)) {
+        ui::MsgBox(QStringLiteral("Can't open file: ") + path);
+        return;
+    }
+    test.close();
+    const WaitCursor busy;
+    const int slot = slots_.Free_Document_Slot(false);
+    frmDocument* document = openSlot(slot, path);
+    if (!document->LoadSigStandards(path))
+        document->parentWidget()->close();
+}
+
+QString frmMain::SaveAs_Dialog(const QString& name, const QString& kind)
+{
+    ui::FileDialogRequest request;
+    request.fileName = name;
+    request.filter = kind == QStringLiteral(".sig") ? mainwindow::TableFilter : mainwindow::ReportFilter;
+    request.filterIndex = 2;
+    request.flags
+        = ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer | ui::cdlOFNLongNames;
+    const ui::FileDialogResult chosen = ui::ShowSave(request);
+    return chosen.cancelled || chosen.files.isEmpty() ? QString() : chosen.files.first();
+}
+
+void frmMain::Update_Recent_Files(const QString& path)
+{
+    recentfiles::update(
+        {Title, QStringLiteral("Recent Files")}, [this](int entry) { return recentEntries_[entry]; }, path);
+}
+
+void frmMain::Show_Recent_Files()
+{
+    recentfiles::show(
+        {Title, QStringLiteral("Recent Files")}, [this](int entry) { return recentEntries_[entry]; });
+}
+
+void frmMain::fileClose()
+{
+    if (QMdiSubWindow* active = area_->activeSubWindow(); active && slots_.Any_Document_Open())
+        active->close();
+}
+
+bool frmMain::saveDocument(frmDocument& document, const QString& path)
+{
+    const bool saved = document.SaveSignalStandards(path);
+    slots_.state(document.slot()).Modified = !saved;
+    return saved;
+}
+
+void frmMain::fileSave()
+{
+    frmDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open())
+        return;
+    const QString caption = document->windowTitle();
+    const QString path = mainwindow::isReadOnly(caption) || mainwindow::isUntitled(caption)
+        ? SaveAs_Dialog(QString(), QStringLiteral(".sig"))
+        : caption;
+    if (!path.isEmpty())
+        saveDocument(*document, path);
+}
+
+void frmMain::fileSaveAs()
+{
+    frmDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open())
+        return;
+    const QString caption = document->windowTitle();
+    const QString proposed = mainwindow::isUntitled(caption) ? QStringLiteral("Untitled.sig")
+        : mainwindow::isReadOnly(caption)                    ? QString()
+                                                             : caption;
+    const QString path = SaveAs_Dialog(proposed, QStringLiteral(".sig"));
+    if (path.isEmpty())
+        return;
+    saveDocument(*document, path);
+    Update_Recent_Files(path);
+}
+
+void frmMain::loadDefaultTable()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(mainwindow::DefaultTable);
+    if (QFileInfo::exists(path))
+        Open_List_File(path);
+}
+
+bool frmMain::allowClose(frmDocument& document)
+{
+    if (!slots_.state(document.slot()).Modified)
+        return true;
+    const QString caption = document.windowTitle();
+    const int answer = ui::MsgBox(QStringLiteral("The contents in [") + caption
+            + QStringLiteral("] has changed.\r\nDo you want to save the changes?"),
+        ui::vbYesNoCancel | ui::vbExclamation, windowTitle());
+    if (answer == ui::vbCancel)
+        return false;
+    if (answer == ui::vbNo)
+        return true;
+    const QString path = mainwindow::isReadOnly(caption) ? SaveAs_Dialog(QString(), QStringLiteral(".sig"))
+        : mainwindow::isUntitled(caption)
+        ? SaveAs_Dialog(QStringLiteral("untitled.sig"), QStringLiteral(".sig"))
+        : caption;
+    // A refused or failed save keeps the window open with its changes.
+    return !path.isEmpty() && saveDocument(document, path);
+}
+
+void frmMain::onDocument(void (frmDocument::*command)())
+{
+    if (frmDocument* document = activeDocument(); document && slots_.Any_Document_Open())
+        (document->*command)();
+}
+
+void frmMain::editCut()
+{
+    if (frmDocument* document = activeDocument(); document && slots_.Any_Document_Open())
+        document->CopyCut(true);
+}
+
+void frmMain::editCopy()
+{
+    if (frmDocument* document = activeDocument(); document && slots_.Any_Document_Open())
+        document->CopyCut(false);
+}
+
+void frmMain::editPaste()
+{
+    onDocument(&frmDocument::Paste);
+}
+
+void frmMain::editNewStandard()
+{
+    onDocument(&frmDocument::InsertBlank);
+}
+
+void frmMain::showHelp()
+{
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(mainwindow::HelpFile);
+    if (!launcher::openHelpFile(file))
+        ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
+}
+
+QString frmMain::statusPanel(int panel) const
+{
+    return panels_[panel - 1]->text();
+}
+
+void frmMain::setStatusPanel(int panel, const QString& text)
+{
+    panels_[panel - 1]->setText(text);
+}
+
+void frmMain::Warnings(const QString& sWarnings, int index)
+{
+    if (Warnings_Busy_)
+        return;
+    Warnings_Busy_ = true;
+    const int remembered = lstWarnings_->currentRow();
+    lstWarnings_->clear();
+    QStringList lines = sWarnings.split(QStringLiteral("\r\n"));
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    lstWarnings_->addItems(lines);
+    const int count = lstWarnings_->count();
+    setStatusPanel(2, QStringLiteral(" %1 warnings.").arg(count));
+    if (remembered < count && index == -1)
+        lstWarnings_->setCurrentRow(remembered);
+    else if (index < count)
+        lstWarnings_->setCurrentRow(index);
+    Warnings_Busy_ = false;
+}
+
+void frmMain::warningClicked()
+{
+    if (Warnings_Busy_)
+        return;
+    const int row = lstWarnings_->currentRow();
+    setStatusPanel(2, QStringLiteral(" %1 of %2 warnings.").arg(row + 1).arg(lstWarnings_->count()));
+    const QStringList fields
+        = lstWarnings_->currentItem() ? lstWarnings_->currentItem()->text().split(u'\t') : QStringList();
+    if (fields.size() < 2)
+        return;
+    if (frmDocument* document = activeDocument())
+        document->FindSSEntry(fields[1]);
+}
+
+void frmMain::layOutWarnings()
+{
+    const int splitterHeight = 3;
+    lblSplitter_->setGeometry(-width(), 0, 3 * width(), splitterHeight);
+    lstWarnings_->setGeometry(
+        0, splitterHeight, WarningHolder_->width(), WarningHolder_->height() - splitterHeight);
+    ResizeTimer_->start();
+}
+
+void frmMain::dragSplitter(int mouseY)
+{
+    const int paneBottom = WarningHolder_->mapTo(this, QPoint(0, WarningHolder_->height())).y();
+    const int wanted = paneBottom - mouseY;
+    const int highest = height() / 3;
+    const int lowest = 2 * statusBar()->height();
+    WarningHolder_->setFixedHeight(wanted > highest ? highest : wanted <= lowest ? lowest : wanted);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layOutWarnings();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblSplitter_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        dragSplitter(lblSplitter_->mapTo(this, release->position().toPoint()).y());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (slots_.Any_Document_Open()) {
+        event->ignore();
+        return;
+    }
+    saveSettings();
+    event->accept();
+}
+
+void frmMain::restorePlacement()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const int screenWidth = qRound(ui::pixelsToTwips(screen.width()));
+    const int screenHeight = qRound(ui::pixelsToTwips(screen.height()));
+    move(ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainLeft"), screenWidth / 20)),
+        ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainTop"), screenHeight / 20)));
+    resize(
+        ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainWidth"), qRound(screenWidth * 0.6))),
+        ui::twipsToPixels(
+            mainwindow::numberSetting(QStringLiteral("MainHeight"), qRound(screenHeight * 0.6))));
+    if (mainwindow::numberSetting(QStringLiteral("MainState"), 0) == 2)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void frmMain::saveSettings()
+{
+    if (!isMinimized()) {
+        const QRect placed = isMaximized() ? normalGeometry() : geometry();
+        mainwindow::saveSetting(QStringLiteral("MainLeft"), qRound(ui::pixelsToTwips(pos().x())));
+        mainwindow::saveSetting(QStringLiteral("MainTop"), qRound(ui::pixelsToTwips(pos().y())));
+        mainwindow::saveSetting(QStringLiteral("MainWidth"), qRound(ui::pixelsToTwips(placed.width())));
+        mainwindow::saveSetting(QStringLiteral("MainHeight"), qRound(ui::pixelsToTwips(placed.height())));
+        mainwindow::saveSetting(QStringLiteral("MainState"), isMaximized() ? 2 : 0);
+    }
+    mainwindow::saveSetting(QStringLiteral("CommPort"), Comm_Port_);
+    settings::SaveSetting(Title, mainwindow::Settings, QStringLiteral("BaudRate"), Baud_Rate_);
+}
+
+void frmMain::buildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption, auto command,
+                         const char* shortcut = nullptr) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (shortcut)
+            action->setShortcut(QKeySequence(QLatin1String(shortcut)));
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    add(file, "mnuFileNew", QStringLiteral("&New"), &frmMain::New_Document, "Ctrl+N");
+    add(file, "mnuFileOpen", QStringLiteral("&Open"), &frmMain::Open_Dialog, "Ctrl+O");
+    QAction* close = add(file, "mnuFileClose", QStringLiteral("&Close"), &frmMain::fileClose);
+    file->addSeparator();
+    QAction* save = add(file, "mnuFileSave", QStringLiteral("&Save"), &frmMain::fileSave, "Ctrl+S");
+    QAction* saveAs = add(file, "mnuFileSaveAs", QStringLiteral("Save &As..."), &frmMain::fileSaveAs);
+    file->addSeparator();
+    add(file, "menuFileDefault", QStringLiteral("Load &Default Table"), &frmMain::loadDefaultTable);
+    recentEntries_[0] = file->addSeparator();
+    for (int entry = 1; entry <= recentfiles::EntryCount; ++entry) {
+        QAction* recent = file->addAction(QString());
+        recent->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(entry));
+        connect(recent, &QAction::triggered, this, [this, recent] {
+            Open_List_File(recentfiles::pathOf(recent));
+            Show_Recent_Files();
+        });
+        recentEntries_[entry] = recent;
+    }
+    for (QAction* recent : recentEntries_)
+        recent->setVisible(false);
+    file->addSeparator();
+    add(file, "mnuFileExit", QStringLiteral("E&xit"), &QWidget::close);
+    connect(file, &QMenu::aboutToShow, this, [this, close, save, saveAs] {
+        for (QAction* entry : {close, save, saveAs})
+            entry->setEnabled(slots_.Any_Document_Open());
+    });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* cut = add(edit, "mnuEditCut", QStringLiteral("Cu&t"), &frmMain::editCut, "Ctrl+X");
+    QAction* copy = add(edit, "mnuEditCopy", QStringLiteral("&Copy"), &frmMain::editCopy, "Ctrl+C");
+    QAction* paste = add(edit, "mnuEditPaste", QStringLiteral("&Paste"), &frmMain::editPaste, "Ctrl+V");
+    edit->addSeparator();
+    QAction* added = add(edit, "menuEditNewPellaro", QStringLiteral("&New Signal Standard"),
+        &frmMain::editNewStandard, "Ctrl+W");
+    connect(edit, &QMenu::aboutToShow, this, [this, cut, copy, paste, added] {
+        for (QAction* entry : {cut, copy, paste, added})
+            entry->setEnabled(slots_.Any_Document_Open());
+    });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    const auto toggle = [this, view](const char* name, const QString& caption, auto shown) {
+        QAction* action = view->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        connect(
+            view, &QMenu::aboutToShow, action, [action, shown] { action->setChecked(shown()->isVisible()); });
+        connect(action, &QAction::triggered, this, [shown] { shown()->setVisible(!shown()->isVisible()); });
+    };
+    toggle(
+        "mnuOptionToolbar", QStringLiteral("&Toolbar"), [this] { return static_cast<QWidget*>(toolbar_); });
+    toggle("mnuOptionStatusBar", QStringLiteral("Status &Bar"),
+        [this] { return static_cast<QWidget*>(statusBar()); });
+    toggle("mnuViewWarnings", QStringLiteral("&Warnings"), [this] { return WarningHolder_; });
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("mnuWindow"));
+    childlayout::addWindowMenuEntries(*window, area_);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::showHelp);
+    add(help, "mnuHelpSearch", QStringLiteral("&Search For Help On..."), &frmMain::showHelp);
+}
+
+void frmMain::buildToolbar()
+{
+    toolbar_ = addToolBar(QStringLiteral("ToolBar"));
+    toolbar_->setObjectName(QStringLiteral("ToolBar"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(ToolbarImageList::Edge, ToolbarImageList::Edge));
+    const auto button = [this](const QString& key, const QString& tip, auto command) {
+        QAction* action = toolbar_->addAction(frameglyphs::picture(key), tip);
+        action->setObjectName(QStringLiteral("btn") + key);
+        connect(action, &QAction::triggered, this, command);
+    };
+    button(QStringLiteral("New"), QStringLiteral("New file"), &frmMain::New_Document);
+    button(QStringLiteral("Open"), QStringLiteral("Open"), &frmMain::Open_Dialog);
+    button(QStringLiteral("Save"), QStringLiteral("Save"), &frmMain::fileSave);
+    toolbar_->addSeparator();
+    button(QStringLiteral("Cut"), QStringLiteral("Cut"), &frmMain::editCut);
+    button(QStringLiteral("Copy"), QStringLiteral("Copy"), &frmMain::editCopy);
+    button(QStringLiteral("Paste"), QStringLiteral("Paste"), &frmMain::editPaste);
+    toolbar_->addSeparator();
+    button(QStringLiteral("Add"), QStringLiteral("Add a new Signal Standard"), &frmMain::editNewStandard);
+}
+
+void frmMain::buildWarningsPane()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(area_, 1);
+    WarningHolder_ = new QWidget(central);
+    WarningHolder_->setObjectName(QStringLiteral("WarningHolder"));
+    WarningHolder_->setFixedHeight(ui::twipsToPixels(mainwindow::PaneHeight));
+    column->addWidget(WarningHolder_);
+    setCentralWidget(central);
+
+    lblSplitter_ = new QLabel(WarningHolder_);
+    lblSplitter_->setObjectName(QStringLiteral("lblSplitter"));
+    lblSplitter_->setCursor(Qt::SizeVerCursor);
+    lblSplitter_->setFrameShape(QFrame::HLine);
+    lblSplitter_->installEventFilter(this);
+    lstWarnings_ = new QListWidget(WarningHolder_);
+    lstWarnings_->setObjectName(QStringLiteral("lstWarnings"));
+    lstWarnings_->setItemDelegate(new mainwindow::WarningLineDelegate(lstWarnings_));
+    connect(lstWarnings_, &QListWidget::itemSelectionChanged, this, &frmMain::warningClicked);
+}
+
+void frmMain::buildStatusBar()
+{
+    for (int panel = 0; panel < 2; ++panel) {
+        panels_[panel] = new QLabel(statusBar());
+        panels_[panel]->setObjectName(QStringLiteral("sbStatusBar%1").arg(panel + 1));
+    }
+    panels_[1]->setMinimumWidth(
+        panels_[1]->fontMetrics().horizontalAdvance(QStringLiteral(" 200 of 200 warnings.")));
+    statusBar()->addWidget(panels_[0], 1);
+    statusBar()->addPermanentWidget(panels_[1]);
+}
+
+} // namespace pellaro

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "SignalTable.h"
+
+#include <QMainWindow>
+
+#include <DocumentSlots.h>
+#include <RecentFileList.h>
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QTimer;
+class QToolBar;
+
+namespace pellaro {
+
+class frmDocument;
+
+// Pellaro's main window: the document windows, the menus and toolbar that run the table
+// commands on the active one, the warnings pane at the bottom and the two-panel status bar.
+// It keeps the document slots, the recent files, the port choice and its own placement.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static const QString Title;
+
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: "Untitled 1" in slot 1, the recent files, the window shown.
+    void start();
+
+    editorframe::DocumentSlots& documentSlots() { return slots_; }
+    SignalShared& shared() { return shared_; }
+    QMdiArea& area() { return *area_; }
+    frmDocument* activeDocument() const;
+    qint16 commPort() const { return Comm_Port_; }
+    QString baudRate() const { return Baud_Rate_; }
+
+    QListWidget& lstWarnings() { return *lstWarnings_; }
+    QLabel& lblSplitter() { return *lblSplitter_; }
+    QWidget& WarningHolder() { return *WarningHolder_; }
+    QString statusPanel(int panel) const;
+    void setStatusPanel(int panel, const QString& text);
+
+    // Shows a warnings text in the pane and selects item index (-1 keeps the selection).
+    void Warnings(const QString& sWarnings, int index);
+
+    // The commands of the menus and the toolbar.
+    void New_Document();
+    void Open_Dialog();
+    void fileClose();
+    void fileSave();
+    void fileSaveAs();
+    void loadDefaultTable();
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void editNewStandard();
+    void showHelp();
+
+    void Open_List_File(const QString& path);
+    // The path to save under, "" when cancelled; kind ".sig" for a table, another for a report.
+    QString SaveAs_Dialog(const QString& name, const QString& kind);
+    void Update_Recent_Files(const QString& path);
+    void Show_Recent_Files();
+
+    // A document's close question; false keeps it open.
+    bool allowClose(frmDocument& document);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildWarningsPane();
+    void buildStatusBar();
+    void restorePlacement();
+    void saveSettings();
+    void layOutWarnings();
+    void dragSplitter(int mouseY);
+    void warningClicked();
+    frmDocument* openSlot(int slot, const QString& caption);
+    bool saveDocument(frmDocument& document, const QString& path);
+    void onDocument(void (frmDocument::*command)());
+
+    editorframe::DocumentSlots slots_;
+    SignalShared shared_;
+    QMdiArea* area_;
+    QToolBar* toolbar_ = nullptr;
+    QWidget* WarningHolder_ = nullptr;
+    QLabel* lblSplitter_ = nullptr;
+    QListWidget* lstWarnings_ = nullptr;
+    std::array<QLabel*, 2> panels_ {};
+    QTimer* ResizeTimer_;
+    std::array<QAction*, recentfiles::EntryCount + 1> recentEntries_ {};
+    bool Warnings_Busy_ = false;
+    qint16 Untitled_Count_ = 0;
+    qint16 Comm_Port_ = 1;
+    QString Baud_Rate_;
+};
+
+} // namespace pellaro
