@@ -135,7 +135,8 @@ frmDocument::frmDocument(frmMain& main)
         chooser->resize(ui::twipsSize(documentlayout::ChooserWidth, 315));
     for (QToolButton* button : {spinUp_, spinDown_}) {
         // The spinner steps the count shown in the entry box, which keeps the focus.
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFocusProxy(txtEntry_);
         button->setAutoRaise(false);
     }
     spinUp_->setArrowType(Qt::UpArrow);
@@ -146,7 +147,7 @@ frmDocument::frmDocument(frmMain& main)
 
     setUpGrids();
     connectGrids();
-    resize(ui::twipsSize(9500, 5600));
+    resize(designedSize());
 }
 
 void frmDocument::setUpGrids()
@@ -186,6 +187,8 @@ void frmDocument::setUpGrids()
     details.setColWidth(0, margin + documentlayout::textTwips(*GridDetails_, details.textMatrix(5, 0)));
     details.setColWidth(1, 24 * documentlayout::textTwips(*GridDetails_, QStringLiteral("H")));
     GridDetails_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The value of the name is the cell a new window starts on.
+    details.select(0, 1, 0, 1);
 
     grid::GridModel& bands = GridBands_->cells();
     bands.setCols(int(documentlayout::BandHeadings.size()));
@@ -274,6 +277,30 @@ void frmDocument::markSelectedStandard()
     GridList_->setRedraw(true);
 }
 
+int frmDocument::listWidth() const
+{
+    const grid::GridModel& list = GridList_->cells();
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8 + ui::twipsToPixels(list.colWidth(0))
+        + ui::twipsToPixels(list.colWidth(1));
+}
+
+QSize frmDocument::designedSize() const
+{
+    const grid::GridModel& details = GridDetails_->cells();
+    // The margins around and between the grids, the grids' frames and the window's frame.
+    const int frames = 3 * documentlayout::Margin + 4 * GridDetails_->frameWidth() + 8;
+    const grid::GridModel& bands = GridBands_->cells();
+    int bandsWidth = GridBands_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int col = 0; col < bands.cols(); ++col)
+        bandsWidth += ui::twipsToPixels(bands.colWidth(col));
+    const int needed = listWidth()
+        + std::max(
+            ui::twipsToPixels(details.colWidth(0)) + ui::twipsToPixels(details.colWidth(1)), bandsWidth)
+        + frames;
+    const QSize designed = ui::twipsSize(9500, 5600);
+    return {std::max(designed.width(), needed), designed.height()};
+}
+
 void frmDocument::resizeEvent(QResizeEvent* event)
 {
     EditorDocument::resizeEvent(event);
@@ -281,11 +308,9 @@ void frmDocument::resizeEvent(QResizeEvent* event)
         return;
     const int mx = documentlayout::Margin;
     const int my = documentlayout::Margin;
-    const grid::GridModel& list = GridList_->cells();
-    const int listWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8
-        + ui::twipsToPixels(list.colWidth(0)) + ui::twipsToPixels(list.colWidth(1));
-    GridList_->setGeometry(mx, my, listWidth, height() - 2 * my);
-    const int detailsLeft = mx + listWidth + mx;
+    const int list = listWidth();
+    GridList_->setGeometry(mx, my, list, height() - 2 * my);
+    const int detailsLeft = mx + list + mx;
     GridDetails_->setGeometry(
         detailsLeft, my, width() - detailsLeft - mx, ui::twipsToPixels(documentlayout::DetailsHeight));
     const int bandsTop = GridDetails_->geometry().bottom() + 1 + my;

@@ -41,8 +41,6 @@ const QString ReportFilter = QStringLiteral("All Files (*.*)|*.*|Report Files(*.
 const QString DefaultTable = QStringLiteral("Sorvanic.dgc");
 const QString HelpFile = QStringLiteral("pellaro.hlp");
 constexpr int PaneHeight = 855;
-constexpr int DocumentWidth = 9500;
-constexpr int DocumentHeight = 5600;
 constexpr int DocumentMinimumWidth = 5200;
 constexpr int DocumentMinimumHeight = 2800;
 constexpr int LayoutPeriodMs = 200;
@@ -138,10 +136,11 @@ frmMain::~frmMain() = default;
 
 void frmMain::start()
 {
+    // The window is shown and placed before its first document, which takes its place in it.
+    show();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     openSlot(slots_.Free_Document_Slot(true), QStringLiteral("Untitled 1"));
     Show_Recent_Files();
-    show();
 }
 
 frmDocument* frmMain::activeDocument() const
@@ -173,7 +172,7 @@ frmDocument* frmMain::openSlot(int slot, const QString& caption)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setMinimumSize(
             ui::twipsSize(mainwindow::DocumentMinimumWidth, mainwindow::DocumentMinimumHeight));
-        window->resize(ui::twipsSize(mainwindow::DocumentWidth, mainwindow::DocumentHeight));
+        window->resize(document->designedSize());
     }
     document->setWindowTitle(caption);
     slots_.state(slot).Modified = false;
@@ -379,13 +378,14 @@ void frmMain::warningClicked()
     if (Warnings_Busy_)
         return;
     const int row = lstWarnings_->currentRow();
-    setStatusPanel(2, QStringLiteral(" %1 of %2 warnings.").arg(row + 1).arg(lstWarnings_->count()));
-    const QStringList fields
-        = lstWarnings_->currentItem() ? lstWarnings_->currentItem()->text().split(u'\t') : QStringList();
-    if (fields.size() < 2)
-        return;
-    if (frmDocument* document = activeDocument())
+    const int count = lstWarnings_->count();
+    const QStringList fields = row >= 0 ? lstWarnings_->item(row)->text().split(u'\t') : QStringList();
+    frmDocument* document = activeDocument();
+    // Selecting the standard commits the cells it leaves, whose check shows the warnings again
+    // and keeps the clicked line: the position is told after it.
+    if (fields.size() >= 2 && document)
         document->FindSSEntry(fields[1]);
+    setStatusPanel(2, QStringLiteral(" %1 of %2 warnings.").arg(row + 1).arg(count));
 }
 
 void frmMain::layOutWarnings()

@@ -1,0 +1,100 @@
+#include "PellaroFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QTest>
+
+#include <GridView.h>
+#include <MessageBox.h>
+
+namespace pellarotest {
+
+pellaro::SignalStandardEntry record(const QString& name, int subbands, double uplink)
+{
+    return pellaro::SignalStandardEntry {
+        QStringLiteral("2"), subbands, name, uplink, uplink + 45, 1, 124, 0.2, 0.2, 1};
+}
+
+pellaro::SignalTable tableOf(const pellaro::SignalRecords& records)
+{
+    pellaro::SignalTable table;
+    table.setRecords(records);
+    return table;
+}
+
+} // namespace pellarotest
+
+void PellaroFixture::TearDown()
+{
+    if (main) {
+        // Leaving answers No to any save question.
+        for (int n = 0; n < 10; ++n)
+            user.queueAnswer(ui::vbNo);
+        main->close();
+        main.reset();
+    }
+}
+
+void PellaroFixture::start()
+{
+    main = std::make_unique<pellaro::frmMain>();
+    main->start();
+    main->activateWindow();
+    ASSERT_TRUE(testsupport::waitFor([this] { return main->isVisible() && main->isActiveWindow(); }));
+}
+
+pellaro::frmDocument* PellaroFixture::active() const
+{
+    return main->activeDocument();
+}
+
+pellaro::frmDocument* PellaroFixture::document(int slot) const
+{
+    return qobject_cast<pellaro::frmDocument*>(main->documentSlots().document(slot));
+}
+
+QString PellaroFixture::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path(name);
+}
+
+pellaro::frmDocument* PellaroFixture::documentWith(const pellaro::SignalRecords& records)
+{
+    pellaro::frmDocument* document = active();
+    document->table() = pellarotest::tableOf(records);
+    document->Fill_List_Grid();
+    if (document->GridList().cells().rows() > 1)
+        clickListRow(*document, 1);
+    return document;
+}
+
+void PellaroFixture::triggerMenu(const char* objectName)
+{
+    auto* action = main->findChild<QAction*>(QLatin1String(objectName));
+    ASSERT_NE(action, nullptr) << objectName;
+    action->trigger();
+}
+
+void PellaroFixture::clickCell(grid::GridView& view, int row, int col)
+{
+    view.scrollTo(view.cells().index(row, col));
+    const QRect cell = view.visualRect(view.cells().index(row, col));
+    ASSERT_TRUE(cell.isValid()) << row << "," << col;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void PellaroFixture::clickListRow(pellaro::frmDocument& document, int row)
+{
+    clickCell(document.GridList(), row, 1);
+}
+
+void PellaroFixture::typeInto(QWidget& widget, const QString& keys)
+{
+    for (QChar key : keys)
+        QTest::keyClick(&widget, key.toLatin1());
+}

@@ -1,0 +1,54 @@
+#include "PellaroFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <GridView.h>
+#include <SettingsStore.h>
+
+class PellaroScreenshotTest : public PellaroFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The user's last placement: 1000 × 680 pixels.
+        for (const auto& [key, twips] :
+            {std::pair {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 15000}, {"MainHeight", 10200}})
+            settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key),
+                QString::number(twips));
+        start();
+        triggerMenu("menuFileDefault");
+        ASSERT_NE(active(), nullptr);
+    }
+
+    void save(const char* name)
+    {
+        // The pane lays its list out at its next tick.
+        ASSERT_TRUE(testsupport::waitFor(
+            [this] { return main->lstWarnings().width() == main->WarningHolder().width(); }));
+        ASSERT_TRUE(main->grab().save(QDir(testsupport::artifactsDir()).filePath(QLatin1String(name))));
+    }
+};
+
+TEST_F(PellaroScreenshotTest, TheFactoryTableInTheMainWindow)
+{
+    pellaro::frmDocument* document = active();
+    EXPECT_EQ(document->windowTitle(), "Factory Default (Read-Only)");
+    EXPECT_GT(document->GridList().cells().rows(), 3);
+    save("pellaro-main.png");
+}
+
+TEST_F(PellaroScreenshotTest, TheModulationChooserOverItsCell)
+{
+    pellaro::frmDocument* document = active();
+    // A new standard has no channel step, spacing or bandwidth: the check lists it.
+    triggerMenu("menuEditNewPellaro");
+    clickListRow(*document, document->GridList().cells().rows() - 1);
+    clickCell(document->GridDetails(), 4, 1);
+    clickCell(document->GridDetails(), 3, 1);
+    ASSERT_TRUE(document->cmboModType().isVisible());
+    save("pellaro-editing.png");
+}

@@ -1,0 +1,166 @@
+#include "PellaroFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTest>
+
+#include <GridView.h>
+#include <MessageBox.h>
+#include <SettingsStore.h>
+#include <Twips.h>
+
+using pellarotest::record;
+
+namespace {
+
+QString setting(const char* key)
+{
+    return settings::GetSetting(
+        QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("absent"));
+}
+
+} // namespace
+
+class PellaroWindowTest : public PellaroFixture
+{
+protected:
+    void SetUp() override { start(); }
+
+    QMdiSubWindow* windowOf(pellaro::frmDocument* document)
+    {
+        return qobject_cast<QMdiSubWindow*>(document->parentWidget());
+    }
+};
+
+TEST_F(PellaroWindowTest, StartUpMakesUntitledOneAndNewCountsOnFromTwo)
+{
+    EXPECT_EQ(main->windowTitle(), "Pellaro");
+    ASSERT_EQ(main->documentSlots().count(), 1);
+    EXPECT_EQ(document(1)->windowTitle(), "Untitled 1");
+    EXPECT_FALSE(main->documentSlots().state(1).Modified);
+    for (int n : {2, 3}) {
+        triggerMenu("mnuFileNew");
+        ASSERT_EQ(main->documentSlots().count(), n);
+        EXPECT_EQ(document(n)->windowTitle(), QStringLiteral("Untitled %1").arg(n));
+        EXPECT_EQ(active(), document(n));
+    }
+}
+
+TEST_F(PellaroWindowTest, ClosingAModifiedUntitledTableOffersUntitledSigAndKeepsItUnlessSaved)
+{
+    active()->InsertBlank();
+    QMdiSubWindow* window = windowOf(active());
+
+    user.queueAnswer(ui::vbYes);
+    user.queueCancel();
+    triggerMenu("mnuFileClose");
+    ASSERT_EQ(user.fileRequests().size(), 1);
+    EXPECT_EQ(user.fileRequests().first().fileName, "untitled.sig");
+    EXPECT_EQ(user.messages().first().text,
+        QStringLiteral("The contents in [Untitled 1] has changed.\r\nDo you want to save the changes?"));
+    EXPECT_TRUE(window->isVisible()) << "a cancelled dialog keeps the window";
+
+    user.queueAnswer(ui::vbYes);
+    user.queueFiles({path(QStringLiteral("no-such-folder/t.sig"))});
+    triggerMenu("mnuFileClose");
+    EXPECT_EQ(user.messages().last().title, QStringLiteral("Error Saving File"));
+    EXPECT_TRUE(window->isVisible()) << "a failed save keeps the window";
+    EXPECT_TRUE(main->documentSlots().state(1).Modified);
+
+    user.queueAnswer(ui::vbYes);
+    user.queueFiles({path(QStringLiteral("t.sig"))});
+    triggerMenu("mnuFileClose");
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("t.sig"))));
+    EXPECT_TRUE(main->documentSlots().state(1).Free);
+}
+
+TEST_F(PellaroWindowTest, WarningsFillThePaneAndAClickSelectsTheStandard)
+{
+    pellaro::frmDocument* document
+        = documentWith({record("A", 0, -1), record("B", 0, -1), record("C", 0, -1)});
+    document->Check_Table();
+    QListWidget& list = main->lstWarnings();
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(main->statusPanel(2), " 3 warnings.");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(main->statusPanel(2), " 2 of 3 warnings.");
+    EXPECT_EQ(document->GridList().cells().row(), 2);
+    EXPECT_EQ(document->GridDetails().cells().textMatrix(0, 1), "B");
+
+    main->Warnings(QString(), -1);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(main->statusPanel(2), " 0 warnings.");
+}
+
+TEST_F(PellaroWindowTest, TheTableCheckFillsThePaneAndActivationSelectsTheFirstWarning)
+{
+    pellaro::SignalRecords records {record("Bad", 0, -1), record("Good")};
+    pellaro::frmDocument* document = documentWith(records);
+    document->Check_Table();
+    ASSERT_EQ(main->lstWarnings().count(), 1);
+    triggerMenu("mnuFileNew");
+    EXPECT_EQ(main->lstWarnings().count(), 0) << "the new window has its own, empty, warnings";
+    main->area().setActiveSubWindow(windowOf(document));
+    ASSERT_EQ(main->lstWarnings().count(), 1);
+    EXPECT_EQ(main->lstWarnings().currentRow(), 0);
+}
+
+TEST_F(PellaroWindowTest, ThePaneIsDraggedWithinItsLimits)
+{
+    main->resize(900, 700);
+    QLabel& splitter = main->lblSplitter();
+    QWidget& pane = main->WarningHolder();
+    const auto dropAt = [&](int mainY) {
+        const QPoint on = splitter.mapFrom(main.get(), QPoint(10, mainY));
+        QTest::mousePress(&splitter, Qt::LeftButton, {}, splitter.rect().center());
+        QTest::mouseRelease(&splitter, Qt::LeftButton, {}, on);
+        return pane.height();
+    };
+    const auto paneBottom = [&] { return pane.mapTo(main.get(), QPoint(0, pane.height())).y(); };
+    const int bottom = paneBottom();
+    EXPECT_EQ(dropAt(bottom - 150), 150);
+    ASSERT_TRUE(testsupport::waitFor([&] { return paneBottom() == bottom; })) << "the pane stays docked";
+    EXPECT_EQ(dropAt(bottom - 1), 2 * main->statusBar()->height());
+    ASSERT_TRUE(testsupport::waitFor([&] { return paneBottom() == bottom; })) << "the pane stays docked";
+    EXPECT_EQ(dropAt(10), main->height() / 3);
+    ASSERT_TRUE(testsupport::waitFor([&] { return main->lstWarnings().height() == pane.height() - 3; }))
+        << "the list follows at the next layout";
+}
+
+TEST_F(PellaroWindowTest, ADocumentIsNeverSmallerThan5200By2800Twips)
+{
+    QMdiSubWindow* window = windowOf(active());
+    EXPECT_EQ(window->size().height(), ui::twipsSize(9500, 5600).height());
+    EXPECT_GE(window->size().width(), ui::twipsSize(9500, 5600).width());
+    window->resize(ui::twipsSize(4000, 2000));
+    EXPECT_EQ(window->size(), ui::twipsSize(5200, 2800));
+}
+
+TEST_F(PellaroWindowTest, ExitWritesThePlacementUnlessMinimisedAndTheBaudRateUnchanged)
+{
+    settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QStringLiteral("BaudRate"),
+        QStringLiteral("19200"));
+    settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QStringLiteral("CommPort"),
+        QStringLiteral("COM2"));
+    main.reset();
+    start();
+    EXPECT_EQ(main->commPort(), 1) << "a port that is no number reads 1";
+    main->setGeometry(QRect(QPoint(30, 40), ui::twipsSize(9000, 6000)));
+    triggerMenu("mnuFileExit");
+    EXPECT_EQ(setting("MainState"), "0");
+    EXPECT_EQ(setting("MainWidth"), "9000");
+    EXPECT_EQ(setting("BaudRate"), "19200");
+    EXPECT_EQ(setting("CommPort"), "1");
+    main.reset();
+
+    settings::DeleteSetting(
+        QStringLiteral("Pellaro"), QStringLiteral("Settings"), QStringLiteral("MainState"));
+    start();
+    main->showMinimized();
+    triggerMenu("mnuFileExit");
+    EXPECT_EQ(setting("MainState"), "absent");
+    main.reset();
+}
