@@ -397,8 +397,15 @@ void frmMain::layOutWarnings()
     ResizeTimer_->start();
 }
 
-void frmMain::dragSplitter(int mouseY)
+void frmMain::dragSplitter(QPoint drop)
 {
+    // The splitter lands on the warnings list or on the free part of the document area; a drop
+    // on a document window, a bar or the splitter itself moves nothing.
+    const QWidget* target = childAt(drop);
+    const bool onList = target == lstWarnings_ || lstWarnings_->isAncestorOf(target);
+    if (!onList && target != area_ && target != area_->viewport())
+        return;
+    const int mouseY = drop.y();
     const int paneBottom = WarningHolder_->mapTo(this, QPoint(0, WarningHolder_->height())).y();
     const int wanted = paneBottom - mouseY;
     const int highest = height() / 3;
@@ -416,7 +423,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblSplitter_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
-        dragSplitter(lblSplitter_->mapTo(this, release->position().toPoint()).y());
+        dragSplitter(lblSplitter_->mapTo(this, release->position().toPoint()));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -85,7 +85,7 @@ private:
     void restorePlacement();
     void saveSettings();
     void layOutWarnings();
-    void dragSplitter(int mouseY);
+    void dragSplitter(QPoint drop);
     void warningClicked();
     frmDocument* openSlot(int slot, const QString& caption);
     bool saveDocument(frmDocument& document, const QString& path);

@@ -1,13 +1,18 @@
 #include "PellaroFixture.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 
 #include <GridView.h>
+#include <Launcher.h>
 #include <MessageBox.h>
 #include <SettingsStore.h>
 #include <Twips.h>
@@ -113,21 +118,24 @@ TEST_F(PellaroWindowTest, ThePaneIsDraggedWithinItsLimits)
     main->resize(900, 700);
     QLabel& splitter = main->lblSplitter();
     QWidget& pane = main->WarningHolder();
-    const auto dropAt = [&](int mainY) {
-        const QPoint on = splitter.mapFrom(main.get(), QPoint(10, mainY));
-        QTest::mousePress(&splitter, Qt::LeftButton, {}, splitter.rect().center());
-        QTest::mouseRelease(&splitter, Qt::LeftButton, {}, on);
-        return pane.height();
-    };
+    // Right of the document window, over the free document area or the list.
+    const int x = main->width() - 20;
     const auto paneBottom = [&] { return pane.mapTo(main.get(), QPoint(0, pane.height())).y(); };
     const int bottom = paneBottom();
+    const auto dropAt = [&](int mainY) {
+        QTest::mousePress(&splitter, Qt::LeftButton, {}, splitter.rect().center());
+        QTest::mouseRelease(&splitter, Qt::LeftButton, {}, splitter.mapFrom(main.get(), QPoint(x, mainY)));
+        const int height = pane.height();
+        // The pane keeps its bottom edge once the window has laid it out again, and the list
+        // follows at the pane's next layout.
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return paneBottom() == bottom && main->lstWarnings().height() == pane.height() - 3; }));
+        return height;
+    };
     EXPECT_EQ(dropAt(bottom - 150), 150);
-    ASSERT_TRUE(testsupport::waitFor([&] { return paneBottom() == bottom; })) << "the pane stays docked";
+    EXPECT_EQ(dropAt(main->menuBar()->height() / 2), 150) << "a drop on the menu bar moves nothing";
     EXPECT_EQ(dropAt(bottom - 1), 2 * main->statusBar()->height());
-    ASSERT_TRUE(testsupport::waitFor([&] { return paneBottom() == bottom; })) << "the pane stays docked";
-    EXPECT_EQ(dropAt(10), main->height() / 3);
-    ASSERT_TRUE(testsupport::waitFor([&] { return main->lstWarnings().height() == pane.height() - 3; }))
-        << "the list follows at the next layout";
+    EXPECT_EQ(dropAt(main->area().mapTo(main.get(), QPoint(0, 5)).y()), main->height() / 3);
 }
 
 TEST_F(PellaroWindowTest, ADocumentIsNeverSmallerThan5200By2800Twips)
@@ -163,4 +171,46 @@ TEST_F(PellaroWindowTest, ExitWritesThePlacementUnlessMinimisedAndTheBaudRateUnc
     triggerMenu("mnuFileExit");
     EXPECT_EQ(setting("MainState"), "absent");
     main.reset();
+}
+
+TEST_F(PellaroWindowTest, AnOpenedTableEntersTheRecentFilesAndReopensFromThem)
+{
+    const QString table
+        = writeFile(QStringLiteral("gsm.sig"), "State\r\n2\t0\tGSM\t890.2\t935.2\t1\t124\t0.2\t0.2\t1\r\n");
+    user.queueFiles({table});
+    triggerMenu("mnuFileOpen");
+    EXPECT_EQ(user.fileRequests().first().filterIndex, 2);
+    auto* recent = main->findChild<QAction*>(QStringLiteral("mnuRecentFile(1)"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(settings::GetSetting(
+                  QStringLiteral("Pellaro"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile1")),
+        table);
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->windowTitle(), table);
+    EXPECT_EQ(main->documentSlots().count(), 1) << "the untouched Untitled 1 took the table";
+
+    triggerMenu("mnuFileNew");
+    recent->trigger();
+    EXPECT_EQ(active()->windowTitle(), table);
+    EXPECT_EQ(main->documentSlots().count(), 3);
+}
+
+TEST_F(PellaroWindowTest, HelpWithoutItsFileSaysSo)
+{
+    launcher::RecordingLauncher launcher;
+    launcher::setLauncher(&launcher);
+    triggerMenu("mnuHelpContents");
+    launcher::setLauncher(nullptr);
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_TRUE(user.messages().first().text.startsWith(QStringLiteral("Unable to open the help file ")));
+    EXPECT_TRUE(user.messages().first().text.endsWith(QStringLiteral("pellaro.hlp.")));
+}
+
+TEST(PellaroProgram, StandsBesideTheMainProgramWithItsFactoryTable)
+{
+    // The main program's Tools > Pellaro starts the program of that name in its own folder.
+    const QDir bin(QStringLiteral(TALLYRA_BIN_DIR));
+    for (const char* file : {"tallyra", "pellaro", "Sorvanic.dgc"})
+        EXPECT_TRUE(QFile::exists(bin.filePath(QString::fromLatin1(file)))) << file;
 }
