@@ -5,6 +5,7 @@
 #include "SignalFile.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
@@ -59,6 +62,42 @@ QString channelText(qint32 value)
 {
     return text::formatPicture(value, u"#0");
 }
+
+// Shows the heading of the fixed column in the corner where the grid's row and column headings
+// meet: "#" over the list's numbers, "Sub-bands" over the band names.
+class CornerHeading : public QObject
+{
+public:
+    CornerHeading(grid::GridView& view)
+        : QObject(&view)
+        , view_(view)
+    {
+        if (QWidget* corner = view.findChild<QAbstractButton*>())
+            corner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        QStyleOptionHeader heading;
+        heading.initFrom(corner);
+        heading.rect = corner->rect();
+        heading.text = view_.cells().textMatrix(0, 0);
+        heading.textAlignment = Qt::AlignCenter;
+        heading.position = QStyleOptionHeader::OnlyOneSection;
+        QStylePainter painter(corner);
+        painter.setFont(view_.horizontalHeader()->font());
+        heading.fontMetrics = painter.fontMetrics();
+        painter.drawControl(QStyle::CE_Header, heading);
+        return true;
+    }
+
+private:
+    grid::GridView& view_;
+};
 
 // Draws the name of the selected standard in bold.
 class SelectedNameDelegate : public QStyledItemDelegate
@@ -149,6 +188,7 @@ void frmDocument::setUpGrids()
     GridList_->setColumnHidden(2, true);
     GridList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridList_->setItemDelegate(new documentlayout::SelectedNameDelegate(GridList_));
+    new documentlayout::CornerHeading(*GridList_);
 
     grid::GridModel& details = GridDetails_->cells();
     details.setCols(2);
@@ -169,6 +209,10 @@ void frmDocument::setUpGrids()
     bands.setRows(1);
     for (int col = 0; col < documentlayout::BandHeadings.size(); ++col)
         bands.setTextMatrix(0, col, documentlayout::BandHeadings[col]);
+    // The band names' column keeps the grid's default width unless its heading needs more.
+    bands.setColWidth(0,
+        std::max(int(grid::GridModel::DefaultColWidth),
+            margin + documentlayout::textTwips(*GridBands_, bands.textMatrix(0, 0))));
     for (int col = 1; col <= 4; ++col) {
         bands.setColWidth(col, documentlayout::textTwips(*GridBands_, QString(col <= 2 ? 14 : 10, u'8')));
         bands.setFixedAlignment(col, grid::Alignment::CenterCenter);
@@ -177,6 +221,7 @@ void frmDocument::setUpGrids()
     GridBands_->horizontalHeader()->setFixedHeight(qRound(2.25 * GridBands_->fontMetrics().height() + 8));
     GridBands_->setWordWrap(true);
     GridBands_->setSelectionMode(QAbstractItemView::SingleSelection);
+    new documentlayout::CornerHeading(*GridBands_);
 }
 
 void frmDocument::connectGrids()
