@@ -59,13 +59,19 @@ TEST_F(PellaroWindowTest, ClosingAModifiedUntitledTableOffersUntitledSigAndKeeps
     active()->InsertBlank();
     QMdiSubWindow* window = windowOf(active());
 
+    user.queueAnswer(ui::vbCancel);
+    triggerMenu("mnuFileClose");
+    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the window";
+    EXPECT_TRUE(user.fileRequests().isEmpty());
+
     user.queueAnswer(ui::vbYes);
     user.queueCancel();
     triggerMenu("mnuFileClose");
     ASSERT_EQ(user.fileRequests().size(), 1);
     EXPECT_EQ(user.fileRequests().first().fileName, "untitled.sig");
-    EXPECT_EQ(user.messages().first().text,
+    EXPECT_EQ(user.messages().last().text,
         QStringLiteral("The contents in [Untitled 1] has changed.\r\nDo you want to save the changes?"));
+    EXPECT_EQ(user.messages().last().buttons, ui::vbYesNoCancel);
     EXPECT_TRUE(window->isVisible()) << "a cancelled dialog keeps the window";
 
     user.queueAnswer(ui::vbYes);
