@@ -305,12 +305,12 @@ void Plot::menuEvDORFSpecActive_Click()
     Refresh();
 }
 
-QString Plot::GetUpLoadTrace(const QString& TraceName) const
+UploadRecordText Plot::GetUpLoadTrace(const QString& TraceName) const
 {
     return core_.GetUpLoadTrace(TraceName);
 }
 
-QByteArray Plot::GetUpLoadTraceB(const QString& TraceName) const
+UploadRecord Plot::GetUpLoadTraceB(const QString& TraceName) const
 {
     return core_.GetUpLoadTraceB(TraceName);
 }

@@ -104,8 +104,8 @@ public:
     Q_INVOKABLE void menuEvDOOTA_Click();
     Q_INVOKABLE void menuEvDORFSpecIdle_Click();
     Q_INVOKABLE void menuEvDORFSpecActive_Click();
-    Q_INVOKABLE QString GetUpLoadTrace(const QString& TraceName) const;
-    Q_INVOKABLE QByteArray GetUpLoadTraceB(const QString& TraceName) const;
+    Q_INVOKABLE sondrel::UploadRecordText GetUpLoadTrace(const QString& TraceName) const;
+    Q_INVOKABLE sondrel::UploadRecord GetUpLoadTraceB(const QString& TraceName) const;
 
 signals:
     void KeyDown(int KeyCode, int Shift);

@@ -2,6 +2,7 @@
 
 #include "PlotBoxes.h"
 #include "PlotState.h"
+#include "UploadResult.h"
 
 #include <QByteArray>
 #include <QList>
@@ -105,10 +106,10 @@ public:
     bool LoadEvDOText(const QString& TraceString, const QString& path);
     bool LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
     bool LoadiDen_Tester_Text(const QString& TraceString, const QString& path);
-    // The upload record of a trace file, or of the shown trace for an empty name; "" when no
-    // builder applies.
-    QString GetUpLoadTrace(const QString& TraceName) const;
-    QByteArray GetUpLoadTraceB(const QString& TraceName) const;
+    // The upload record of a trace file, or of the shown trace for an empty name: no bytes when
+    // no builder applies, or a failure with its reason when the record cannot be built.
+    UploadRecordText GetUpLoadTrace(const QString& TraceName) const;
+    UploadRecord GetUpLoadTraceB(const QString& TraceName) const;
 
     // The views of the kinds, as their popup items switch them.
     void menuGSMSpec_Click();

@@ -1,7 +1,5 @@
 #include "BigEndianFields.h"
 
-#include <cmath>
-
 double Prefix_Byte = 0;
 
 namespace {
@@ -15,23 +13,6 @@ double unsignedOf(QByteArrayView bytes, qsizetype first, qsizetype count)
         value = value * 256 + quint8(bytes[i]);
     }
     return value;
-}
-
-// The bytes of the whole part of value, most significant first; zero bytes outside 0 to
-// 256^count - 1.
-QByteArray encodeUnsigned(double value, int count)
-{
-    const double limit = std::pow(256.0, count);
-    QByteArray bytes(count, '\0');
-    if (!(value >= 0 && value < limit)) {
-        return bytes;
-    }
-    double rest = std::floor(value);
-    for (int i = count - 1; i >= 0; --i) {
-        bytes[i] = char(quint8(std::fmod(rest, 256.0)));
-        rest = std::floor(rest / 256.0);
-    }
-    return bytes;
 }
 
 } // namespace
@@ -71,32 +52,3 @@ double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes, double shortRead)
 }
 
 } // namespace SerialComm
-
-namespace KorvCapture {
-
-QByteArray Unsigned_To_4Bytes(double value)
-{
-    return encodeUnsigned(value, 4);
-}
-
-QByteArray Long_To_4Bytes(qint32 value)
-{
-    return encodeUnsigned(value, 4);
-}
-
-QByteArray Signed_To_4Bytes(double value)
-{
-    return encodeUnsigned(value < 0 ? value + TwoTo32 : value, 4);
-}
-
-QByteArray Unsigned_To_2Bytes(double value)
-{
-    return encodeUnsigned(value, 2);
-}
-
-QByteArray Unsigned_To_2Bytes_Arith(double value)
-{
-    return encodeUnsigned(value, 2);
-}
-
-} // namespace KorvCapture

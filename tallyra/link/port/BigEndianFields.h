@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BigEndianEncoders.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -22,17 +24,3 @@ float Bytes4_To_Signed(QByteArrayView bytes, float shortRead = LinkShortRead);
 double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes, double shortRead = LinkShortRead);
 
 } // namespace SerialComm
-
-// Big-endian encoders of the upload records: a value outside the range encodes as zero bytes;
-// fractions are dropped.
-namespace KorvCapture {
-
-QByteArray Unsigned_To_4Bytes(double value);
-// A negative value encodes as zero bytes.
-QByteArray Long_To_4Bytes(qint32 value);
-// A negative value is first increased by 2^32.
-QByteArray Signed_To_4Bytes(double value);
-QByteArray Unsigned_To_2Bytes(double value);
-QByteArray Unsigned_To_2Bytes_Arith(double value);
-
-} // namespace KorvCapture

@@ -28,14 +28,14 @@ TEST_F(UploadEntry, KindsAndFilesWithoutABuilderGiveNoRecord)
 {
     for (quint8 kind : {65, 67, 87, 89, 147, 148}) {
         core_.state().Record_Header.Kind = kind;
-        EXPECT_EQ(core_.GetUpLoadTrace(QString()), u"") << int(kind);
-        EXPECT_TRUE(core_.GetUpLoadTraceB(QString()).isEmpty()) << int(kind);
+        EXPECT_EQ(core_.GetUpLoadTrace(QString()).text, u"") << int(kind);
+        EXPECT_TRUE(core_.GetUpLoadTraceB(QString()).bytes.isEmpty()) << int(kind);
     }
     EXPECT_EQ(
-        core_.GetUpLoadTrace(writeFile(QStringLiteral("monitor.RAW"), RecordBytes(120).u8(16, 65).bytes())),
+        core_.GetUpLoadTrace(writeFile(QStringLiteral("monitor.RAW"), RecordBytes(120).u8(16, 65).bytes())).text,
         u"");
-    EXPECT_EQ(core_.GetUpLoadTrace(writeFile(QStringLiteral("scan.cs"), "CHECKSUM=0000000000\r\n")), u"");
-    EXPECT_EQ(core_.GetUpLoadTrace(QStringLiteral("missing.RAW")), u"");
+    EXPECT_EQ(core_.GetUpLoadTrace(writeFile(QStringLiteral("scan.cs"), "CHECKSUM=0000000000\r\n")).text, u"");
+    EXPECT_EQ(core_.GetUpLoadTrace(QStringLiteral("missing.RAW")).text, u"");
 }
 
 } // namespace

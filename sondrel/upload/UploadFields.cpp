@@ -1,0 +1,172 @@
+#include "UploadFields.h"
+
+#include "BigEndianEncoders.h"
+#include "Codepage.h"
+#include "Numbers.h"
+#include "TextFields.h"
+
+#include <QLatin1StringView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace DecodeMod {
+namespace uploadfields {
+
+constexpr double Min16 = -32768;
+constexpr double Max16 = 65535;
+constexpr double Min32 = -2147483648.0;
+constexpr double Max32 = 4294967295.0;
+constexpr qint32 NameWidth = 16;
+constexpr qint32 MaxBufferLength = 32767;
+
+QString numberOf(double value)
+{
+    return text::numberText(value);
+}
+
+// The whole number nearest Value x Scale + Add, or the failure naming what did not fit.
+double scaled(double value, double scale, qint32 add, double min, double max, const char* width)
+{
+    const double x = value * scale + add;
+    const double n = std::isfinite(x) ? double(text::roundHalfEven(x)) : x;
+    if (!(n >= min && n <= max))
+        throw UploadFailure {numberOf(x) + QStringLiteral(" does not fit ") + QLatin1StringView(width)};
+    return n;
+}
+
+QByteArray bytes16(double n)
+{
+    return KorvCapture::Unsigned_To_2Bytes(n < 0 ? n + 65536 : n);
+}
+
+QByteArray bytes32(double n)
+{
+    return KorvCapture::Signed_To_4Bytes(n);
+}
+
+QString source(const QString& text, const QString& label)
+{
+    return label.isEmpty() ? text : GetTextValue(text, label);
+}
+
+// The failure of a text field names its key.
+template<typename Encode> QByteArray keyed(const QString& label, Encode encode)
+{
+    try {
+        return encode();
+    } catch (const UploadFailure& failure) {
+        if (label.isEmpty())
+            throw;
+        throw UploadFailure {label + u' ' + failure.reason};
+    }
+}
+
+} // namespace uploadfields
+
+QByteArray NewRecordBuffer(qint32 Length)
+{
+    return QByteArray(Length, ' ');
+}
+
+void PutField(QByteArray& Buffer, qint32 Pos, qint32 Width, QByteArrayView Bytes)
+{
+    if (Pos < 1 || Pos > Buffer.size())
+        throw UploadFailure {QStringLiteral("position %1 lies past the record's %2 bytes").arg(Pos).arg(Buffer.size())};
+    const qsizetype count = std::min({qsizetype(Width), Bytes.size(), Buffer.size() - Pos + 1});
+    for (qsizetype i = 0; i < count; ++i)
+        Buffer[Pos - 1 + i] = Bytes[i];
+}
+
+QByteArray IntToBytes(qint16 Value)
+{
+    return uploadfields::bytes16(Value);
+}
+
+QByteArray ScaledIntBytes(double Value, double Scale, qint32 Add)
+{
+    using namespace uploadfields;
+    return bytes16(scaled(Value, Scale, Add, Min16, Max16, "16 bits"));
+}
+
+QByteArray TextToIntBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
+{
+    using namespace uploadfields;
+    return keyed(Label, [&] { return ScaledIntBytes(text::readNumber(source(Text, Label)), Scale, Add); });
+}
+
+QByteArray SingleToBytes(float Value, double Scale, qint32 Add)
+{
+    using namespace uploadfields;
+    return bytes32(scaled(double(Value), Scale, Add, Min32, Max32, "32 bits"));
+}
+
+QByteArray LongToBytes(qint32 Value, double Scale, qint32 Add)
+{
+    using namespace uploadfields;
+    return bytes32(scaled(double(Value), Scale, Add, Min32, Max32, "32 bits"));
+}
+
+QByteArray TextToLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
+{
+    using namespace uploadfields;
+    return keyed(Label, [&] {
+        const float narrowed = float(text::readNumber(source(Text, Label)));
+        return bytes32(scaled(double(narrowed), Scale, Add, Min32, Max32, "32 bits"));
+    });
+}
+
+QByteArray TextToExactLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
+{
+    using namespace uploadfields;
+    return keyed(Label,
+        [&] { return bytes32(scaled(text::readNumber(source(Text, Label)), Scale, Add, Min32, Max32, "32 bits")); });
+}
+
+QByteArray ValueToByte(double Value)
+{
+    using namespace uploadfields;
+    return QByteArray(1, char(quint8(scaled(Value, 1, 0, 0, 255, "one byte"))));
+}
+
+QByteArray TextToByte(const QString& Text, const QString& Label)
+{
+    using namespace uploadfields;
+    return keyed(Label, [&] { return ValueToByte(text::readNumber(source(Text, Label))); });
+}
+
+void PutRecordHeader(QByteArray& Buffer, const sondrel::PlotRecordHeader& Header)
+{
+    using namespace uploadfields;
+    if (Buffer.size() > MaxBufferLength)
+        throw UploadFailure {QStringLiteral("a record of %1 bytes is longer than its length field holds").arg(Buffer.size())};
+    const QByteArray name = text::toCp1252(TrimNulls(Header.RefName).left(NameWidth));
+    PutField(Buffer, 1, 2, IntToBytes(qint16(Buffer.size())));
+    PutField(Buffer, 3, 1, QByteArray(1, char(Header.Kind)));
+    PutField(Buffer, 4, 38, QByteArray(38, '\0'));
+    PutField(Buffer, 8, 10, text::toCp1252(Header.Date));
+    PutField(Buffer, 18, 8, text::toCp1252(Header.Time));
+    PutField(Buffer, 26, NameWidth, name);
+    PutField(Buffer, 42, 2, IntToBytes(Header.DataPoints));
+}
+
+void CopyFileBytes(QFile& File, QByteArray& Buffer, qint32 RecordPos, qint32 FilePos, qint16 Count)
+{
+    QByteArray bytes;
+    if (File.seek(FilePos - 1))
+        bytes = File.read(Count);
+    bytes.resize(Count, '\0');
+    PutField(Buffer, RecordPos, Count, bytes);
+}
+
+QString ReadWholeFile(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw UploadFailure {Path + QStringLiteral(" cannot be read: ") + file.errorString()};
+    return text::fromCp1252(file.readAll());
+}
+
+} // namespace DecodeMod

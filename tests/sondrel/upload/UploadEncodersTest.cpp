@@ -1,0 +1,109 @@
+#include "UploadFixture.h"
+
+#include <functional>
+
+namespace {
+
+using namespace DecodeMod;
+
+struct EncoderCase
+{
+    const char* name;
+    std::function<QByteArray()> encode;
+    const char* bytes; // hex; nullptr when the value must be refused
+};
+
+class UploadEncoders : public testing::TestWithParam<EncoderCase>
+{
+};
+
+TEST_P(UploadEncoders, EncodeOrRefuse)
+{
+    const EncoderCase& c = GetParam();
+    if (c.bytes)
+        EXPECT_EQ(c.encode().toHex(' '), hex(c.bytes).toHex(' '));
+    else
+        EXPECT_THROW(c.encode(), UploadFailure);
+}
+
+INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
+    testing::Values(EncoderCase {"level_offset", [] { return SingleToBytes(-35.5f, 1000, 270000); }, "00039404"},
+        EncoderCase {"zero_dBm", [] { return SingleToBytes(0, 1000, 270000); }, "00041EB0"},
+        EncoderCase {"carry", [] { return SingleToBytes(255.5f, 1, 0); }, "00000100"},
+        EncoderCase {"half_down_to_even", [] { return SingleToBytes(2.5f, 1, 0); }, "00000002"},
+        EncoderCase {"half_up_to_even", [] { return SingleToBytes(3.5f, 1, 0); }, "00000004"},
+        EncoderCase {"unsigned_top", [] { return TextToExactLongBytes("4294967295", {}, 1, 0); }, "FFFFFFFF"},
+        EncoderCase {"above_32_bits", [] { return TextToExactLongBytes("4294967296", {}, 1, 0); }, nullptr},
+        EncoderCase {"below_32_bits", [] { return TextToExactLongBytes("-2147483649", {}, 1, 0); }, nullptr},
+        EncoderCase {"long_minus_one", [] { return LongToBytes(-1, 1, 0); }, "FFFFFFFF"},
+        EncoderCase {"unsigned_high", [] { return LongToBytes(1500000000, 2, 0); }, "B2D05E00"},
+        EncoderCase {"narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B74"},
+        EncoderCase {"int_4450", [] { return IntToBytes(4450); }, "1162"},
+        EncoderCase {"int_minus_one", [] { return IntToBytes(-1); }, "FFFF"},
+        EncoderCase {"text16_top", [] { return TextToIntBytes("65535", {}, 1, 0); }, "FFFF"},
+        EncoderCase {"text16_wraps_no_more", [] { return TextToIntBytes("65536", {}, 1, 0); }, nullptr},
+        EncoderCase {"text16_below", [] { return TextToIntBytes("-32769", {}, 1, 0); }, nullptr},
+        EncoderCase {"text16_empty", [] { return TextToIntBytes("", {}, 1, 0); }, "0000"},
+        EncoderCase {"text16_blanks_and_unit", [] { return TextToIntBytes(" 1 2.5 dB", {}, 1, 0); }, "000C"},
+        EncoderCase {"text16_hex", [] { return TextToIntBytes("&H1F", {}, 1, 0); }, "001F"},
+        EncoderCase {"text16_keyed", [] { return TextToIntBytes("A:\t1\r\nB:\t-2\r\n", "B:", 1, 0); }, "FFFE"},
+        EncoderCase {"byte_minus_one", [] { return TextToByte("-1", {}); }, nullptr},
+        EncoderCase {"byte_256", [] { return TextToByte("256", {}); }, nullptr},
+        EncoderCase {"byte_half", [] { return TextToByte("12.5", {}); }, "0C"}),
+    [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
+
+TEST(UploadEncodersFields, FieldPastTheEndFailsAndOneRunningPastItIsCut)
+{
+    QByteArray buffer = NewRecordBuffer(4);
+    EXPECT_THROW(PutField(buffer, 5, 1, "A"), UploadFailure);
+    PutField(buffer, 3, 4, "ABCD");
+    EXPECT_EQ(buffer, QByteArray("  AB"));
+    PutField(buffer, 1, 1, "XY");
+    EXPECT_EQ(buffer, QByteArray("X AB"));
+}
+
+TEST(UploadEncodersFields, KeyedFailureNamesTheKey)
+{
+    try {
+        TextToByte("Mode:\tx\r\nStatus Byte 1:\t300\r\n", "Status Byte 1:");
+        FAIL() << "300 was written as a byte";
+    } catch (const UploadFailure& failure) {
+        EXPECT_TRUE(failure.reason.startsWith(u"Status Byte 1: 300")) << failure.reason.toStdString();
+    }
+}
+
+sondrel::PlotRecordHeader header(const QString& name)
+{
+    sondrel::PlotRecordHeader h;
+    h.Kind = 64;
+    h.Date = QStringLiteral("12/15/2026");
+    h.Time = QStringLiteral("16:45:00");
+    h.RefName = name;
+    h.DataPoints = 3;
+    return h;
+}
+
+TEST(UploadEncodersHeader, NameIsCutToSixteenAfterItsNulsGo)
+{
+    QByteArray buffer = NewRecordBuffer(50);
+    PutRecordHeader(buffer, header(QStringLiteral("ABCDEFGHIJ\0KLMNOPQRST")));
+    EXPECT_EQ(bytesAt(buffer, 1, 7).toHex(' '), hex("0032 40 00000000").toHex(' '));
+    EXPECT_EQ(bytesAt(buffer, 8, 18), QByteArray("12/15/202616:45:00"));
+    EXPECT_EQ(bytesAt(buffer, 26, 16), QByteArray("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(bytesAt(buffer, 42, 2), hex("0003"));
+    EXPECT_EQ(bytesAt(buffer, 44, 7), QByteArray(7, ' '));
+
+    PutRecordHeader(buffer, header(QStringLiteral("Site4")));
+    EXPECT_EQ(bytesAt(buffer, 26, 16), QByteArray("Site4") + QByteArray(11, '\0'));
+}
+
+TEST(UploadEncodersHeader, BufferBeyondTheLengthFieldFails)
+{
+    QByteArray buffer = NewRecordBuffer(32768);
+    EXPECT_THROW(PutRecordHeader(buffer, header(QStringLiteral("x"))), UploadFailure);
+    QByteArray longest = NewRecordBuffer(32767);
+    PutRecordHeader(longest, header(QStringLiteral("x")));
+    EXPECT_EQ(bytesAt(longest, 1, 2), hex("7FFF"));
+}
+
+} // namespace
