@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <Codepage.h>
 #include <PlotCore.h>
@@ -10,12 +13,25 @@
 #include <cstdint>
 
 // The trace-view control's entry of outside bytes: a downloaded record or a .RAW file as
-// ShowTrace takes it, and the same bytes as a text trace's header and checksum line. A trace the
-// control reports on (a failed measurement) gets its message box answered, as a user would.
+// ShowTrace takes it, and the same bytes as a text trace's header and checksum line; then the
+// upload records of the shown trace and of the bytes as a file of each kind with an upload. A
+// trace the control reports on (a failed measurement) gets its message box answered, as a user
+// would.
+namespace {
+
+QTemporaryDir* files = nullptr;
+const char* const UploadFiles[] = {"t.RAW", "t.GSM", "t.VNA", "t.SPA", "t.CDMA", "t.EVDO", "t.ET1", "t.PM"};
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
+    // The spectrum analyser's record files leave their dump in the current folder.
+    static QTemporaryDir folder;
+    files = &folder;
+    QDir::setCurrent(folder.path());
     return 0;
 }
 
@@ -29,5 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sondrel::PlotState state;
     sondrel::ParseTextHeader(state, text);
     DecodeMod::GetChecksumValue(text);
+    core.GetUpLoadTraceB(QString());
+    for (const char* name : UploadFiles) {
+        QFile file(files->filePath(QLatin1StringView(name)));
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
+            file.close();
+            core.GetUpLoadTraceB(file.fileName());
+        }
+    }
     return 0;
 }

@@ -1,10 +1,9 @@
-#include "UploadBuilders.h"
 #include "CellularUpload.h"
-
 #include "ParamValues.h"
 #include "SettingVocabulary.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
+#include "UploadBuilders.h"
 
 namespace DecodeMod {
 namespace cdmaupload {
@@ -44,7 +43,8 @@ QByteArray byteOf(quint8 value)
 
 } // namespace cdmaupload
 
-QByteArray UpLoadCDMAFromRecord(const PlotRecordHeader& Header, const sondrel::CdmaRecord& r, double FirmwareVersion)
+QByteArray UpLoadCDMAFromRecord(
+    const PlotRecordHeader& Header, const sondrel::CdmaRecord& r, double FirmwareVersion)
 {
     using namespace cdmaupload;
     const qint32 L = LevelOffset(FirmwareVersion);
@@ -115,8 +115,8 @@ QByteArray UpLoadCDMAFromRaw(const QString& Path)
     RawUploadWriter w(Length, Path);
     w.header();
     const std::pair<qint32, qint16> settings[] = {{44, 2}, {46, 4}, {50, 4}, {54, 1}, {55, 2}, {57, 1},
-        {58, 1}, {59, 1}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 2}, {68, 1},
-        {69, 1}, {70, 4}, {74, 1}, {75, 2}, {77, 1}, {78, 2}, {80, 1}};
+        {58, 1}, {59, 1}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 2}, {68, 1}, {69, 1},
+        {70, 4}, {74, 1}, {75, 2}, {77, 1}, {78, 2}, {80, 1}};
     for (const auto& [pos, width] : settings)
         w.copy(pos, pos + 13, width);
     for (int n = 0; n < 14; ++n)

@@ -1,7 +1,6 @@
+#include "TraceKinds.h"
 #include "UploadBuilders.h"
 #include "UploadWriter.h"
-
-#include "TraceKinds.h"
 
 #include <cmath>
 

@@ -1,9 +1,8 @@
-#include "UploadBuilders.h"
-#include "UploadWriter.h"
-
 #include "E1T1Vocabulary.h"
 #include "Numbers.h"
 #include "TextFields.h"
+#include "UploadBuilders.h"
+#include "UploadWriter.h"
 
 namespace DecodeMod {
 namespace e1t1upload {
@@ -146,8 +145,8 @@ QByteArray UpLoadE1T1FromText(const QString& Path)
     }
     w.put(50, 1, QByteArray(1, char(TextToLoopCode(w.value(QStringLiteral("Loop Code:"))))));
     w.put(51, 1, QByteArray(1, char(TextToLoopType(w.value(QStringLiteral("Loop Type:"))))));
-    const std::pair<qint32, const char*> inserts[] = {
-        {57, "Insert Bit Error:"}, {59, "Insert BPV Error:"}, {61, "Insert Frame Error:"}};
+    const std::pair<qint32, const char*> inserts[]
+        = {{57, "Insert Bit Error:"}, {59, "Insert BPV Error:"}, {61, "Insert Frame Error:"}};
     for (const auto& [pos, key] : inserts) {
         const std::optional<double> number = text::parseNumber(w.value(QLatin1StringView(key)));
         if (!number)

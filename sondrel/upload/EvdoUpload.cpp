@@ -1,10 +1,9 @@
-#include "UploadBuilders.h"
 #include "CellularUpload.h"
-
 #include "ParamValues.h"
 #include "SettingVocabulary.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
+#include "UploadBuilders.h"
 
 namespace DecodeMod {
 namespace evdoupload {
@@ -51,7 +50,8 @@ const Level Levels[] = {
 
 } // namespace evdoupload
 
-QByteArray UpLoadEvDOFromRecord(const PlotRecordHeader& Header, const sondrel::EvdoRecord& r, double FirmwareVersion)
+QByteArray UpLoadEvDOFromRecord(
+    const PlotRecordHeader& Header, const sondrel::EvdoRecord& r, double FirmwareVersion)
 {
     using namespace evdoupload;
     const qint32 L = LevelOffset(FirmwareVersion);
@@ -124,11 +124,11 @@ QByteArray UpLoadEvDOFromRaw(const QString& Path)
         return UpLoadEvDOFromRecord(state->Record_Header, state->EvDO_Record, state->Trace_Firmware_Version);
     RawUploadWriter w(Length, Path);
     w.header();
-    const std::pair<qint32, qint16> fields[] = {{44, 2}, {46, 4}, {50, 4}, {54, 1}, {55, 2}, {57, 1},
-        {58, 1}, {59, 1}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 2}, {68, 1},
-        {69, 1}, {70, 4}, {74, 1}, {75, 2}, {77, 1}, {78, 2}, {80, 1}, {81, 24}, {105, 1}, {267, 2},
-        {269, 1}, {270, 2}, {272, 2}, {274, 4}, {278, 4}, {282, 4}, {286, 2}, {288, 100}, {FirstMac, 320},
-        {FirstI, 128}, {FirstRf, 768}, {FirstIdle, 768}, {FirstActive, 768}};
+    const std::pair<qint32, qint16> fields[] = {{44, 2}, {46, 4}, {50, 4}, {54, 1}, {55, 2}, {57, 1}, {58, 1},
+        {59, 1}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 2}, {68, 1}, {69, 1}, {70, 4},
+        {74, 1}, {75, 2}, {77, 1}, {78, 2}, {80, 1}, {81, 24}, {105, 1}, {267, 2}, {269, 1}, {270, 2},
+        {272, 2}, {274, 4}, {278, 4}, {282, 4}, {286, 2}, {288, 100}, {FirstMac, 320}, {FirstI, 128},
+        {FirstRf, 768}, {FirstIdle, 768}, {FirstActive, 768}};
     for (const auto& [pos, width] : fields)
         w.copy(pos, pos + 13, width);
     for (int n = 0; n < 15; ++n)

@@ -1,10 +1,9 @@
-#include "UploadBuilders.h"
 #include "CellularUpload.h"
-
 #include "Numbers.h"
 #include "SettingVocabulary.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
+#include "UploadBuilders.h"
 
 namespace DecodeMod {
 namespace gsmupload {
@@ -29,7 +28,8 @@ QString dataLine(int n)
 
 } // namespace gsmupload
 
-QByteArray UpLoadGSMFromRecord(const PlotRecordHeader& Header, const sondrel::GsmRecord& r, double FirmwareVersion)
+QByteArray UpLoadGSMFromRecord(
+    const PlotRecordHeader& Header, const sondrel::GsmRecord& r, double FirmwareVersion)
 {
     using namespace gsmupload;
     const qint32 L = LevelOffset(FirmwareVersion);
@@ -72,8 +72,8 @@ QByteArray UpLoadGSMFromRaw(const QString& Path)
     using namespace gsmupload;
     RawUploadWriter w(Length, Path);
     w.header();
-    const std::pair<qint32, qint16> fields[] = {{44, 2}, {46, 4}, {50, 4}, {54, 2}, {56, 1}, {57, 1},
-        {58, 4}, {62, 2}, {64, 4}, {68, 4}, {72, 2}, {114, 2}, {116, 2}, {118, 4}, {122, 4}, {126, 2},
+    const std::pair<qint32, qint16> fields[] = {{44, 2}, {46, 4}, {50, 4}, {54, 2}, {56, 1}, {57, 1}, {58, 4},
+        {62, 2}, {64, 4}, {68, 4}, {72, 2}, {114, 2}, {116, 2}, {118, 4}, {122, 4}, {126, 2},
         {FirstSpectrum, 802}, {FirstFrame, 802}, {FirstSlot, 802}};
     for (const auto& [pos, width] : fields)
         w.copy(pos, pos + 13, width);

@@ -1,8 +1,7 @@
-#include "UploadBuilders.h"
-#include "UploadWriter.h"
-
 #include "SettingVocabulary.h"
 #include "TraceKinds.h"
+#include "UploadBuilders.h"
+#include "UploadWriter.h"
 
 namespace DecodeMod {
 namespace pmupload {
@@ -53,9 +52,9 @@ QByteArray UpLoadPMFromRaw(const QString& Path)
     RawUploadWriter w(Length, Path);
     w.header();
     // Record position and width; each lies 13 bytes further on in the file.
-    const std::pair<qint32, qint16> pieces[] = {{44, 1}, {45, 1}, {46, 4}, {50, 4}, {54, 4}, {58, 4},
-        {62, 1}, {63, 4}, {67, 1}, {68, 4}, {72, 1}, {73, 1}, {74, 1}, {75, 4}, {79, 2}, {81, 2},
-        {93, 4}, {97, 4}, {101, 2}, {103, 1}, {138, 4}};
+    const std::pair<qint32, qint16> pieces[]
+        = {{44, 1}, {45, 1}, {46, 4}, {50, 4}, {54, 4}, {58, 4}, {62, 1}, {63, 4}, {67, 1}, {68, 4}, {72, 1},
+            {73, 1}, {74, 1}, {75, 4}, {79, 2}, {81, 2}, {93, 4}, {97, 4}, {101, 2}, {103, 1}, {138, 4}};
     for (const auto& [pos, width] : pieces)
         w.copy(pos, pos + RawBodyOffset, width);
     return w.take();

@@ -1,12 +1,11 @@
-#include "UploadBuilders.h"
-#include "UploadWriter.h"
-
 #include "E1T1Vocabulary.h"
 #include "Numbers.h"
 #include "ParamFields.h"
 #include "SettingVocabulary.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
+#include "UploadBuilders.h"
+#include "UploadWriter.h"
 
 #include <QSaveFile>
 
@@ -33,7 +32,10 @@ QByteArray byteOf(quint8 value)
 
 QString limitKey(const char* line, int segment, const char* end)
 {
-    return QStringLiteral("Mult %1 Limit %2 %3").arg(QLatin1StringView(line)).arg(segment + 1).arg(QLatin1StringView(end));
+    return QStringLiteral("Mult %1 Limit %2 %3")
+        .arg(QLatin1StringView(line))
+        .arg(segment + 1)
+        .arg(QLatin1StringView(end));
 }
 
 // The finished record left in the current folder for whoever looks at it; a folder that takes

@@ -1,7 +1,6 @@
-#include "UploadBuilders.h"
-
 #include "RecordReaders.h"
 #include "TraceKindTables.h"
+#include "UploadBuilders.h"
 
 #include <QFile>
 #include <QLatin1StringView>

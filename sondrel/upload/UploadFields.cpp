@@ -72,7 +72,8 @@ QByteArray NewRecordBuffer(qint32 Length)
 void PutField(QByteArray& Buffer, qint32 Pos, qint32 Width, QByteArrayView Bytes)
 {
     if (Pos < 1 || Pos > Buffer.size())
-        throw UploadFailure {QStringLiteral("position %1 lies past the record's %2 bytes").arg(Pos).arg(Buffer.size())};
+        throw UploadFailure {
+            QStringLiteral("position %1 lies past the record's %2 bytes").arg(Pos).arg(Buffer.size())};
     const qsizetype count = std::min({qsizetype(Width), Bytes.size(), Buffer.size() - Pos + 1});
     for (qsizetype i = 0; i < count; ++i)
         Buffer[Pos - 1 + i] = Bytes[i];
@@ -119,8 +120,9 @@ QByteArray TextToLongBytes(const QString& Text, const QString& Label, double Sca
 QByteArray TextToExactLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return keyed(Label,
-        [&] { return bytes32(scaled(text::readNumber(source(Text, Label)), Scale, Add, Min32, Max32, "32 bits")); });
+    return keyed(Label, [&] {
+        return bytes32(scaled(text::readNumber(source(Text, Label)), Scale, Add, Min32, Max32, "32 bits"));
+    });
 }
 
 QByteArray ValueToByte(double Value)
@@ -139,7 +141,8 @@ void PutRecordHeader(QByteArray& Buffer, const sondrel::PlotRecordHeader& Header
 {
     using namespace uploadfields;
     if (Buffer.size() > MaxBufferLength)
-        throw UploadFailure {QStringLiteral("a record of %1 bytes is longer than its length field holds").arg(Buffer.size())};
+        throw UploadFailure {
+            QStringLiteral("a record of %1 bytes is longer than its length field holds").arg(Buffer.size())};
     const QByteArray name = text::toCp1252(TrimNulls(Header.RefName).left(NameWidth));
     PutField(Buffer, 1, 2, IntToBytes(qint16(Buffer.size())));
     PutField(Buffer, 3, 1, QByteArray(1, char(Header.Kind)));

@@ -1,9 +1,8 @@
-#include "UploadBuilders.h"
-#include "UploadWriter.h"
-
 #include "ParamFields.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
+#include "UploadBuilders.h"
+#include "UploadWriter.h"
 
 namespace DecodeMod {
 namespace vnaupload {
@@ -28,7 +27,8 @@ QByteArray UpLoadVNAFromRecord(const PlotRecordHeader& Header, const sondrel::Vn
 {
     using namespace vnaupload;
     if (Header.RecordLength < MinHeaderLength)
-        FailUpload(QStringLiteral("a record length of %1 is too short for the settings").arg(Header.RecordLength));
+        FailUpload(
+            QStringLiteral("a record length of %1 is too short for the settings").arg(Header.RecordLength));
     checkPoints(Header.DataPoints);
     UploadWriter w(Header.RecordLength - HeaderLengthDifference);
     w.header(Header);
@@ -94,7 +94,8 @@ QByteArray UpLoadVNAFromText(const QString& Path)
 {
     using namespace vnaupload;
     const QString text = ReadWholeFile(Path);
-    const qint64 points = text::roundHalfEven(text::readNumber(GetTextValue(text, QStringLiteral("DataPoints:"))));
+    const qint64 points
+        = text::roundHalfEven(text::readNumber(GetTextValue(text, QStringLiteral("DataPoints:"))));
     checkPoints(qint32(points));
     TextUploadWriter w(FirstPoint - 1 + PointSize * qint32(std::max<qint64>(points, 0)), Path);
     w.header(TextToMode(w.value(QStringLiteral("Mode:"))), TextUploadWriter::Name::AsWritten);

@@ -32,9 +32,11 @@ TEST_F(UploadEntry, KindsAndFilesWithoutABuilderGiveNoRecord)
         EXPECT_TRUE(core_.GetUpLoadTraceB(QString()).bytes.isEmpty()) << int(kind);
     }
     EXPECT_EQ(
-        core_.GetUpLoadTrace(writeFile(QStringLiteral("monitor.RAW"), RecordBytes(120).u8(16, 65).bytes())).text,
+        core_.GetUpLoadTrace(writeFile(QStringLiteral("monitor.RAW"), RecordBytes(120).u8(16, 65).bytes()))
+            .text,
         u"");
-    EXPECT_EQ(core_.GetUpLoadTrace(writeFile(QStringLiteral("scan.cs"), "CHECKSUM=0000000000\r\n")).text, u"");
+    EXPECT_EQ(
+        core_.GetUpLoadTrace(writeFile(QStringLiteral("scan.cs"), "CHECKSUM=0000000000\r\n")).text, u"");
     EXPECT_EQ(core_.GetUpLoadTrace(QStringLiteral("missing.RAW")).text, u"");
 }
 

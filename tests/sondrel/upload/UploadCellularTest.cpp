@@ -6,7 +6,6 @@ namespace {
 
 using namespace DecodeMod;
 
-
 class UploadCellular : public UploadTest
 {
 protected:
@@ -62,7 +61,8 @@ TEST_F(UploadCellular, GsmTextLineOfTwoValuesLeavesItsBytesBlank)
         EXPECT_EQ(bytesAt(record, pos, 2), QByteArray("  ")) << pos;
     EXPECT_EQ(bytesAt(record, 2550, 13), QByteArray(13, ' '));
 
-    const QString missing = textFile(gsm, "short.gsm", {{QStringLiteral("250:\t"), QStringLiteral("25x:\t")}});
+    const QString missing
+        = textFile(gsm, "short.gsm", {{QStringLiteral("250:\t"), QStringLiteral("25x:\t")}});
     EXPECT_THROW(UpLoadGSMFromText(missing), UploadFailure);
 }
 
@@ -114,7 +114,8 @@ TEST_F(UploadCellular, EvdoTextMarkersAndActivityAndItsMacLines)
     EXPECT_EQ(bytesAt(record, 274, 4), hex("0000AFC8"));
     EXPECT_EQ(bytesAt(record, 288, 100), QByteArray(100, ' '));
 
-    const QString missing = textFile(evdo, "nomac.evdo", {{QStringLiteral("CDP MAC Data 64:"), QStringLiteral("CDP MAC Dat 64:")}});
+    const QString missing = textFile(
+        evdo, "nomac.evdo", {{QStringLiteral("CDP MAC Data 64:"), QStringLiteral("CDP MAC Dat 64:")}});
     EXPECT_THROW(UpLoadEvDOFromText(missing), UploadFailure);
 }
 
@@ -132,7 +133,8 @@ TEST_F(UploadCellular, SpaTextNarrowsItsFrequenciesAndCountsItsPoints)
     EXPECT_EQ(bytesAt(record, 343, 58), QByteArray(58, ' '));
     EXPECT_EQ(bytesAt(record, 413, 4), QByteArray(4, ' '));
 
-    const QString tooMany = textFile(spa, "many.spa", {{QStringLiteral("DataPoints:\t3"), QStringLiteral("DataPoints:\t402")}});
+    const QString tooMany
+        = textFile(spa, "many.spa", {{QStringLiteral("DataPoints:\t3"), QStringLiteral("DataPoints:\t402")}});
     EXPECT_THROW(UpLoadSPAFromText(tooMany), UploadFailure);
 }
 

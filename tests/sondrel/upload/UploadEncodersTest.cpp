@@ -27,7 +27,8 @@ TEST_P(UploadEncoders, EncodeOrRefuse)
 }
 
 INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
-    testing::Values(EncoderCase {"level_offset", [] { return SingleToBytes(-35.5f, 1000, 270000); }, "00039404"},
+    testing::Values(
+        EncoderCase {"level_offset", [] { return SingleToBytes(-35.5f, 1000, 270000); }, "00039404"},
         EncoderCase {"zero_dBm", [] { return SingleToBytes(0, 1000, 270000); }, "00041EB0"},
         EncoderCase {"carry", [] { return SingleToBytes(255.5f, 1, 0); }, "00000100"},
         EncoderCase {"half_down_to_even", [] { return SingleToBytes(2.5f, 1, 0); }, "00000002"},
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
         EncoderCase {"below_32_bits", [] { return TextToExactLongBytes("-2147483649", {}, 1, 0); }, nullptr},
         EncoderCase {"long_minus_one", [] { return LongToBytes(-1, 1, 0); }, "FFFFFFFF"},
         EncoderCase {"unsigned_high", [] { return LongToBytes(1500000000, 2, 0); }, "B2D05E00"},
-        EncoderCase {"narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B74"},
+        EncoderCase {
+            "narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B74"},
         EncoderCase {"int_4450", [] { return IntToBytes(4450); }, "1162"},
         EncoderCase {"int_minus_one", [] { return IntToBytes(-1); }, "FFFF"},
         EncoderCase {"text16_top", [] { return TextToIntBytes("65535", {}, 1, 0); }, "FFFF"},
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
         EncoderCase {"text16_empty", [] { return TextToIntBytes("", {}, 1, 0); }, "0000"},
         EncoderCase {"text16_blanks_and_unit", [] { return TextToIntBytes(" 1 2.5 dB", {}, 1, 0); }, "000C"},
         EncoderCase {"text16_hex", [] { return TextToIntBytes("&H1F", {}, 1, 0); }, "001F"},
-        EncoderCase {"text16_keyed", [] { return TextToIntBytes("A:\t1\r\nB:\t-2\r\n", "B:", 1, 0); }, "FFFE"},
+        EncoderCase {
+            "text16_keyed", [] { return TextToIntBytes("A:\t1\r\nB:\t-2\r\n", "B:", 1, 0); }, "FFFE"},
         EncoderCase {"byte_minus_one", [] { return TextToByte("-1", {}); }, nullptr},
         EncoderCase {"byte_256", [] { return TextToByte("256", {}); }, nullptr},
         EncoderCase {"byte_half", [] { return TextToByte("12.5", {}); }, "0C"}),

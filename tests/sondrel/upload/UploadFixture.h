@@ -46,7 +46,8 @@ protected:
 
     // The record shown, then saved as a text trace; the text with each edit applied is written
     // to the file, whose path is returned.
-    QString textFile(const QByteArray& record, const char* name, const QList<std::pair<QString, QString>>& edits = {})
+    QString textFile(
+        const QByteArray& record, const char* name, const QList<std::pair<QString, QString>>& edits = {})
     {
         EXPECT_TRUE(core_.DisplayTraceB(record));
         QString text = SaveShownTrace(core_, ui_, path(name));

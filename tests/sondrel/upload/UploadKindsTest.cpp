@@ -96,7 +96,8 @@ TEST_F(UploadKinds, E1T1VppFollowsItsScalingAndTheTextModeGivesTheKind)
     EXPECT_EQ(bytesAt(record, 26, 16), QByteArray("line7") + QByteArray(11, '\0'));
     EXPECT_EQ(bytesAt(record, 101, 4), hex("00ABCDEF"));
 
-    const QString broken = textFile(t1.bytes(), "broken.et1", {{QStringLiteral("Data(7):"), QStringLiteral("Data(x):")}});
+    const QString broken
+        = textFile(t1.bytes(), "broken.et1", {{QStringLiteral("Data(7):"), QStringLiteral("Data(x):")}});
     EXPECT_THROW(UpLoadE1T1FromText(broken), UploadFailure);
 }
 
@@ -119,7 +120,12 @@ TEST_F(UploadKinds, PowerMeterRecordIs141BytesWithTheReadingAtItsEnd)
 TEST_F(UploadKinds, PowerMeterTextWithoutAChannelGivesMinusOne)
 {
     RecordBytes meter(154);
-    meter.text(12, "3.20").u8(16, 64).text(39, "C:\\pm\\reading.PM").u16(55, 1).s32(151, -500).u16(94, 0xFFFF);
+    meter.text(12, "3.20")
+        .u8(16, 64)
+        .text(39, "C:\\pm\\reading.PM")
+        .u16(55, 1)
+        .s32(151, -500)
+        .u16(94, 0xFFFF);
     const QByteArray record = UpLoadPMFromText(textFile(meter.bytes(), "reading.pm"));
     ASSERT_EQ(record.size(), 141);
     EXPECT_EQ(bytesAt(record, 1, 3), hex("008D 40"));

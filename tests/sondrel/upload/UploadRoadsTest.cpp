@@ -7,7 +7,6 @@ namespace {
 
 using namespace DecodeMod;
 
-
 class UploadRoads : public UploadTest
 {
 };
@@ -17,8 +16,10 @@ TEST_F(UploadRoads, EachControlBuildsTheLayoutOfItsOwnTrace)
     sondrel::PlotCore older;
     // Layout A holds the multipath power at 223, here 0 dBm (L = 60000); layout B the first
     // pilot's delay, here 0.
-    ASSERT_TRUE(older.DisplayTraceB(RecordBytes(CdmaRecordSize).text(12, "3.14").u8(16, 144).u32(236, 60000).bytes()));
-    ASSERT_TRUE(core_.DisplayTraceB(RecordBytes(CdmaRecordSize).text(12, "3.20").u8(16, 144).u32(236, 3000).bytes()));
+    ASSERT_TRUE(older.DisplayTraceB(
+        RecordBytes(CdmaRecordSize).text(12, "3.14").u8(16, 144).u32(236, 60000).bytes()));
+    ASSERT_TRUE(
+        core_.DisplayTraceB(RecordBytes(CdmaRecordSize).text(12, "3.20").u8(16, 144).u32(236, 3000).bytes()));
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(bytesAt(older.GetUpLoadTraceB(QString()).bytes, 223, 4), hex("0000EA60"));
         EXPECT_EQ(bytesAt(core_.GetUpLoadTraceB(QString()).bytes, 223, 4), hex("00000BB8"));
@@ -34,8 +35,8 @@ TEST_F(UploadRoads, TextLatitudeIsReadExactly)
 
 TEST_F(UploadRoads, NewerRawFilesGiveTheRecordOfTheSameTraceShown)
 {
-    const QByteArray records[] = {cellularRecord(144, "3.20", CdmaRecordSize),
-        cellularRecord(146, "3.20", EvdoV320RecordSize)};
+    const QByteArray records[]
+        = {cellularRecord(144, "3.20", CdmaRecordSize), cellularRecord(146, "3.20", EvdoV320RecordSize)};
     for (const QByteArray& raw : records) {
         const QString file = writeFile("newer.RAW", raw);
         ASSERT_TRUE(core_.DisplayTraceB(raw));
@@ -53,7 +54,8 @@ protected:
     {
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        raw_ = writeFile("band.RAW", RecordBytes(2035).text(12, "3.20").u8(16, 48).u16(55, 401).u32(57, 800000000).bytes());
+        raw_ = writeFile("band.RAW",
+            RecordBytes(2035).text(12, "3.20").u8(16, 48).u16(55, 401).u32(57, 800000000).bytes());
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 

@@ -49,7 +49,8 @@ TEST_F(ControlUploadE2E, ShownCdmaTraceGoesToTheInstrumentAsItsRecord)
                    .bytes());
     file.close();
 
-    PlotWindow* window = openWindowOf<PlotWindow>(WindowKind::NewPECDMA, FixtureAnswers {controlTypeOf(WindowKind::NewPECDMA)});
+    PlotWindow* window = openWindowOf<PlotWindow>(
+        WindowKind::NewPECDMA, FixtureAnswers {controlTypeOf(WindowKind::NewPECDMA)});
     ASSERT_TRUE(window->plot->LoadRawTrace(raw));
     const QByteArray expected = window->plot->GetUpLoadTraceB(QString()).bytes;
     ASSERT_EQ(expected.size(), 1826);
