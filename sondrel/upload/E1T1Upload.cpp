@@ -83,7 +83,7 @@ QByteArray UpLoadE1T1FromRecord(const PlotRecordHeader& Header, const sondrel::E
     w.header(Header);
     for (const CodedSetting& setting : CodedSettings) {
         if (setting.pos < FirstBin)
-            w.put(setting.pos, 1, QByteArray(1, char(setting.code(r.*setting.field))));
+            w.code(setting.pos, setting.code(r.*setting.field));
     }
     w.byte(50, "LoopCode", r.LoopCode);
     w.byte(51, "LoopType", r.LoopType);
@@ -116,7 +116,7 @@ QByteArray UpLoadE1T1FromRecord(const PlotRecordHeader& Header, const sondrel::E
     w.byte(671, "VppScaling", r.VppScaling);
     for (const CodedSetting& setting : CodedSettings) {
         if (setting.pos > FirstBin)
-            w.put(setting.pos, 1, QByteArray(1, char(setting.code(r.*setting.field))));
+            w.code(setting.pos, setting.code(r.*setting.field));
     }
     w.zeros(674, 64);
     return w.take();
@@ -137,14 +137,14 @@ QByteArray UpLoadE1T1FromText(const QString& Path)
     const quint8 kind = w.value(QStringLiteral("Mode:")).startsWith(u"E1") ? E1Kind : T1Kind;
     w.header(kind, TextUploadWriter::Name::BaseName);
     const auto code = [&w](const CodedSetting& setting) {
-        w.put(setting.pos, 1, QByteArray(1, char(setting.code(w.value(QLatin1StringView(setting.key))))));
+        w.code(setting.pos, setting.code(w.value(QLatin1StringView(setting.key))));
     };
     for (const CodedSetting& setting : CodedSettings) {
         if (setting.pos < FirstBin)
             code(setting);
     }
-    w.put(50, 1, QByteArray(1, char(TextToLoopCode(w.value(QStringLiteral("Loop Code:"))))));
-    w.put(51, 1, QByteArray(1, char(TextToLoopType(w.value(QStringLiteral("Loop Type:"))))));
+    w.code(50, TextToLoopCode(w.value(QStringLiteral("Loop Code:"))));
+    w.code(51, TextToLoopType(w.value(QStringLiteral("Loop Type:"))));
     const std::pair<qint32, const char*> inserts[]
         = {{57, "Insert Bit Error:"}, {59, "Insert BPV Error:"}, {61, "Insert Frame Error:"}};
     for (const auto& [pos, key] : inserts) {

@@ -21,12 +21,7 @@ constexpr qint32 FirstIdle = 1604;
 constexpr qint32 FirstActive = 2372;
 constexpr qint32 StandardNameWidth = 24;
 
-QByteArray byteOf(quint8 value)
-{
-    return QByteArray(1, char(value));
-}
-
-// The levels of 219 to 266 (after the tau at 215), each × 250 + L.
+// The MAC, pilot and data powers of 231 to 266, each × 250 + L.
 struct Level
 {
     qint32 pos;
@@ -34,9 +29,6 @@ struct Level
     float sondrel::EvdoRecord::*field;
 };
 const Level Levels[] = {
-    {219, "Noise Floor:", &sondrel::EvdoRecord::NoiseFloor},
-    {223, "Pilot Dominance:", &sondrel::EvdoRecord::PilotDominance},
-    {227, "Multipath Power:", &sondrel::EvdoRecord::MultipathPower},
     {231, "Pilot MAC Power Average:", &sondrel::EvdoRecord::PilotMACPowerAverage},
     {235, "Pilot MAC Power Active:", &sondrel::EvdoRecord::PilotMACPowerActive},
     {239, "Pilot MAC Power Idle:", &sondrel::EvdoRecord::PilotMACPowerIdle},
@@ -58,26 +50,15 @@ QByteArray UpLoadEvDOFromRecord(
     UploadWriter w(Length);
     w.header(Header);
     w.scaled16(44, "ScaleDivision", r.ScaleDivision, 1000);
-    w.single(46, "CenterFrequency", r.CenterFrequency, 1000000);
-    w.single(50, "ExternalReferenceFrequency", r.ExternalReferenceFrequency);
-    w.put(54, 1, byteOf(r.MeasurementSpeed));
-    w.int16(55, r.PNOffset0);
-    w.put(57, 1, byteOf(r.EvDO_Flags));
-    w.put(58, 1, byteOf(r.StatusByte2));
-    w.put(59, 1, byteOf(r.StatusByte3));
-    for (int j = 0; j < sondrel::CodeMarkers; ++j)
-        w.put(60 + j, 1, byteOf(r.MarkerPosition[j]));
-    w.int16(66, TextToSignalStd(r.SignalStandard));
-    w.put(68, 1, byteOf(r.DisplayType));
-    w.put(69, 1, byteOf(r.DisplayUnits));
-    w.single(70, "PowerOffset", r.PowerOffset, 1000, 270000);
-    w.put(74, 1, byteOf(r.DataModulation));
-    w.int16(75, r.Channel);
-    w.put(77, 1, byteOf(r.SearchMode));
+    PutCodeDomainSettings(w, r, r.EvDO_Flags);
+    w.code(54, r.MeasurementSpeed);
+    w.code(68, r.DisplayType);
+    w.code(74, r.DataModulation);
+    w.code(77, r.SearchMode);
     w.int16(78, r.SignalStatus);
-    w.put(80, 1, byteOf(r.MeasurementStatus));
+    w.code(80, r.MeasurementStatus);
     w.chars(81, StandardNameWidth, r.SignalStandardName);
-    w.put(105, 1, byteOf(r.DataMarkers));
+    w.code(105, r.DataMarkers);
     w.single(141, "RhoPilot", r.RhoPilot, 65535);
     w.single(145, "RhoOverall1", r.RhoOverall1, 65535);
     w.single(149, "RhoOverall2", r.RhoOverall2, 65535);
@@ -86,15 +67,12 @@ QByteArray UpLoadEvDOFromRecord(
     w.single(161, "ChannelPowerRMS", r.ChannelPowerRMS, 250, L);
     w.single(165, "CarrierFeedthrough", r.CarrierFeedthrough, 250, 25000);
     w.single(169, "OccupiedBandwidth", r.OccupiedBandwidth, 1000);
-    for (int n = 0; n < PilotScanEntries; ++n) {
-        w.single(173 + 4 * n, "PilotScanPower", r.PilotScanPower[n], 250, L);
-        w.int16(201 + 2 * n, r.PilotScanPN[n]);
-    }
-    w.single(215, "Tau", r.Tau, 10, 300);
+    PutPilotScan(w, r, PilotScanEntries, 173, 201, L);
+    PutMultipath(w, r, 215, L);
     for (const Level& level : Levels)
         w.single(level.pos, level.key, r.*level.field, 250, L);
     w.scaled16(267, "EVM", r.EVM, 100);
-    w.put(269, 1, byteOf(r.MeasuredDataModulation));
+    w.code(269, r.MeasuredDataModulation);
     w.scaled16(270, "IdleActivity", r.IdleActivity, 10);
     w.scaled16(272, "ActiveActivity", r.ActiveActivity, 10);
     w.single(274, "CDPThreshold", r.CDPThreshold, 250, L);
@@ -102,7 +80,7 @@ QByteArray UpLoadEvDOFromRecord(
     w.whole32(282, "GPSLongitude", r.GPSLongitude);
     w.int16(286, r.GPSAltitude);
     for (int i = 0; i < MacCodes; ++i) {
-        w.put(FirstMac + MacSize * i, 1, byteOf(r.MACChannelType[i]));
+        w.code(FirstMac + MacSize * i, r.MACChannelType[i]);
         w.single(FirstMac + 1 + MacSize * i, "CDPMACData", r.MACLevel[i], 1000, 270000);
     }
     for (int i = 0; i < sondrel::EvdoDataPoints; ++i) {
@@ -124,19 +102,10 @@ QByteArray UpLoadEvDOFromRaw(const QString& Path)
         return UpLoadEvDOFromRecord(state->Record_Header, state->EvDO_Record, state->Trace_Firmware_Version);
     RawUploadWriter w(Length, Path);
     w.header();
-    const std::pair<qint32, qint16> fields[] = {{44, 2}, {46, 4}, {50, 4}, {54, 1}, {55, 2}, {57, 1}, {58, 1},
-        {59, 1}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 2}, {68, 1}, {69, 1}, {70, 4},
-        {74, 1}, {75, 2}, {77, 1}, {78, 2}, {80, 1}, {81, 24}, {105, 1}, {267, 2}, {269, 1}, {270, 2},
-        {272, 2}, {274, 4}, {278, 4}, {282, 4}, {286, 2}, {288, 100}, {FirstMac, 320}, {FirstI, 128},
-        {FirstRf, 768}, {FirstIdle, 768}, {FirstActive, 768}};
-    for (const auto& [pos, width] : fields)
-        w.copy(pos, pos + 13, width);
-    for (int n = 0; n < 15; ++n)
-        w.copy(141 + 4 * n, 154 + 4 * n, 4);
-    for (int n = 0; n < 7; ++n)
-        w.copy(201 + 2 * n, 214 + 2 * n, 2);
-    for (int n = 0; n < 13; ++n)
-        w.copy(215 + 4 * n, 228 + 4 * n, 4);
+    // The settings with the standard's name and the markers, then everything from the readouts
+    // on: each a run of the file 13 bytes further on. 106-140 stay blank.
+    w.copy(44, 57, 62);
+    w.copy(141, 154, 2999);
     return w.take();
 }
 
@@ -148,24 +117,10 @@ QByteArray UpLoadEvDOFromText(const QString& Path)
     const auto key = [](const char* text) { return QLatin1StringView(text).toString(); };
     w.header(Kind, TextUploadWriter::Name::BaseName);
     w.int16(44, key("Scale Division:"), 1000);
-    w.long32(46, key("Center Frequency:"), 1000000);
-    w.long32(50, key("External Reference Frequency:"));
+    PutCodeDomainSettingsText(w);
     w.byte(54, key("Measurement Speed:"));
-    w.int16(55, key("PN Offset 0:"));
-    w.byte(57, key("Status Byte 1:"));
-    w.byte(58, key("Status Byte 2:"));
-    w.byte(59, key("Status Byte 3:"));
-    for (int j = 0; j < sondrel::CodeMarkers; ++j)
-        w.byte(60 + j, sondrel::IndexedKey("Marker Position ", j, true));
-    w.put(66, 2, IntToBytes(TextToSignalStd(w.value(key("Signal Standard:")))));
-    w.put(68, 1, byteOf(TextToEvDODisplayType(w.value(key("Display Type:")))));
-    w.byte(69, key("Display Units:"));
-    w.long32(70, key("Power Offset:"), 1000, 270000);
-    w.put(74, 1, byteOf(TextToDataModulation(w.value(key("Data Modulation:")))));
-    w.put(75, 2, IntToBytes(TextToChannel(w.value(key("Channel:")))));
-    w.put(77, 1, byteOf(TextToSearchMode(w.value(key("Search Mode:")))));
-    w.put(78, 2, IntToBytes(TextToSignalStatus(w.value(key("Signal Status:")))));
-    w.put(80, 1, byteOf(TextToMeasStatus(w.value(key("Measurement Status:")))));
+    w.code(68, TextToEvDODisplayType(w.value(key("Display Type:"))));
+    w.code(74, TextToDataModulation(w.value(key("Data Modulation:"))));
     w.zeros(81, StandardNameWidth);
     w.chars(81, StandardNameWidth, key("Signal Standard Name:"));
     w.named(key("Data Markers:"),
@@ -178,15 +133,12 @@ QByteArray UpLoadEvDOFromText(const QString& Path)
     w.long32(161, key("Channel Power RMS:"), 250, L);
     w.long32(165, key("Carrier Feedthrough:"), 250, 25000);
     w.long32(169, key("Occupied Bandwidth:"), 1000);
-    for (int n = 0; n < PilotScanEntries; ++n) {
-        w.long32(173 + 4 * n, sondrel::IndexedKey("Pilot Scan Power ", n, true), 250, L);
-        w.int16(201 + 2 * n, sondrel::IndexedKey("Pilot Scan PN ", n, true));
-    }
-    w.long32(215, key("Tau:"), 10, 300);
+    PutPilotScanText(w, PilotScanEntries, 173, 201, L);
+    PutMultipathText(w, 215, L);
     for (const Level& level : Levels)
         w.long32(level.pos, key(level.key), 250, L);
     w.int16(267, key("EVM:"), 100);
-    w.put(269, 1, byteOf(TextToDataModulation(w.value(key("Measured Data Modulation Type:")))));
+    w.code(269, TextToDataModulation(w.value(key("Measured Data Modulation Type:"))));
     w.int16(270, key("Idle Activity:"), 10);
     w.int16(272, key("Active Activity:"), 10);
     w.long32(274, key("CDP Threshold:"), 250, L);
@@ -199,7 +151,7 @@ QByteArray UpLoadEvDOFromText(const QString& Path)
         if (GetTextList(w.text(), line, values) < 1)
             FailUpload(line + QStringLiteral(" is missing or has no second field"));
         w.named(line, [&] {
-            w.put(FirstMac + MacSize * i, 1, byteOf(TextToCodeChannel(values[1])));
+            w.code(FirstMac + MacSize * i, TextToCodeChannel(values[1]));
             w.put(FirstMac + 1 + MacSize * i, 4, TextToLongBytes(values[0], QString(), 1000, 270000));
         });
     }

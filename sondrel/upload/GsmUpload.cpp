@@ -16,11 +16,6 @@ constexpr qint32 FirstSlot = 1748;
 constexpr qint32 StandardNameWidth = 24;
 constexpr double FirstVersionOfCalStatus = 3.15;
 
-QByteArray byteOf(quint8 value)
-{
-    return QByteArray(1, char(value));
-}
-
 QString dataLine(int n)
 {
     return QStringLiteral("%1:").arg(n, 3, 10, QLatin1Char('0'));
@@ -44,8 +39,8 @@ QByteArray UpLoadGSMFromRecord(
     w.single(46, "CenterFrequency", r.CenterFrequency * 1000000.0f);
     w.single(50, "ExternalReferenceFrequency", r.ExternalReferenceFrequency, 1000000);
     w.int16(54, TextToSignalStd(r.SignalStandard));
-    w.put(56, 1, byteOf(r.DisplayType));
-    w.put(57, 1, byteOf(r.DisplayUnits));
+    w.code(56, r.DisplayType);
+    w.code(57, r.DisplayUnits);
     w.single(58, "PowerOffset", r.PowerOffset, 1000);
     w.int16(62, r.Channel);
     w.whole32(64, "GPSLatitude", r.GPSLatitude);
@@ -72,11 +67,11 @@ QByteArray UpLoadGSMFromRaw(const QString& Path)
     using namespace gsmupload;
     RawUploadWriter w(Length, Path);
     w.header();
-    const std::pair<qint32, qint16> fields[] = {{44, 2}, {46, 4}, {50, 4}, {54, 2}, {56, 1}, {57, 1}, {58, 4},
-        {62, 2}, {64, 4}, {68, 4}, {72, 2}, {114, 2}, {116, 2}, {118, 4}, {122, 4}, {126, 2},
-        {FirstSpectrum, 802}, {FirstFrame, 802}, {FirstSlot, 802}};
-    for (const auto& [pos, width] : fields)
-        w.copy(pos, pos + 13, width);
+    // The settings, the measurements and the three curves: each a run of the file 13 bytes
+    // further on. The standard's name and the calibration status (74-113) are not carried.
+    w.copy(44, 57, 30);
+    w.copy(114, 127, 14);
+    w.copy(FirstSpectrum, 157, 2406);
     return w.take();
 }
 
@@ -91,8 +86,8 @@ QByteArray UpLoadGSMFromText(const QString& Path)
     w.long32(46, key("Center Frequency:"), 1000000);
     w.long32(50, key("External Reference Frequency:"), 1000000);
     w.put(54, 2, IntToBytes(TextToSignalStd(w.value(key("Signal Standard:")))));
-    w.put(56, 1, byteOf(TextToGSMDisplayType(w.value(key("Display Type:")))));
-    w.put(57, 1, byteOf(TextToDisplayUnits(w.value(key("Display Units:")))));
+    w.code(56, TextToGSMDisplayType(w.value(key("Display Type:"))));
+    w.code(57, TextToDisplayUnits(w.value(key("Display Units:"))));
     w.long32(58, key("Power Offset:"), 1000);
     w.put(62, 2, IntToBytes(TextToChannel(w.value(key("Channel:")))));
     w.exact32(64, key("GPS Latitude:"));

@@ -28,20 +28,20 @@ QByteArray UpLoadPMFromRecord(const PlotRecordHeader& Header, const sondrel::PM_
     w.single(50, "StopFrequency", r.StopFrequency, 1000000);
     w.single(54, "CenterFreq", r.CenterFreq, 1000000);
     w.single(58, "FreqSpan", r.FreqSpan, 1000000);
-    w.put(62, 1, QByteArray(1, char(onOff(r.PowerOffsetStatus))));
+    w.code(62, onOff(r.PowerOffsetStatus));
     w.single(63, "PowerOffset", r.PowerOffset, 1000);
-    w.put(67, 1, QByteArray(1, char(onOff(r.PowerRelativeStatus))));
+    w.code(67, onOff(r.PowerRelativeStatus));
     w.single(68, "PowerRelative", r.PowerRelative, 1000);
-    w.put(72, 1, QByteArray(1, char(TextToAveraging(r.AveragingLevel))));
-    w.put(73, 1, QByteArray(1, char(onOff(r.PowerZeroStatus))));
-    w.put(74, 1, QByteArray(1, char(onOff(r.ExternalRefStatus))));
+    w.code(72, TextToAveraging(r.AveragingLevel));
+    w.code(73, onOff(r.PowerZeroStatus));
+    w.code(74, onOff(r.ExternalRefStatus));
     w.single(75, "ExternalRefFreq", r.ExternalRefFreq, 1000000);
     w.int16(79, TextToSignalStd(r.SignalStandard));
     w.int16(81, r.ChannelSelection);
     w.whole32(93, "GPSLatitude", r.GPSLatitude);
     w.whole32(97, "GPSLongitude", r.GPSLongitude);
     w.int16(101, r.GPSAltitude);
-    w.put(103, 1, QByteArray(1, char(TextToLinkType(r.SignalStandardLinkType))));
+    w.code(103, TextToLinkType(r.SignalStandardLinkType));
     w.single(138, "PowerMeterReading", r.Reading, 1000);
     return w.take();
 }
@@ -65,7 +65,7 @@ QByteArray UpLoadPMFromText(const QString& Path)
     using namespace pmupload;
     TextUploadWriter w(Length, Path);
     w.header(Kind, TextUploadWriter::Name::BaseName);
-    const auto code = [&w](qint32 pos, quint8 value) { w.put(pos, 1, QByteArray(1, char(value))); };
+    const auto code = [&w](qint32 pos, quint8 value) { w.code(pos, value); };
     w.byte(44, QStringLiteral("Power Meter Mode:"));
     w.byte(45, QStringLiteral("Power Meter Unit:"));
     w.long32(46, QStringLiteral("Start Frequency:"), 1000000);

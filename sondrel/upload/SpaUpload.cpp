@@ -25,11 +25,6 @@ void checkPoints(qint64 points)
         FailUpload(QStringLiteral("%1 points are more than the record's %2").arg(points).arg(MaxPoints));
 }
 
-QByteArray byteOf(quint8 value)
-{
-    return QByteArray(1, char(value));
-}
-
 QString limitKey(const char* line, int segment, const char* end)
 {
     return QStringLiteral("Mult %1 Limit %2 %3")
@@ -95,38 +90,38 @@ QByteArray UpLoadSPAFromRecord(const PlotRecordHeader& Header, const sondrel::Sp
     limits(164, r.LowerLimit);
     w.whole32(244, "RBWSetting", r.RBWSetting);
     w.whole32(248, "VBWSetting", r.VBWSetting);
-    w.put(252, 1, byteOf(r.OccBwMethod));
-    w.put(253, 1, byteOf(r.OccBwPercent));
-    w.put(254, 1, byteOf(r.OccBwDbc));
+    w.code(252, r.OccBwMethod);
+    w.code(253, r.OccBwPercent);
+    w.code(254, r.OccBwDbc);
     w.single(255, "Attenuation", r.Attenuation, 1000);
     w.zeros(259, AntennaWidth);
     w.chars(259, AntennaWidth, r.AntennaName);
     for (int i = 0; i < 7; ++i)
-        w.put(275 + i, 1, byteOf(r.StatusByte[i]));
+        w.code(275 + i, r.StatusByte[i]);
     w.single(282, "RefLevelOffset", r.RefLevelOffset, 1000, 270000);
-    w.put(286, 1, byteOf(r.ExternalRefFreq));
+    w.code(286, r.ExternalRefFreq);
     w.int16(287, TextToSignalStd(r.SignalStandard));
     w.int16(289, r.ChannelSelection);
-    w.put(291, 1, byteOf(TextToInterferenceStd(r.InterferenceStandard)));
+    w.code(291, TextToInterferenceStd(r.InterferenceStandard));
     w.single(292, "InterferenceAnalysisCellBandwidth", r.InterferenceBandwidth, 1000000);
     w.single(296, "InterferenceAnalysisFrequency", r.InterferenceFrequency, 1000000);
-    w.put(304, 1, byteOf(TextToTriggerType(r.TriggerType)));
-    w.put(305, 1, byteOf(r.TriggerPosition));
+    w.code(304, TextToTriggerType(r.TriggerType));
+    w.code(305, r.TriggerPosition);
     w.single(306, "MinSweepTime", r.MinSweepTime);
     w.single(310, "VideoTriggerLevel", r.VideoTriggerLevel, 1000, 270000);
-    w.put(314, 1, byteOf(r.StatusByte8));
-    w.put(315, 1, byteOf(r.Impedance));
+    w.code(314, r.StatusByte8);
+    w.code(315, r.Impedance);
     w.named(QStringLiteral("ImpedenceLoss"),
         [&] { w.put(316, 2, TextToIntBytes(QString::number(r.ImpedanceLoss), QString(), 1000, 0)); });
     w.int16(318, r.FreqScaleFactor);
     w.single(320, "FreqRangeMin", r.FreqRangeMin, 1000000);
     w.single(324, "FreqRangeMax", r.FreqRangeMax, 1000000);
-    w.put(328, 1, byteOf(r.LinkedTraceNumber));
-    w.put(329, 1, byteOf(r.StatusByte9));
+    w.code(328, r.LinkedTraceNumber);
+    w.code(329, r.StatusByte9);
     w.single(330, "CICalcPowerNBFHSS", r.CIPowerNbFhss, 1000, 270000);
     w.single(334, "CICalcPowerWBFHSS", r.CIPowerWbFhss, 1000, 270000);
     w.single(338, "CICalcPowerBroadband", r.CIPowerBroadband, 1000, 270000);
-    w.put(342, 1, byteOf(r.MarkerType));
+    w.code(342, r.MarkerType);
     for (qint32 i = 0; i < Header.DataPoints; ++i)
         w.single(FirstPoint + 4 * i, "Data", r.Levels[i], 1000, 270000);
     return w.take();
@@ -185,15 +180,15 @@ QByteArray UpLoadSPAFromText(const QString& Path)
     w.byte(286, key("External Ref Freq:"));
     w.put(287, 2, IntToBytes(TextToSignalStd(w.value(key("Signal Standard:")))));
     w.put(289, 2, IntToBytes(TextToChannel(w.value(key("Channel Selection:")))));
-    w.put(291, 1, byteOf(TextToInterferenceStd(w.value(key("Interference Analysis Cell Standard:")))));
+    w.code(291, TextToInterferenceStd(w.value(key("Interference Analysis Cell Standard:"))));
     w.long32(292, key("Interference Analysis Cell Bandwidth:"), 1000000);
     w.long32(296, key("Interference Analysis Frequency:"), 1000000);
-    w.put(304, 1, byteOf(TextToTriggerType(w.value(key("Trigger Type:")))));
+    w.code(304, TextToTriggerType(w.value(key("Trigger Type:"))));
     w.byte(305, key("Trigger Position:"));
     w.long32(306, key("Min Sweep Time:"));
     w.long32(310, key("Video Trigger Level:"), 1000, 270000);
     w.byte(314, key("Status Byte 8:"));
-    w.put(315, 1, byteOf(TextToImpedance(w.value(key("Impedence:")))));
+    w.code(315, TextToImpedance(w.value(key("Impedence:"))));
     w.int16(316, key("Impedence Loss:"), 1000);
     w.int16(318, key("Freq Scale Factor:"));
     w.long32(320, key("Freq Range Min:"), 1000000);

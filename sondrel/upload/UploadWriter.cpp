@@ -26,6 +26,11 @@ void UploadWriter::zeros(qint32 Pos, qint32 Count)
     put(Pos, Count, QByteArray(Count, '\0'));
 }
 
+void UploadWriter::code(qint32 Pos, quint8 Code)
+{
+    put(Pos, 1, QByteArray(1, char(Code)));
+}
+
 void UploadWriter::chars(qint32 Pos, qint32 Width, const QString& Text)
 {
     put(Pos, Width, text::toCp1252(Text));
@@ -82,7 +87,7 @@ QString TextUploadWriter::value(const QString& Key) const
 void TextUploadWriter::header(quint8 Kind, Name NameRule)
 {
     length();
-    put(3, 1, QByteArray(1, char(Kind)));
+    code(3, Kind);
     zeros(4, 4);
     UploadWriter::chars(8, 10, value(QStringLiteral("Date:")));
     UploadWriter::chars(18, 8, value(QStringLiteral("Time:")));

@@ -20,6 +20,8 @@ public:
 
     void put(qint32 Pos, qint32 Width, QByteArrayView Bytes);
     void zeros(qint32 Pos, qint32 Count);
+    // A code of the vocabulary, or a byte field of the record, as one byte.
+    void code(qint32 Pos, quint8 Code);
     // One byte per character, at most Width.
     void chars(qint32 Pos, qint32 Width, const QString& Text);
     // Positions 1-2: the buffer's length.

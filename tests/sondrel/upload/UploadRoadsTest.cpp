@@ -47,6 +47,36 @@ TEST_F(UploadRoads, NewerRawFilesGiveTheRecordOfTheSameTraceShown)
     }
 }
 
+TEST_F(UploadRoads, OlderRawFilesAreCopiedThirteenBytesOn)
+{
+    RecordBytes cdma(CdmaRecordSize);
+    cdma.text(12, "3.14").u8(16, 144).u32(17, 0x01020304).u32(166, 0xAABBCCDD).u16(1838, 0x1234);
+    QByteArray record = UpLoadCDMAFromRaw(writeFile("cdma.RAW", cdma.bytes()));
+    ASSERT_EQ(record.size(), 1826);
+    EXPECT_EQ(bytesAt(record, 1, 7), hex("0722 90 01020304"));
+    EXPECT_EQ(bytesAt(record, 81, 60), QByteArray(60, ' '));
+    EXPECT_EQ(bytesAt(record, 153, 4), hex("AABBCCDD"));
+    EXPECT_EQ(bytesAt(record, 227, 64), QByteArray(64, ' '));
+    EXPECT_EQ(bytesAt(record, 1825, 2), hex("1234"));
+
+    RecordBytes evdo(EvdoRecordSize);
+    evdo.text(12, "3.14").u8(16, 146).u8(118, 0x25).u8(301, 7).u8(400, 9);
+    record = UpLoadEvDOFromRaw(writeFile("evdo.RAW", evdo.bytes()));
+    ASSERT_EQ(record.size(), 3139);
+    EXPECT_EQ(bytesAt(record, 105, 1), hex("25"));
+    EXPECT_EQ(bytesAt(record, 106, 35), QByteArray(35, ' '));
+    EXPECT_EQ(bytesAt(record, 288, 1), hex("07"));
+    EXPECT_EQ(bytesAt(record, 387, 1), hex("09"));
+
+    RecordBytes gsm(GsmRecordSize);
+    gsm.text(12, "3.14").u8(16, 145).text(39, "A\0B").text(90, "GSM 900").u16(2561, 0x88B8);
+    record = UpLoadGSMFromRaw(writeFile("gsm.RAW", gsm.bytes()));
+    ASSERT_EQ(record.size(), 2562);
+    EXPECT_EQ(bytesAt(record, 77, 25), QByteArray(25, ' '));
+    EXPECT_EQ(bytesAt(record, 2548, 2), hex("88B8"));
+    EXPECT_EQ(bytesAt(record, 2550, 13), QByteArray(13, ' '));
+}
+
 class UploadRoadsDump : public UploadRoads
 {
 protected:
