@@ -1,29 +1,10 @@
-#include "Plot.h"
-#include "RecordBytes.h"
+#include "ControlUploadWindow.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
-
-// A trace-view window of the control's kinds: the trace its control shows is what it uploads.
-class PlotWindow : public HeldTraceWindow
-{
-public:
-    using HeldTraceWindow::HeldTraceWindow;
-
-    sondrel::Plot* plot = new sondrel::Plot(this);
-
-    bool GetUpLoadTrace(QByteArray& TraceString) override
-    {
-        const sondrel::UploadRecord record = plot->GetUpLoadTraceB(QString());
-        if (record.failed() || record.bytes.isEmpty())
-            return false;
-        TraceString = record.bytes;
-        return true;
-    }
-};
 
 class ControlUploadE2E : public UploadTest
 {
@@ -37,16 +18,7 @@ TEST_F(ControlUploadE2E, ShownCdmaTraceGoesToTheInstrumentAsItsRecord)
     const QString raw = dir_.filePath(QStringLiteral("pilot.RAW"));
     QFile file(raw);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(RecordBytes(1839)
-                   .text(5, "KV-3000")
-                   .text(12, "3.14")
-                   .u8(16, 144)
-                   .text(21, "12/15/2026")
-                   .text(31, "16:45:00")
-                   .text(39, "Site 9")
-                   .u16(55, 128)
-                   .u32(166, 60000)
-                   .bytes());
+    file.write(controlCdmaRecord());
     file.close();
 
     PlotWindow* window = openWindowOf<PlotWindow>(

@@ -1,4 +1,5 @@
 #include "../shell/ShellFixture.h"
+#include "ControlUploadWindow.h"
 #include "SimulatorProgram.h"
 #include "UploadFixture.h"
 #include "UploadGolden.h"
@@ -177,6 +178,29 @@ TEST_F(UploadE2E, UnacknowledgedSpectrumUploadSaysSoAndCompletes)
     upload();
     EXPECT_EQ(messageTexts(), (QStringList {QStringLiteral("Error in Communication"), UploadCompleted}));
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UploadE2E, ControlWindowSendsTheRecordOfItsShownTrace)
+{
+    startInstrument(23);
+    const QString raw = folder.filePath(QStringLiteral("pilot.RAW"));
+    QFile file(raw);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(controlCdmaRecord());
+    file.close();
+    PlotWindow* window = openWindowOf<PlotWindow>(
+        WindowKind::NewPECDMA, FixtureAnswers {controlTypeOf(WindowKind::NewPECDMA)});
+    ASSERT_TRUE(window->plot->LoadRawTrace(raw));
+
+    upload();
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
+    const QByteArray received = receivedRecord();
+    EXPECT_EQ(received.size(), 1826);
+    EXPECT_EQ(received, window->plot->GetUpLoadTraceB(QString()).bytes);
 }
 
 } // namespace
