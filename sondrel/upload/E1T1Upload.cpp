@@ -147,11 +147,13 @@ QByteArray UpLoadE1T1FromText(const QString& Path)
     w.code(51, TextToLoopType(w.value(QStringLiteral("Loop Type:"))));
     const std::pair<qint32, const char*> inserts[]
         = {{57, "Insert Bit Error:"}, {59, "Insert BPV Error:"}, {61, "Insert Frame Error:"}};
-    for (const auto& [pos, key] : inserts) {
-        const std::optional<double> number = text::parseNumber(w.value(QLatin1StringView(key)));
+    for (const auto& insert : inserts) {
+        const QString key = QLatin1StringView(insert.second).toString();
+        const std::optional<double> number = text::parseNumber(w.value(key));
         if (!number)
-            FailUpload(QLatin1StringView(key) + QStringLiteral(" holds no number"));
-        w.named(QLatin1StringView(key), [&] { w.put(pos, 2, ScaledIntBytes(*number, 1, 0)); });
+            FailUpload(key + QStringLiteral(" holds no number"));
+        const qint32 pos = insert.first;
+        w.named(key, [&] { w.put(pos, 2, ScaledIntBytes(*number, 1, 0)); });
     }
     for (const Counter& counter : Counters)
         w.exact32(counter.pos, QLatin1StringView(counter.key));
