@@ -5,7 +5,7 @@
 namespace ui {
 
 // The real dialogs: QMessageBox, the non-native QFileDialog (which also works
-// offscreen) and QPrintDialog.
+// offscreen), QPrintDialog and QInputDialog.
 class QtUiService : public UiService
 {
 public:
@@ -14,6 +14,7 @@ public:
     FileDialogResult showSave(const FileDialogRequest& request) override;
     QString showFolder(const FolderDialogRequest& request) override;
     PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request) override;
+    std::optional<QString> inputBox(const InputBoxRequest& request) override;
 };
 
 } // namespace ui

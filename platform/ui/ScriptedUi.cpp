@@ -89,6 +89,22 @@ PrinterSetupResult ScriptedUi::showPrinterSetup(const PrinterSetupRequest& reque
     return printerSetupAnswers_.isEmpty() ? PrinterSetupResult {} : printerSetupAnswers_.takeFirst();
 }
 
+void ScriptedUi::queueInput(QString text)
+{
+    inputAnswers_.append(std::move(text));
+}
+
+void ScriptedUi::queueInputCancel()
+{
+    inputAnswers_.append(std::nullopt);
+}
+
+std::optional<QString> ScriptedUi::inputBox(const InputBoxRequest& request)
+{
+    inputRequests_.append(request);
+    return inputAnswers_.isEmpty() ? std::nullopt : inputAnswers_.takeFirst();
+}
+
 FileDialogResult ScriptedUi::nextFileAnswer(const FileDialogRequest& request)
 {
     fileRequests_.append(request);

@@ -33,6 +33,11 @@ PrinterSetupResult UiService::showPrinterSetup(const PrinterSetupRequest&)
     return {};
 }
 
+std::optional<QString> UiService::inputBox(const InputBoxRequest&)
+{
+    return std::nullopt;
+}
+
 void setUiService(UiService* service)
 {
     current = service;

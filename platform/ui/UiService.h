@@ -1,10 +1,13 @@
 #pragma once
 
 #include "FileDialog.h"
+#include "InputBox.h"
 #include "PrinterSetup.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace ui {
 
@@ -35,6 +38,8 @@ public:
     virtual void beep();
     // The printer set-up dialog; a service without one cancels.
     virtual PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request);
+    // The text typed into an input box, nullopt for a cancel; a service without one cancels.
+    virtual std::optional<QString> inputBox(const InputBoxRequest& request);
 };
 
 UiService& uiService();
@@ -69,11 +74,15 @@ public:
     // The next printer set-up answers these choices; an unscripted one is cancelled.
     void queuePrinterSetup(PrinterSetupChoice choice);
     void queuePrinterSetupCancel();
+    // The next input box answers the text, or is cancelled; an unscripted one is cancelled.
+    void queueInput(QString text);
+    void queueInputCancel();
 
     const QList<ShownMessage>& messages() const { return messages_; }
     const QList<FileDialogRequest>& fileRequests() const { return fileRequests_; }
     const QList<FolderDialogRequest>& folderRequests() const { return folderRequests_; }
     const QList<PrinterSetupRequest>& printerSetupRequests() const { return printerSetupRequests_; }
+    const QList<InputBoxRequest>& inputRequests() const { return inputRequests_; }
 
     int messageBox(const ShownMessage& message) override;
     FileDialogResult showOpen(const FileDialogRequest& request) override;
@@ -83,6 +92,7 @@ public:
     void beep() override;
     int beeps() const { return beeps_; }
     PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request) override;
+    std::optional<QString> inputBox(const InputBoxRequest& request) override;
 
 private:
     FileDialogResult nextFileAnswer(const FileDialogRequest& request);
@@ -96,6 +106,8 @@ private:
     int beeps_ = 0;
     QList<PrinterSetupResult> printerSetupAnswers_;
     QList<PrinterSetupRequest> printerSetupRequests_;
+    QList<std::optional<QString>> inputAnswers_;
+    QList<InputBoxRequest> inputRequests_;
 };
 
 } // namespace ui

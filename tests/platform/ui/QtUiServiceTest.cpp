@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -17,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -256,6 +258,32 @@ TEST(QtPrinterSetup, ACancelReturnsNoChoiceAndLeavesTheCurrentPrinter)
     EXPECT_TRUE(service.showPrinterSetup(landscapeFileRequest()).cancelled);
     EXPECT_EQ(currentPrinter().orientation(), PrinterPortrait);
     EXPECT_EQ(currentPrinter().copies(), 1);
+}
+
+TEST(UiServiceQtInputBox, ShowsPromptTitleAndDefaultAndReturnsTheTypedTextOrNothingOnCancel)
+{
+    QtUiService service;
+    QString shownTitle;
+    QString shownPrompt;
+    QString shownDefault;
+    whenShown<QInputDialog>([&](QInputDialog* dialog) {
+        shownTitle = dialog->windowTitle();
+        shownPrompt = dialog->labelText();
+        shownDefault = dialog->textValue();
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, "North mast");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        service.inputBox({"Enter a subtitle for this plot.", "Sub-title Entry", "Site 4"}), "North mast");
+    EXPECT_EQ(shownTitle, "Sub-title Entry");
+    EXPECT_EQ(shownPrompt, "Enter a subtitle for this plot.");
+    EXPECT_EQ(shownDefault, "Site 4");
+
+    whenShown<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(service.inputBox({"Prompt", "Title", "kept"}), std::nullopt);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "InputBox.h"
 #include "MessageBox.h"
 #include "UiService.h"
 
@@ -166,6 +167,21 @@ TEST_F(UiServiceScripted, FolderPickerAnswersInTurnAndCancelsWhenUnscripted)
     EXPECT_EQ(script.folderRequests()[0].title, "Choose a folder");
     EXPECT_EQ(script.folderRequests()[0].initialDir, "/data");
     EXPECT_TRUE(script.fileRequests().isEmpty());
+}
+
+TEST_F(UiServiceScripted, InputBoxAnswersInTurnRecordsTheRequestAndCancelsWhenUnscripted)
+{
+    script.queueInput("Tower 7");
+    script.queueInputCancel();
+    EXPECT_EQ(InputBox("Enter a subtitle for this plot.", "Sub-title Entry", "Site"), "Tower 7");
+    EXPECT_EQ(InputBox("Again?"), std::nullopt);
+    EXPECT_EQ(InputBox("Unscripted"), std::nullopt);
+    ASSERT_EQ(script.inputRequests().size(), 3);
+    EXPECT_EQ(script.inputRequests()[0].prompt, "Enter a subtitle for this plot.");
+    EXPECT_EQ(script.inputRequests()[0].title, "Sub-title Entry");
+    EXPECT_EQ(script.inputRequests()[0].defaultText, "Site");
+    EXPECT_EQ(script.inputRequests()[1].title, "Tallyra");
+    EXPECT_TRUE(script.messages().isEmpty());
 }
 
 } // namespace
