@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "PictureBox.h"
 #include "PlotListWindow.h"
+#include "PlotPopupMenus.h"
 #include "Twips.h"
 
 #include <QMetaObject>
@@ -36,6 +37,12 @@ Plot::Plot(QWidget* parent)
         QMetaObject::invokeMethod(
             this, [this, twips] { askHostForWidth(twips); }, Qt::QueuedConnection);
     });
+
+    popupMenus_ = std::make_unique<PlotPopupMenus>(this);
+    core_.setMarkerChangedListener([this](int index, bool value) { emit MarkerChanged(index, value); });
+    core_.setPopupRequest([this](const MarkerSet* markers, bool visible) { ShowPopupMenu(markers, visible); });
+    connectBoxEvents();
+    connectMenuItems();
 }
 
 void Plot::askHostForWidth(double twips)
@@ -51,6 +58,9 @@ void Plot::askHostForWidth(double twips)
 Plot::~Plot()
 {
     // Children first: each window lets go of its model before the models go.
+    core_.setPopupRequest({});
+    core_.setMarkerChangedListener({});
+    popupMenus_.reset();
     eventList_.reset();
     while (!windows_.empty())
         windows_.pop_back();

@@ -3,6 +3,7 @@
 #include "PlotCore.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
@@ -17,6 +18,7 @@ class PictureBox;
 namespace sondrel {
 
 class PlotListWindow;
+class PlotPopupMenus;
 
 // The trace-view control as a host embeds it: a window over PlotCore with the control's
 // properties and methods reachable by name through Qt's meta-object, and its events as
@@ -34,6 +36,7 @@ class Plot : public QWidget
     Q_PROPERTY(qint16 TraceNum READ TraceNum WRITE setTraceNum)
     Q_PROPERTY(bool ShowParams READ ShowParams WRITE setShowParams)
     Q_PROPERTY(bool AllowPopupMenu READ AllowPopupMenu WRITE setAllowPopupMenu)
+    Q_PROPERTY(bool DisplayMarkerValues READ DisplayMarkerValues WRITE setDisplayMarkerValues)
 
 public:
     explicit Plot(QWidget* parent = nullptr);
@@ -68,6 +71,8 @@ public:
     void setShowParams(bool value) { core_.state().Show_Params = value; }
     bool AllowPopupMenu() const { return core_.state().Allow_Popup; }
     void setAllowPopupMenu(bool value) { core_.state().Allow_Popup = value; }
+    bool DisplayMarkerValues() const { return core_.DisplayMarkerValues(); }
+    void setDisplayMarkerValues(bool OnOff);
 
     Q_INVOKABLE void Clear();
     // The control's "Plot" member: a curve into the current slot.
@@ -107,6 +112,39 @@ public:
     Q_INVOKABLE sondrel::UploadRecordText GetUpLoadTrace(const QString& TraceName) const;
     Q_INVOKABLE sondrel::UploadRecord GetUpLoadTraceB(const QString& TraceName) const;
 
+    // Markers, as the host switches them.
+    Q_INVOKABLE void ClearMarkers();
+    Q_INVOKABLE void MarkerOn(qint16 Index);
+    Q_INVOKABLE void MarkerOff(qint16 Index);
+    Q_INVOKABLE bool MarkerState(qint16 Index) const;
+
+    // What the control tells of its trace and the pictures it gives.
+    Q_INVOKABLE QString TraceInfo() const;
+    Q_INVOKABLE QString GPSLocation() const;
+    // The parameter lines as text and the control's picture, in one clipboard entry; false when
+    // there is no clipboard.
+    Q_INVOKABLE bool Copy2Clipboard();
+    // The control as painted; the host keeps its size.
+    Q_INVOKABLE QPixmap TracePicture();
+    // The picture on one page of the current printer, in a box of XScale by YScale percent of
+    // the printable area at XPosition, YPosition percent, its proportions kept; false when the
+    // printer could not start or be painted on.
+    Q_INVOKABLE bool PrintTrace(qint16 XScale, qint16 YScale, qint16 XPosition, qint16 YPosition);
+
+    // The popup menus and their commands.
+    PlotPopupMenus& popupMenus() { return *popupMenus_; }
+    void ShowPopupMenu(const MarkerSet* Markers, bool Visible);
+    void SetEvDOMenuChecks(int Button);
+    Q_INVOKABLE void menuAutoScale_Click();
+    Q_INVOKABLE void menuUndoZoom_Click();
+    Q_INVOKABLE void menuSubTitle_Click();
+    Q_INVOKABLE void menuTraceInfo_Click();
+    Q_INVOKABLE void menuSave2File_Click();
+    Q_INVOKABLE void menuClipboardCopy_Click();
+    Q_INVOKABLE void menuGPSCoords_Click();
+    Q_INVOKABLE void menuMarkers_Click(int Index);
+    Q_INVOKABLE void menuPMSaveTrace_Click();
+
 signals:
     void KeyDown(int KeyCode, int Shift);
     void KeyPress(int KeyAscii);
@@ -122,10 +160,17 @@ private:
     void addWindow(picturebox::PictureBoxModel& model, QWidget* parent);
     // A screen's wish for the host's width, once the drawing that made it is over.
     void askHostForWidth(double twips);
+    // The pointer and keys of the holders and graph boxes, and the popup items' clicks.
+    void connectBoxEvents();
+    void connectHolderPopup(picturebox::PictureBoxModel& Holder, MarkerSet* Markers, bool Visible);
+    void connectGraphBox(picturebox::PictureBoxModel& Box, MarkerSet& Markers, const QString& CoordsLabel,
+        const QString& XFormat, bool ZoomsOnDoubleClick);
+    void connectMenuItems();
 
     PlotCore core_;
     std::vector<std::unique_ptr<picturebox::PictureBox>> windows_;
     std::unique_ptr<PlotListWindow> eventList_;
+    std::unique_ptr<PlotPopupMenus> popupMenus_;
 };
 
 } // namespace sondrel

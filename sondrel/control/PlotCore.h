@@ -135,6 +135,51 @@ public:
     void DrawMarkerValues(const MarkerSet& Markers);
     void EnforceMinZoom(float& X1, float& X2, float& Y1, float& Y2) const;
 
+    // The host's marker members. Indexes 0 to 5 switch one marker, 7 clears them all, 9
+    // toggles the readouts; any other index changes nothing.
+    void ClearMarkers();
+    void MarkerOn(qint16 Index);
+    void MarkerOff(qint16 Index);
+    bool MarkerState(qint16 Index) const;
+    bool DisplayMarkerValues() const { return state_.Marker_Values_On; }
+    void setDisplayMarkerValues(bool OnOff);
+    // The marker set of the shown kind; nullptr for a kind without markers.
+    MarkerSet* MarkersOfKind();
+    const MarkerSet* MarkersOfKind() const;
+    void SetMarkerState(qint16 Index, bool Value);
+    void ApplyMarkerCommand(MarkerSet& Markers, qint16 Index, bool Value);
+    // Hears a single marker switched on or off, before the redraw that shows it.
+    void setMarkerChangedListener(std::function<void(int Index, bool Value)> Listener)
+    {
+        markerChanged_ = std::move(Listener);
+    }
+    // Point and readout of the marker being dragged, from its DragX.
+    void UpdateDraggedMarker(MarkerSet& Markers, int Index);
+    // Right and left arrow (39, 37) step the current code marker of the CDMA or EV-DO set
+    // within the points of slot 0; other keys do nothing.
+    void StepCodeMarker(MarkerSet& Markers, int KeyCode);
+
+    // The pointer on a graph box, in the box's data units.
+    void GraphBox_MouseDown(int Button, int Shift, float X, float Y, picturebox::PictureBoxModel& Box,
+        MarkerSet& Markers, picturebox::PictureBoxLabel& CoordsLabel);
+    void GraphBox_MouseMove(int Button, int Shift, float X, float Y, picturebox::PictureBoxModel& Box,
+        MarkerSet& Markers, picturebox::PictureBoxLabel& CoordsLabel, const QString& XFormat,
+        const QString& YFormat);
+    void GraphBox_MouseUp(int Button, int Shift, float X, float Y, picturebox::PictureBoxModel& Box,
+        MarkerSet& Markers, picturebox::PictureBoxLabel& CoordsLabel);
+    void ToggleZoomMode(picturebox::PictureBoxModel& Box);
+    // Shows the popup menu for a right press on a graph box, with its marker set (nullptr for
+    // none) and whether the view items are visible. A control without a window shows none.
+    void setPopupRequest(std::function<void(const MarkerSet* Markers, bool Visible)> Request)
+    {
+        popupRequest_ = std::move(Request);
+    }
+    void RequestPopup(const MarkerSet* Markers, bool Visible) const;
+
+    // The summary of the shown trace and the GPS position it was taken at.
+    QString TraceInfo() const;
+    QString GPSLocation() const;
+
     // The host window: a screen asks it to take a width in twips; the control's window passes
     // the request on to its parent, and a control without one asks nobody.
     void setHostWidthRequest(std::function<void(double Twips)> Request)
@@ -153,6 +198,8 @@ private:
     PlotState state_;
     PlotBoxes boxes_;
     std::function<void(double Twips)> hostWidthRequest_;
+    std::function<void(int Index, bool Value)> markerChanged_;
+    std::function<void(const MarkerSet* Markers, bool Visible)> popupRequest_;
 };
 
 } // namespace sondrel

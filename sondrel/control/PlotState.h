@@ -130,6 +130,7 @@ struct PlotState
     bool CDMA_CDP_View = false;
     bool EvDO_CDP_View = false;
     qint16 Spectro_Readout_Point = 0; // the spectrogram readout's remembered point
+    qint16 Spectro_Sweep_Deselect = 0; // 0 after a click on the spectrogram, 1 after a double click
 
     // The records of the kinds.
     sondrel::PM_Record PM_Record;

@@ -1,0 +1,99 @@
+#include "APIDeclares.h"
+#include "InputBox.h"
+#include "MessageBox.h"
+#include "Plot.h"
+#include "PlotPopupMenus.h"
+#include "dlgParams.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace sondrel {
+
+void Plot::ShowPopupMenu(const MarkerSet* Markers, bool Visible)
+{
+    popupMenus_->prepare(core_.state(), Markers, Visible);
+    popupMenus_->menuPopUpHeader.exec(QCursor::pos());
+}
+
+void Plot::SetEvDOMenuChecks(int Button)
+{
+    constexpr int RightButton = 2;
+    if (Button == RightButton)
+        popupMenus_->setEvdoChecks(core_.state());
+}
+
+void Plot::menuAutoScale_Click()
+{
+    core_.state().Auto_Scale_Y = !core_.state().Auto_Scale_Y;
+    core_.RedrawTrace();
+    Refresh();
+}
+
+void Plot::menuUndoZoom_Click()
+{
+    core_.state().Zoom_Mode = false;
+    core_.RedrawTrace();
+    Refresh();
+}
+
+void Plot::menuSubTitle_Click()
+{
+    const std::optional<QString> answer
+        = ui::InputBox(QStringLiteral("Enter a subtitle for this plot."), QStringLiteral("Sub-title Entry"), TraceName());
+    if (answer && !answer->isEmpty()) {
+        setTraceName(*answer);
+        Refresh();
+    }
+}
+
+void Plot::menuTraceInfo_Click()
+{
+    dlgParams::shared().showLines(core_.state().lstParameters, screen());
+}
+
+void Plot::menuSave2File_Click()
+{
+    // The trace takes the name of the file written; a cancelled dialog leaves its name.
+    QString name = core_.state().Trace_Name;
+    if (SaveTrace(name))
+        core_.state().Trace_Name = name;
+}
+
+void Plot::menuPMSaveTrace_Click()
+{
+    QString name;
+    SaveTrace(name);
+}
+
+void Plot::menuClipboardCopy_Click()
+{
+    Refresh();
+    APIDeclares::Wait_ms(0);
+    Copy2Clipboard();
+}
+
+void Plot::menuGPSCoords_Click()
+{
+    const QString location = GPSLocation();
+    QString message = location;
+    if (!location.contains(QStringLiteral("N/A"))) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+            clipboard->clear();
+            clipboard->setText(location);
+        }
+        message += QStringLiteral("\r\n\r\n(copied to clipboard)");
+    }
+    ui::MsgBox(message, ui::vbInformation, QStringLiteral("GPS Position"));
+}
+
+void Plot::menuMarkers_Click(int Index)
+{
+    if (Index < 0 || Index >= int(popupMenus_->menuMarkers.size()))
+        return;
+    core_.SetMarkerState(qint16(Index), !PlotPopupMenus::checkMark(popupMenus_->menuMarkers[Index]));
+    Refresh();
+}
+
+} // namespace sondrel

@@ -1,0 +1,64 @@
+#include "dlgParams.h"
+
+#include "TabStopDelegate.h"
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace sondrel {
+namespace paramswindow {
+
+constexpr double DesignWidthTwips = 5610;
+constexpr double DesignHeightTwips = 3735;
+
+} // namespace paramswindow
+
+dlgParams& dlgParams::shared()
+{
+    static QPointer<dlgParams> window;
+    if (!window) {
+        window = new dlgParams;
+        // Gone before the application, which owns the platform's windows.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.data(), &QObject::deleteLater);
+    }
+    return *window;
+}
+
+dlgParams::dlgParams()
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("dlgParams"));
+    setWindowTitle(QStringLiteral("Trace Parameters"));
+    setSizeGripEnabled(true);
+    resize(ui::twipsToPixels(paramswindow::DesignWidthTwips), ui::twipsToPixels(paramswindow::DesignHeightTwips));
+    lstParameters_.setObjectName(QStringLiteral("lstParameters"));
+    lstParameters_.setItemDelegate(new ui::TabStopDelegate({125, 160, 195}, &lstParameters_));
+    lstParameters_.setUniformItemSizes(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&lstParameters_);
+}
+
+void dlgParams::showLines(const QStringList& lines, QScreen* screen)
+{
+    lstParameters_.clear();
+    lstParameters_.addItems(lines);
+    dockRight(screen ? screen : QGuiApplication::primaryScreen());
+    exec();
+}
+
+void dlgParams::dockRight(QScreen* screen)
+{
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int leftFrame = x() - frame.x();
+    const int topFrame = y() - frame.y();
+    setGeometry(area.x() + area.width() - frame.width() + leftFrame, area.y() + topFrame, width(),
+        area.height() - (frame.height() - height()));
+}
+
+} // namespace sondrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+#include <QStringList>
+
+class QScreen;
+
+namespace sondrel {
+
+// "Trace Parameters": the parameter lines of a trace in a tool window docked at the right edge
+// of a screen's work area, over its full height. One window serves every control of the
+// process.
+class dlgParams : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static dlgParams& shared();
+
+    // Replaces the lines, docks at the right of the screen's work area and shows the window
+    // modally.
+    void showLines(const QStringList& lines, QScreen* screen);
+
+    QListWidget& lstParameters() { return lstParameters_; }
+
+private:
+    dlgParams();
+    void dockRight(QScreen* screen);
+
+    QListWidget lstParameters_;
+};
+
+} // namespace sondrel
