@@ -35,7 +35,8 @@ QList<int> TabStopDelegate::partOffsets(const QString& line, const QFontMetrics&
     return offsets;
 }
 
-void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TabStopDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
@@ -50,10 +51,11 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QList<int> offsets = partOffsets(line, metrics);
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(item.palette.color(
-        QPalette::Normal, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(item.palette.color(QPalette::Normal,
+        (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        painter->drawText(QRect(textRect.left() + offsets[i], textRect.top(), textRect.width(), textRect.height()),
+        painter->drawText(
+            QRect(textRect.left() + offsets[i], textRect.top(), textRect.width(), textRect.height()),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
     }
     painter->restore();

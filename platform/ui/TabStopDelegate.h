@@ -14,7 +14,8 @@ class TabStopDelegate : public QStyledItemDelegate
 public:
     TabStopDelegate(QList<int> stopsInDialogUnits, QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Where each TAB-separated part of the line starts, in pixels from the text's left edge.
     QList<int> partOffsets(const QString& line, const QFontMetrics& metrics) const;

@@ -40,7 +40,8 @@ Plot::Plot(QWidget* parent)
 
     popupMenus_ = std::make_unique<PlotPopupMenus>(this);
     core_.setMarkerChangedListener([this](int index, bool value) { emit MarkerChanged(index, value); });
-    core_.setPopupRequest([this](const MarkerSet* markers, bool visible) { ShowPopupMenu(markers, visible); });
+    core_.setPopupRequest(
+        [this](const MarkerSet* markers, bool visible) { ShowPopupMenu(markers, visible); });
     connectBoxEvents();
     connectMenuItems();
 }

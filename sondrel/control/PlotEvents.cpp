@@ -1,5 +1,5 @@
-#include "Plot.h"
 #include "PictureBox.h"
+#include "Plot.h"
 #include "PlotPopupMenus.h"
 
 namespace sondrel {
@@ -22,16 +22,18 @@ void Plot::connectGraphBox(picturebox::PictureBoxModel& Box, MarkerSet& Markers,
 {
     picturebox::PictureBox* box = window(Box);
     picturebox::PictureBoxLabel& label = *Box.label(CoordsLabel);
-    connect(box, &picturebox::PictureBox::MouseDown, this, [this, &Box, &Markers, &label](int b, int s, float x, float y) {
-        core_.GraphBox_MouseDown(b, s, x, y, Box, Markers, label);
-    });
+    // The pointer's shape and readout follow it also while no button is held.
+    box->setMouseTracking(true);
+    connect(box, &picturebox::PictureBox::MouseDown, this,
+        [this, &Box, &Markers, &label](
+            int b, int s, float x, float y) { core_.GraphBox_MouseDown(b, s, x, y, Box, Markers, label); });
     connect(box, &picturebox::PictureBox::MouseMove, this,
         [this, &Box, &Markers, &label, XFormat](int b, int s, float x, float y) {
             core_.GraphBox_MouseMove(b, s, x, y, Box, Markers, label, XFormat, QStringLiteral("#0.000"));
         });
-    connect(box, &picturebox::PictureBox::MouseUp, this, [this, &Box, &Markers, &label](int b, int s, float x, float y) {
-        core_.GraphBox_MouseUp(b, s, x, y, Box, Markers, label);
-    });
+    connect(box, &picturebox::PictureBox::MouseUp, this,
+        [this, &Box, &Markers, &label](
+            int b, int s, float x, float y) { core_.GraphBox_MouseUp(b, s, x, y, Box, Markers, label); });
     if (ZoomsOnDoubleClick)
         connect(box, &picturebox::PictureBox::DblClick, this, [this, &Box] { core_.ToggleZoomMode(Box); });
 }
@@ -73,7 +75,8 @@ void Plot::connectBoxEvents()
     connectGraphBox(b.GSMBox, s.GSM_Markers, QStringLiteral("GSMCoords"), QStringLiteral("#0.000"), true);
     connectGraphBox(b.CDMABox, s.CDMA_Markers, QStringLiteral("CDMACoords"), QStringLiteral("#0.000"), true);
     connectGraphBox(b.EvDOTopBox, s.EvDO_Markers, QStringLiteral("EvDOCoords"), QStringLiteral("#0"), false);
-    connectGraphBox(b.EvDOSubBox, s.EvDO_Markers, QStringLiteral("EvDOSubCoords"), QStringLiteral("#0"), false);
+    connectGraphBox(
+        b.EvDOSubBox, s.EvDO_Markers, QStringLiteral("EvDOSubCoords"), QStringLiteral("#0"), false);
 
     connect(window(b.CDMABox), &picturebox::PictureBox::KeyDown, this,
         [this](int key) { core_.StepCodeMarker(core_.state().CDMA_Markers, key); });
@@ -87,9 +90,12 @@ void Plot::connectBoxEvents()
         if (button == plotevents::RightButton && core_.state().Allow_Popup)
             ShowPopupMenu(&core_.state().Spectro_Markers, true);
     });
-    connect(spectro, &picturebox::PictureBox::MouseUp, this, [this] { core_.state().Spectro_Markers.Dragged = -1; });
-    connect(spectro, &picturebox::PictureBox::Click, this, [this] { core_.state().Spectro_Sweep_Deselect = 0; });
-    connect(spectro, &picturebox::PictureBox::DblClick, this, [this] { core_.state().Spectro_Sweep_Deselect = 1; });
+    connect(spectro, &picturebox::PictureBox::MouseUp, this,
+        [this] { core_.state().Spectro_Markers.Dragged = -1; });
+    connect(
+        spectro, &picturebox::PictureBox::Click, this, [this] { core_.state().Spectro_Sweep_Deselect = 0; });
+    connect(spectro, &picturebox::PictureBox::DblClick, this,
+        [this] { core_.state().Spectro_Sweep_Deselect = 1; });
 }
 
 void Plot::connectMenuItems()

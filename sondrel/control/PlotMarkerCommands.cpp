@@ -135,9 +135,10 @@ void PlotCore::StepCodeMarker(MarkerSet& Markers, int KeyCode)
         return;
     const int upperBound = static_cast<int>(state_.Trace_Slots[0].X.size()) - 1;
     const int step = KeyCode == KeyRight ? 1 : -1;
-    Markers.Point[current] = static_cast<qint16>(std::clamp(Markers.Point[current] + step, 0, std::max(upperBound, 0)));
-    Markers.Text[current]
-        = &Markers == &state_.EvDO_Markers ? EvDOMarkerText(state_, current) : CDMAMarkerText(state_, current);
+    Markers.Point[current]
+        = static_cast<qint16>(std::clamp(Markers.Point[current] + step, 0, std::max(upperBound, 0)));
+    Markers.Text[current] = &Markers == &state_.EvDO_Markers ? EvDOMarkerText(state_, current)
+                                                             : CDMAMarkerText(state_, current);
     RedrawTrace();
 }
 

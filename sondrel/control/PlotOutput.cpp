@@ -68,7 +68,8 @@ QPixmap Plot::TracePicture()
 
 bool Plot::PrintTrace(qint16 XScale, qint16 YScale, qint16 XPosition, qint16 YPosition)
 {
-    return ui::printPictureAsJob(TracePicture(), XScale, YScale, XPosition, YPosition, QStringLiteral("Trace"));
+    return ui::printPictureAsJob(
+        TracePicture(), XScale, YScale, XPosition, YPosition, QStringLiteral("Trace"));
 }
 
 } // namespace sondrel

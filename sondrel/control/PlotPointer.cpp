@@ -17,7 +17,8 @@ constexpr qint32 DragLineColor = ui::rgb(255, 200, 200);
 
 // How far marker i stands from the pointer, in units of the holder's grid; infinite for a
 // marker whose point is not in slot 0.
-double gridDistance(const PictureBoxModel& box, const MarkerSet& markers, const TraceSlot& slot, int i, float x)
+double gridDistance(
+    const PictureBoxModel& box, const MarkerSet& markers, const TraceSlot& slot, int i, float x)
 {
     const qint16 point = markers.Point[i];
     if (point < 0 || point >= slot.X.size() || box.scaleWidth() == 0.0)
@@ -27,8 +28,8 @@ double gridDistance(const PictureBoxModel& box, const MarkerSet& markers, const 
 
 // The first marker that is on and near the pointer, -1 when none is; with firstOnOnly only the
 // first marker that is on counts.
-int nearMarker(const PictureBoxModel& box, const MarkerSet& markers, const TraceSlot& slot, float x,
-    bool firstOnOnly)
+int nearMarker(
+    const PictureBoxModel& box, const MarkerSet& markers, const TraceSlot& slot, float x, bool firstOnOnly)
 {
     for (int i = 0; i < 6; ++i) {
         if (!markers.State[i])
@@ -76,7 +77,8 @@ void PlotCore::GraphBox_MouseDown(int Button, int, float X, float Y, picturebox:
 }
 
 void PlotCore::GraphBox_MouseMove(int Button, int, float X, float Y, picturebox::PictureBoxModel& Box,
-    MarkerSet& Markers, picturebox::PictureBoxLabel& CoordsLabel, const QString& XFormat, const QString& YFormat)
+    MarkerSet& Markers, picturebox::PictureBoxLabel& CoordsLabel, const QString& XFormat,
+    const QString& YFormat)
 {
     using namespace plotpointer;
     const bool leftHeld = (Button & LeftButton) != 0;
@@ -95,11 +97,13 @@ void PlotCore::GraphBox_MouseMove(int Button, int, float X, float Y, picturebox:
     } else {
         const QRectF& label = CoordsLabel.place();
         const double offset = Box.place().width() == 0.0 ? 0.0 : 2.0 * Box.scaleWidth() / Box.place().width();
-        const double left = X <= Box.scaleLeft() + Box.scaleWidth() - label.width() ? X + offset
-                                                                                   : X - label.width() - offset;
+        const double left = X <= Box.scaleLeft() + Box.scaleWidth() - label.width()
+            ? X + offset
+            : X - label.width() - offset;
         const double top = Box.scaleTop() - label.height() >= Y ? Y + label.height() : Y - label.height();
         CoordsLabel.move(left, top, label.width(), label.height());
-        CoordsLabel.setCaption(text::formatPicture(X, XFormat) + QStringLiteral(", ") + text::formatPicture(Y, YFormat));
+        CoordsLabel.setCaption(
+            text::formatPicture(X, XFormat) + QStringLiteral(", ") + text::formatPicture(Y, YFormat));
     }
     if (Button == 0 && !state_.Zoom_Mode) {
         const bool near = nearMarker(Box, Markers, state_.Trace_Slots[0], X, true) >= 0;

@@ -40,8 +40,8 @@ void Plot::menuUndoZoom_Click()
 
 void Plot::menuSubTitle_Click()
 {
-    const std::optional<QString> answer
-        = ui::InputBox(QStringLiteral("Enter a subtitle for this plot."), QStringLiteral("Sub-title Entry"), TraceName());
+    const std::optional<QString> answer = ui::InputBox(
+        QStringLiteral("Enter a subtitle for this plot."), QStringLiteral("Sub-title Entry"), TraceName());
     if (answer && !answer->isEmpty()) {
         setTraceName(*answer);
         Refresh();

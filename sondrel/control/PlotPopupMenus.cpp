@@ -51,15 +51,16 @@ PlotPopupMenus::PlotPopupMenus(QWidget* parent)
         if (i == 6 || i == 8)
             menuMarkers[i] = addSeparator(menuMarkerHead, name.constData());
         else if (i < 6)
-            menuMarkers[i] = addItem(menuMarkerHead, name.constData(), QStringLiteral("Marker %1").arg(i + 1));
+            menuMarkers[i]
+                = addItem(menuMarkerHead, name.constData(), QStringLiteral("Marker %1").arg(i + 1));
         else
             menuMarkers[i] = addItem(menuMarkerHead, name.constData(),
                 i == 7 ? QStringLiteral("Clear All markers") : QStringLiteral("Show Marker Values"));
     }
     // The form's design: the view items appear only for their kind.
-    for (QAction* item : {menuGSMSepbar, menuGSMSpec, menuGSMFrame, menuGSMSlot, menuCDAMSepbar, menuCDMAHistogram,
-             menuCDMARFSpec, menuCDMABitReverse, menuEvDOeSepbar, menuEvDOCDPMAC, menuEvDOCDPData, menuEvDOOTA,
-             menuEvDORFSpecIdle, menuEvDORFSpecActive, menuAutoScale})
+    for (QAction* item : {menuGSMSepbar, menuGSMSpec, menuGSMFrame, menuGSMSlot, menuCDAMSepbar,
+             menuCDMAHistogram, menuCDMARFSpec, menuCDMABitReverse, menuEvDOeSepbar, menuEvDOCDPMAC,
+             menuEvDOCDPData, menuEvDOOTA, menuEvDORFSpecIdle, menuEvDORFSpecActive, menuAutoScale})
         item->setVisible(false);
 
     menuPMPopupHeader.setObjectName(QStringLiteral("menuPMPopupHeader"));
@@ -154,8 +155,8 @@ void PlotPopupMenus::prepare(const PlotState& State, const MarkerSet* Markers, b
         item->setVisible(Visible && kind == 145);
     for (QAction* item : {menuCDAMSepbar, menuCDMAHistogram, menuCDMARFSpec, menuCDMABitReverse})
         item->setVisible(Visible && kind == 144);
-    for (QAction* item :
-        {menuEvDOeSepbar, menuEvDOCDPMAC, menuEvDOCDPData, menuEvDOOTA, menuEvDORFSpecIdle, menuEvDORFSpecActive})
+    for (QAction* item : {menuEvDOeSepbar, menuEvDOCDPMAC, menuEvDOCDPData, menuEvDOOTA, menuEvDORFSpecIdle,
+             menuEvDORFSpecActive})
         item->setVisible(Visible && kind == 146);
     if (kind == 146)
         setEvdoChecks(State);

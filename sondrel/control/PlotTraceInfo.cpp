@@ -99,8 +99,9 @@ QStringList evdoLines(const EvdoRecord& r)
     else if (r.SearchMode == 1 || r.SearchMode == 3)
         pnOffset = QStringLiteral("Manual");
     // No centre frequency gives no ppm figure.
-    const QString ppm = r.CenterFrequency == 0.0f ? QStringLiteral("--- ppm)")
-                                                  : text::formatPicture(r.FrequencyError / r.CenterFrequency, u"#0.00 ppm)");
+    const QString ppm = r.CenterFrequency == 0.0f
+        ? QStringLiteral("--- ppm)")
+        : text::formatPicture(r.FrequencyError / r.CenterFrequency, u"#0.00 ppm)");
     return {
         line(QStringLiteral("Display Type:"), DecodeMod::EvDODisplayTypeToText(r.DisplayType)),
         line(QStringLiteral("Trigger Polarity:"), polarity(flags)),
@@ -111,19 +112,23 @@ QStringList evdoLines(const EvdoRecord& r)
         line(QStringLiteral("Frequency Error:"), text::formatPicture(r.FrequencyError, u"#0 Hz (") + ppm),
         line(QStringLiteral("Data Modulation:"), modulation),
         line(QStringLiteral("PN Offset:"), pnOffset),
-        line(QStringLiteral("Tau (us):"), untriggered ? QStringLiteral("Untriggererd") : text::formatPicture(r.Tau, u"#0.0")),
+        line(QStringLiteral("Tau (us):"),
+            untriggered ? QStringLiteral("Untriggererd") : text::formatPicture(r.Tau, u"#0.0")),
         line(QStringLiteral("Rho Pilot:"), text::formatPicture(r.RhoPilot, u"#0.000")),
-        line(QStringLiteral("Rho Overall 1:"), idle ? QStringLiteral("Idle") : text::formatPicture(r.RhoOverall1, u"#0.000")),
+        line(QStringLiteral("Rho Overall 1:"),
+            idle ? QStringLiteral("Idle") : text::formatPicture(r.RhoOverall1, u"#0.000")),
         line(QStringLiteral("Rho Overall 2:"),
             (flags & (8 | 16)) != 0 ? QStringLiteral("Idle") : text::formatPicture(r.RhoOverall2, u"#0.000")),
-        line(QStringLiteral("Overall EVM:"), idle ? QStringLiteral("Idle") : text::formatPicture(r.EVM, u"#0.0") + u'%'),
+        line(QStringLiteral("Overall EVM:"),
+            idle ? QStringLiteral("Idle") : text::formatPicture(r.EVM, u"#0.0") + u'%'),
         line(QStringLiteral("Carrier FT:"), text::formatPicture(r.CarrierFeedthrough, u"#0.0 dB")),
     };
 }
 
 QStringList frequencyLines(float start, float stop)
 {
-    return {line(QStringLiteral("Start Frequency:"), mhz(start)), line(QStringLiteral("Stop Frequency:"), mhz(stop))};
+    return {line(QStringLiteral("Start Frequency:"), mhz(start)),
+        line(QStringLiteral("Stop Frequency:"), mhz(stop))};
 }
 
 QStringList spanLines(float start, float stop, float center, float span)
@@ -148,12 +153,14 @@ QStringList kindLines(const PlotState& s)
     case 17:
         return frequencyLines(s.VNA_Record.StartFrequency, s.VNA_Record.StopFrequency);
     case 48:
-        return spanLines(s.SPA_Record.StartFrequency, s.SPA_Record.StopFrequency, s.SPA_Record.CenterFrequency,
-            s.SPA_Record.FrequencySpan);
+        return spanLines(s.SPA_Record.StartFrequency, s.SPA_Record.StopFrequency,
+            s.SPA_Record.CenterFrequency, s.SPA_Record.FrequencySpan);
     case 145:
-        return {line(QStringLiteral("Display Type:"), DecodeMod::GSMDisplayTypeToText(s.GSM_Record.DisplayType))};
+        return {
+            line(QStringLiteral("Display Type:"), DecodeMod::GSMDisplayTypeToText(s.GSM_Record.DisplayType))};
     case 144:
-        return {line(QStringLiteral("Display Type:"), DecodeMod::CDMADisplayTypeToText(s.CDMA_Record.DisplayType)),
+        return {line(QStringLiteral("Display Type:"),
+                    DecodeMod::CDMADisplayTypeToText(s.CDMA_Record.DisplayType)),
             line(QStringLiteral("Trigger Polarity:"), polarity(s.CDMA_Record.StatusByte1))};
     case 146:
         return evdoLines(s.EvDO_Record);
@@ -208,9 +215,9 @@ QString PlotCore::GPSLocation() const
             line(QStringLiteral("GPS Altitude:"), QStringLiteral("N/A"))}
             .join(LineEnd);
     }
-    QString location = line(QStringLiteral("GPS Latitude:"), coordinateText(gps.latitude, u'N', u'S')) + LineEnd
-        + line(QStringLiteral("GPS Longitude:"), coordinateText(gps.longitude, u'E', u'W')) + LineEnd
-        + line(QStringLiteral("GPS Altitude:"), text::formatPicture(gps.altitude, u"#0 m"));
+    QString location = line(QStringLiteral("GPS Latitude:"), coordinateText(gps.latitude, u'N', u'S'))
+        + LineEnd + line(QStringLiteral("GPS Longitude:"), coordinateText(gps.longitude, u'E', u'W'))
+        + LineEnd + line(QStringLiteral("GPS Altitude:"), text::formatPicture(gps.altitude, u"#0 m"));
     if (state_.Trace_Mode == 144)
         location += LineEnd + line(QStringLiteral("UTC Time:"), state_.CDMA_Record.UTCTime);
     return location;

@@ -34,7 +34,8 @@ dlgParams::dlgParams()
     setObjectName(QStringLiteral("dlgParams"));
     setWindowTitle(QStringLiteral("Trace Parameters"));
     setSizeGripEnabled(true);
-    resize(ui::twipsToPixels(paramswindow::DesignWidthTwips), ui::twipsToPixels(paramswindow::DesignHeightTwips));
+    resize(ui::twipsToPixels(paramswindow::DesignWidthTwips),
+        ui::twipsToPixels(paramswindow::DesignHeightTwips));
     lstParameters_.setObjectName(QStringLiteral("lstParameters"));
     lstParameters_.setItemDelegate(new ui::TabStopDelegate({125, 160, 195}, &lstParameters_));
     lstParameters_.setUniformItemSizes(true);

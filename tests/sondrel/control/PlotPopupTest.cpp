@@ -15,7 +15,8 @@ using picturebox::PictureBoxModel;
 using sondrel::Plot;
 
 // Right-clicks the middle of a box of the control and returns the items of the menu it opened.
-std::map<std::string, ShownItem> rightClickMenu(Plot& plot, const PictureBoxModel& box, QString* menuName = nullptr)
+std::map<std::string, ShownItem> rightClickMenu(
+    Plot& plot, const PictureBoxModel& box, QString* menuName = nullptr)
 {
     std::map<std::string, ShownItem> items;
     PopupMenuDriver driver([&items](QMenu& menu) { items = shownItems(menu); });
@@ -78,7 +79,8 @@ void showSpectrogramKind(Plot& plot)
 const std::map<std::string, ShownItem> NoViewItems {{"menuGSMSpec", Hidden}, {"menuCDMAHistogram", Hidden},
     {"menuEvDOCDPMAC", Hidden}, {"menuUndoZoom", ShownDisabled}, {"menuSubTitle", Shown}};
 
-std::map<std::string, ShownItem> with(std::map<std::string, ShownItem> items, const std::map<std::string, ShownItem>& more)
+std::map<std::string, ShownItem> with(
+    std::map<std::string, ShownItem> items, const std::map<std::string, ShownItem>& more)
 {
     for (const auto& [name, item] : more)
         items[name] = item;
@@ -87,32 +89,36 @@ std::map<std::string, ShownItem> with(std::map<std::string, ShownItem> items, co
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlotPopup,
     testing::Values(
-        PopupCase {"Vna", plottraces::vnaSweep, nullptr, [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.VNAHolder; },
-            with(NoViewItems, {{"menuMarkerHead", Shown}, {"menuMarkers(0)", Shown}, {"menuMarkers(9)", Shown}})},
-        PopupCase {"Spa", plottraces::spaSweep,
-            [](Plot& p) {
-                p.MarkerOn(2);
-            },
+        PopupCase {"Vna", plottraces::vnaSweep, nullptr,
+            [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.VNAHolder; },
+            with(NoViewItems,
+                {{"menuMarkerHead", Shown}, {"menuMarkers(0)", Shown}, {"menuMarkers(9)", Shown}})},
+        PopupCase {"Spa", plottraces::spaSweep, [](Plot& p) { p.MarkerOn(2); },
             [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.SPAHolder; },
-            with(NoViewItems, {{"menuMarkerHead", Shown}, {"menuMarkers(2)", ShownChecked}, {"menuMarkers(9)", ShownChecked}})},
-        PopupCase {"T1", plottraces::t1Record, nullptr, [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.E1T1Holder; },
+            with(NoViewItems,
+                {{"menuMarkerHead", Shown}, {"menuMarkers(2)", ShownChecked},
+                    {"menuMarkers(9)", ShownChecked}})},
+        PopupCase {"T1", plottraces::t1Record, nullptr,
+            [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.E1T1Holder; },
             with(NoViewItems, {{"menuMarkerHead", Hidden}, {"menuMarkerSepbar", Hidden}})},
         PopupCase {"GsmFrame", plottraces::gsmRecord, [](Plot& p) { p.menuGSMFrame_Click(); },
             [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.GSMBox; },
-            {{"menuMarkerHead", Hidden}, {"menuGSMSpec", Shown}, {"menuGSMFrame", ShownChecked}, {"menuGSMSlot", Shown},
-                {"menuCDMAHistogram", Hidden}}},
+            {{"menuMarkerHead", Hidden}, {"menuGSMSpec", Shown}, {"menuGSMFrame", ShownChecked},
+                {"menuGSMSlot", Shown}, {"menuCDMAHistogram", Hidden}}},
         PopupCase {"CdmaHistogram", plottraces::cdmaRecord, nullptr,
             [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.CDMABox; },
             {{"menuMarkerHead", Shown}, {"menuCDMAHistogram", ShownChecked}, {"menuCDMARFSpec", Shown},
                 {"menuCDMABitReverse", ShownChecked}, {"menuGSMSpec", Hidden}, {"menuEvDOCDPMAC", Hidden}}},
         PopupCase {"CdmaRfView", plottraces::cdmaRecord, [](Plot& p) { p.menuCDMARFSpec_Click(); },
             [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.CDMABox; },
-            {{"menuMarkerHead", ShownDisabled}, {"menuCDMAHistogram", Shown}, {"menuCDMARFSpec", ShownChecked},
-                {"menuCDMABitReverse", {true, true, false}}, {"menuMarkers(0)", Hidden}}},
+            {{"menuMarkerHead", ShownDisabled}, {"menuCDMAHistogram", Shown},
+                {"menuCDMARFSpec", ShownChecked}, {"menuCDMABitReverse", {true, true, false}},
+                {"menuMarkers(0)", Hidden}}},
         PopupCase {"Evdo", plottraces::evdoRecord, [](Plot& p) { p.menuEvDORFSpecActive_Click(); },
             [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.EvDOHolder; },
-            {{"menuMarkerHead", Shown}, {"menuEvDOCDPMAC", Shown}, {"menuEvDOCDPData", Shown}, {"menuEvDOOTA", Shown},
-                {"menuEvDORFSpecIdle", Shown}, {"menuEvDORFSpecActive", ShownChecked}, {"menuGSMSpec", Hidden}}},
+            {{"menuMarkerHead", Shown}, {"menuEvDOCDPMAC", Shown}, {"menuEvDOCDPData", Shown},
+                {"menuEvDOOTA", Shown}, {"menuEvDORFSpecIdle", Shown}, {"menuEvDORFSpecActive", ShownChecked},
+                {"menuGSMSpec", Hidden}}},
         PopupCase {"Spectrogram", nullptr, showSpectrogramKind,
             [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.SpectroHolder; },
             {{"menuSubTitle", Hidden}, {"menuMarkerHead", Shown}, {"menuUndoZoom", ShownDisabled}}},
@@ -122,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlotPopup,
                 rightClickMenu(p, p.core().boxes().SpectroHolder);
                 ASSERT_TRUE(p.DisplayTraceB(plottraces::vnaSweep()));
             },
-            [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.VNAHolder; }, {{"menuSubTitle", Shown}}}),
+            [](sondrel::PlotBoxes& b) -> PictureBoxModel& { return b.VNAHolder; },
+            {{"menuSubTitle", Shown}}}),
     [](const testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
 
 TEST(PlotPopupOther, PowerMeterParameterPanelAndSwitchedOffPopups)
@@ -143,9 +150,11 @@ TEST(PlotPopupOther, PowerMeterParameterPanelAndSwitchedOffPopups)
     ASSERT_TRUE(boxes.ParamBox.visible());
     items = rightClickMenu(plot, boxes.ParamBox, &menu);
     EXPECT_EQ(menu, u"menuPopUpHeader");
-    for (const char* name : {"menuUndoZoom", "menuTraceInfoSepbar", "menuMarkerHead", "menuCDMAHistogram", "menuCDMABitReverse"})
+    for (const char* name :
+        {"menuUndoZoom", "menuTraceInfoSepbar", "menuMarkerHead", "menuCDMAHistogram", "menuCDMABitReverse"})
         EXPECT_FALSE(items[name].visible) << name;
-    for (const char* name : {"menuTraceInfo", "menuSave2File", "menuClipboardCopy", "menuGPSCoords", "menuSubTitle"})
+    for (const char* name :
+        {"menuTraceInfo", "menuSave2File", "menuClipboardCopy", "menuGPSCoords", "menuSubTitle"})
         EXPECT_TRUE(items[name].visible) << name;
 
     plot.setAllowPopupMenu(false);
@@ -157,7 +166,8 @@ TEST(PlotPopupOther, PowerMeterParameterPanelAndSwitchedOffPopups)
     }
     ASSERT_TRUE(plot.DisplayTraceB(plottraces::powerMeterRecord()));
     PopupMenuDriver driver([](QMenu&) {});
-    QTest::mouseClick(plot.window(boxes.PMHolder), Qt::RightButton, {}, plot.window(boxes.PMHolder)->rect().center());
+    QTest::mouseClick(
+        plot.window(boxes.PMHolder), Qt::RightButton, {}, plot.window(boxes.PMHolder)->rect().center());
     QTest::qWait(30);
     EXPECT_EQ(driver.opened(), 0);
 }
@@ -175,7 +185,8 @@ class PlotPopupViews : public testing::TestWithParam<ViewClickCase>
 {
 };
 
-std::vector<std::tuple<int, QString, double, double, double, double, qint32>> drawnOn(const PictureBoxModel& box)
+std::vector<std::tuple<int, QString, double, double, double, double, qint32>> drawnOn(
+    const PictureBoxModel& box)
 {
     std::vector<std::tuple<int, QString, double, double, double, double, qint32>> drawn;
     for (const picturebox::Primitive& p : box.primitives())

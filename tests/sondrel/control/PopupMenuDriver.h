@@ -20,13 +20,15 @@ struct ShownItem
     // A hidden item is neither checked nor enabled for the user.
     bool operator==(const ShownItem& other) const
     {
-        return visible == other.visible && (!visible || (checked == other.checked && enabled == other.enabled));
+        return visible == other.visible
+            && (!visible || (checked == other.checked && enabled == other.enabled));
     }
 };
 
 inline void PrintTo(const ShownItem& item, std::ostream* os)
 {
-    *os << (item.visible ? "shown" : "hidden") << (item.checked ? " checked" : "") << (item.enabled ? "" : " disabled");
+    *os << (item.visible ? "shown" : "hidden") << (item.checked ? " checked" : "")
+        << (item.enabled ? "" : " disabled");
 }
 
 // The items of a menu and its submenus by name, as shown when it opened.
@@ -34,7 +36,8 @@ inline std::map<std::string, ShownItem> shownItems(const QMenu& menu)
 {
     std::map<std::string, ShownItem> items;
     for (QAction* action : menu.actions()) {
-        items[action->objectName().toStdString()] = {action->isVisible(), action->isChecked(), action->isEnabled()};
+        items[action->objectName().toStdString()]
+            = {action->isVisible(), action->isChecked(), action->isEnabled()};
         if (QMenu* sub = action->menu()) {
             for (const auto& entry : shownItems(*sub))
                 items.insert(entry);
