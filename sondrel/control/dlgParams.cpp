@@ -48,18 +48,24 @@ void dlgParams::showLines(const QStringList& lines, QScreen* screen)
 {
     lstParameters_.clear();
     lstParameters_.addItems(lines);
-    dockRight(screen ? screen : QGuiApplication::primaryScreen());
+    dockScreen_ = screen ? screen : QGuiApplication::primaryScreen();
     exec();
+}
+
+void dlgParams::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The frame is known once the window is on the screen.
+    dockRight(dockScreen_ ? dockScreen_ : QGuiApplication::primaryScreen());
 }
 
 void dlgParams::dockRight(QScreen* screen)
 {
     const QRect area = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    const int leftFrame = x() - frame.x();
-    const int topFrame = y() - frame.y();
-    setGeometry(area.x() + area.width() - frame.width() + leftFrame, area.y() + topFrame, width(),
-        area.height() - (frame.height() - height()));
+    resize(width(), area.height() - (frame.height() - height()));
+    // A window's position is that of its frame.
+    move(area.x() + area.width() - frame.width(), area.y());
 }
 
 } // namespace sondrel

@@ -40,7 +40,7 @@ inline RecordBytes zeroRecord(int size, quint8 kind, const char* version = "3.20
 {
     RecordBytes record(size);
     record.text(5, "KV-3000").text(12, version).u8(16, kind).text(21, "12/15/2026").text(31, "16:45:00");
-    record.text(39, "Site 4").u16(55, 128);
+    record.text(39, "Site 4          ").u16(55, 128);
     return record;
 }
 
