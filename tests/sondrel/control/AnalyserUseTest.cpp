@@ -1,5 +1,5 @@
-#include "AnalyserRecordBytes.h"
 #include "PlotHost.h"
+#include "PlotTraces.h"
 #include "TestSupport.h"
 #include "UiService.h"
 
@@ -17,16 +17,6 @@ namespace {
 using picturebox::PictureBoxModel;
 using picturebox::Primitive;
 
-// A sweep around 900 MHz as the instrument sends it, reference -20 dBm at 10 dB/div.
-QByteArray rawLevelSweep()
-{
-    RecordBytes record = analyserrecords::spaRecord(401);
-    record.u32(57, 890000000).u32(61, 910000000).u32(77, 250000).u32(81, 10000).s32(261, 30000);
-    record.s32(265, 10000).u32(272, 10000).u16(304, 49).u16(306, 62);
-    for (int i = 0; i < 401; ++i)
-        record.u32(432 + 4 * i, 270000 - 95000 + (i > 190 && i < 210 ? 50000 : 0) + 500 * (i % 9));
-    return record.bytes();
-}
 
 using ShownPrimitive = std::tuple<int, QString, double, double, double, double, qint32, int>;
 
@@ -58,7 +48,7 @@ TEST(AnalyserUse, ARawSweepIsShownSavedAsTextAndReopenedByASecondControl)
     {
         QFile file(raw);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(rawLevelSweep());
+        file.write(plottraces::spaSweep());
     }
 
     PlotHost first(QSize(554, 484));

@@ -25,6 +25,7 @@ inline QByteArray vnaSweep()
     return record.bytes();
 }
 
+// A sweep around 900 MHz as the instrument sends it, reference -20 dBm at 10 dB/div.
 inline QByteArray spaSweep()
 {
     RecordBytes record = analyserrecords::spaRecord(401);
