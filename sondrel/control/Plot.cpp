@@ -274,6 +274,47 @@ void Plot::LoadiDen_Tester_Text(const QString& TraceString, const QString& path)
     shown(core_.LoadiDen_Tester_Text(TraceString, path));
 }
 
+void Plot::LoadPowerMonitorText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadPowerMonitorText", TraceString, path));
+}
+
+void Plot::LoadPowerMeterText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadPowerMeterText", TraceString, path));
+}
+
+void Plot::LoadPowerMeter_Orlath_Text(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadPowerMeter_Orlath_Text", TraceString, path));
+}
+
+void Plot::LoadiDen_GPS_Tester_Text(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadiDen_GPS_Tester_Text", TraceString, path));
+}
+
+void Plot::LoadE1T1Text(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadE1T1Text", TraceString, path));
+}
+
+void Plot::LoadCSText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadCSText", TraceString, path));
+}
+
+void Plot::LoadSpectroText(const QString& TraceString, const QString& path)
+{
+    shown(core_.LoadNamedText("LoadSpectroText", TraceString, path));
+}
+
+void Plot::LoadPowerMeterDat(const QString& TraceString)
+{
+    core_.LoadPowerMeterDat(TraceString);
+    shown(true);
+}
+
 void Plot::SetEvDOCDPView(const QString& Mode)
 {
     core_.SetEvDOCDPView(Mode);

@@ -102,6 +102,14 @@ public:
     Q_INVOKABLE void LoadEvDOText(const QString& TraceString, const QString& path);
     Q_INVOKABLE void LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
     Q_INVOKABLE void LoadiDen_Tester_Text(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadPowerMonitorText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadPowerMeterText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadPowerMeter_Orlath_Text(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadiDen_GPS_Tester_Text(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadE1T1Text(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadCSText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadSpectroText(const QString& TraceString, const QString& path);
+    Q_INVOKABLE void LoadPowerMeterDat(const QString& TraceString);
     Q_INVOKABLE void SetEvDOCDPView(const QString& Mode);
     Q_INVOKABLE void SetEvDORFSpectrumView(const QString& Mode);
     Q_INVOKABLE void menuEvDOCDPMAC_Click();

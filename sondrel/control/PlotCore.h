@@ -106,6 +106,11 @@ public:
     bool LoadEvDOText(const QString& TraceString, const QString& path);
     bool LoadEvDOText_v320_above(const QString& TraceString, const QString& path);
     bool LoadiDen_Tester_Text(const QString& TraceString, const QString& path);
+    // A text trace through the loader of that name ("LoadCSText"); false when the checksum
+    // failed or the control has no loader of the name.
+    bool LoadNamedText(const char* Loader, const QString& TraceString, const QString& path);
+    // A power meter's scrambled .dat export as a kind-64 trace.
+    void LoadPowerMeterDat(const QString& TraceString);
     // The upload record of a trace file, or of the shown trace for an empty name: no bytes when
     // no builder applies, or a failure with its reason when the record cannot be built.
     UploadRecordText GetUpLoadTrace(const QString& TraceName) const;

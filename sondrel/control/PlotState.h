@@ -9,6 +9,7 @@
 #include "GsmRecord.h"
 #include "IdenRecord.h"
 #include "PowerRecords.h"
+#include "SpectroRecord.h"
 
 #include <QList>
 #include <QString>
@@ -137,6 +138,9 @@ struct PlotState
     sondrel::HIPM_Record HIPM_Record;
     sondrel::E1T1_Record E1T1_Record;
     sondrel::CS_Record CS_Record;
+    sondrel::Spectro_Record Spectro_Record;
+    SpectroLevels Spectro_Levels;
+    qint16 Trace_Index = 0; // the trace number whose levels are written and drawn
     sondrel::GPST_Record GPST_Record;
     sondrel::iDEN_Record iDEN_Record;
 };

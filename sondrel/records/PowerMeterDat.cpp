@@ -138,4 +138,9 @@ void LoadPowerMeterDat(PlotCore& Core, const QString& TraceString)
     RedrawRecord(Core);
 }
 
+void PlotCore::LoadPowerMeterDat(const QString& TraceString)
+{
+    sondrel::LoadPowerMeterDat(*this, TraceString);
+}
+
 } // namespace sondrel

@@ -19,7 +19,7 @@ bool RecordLengthFits(const PlotRecordHeader& Header, qsizetype Size)
     return Header.RecordLength <= Size + 2 && Header.RecordLength >= MinRecordLength;
 }
 
-bool DecodeRecord(PlotState& State, QByteArrayView Record)
+bool DecodeRecordHeader(PlotState& State, QByteArrayView Record)
 {
     if (Record.isEmpty() || Record.size() > MaxRecordLength)
         return false;
@@ -30,7 +30,12 @@ bool DecodeRecord(PlotState& State, QByteArrayView Record)
         State.Record_Header.Kind = SpectrogramKind;
         State.Record_Header.RecordLength = qint16(Record.size());
     }
-    if (!RecordLengthFits(State.Record_Header, Record.size()))
+    return RecordLengthFits(State.Record_Header, Record.size());
+}
+
+bool DecodeRecord(PlotState& State, QByteArrayView Record)
+{
+    if (!DecodeRecordHeader(State, Record))
         return false;
     const RecordKind* kind = findRecordKind(State.Record_Header.Kind);
     return kind && kind->decode(State, Record);

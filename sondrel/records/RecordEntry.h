@@ -25,6 +25,10 @@ std::optional<QByteArray> RecordFromText(const QString& StringBuffer);
 // The header's length word may exceed the bytes by 2 at most, and says 100 or more.
 bool RecordLengthFits(const PlotRecordHeader& Header, qsizetype Size);
 
+// The header (a spectrogram: its kind and length) into the state; false when the record is too
+// long or its length does not fit.
+bool DecodeRecordHeader(PlotState& State, QByteArrayView Record);
+
 // The header and the kind's record into the state; false when the record is refused (too long,
 // a length that does not fit, a kind without a decoder, or a record that fails as a whole).
 bool DecodeRecord(PlotState& State, QByteArrayView Record);

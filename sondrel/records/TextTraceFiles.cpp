@@ -32,10 +32,7 @@ bool writeText(const QString& path, const QStringList& lines)
 
 bool saveRecord(PlotState state, const QByteArray& record, QString& filename)
 {
-    if (record.isEmpty() || record.size() > MaxRecordLength)
-        return false;
-    DecodeHeader(state, record);
-    if (!RecordLengthFits(state.Record_Header, record.size()))
+    if (!DecodeRecordHeader(state, record))
         return false;
     const RecordKind* kind = findRecordKind(state.Record_Header.Kind);
     if (kind && !kind->decode(state, record))

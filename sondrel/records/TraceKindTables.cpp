@@ -12,6 +12,7 @@
 #include "KindTextLines.h"
 #include "PlotCore.h"
 #include "PowerMeterRecord.h"
+#include "SpectrogramRecordFile.h"
 
 #include <QLatin1StringView>
 
@@ -32,6 +33,7 @@ constexpr auto RecordKinds = std::to_array<RecordKind>({
     {64, DecodePMET, RedrawRecord},
     {65, DecodePMON, RedrawRecord},
     {67, DecodeHIPM, RedrawRecord},
+    {87, DecodeSpectro, ShowSpectrogram},
     {96, DecodeE1T1, ShowE1T1Histogram},
     {112, DecodeE1T1, ShowE1T1Histogram},
     {144, DecodeCDMA, ShowCDMA},
@@ -57,6 +59,7 @@ constexpr auto Writers = std::to_array<WriterRow>({
     {64, WritePMETParams},
     {65, WritePMONParams},
     {67, WriteHIPMParams},
+    {87, WriteSpectroParams},
     {96, WriteE1T1Params},
     {112, WriteE1T1Params},
     {144, WriteCDMAParamsOfVersion},
@@ -87,7 +90,7 @@ constexpr TextLoaderRow TextLoaders[] = {
     {"PMON", "LoadPowerMonitorText", LoadPowerMonitorText},
     {"HIPM", "LoadPowerMeter_Orlath_Text", LoadPowerMeter_Orlath_Text},
     {"CS", "LoadCSText", LoadCSText},
-    {"SPG", "LoadSpectroText", nullptr},
+    {"SPG", "LoadSpectroText", LoadSpectroText},
     {"GPST", "LoadiDen_GPS_Tester_Text", LoadiDen_GPS_Tester_Text},
     {"IDEN", "LoadiDen_Tester_Text", LoadiDen_Tester_Text},
 };
@@ -173,6 +176,21 @@ const TextLoaderRow* findTextLoader(const QString& TraceName)
             return &row;
     }
     return nullptr;
+}
+
+const TextLoaderRow* findNamedTextLoader(const char* Name)
+{
+    for (const TextLoaderRow& row : tracekindtables::TextLoaders) {
+        if (QLatin1StringView(row.name) == QLatin1StringView(Name))
+            return &row;
+    }
+    return nullptr;
+}
+
+bool PlotCore::LoadNamedText(const char* Loader, const QString& TraceString, const QString& path)
+{
+    const TextLoaderRow* row = findNamedTextLoader(Loader);
+    return row && row->load && row->load(*this, TraceString, path);
 }
 
 QString TextTraceExtension(quint8 Kind)

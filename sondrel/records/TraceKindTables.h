@@ -41,6 +41,8 @@ struct TextLoaderRow
 };
 // The loader of a file by the extension of its name; nullptr for a name without one.
 const TextLoaderRow* findTextLoader(const QString& TraceName);
+// The loader of that name; nullptr for a name the table does not have.
+const TextLoaderRow* findNamedTextLoader(const char* Name);
 
 // The extension a text trace of the kind is saved with (".GSM"); "" for none.
 QString TextTraceExtension(quint8 Kind);

@@ -31,6 +31,12 @@ AbortStyle AbortStyle::editor()
     return {QStringLiteral("Interrupting the current process?"), QStringLiteral("Aborting..."), -1};
 }
 
+AbortStyle AbortStyle::library()
+{
+    return {QStringLiteral("Interrupt the current process?"),
+        QStringLiteral("Aborting process, please wait."), -1};
+}
+
 frmInProgress::frmInProgress(qint16& runState, QWidget* parent, AbortStyle style)
     : QDialog(parent)
     , runState_(runState)
@@ -98,6 +104,18 @@ void frmInProgress::set_prog_bar_range(int prog_min, int prog_max)
         progressBar1_->setRange(prog_min, prog_max);
     else
         progressBar1_->setRange(0, 100);
+}
+
+QLabel* frmInProgress::addLabel2()
+{
+    if (label2_)
+        return label2_;
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(twipsRect(180, 1110, 4095, 240));
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFixedSize(ui::twipsSize(4410, 1395));
+    return label2_;
 }
 
 void frmInProgress::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,8 @@ struct AbortStyle
     static AbortStyle capture();
     // The list editors': their abort flag becomes -1.
     static AbortStyle editor();
+    // The trace-view control's: its abort flag becomes -1, which none of its operations reads.
+    static AbortStyle library();
 };
 
 // The progress-and-abort dialog of a long instrument operation: a caption, a prompt line, a
@@ -42,6 +44,10 @@ public:
     void set_prog_bar_value(int prog_now);
     // A range whose minimum is not below its maximum becomes 0..100.
     void set_prog_bar_range(int prog_min, int prog_max);
+    // The second label below the bar, "Label2", whose caption the caller sets; made once, the
+    // dialog growing by its height. The main program's dialog has none.
+    QLabel* addLabel2();
+    QLabel* Label2() const { return label2_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,5 +62,6 @@ private:
     AbortStyle style_;
     QLabel* lblPrompt_;
     QProgressBar* progressBar1_;
+    QLabel* label2_ = nullptr;
     bool centred_ = false;
 };
