@@ -1,0 +1,122 @@
+#include "Clock.h"
+#include "MessageBox.h"
+#include "OpeningPlotsProgress.h"
+#include "Plot.h"
+#include "RecordFixtures.h"
+#include "TestSupport.h"
+#include "UiService.h"
+#include "frmInProgress.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// What the user sees of the progress form at one moment of a load.
+struct FormView
+{
+    bool visible;
+    QString caption;
+    QString prompt;
+    int bar;
+    QString sweep;
+};
+
+class SpectrogramLoad : public testing::Test
+{
+protected:
+    FormView view() const
+    {
+        const frmInProgress& form = sondrel::OpeningPlotsForm();
+        return {form.isVisible(), form.windowTitle(), form.findChild<QLabel*>("LblPrompt")->text(),
+            form.findChild<QProgressBar*>("ProgressBar1")->value(), form.Label2()->text()};
+    }
+
+    // Saves a downloaded spectrogram; the file's path.
+    QString savedSpectrogram()
+    {
+        EXPECT_TRUE(plot_.DisplayTraceB(spectrogramRecord()));
+        QString file = dir_.filePath(QStringLiteral("sweeps.SPG"));
+        plot_.core().state().Trace_Saved = true;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(plot_.SaveTrace(file));
+        std::cout << "save of the full spectrogram: " << timer.elapsed() << " ms\n";
+        EXPECT_LT(timer.elapsed(), 1000);
+        return file;
+    }
+
+    // Loads the file while the virtual clock notes the form at every sweep's wait.
+    QList<FormView> loadWatched(const QString& file, int escAtSweep = 0)
+    {
+        QList<FormView> seen;
+        const auto id = clock_.onAdvance([&](qint64) {
+            seen.append(view());
+            if (seen.size() == escAtSweep) {
+                ui_.queueAnswer(ui::vbYes);
+                QTest::keyClick(&sondrel::OpeningPlotsForm(), Qt::Key_Escape);
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        plot_.loadTextFile(file);
+        std::cout << "load of the full spectrogram: " << timer.elapsed() << " ms\n";
+        EXPECT_LT(timer.elapsed(), 1000);
+        clock_.removeAdvanceListener(id);
+        return seen;
+    }
+
+    testsupport::ScopedConfigHome config_;
+    ui::ScriptedUi ui_;
+    timing::VirtualClock clock_;
+    timing::ScopedClock scopedClock_ {clock_};
+    QTemporaryDir dir_;
+    sondrel::Plot plot_;
+};
+
+TEST_F(SpectrogramLoad, ShowsEachSweepOnTheOpeningPlotsForm)
+{
+    const QString file = savedSpectrogram();
+    const QList<FormView> seen = loadWatched(file);
+
+    ASSERT_EQ(seen.size(), 80);
+    const QString prompt = QStringLiteral("Getting Saved Plot Info from the file. Please wait... ");
+    for (int s = 1; s <= 80; ++s) {
+        const FormView& v = seen[s - 1];
+        EXPECT_TRUE(v.visible) << s;
+        EXPECT_EQ(v.caption, u"Opening Plots");
+        EXPECT_EQ(v.prompt, prompt);
+        EXPECT_EQ(v.bar, s);
+        EXPECT_EQ(v.sweep, QStringLiteral("Capturing Sweep:%1/80").arg(s));
+    }
+    EXPECT_FALSE(view().visible);
+    EXPECT_EQ(view().bar, 100);
+    EXPECT_EQ(plot_.core().state().Trace_Mode, 89);
+    EXPECT_EQ(plot_.core().state().Spectro_Levels.Level(0, 80, 401), (80 * 7 + 401) % 256);
+}
+
+TEST_F(SpectrogramLoad, AnAbortAnsweredYesOnlyChangesThePrompt)
+{
+    const QString file = savedSpectrogram();
+    const QList<FormView> seen = loadWatched(file, 10);
+
+    ASSERT_EQ(seen.size(), 80) << "the load goes on to its last sweep";
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages()[0].text, u"Interrupt the current process?");
+    EXPECT_EQ(ui_.messages()[0].title, u"Opening Plots");
+    EXPECT_EQ(seen[10].prompt, u"Aborting process, please wait.");
+    EXPECT_EQ(seen[79].sweep, u"Capturing Sweep:80/80");
+    EXPECT_TRUE(seen[79].visible);
+    EXPECT_FALSE(view().visible);
+    EXPECT_EQ(plot_.core().state().Trace_Mode, 89);
+    EXPECT_EQ(plot_.core().state().Spectro_Levels.Level(0, 80, 401), (80 * 7 + 401) % 256);
+}
+
+} // namespace
