@@ -7,16 +7,17 @@
 #include <Codepage.h>
 #include <PlotCore.h>
 #include <RecordHeader.h>
+#include <SpectrogramRecordFile.h>
 #include <TraceChecksum.h>
 #include <UiService.h>
 #include <cstddef>
 #include <cstdint>
 
 // The trace-view control's entry of outside bytes: a downloaded record or a .RAW file as
-// ShowTrace takes it, and the same bytes as a text trace's header and checksum line; then the
-// upload records of the shown trace and of the bytes as a file of each kind with an upload. A
-// trace the control reports on (a failed measurement) gets its message box answered, as a user
-// would.
+// ShowTrace takes it, the same bytes as a text trace's header and checksum line and as the
+// keys, level lines and stamps of a spectrogram file past its checksum; then the upload records
+// of the shown trace and of the bytes as a file of each kind with an upload. A trace the control
+// reports on (a failed measurement) gets its message box answered, as a user would.
 namespace {
 
 QTemporaryDir* files = nullptr;
@@ -45,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sondrel::PlotState state;
     sondrel::ParseTextHeader(state, text);
     DecodeMod::GetChecksumValue(text);
+    sondrel::PlotState spectrogram;
+    sondrel::ReadSpectroText(spectrogram, text, [](int) {});
     core.GetUpLoadTraceB(QString());
     for (const char* name : UploadFiles) {
         QFile file(files->filePath(QLatin1StringView(name)));

@@ -6,8 +6,27 @@
 #include <PlotCore.h>
 #include <RecordFixtures.h>
 
-// Writes a power-monitor record and the text trace the control saves of it, and records of the
-// cellular kinds in both firmware generations: the seeds of the control's record fuzz target.
+// Writes a power-monitor record and a spectrogram with the text traces the control saves of
+// them, and records of the cellular kinds in both firmware generations: the seeds of the
+// control's record fuzz target.
+// A whole spectrogram file is 1.6 MB, too big an input to mutate: its keys, its first level
+// lines and its stamp lines keep every kind of its lines.
+bool shortenSpectrogramText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    constexpr int HeadLines = 60;
+    constexpr int StampLines = 41; // with the empty piece after the last line end
+    QByteArray shortened;
+    for (const QByteArray& line : lines.mid(0, HeadLines) + lines.mid(lines.size() - StampLines))
+        shortened += line + '\n';
+    shortened.chop(1);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(shortened) == shortened.size();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,7 +54,14 @@ int main(int argc, char** argv)
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return 1;
     }
+    const QByteArray spectrogram = spectrogramRecord();
+    QFile sweeps(folder.filePath(QStringLiteral("spectrogram.RAW")));
+    if (!sweeps.open(QIODevice::WriteOnly) || sweeps.write(spectrogram) != spectrogram.size())
+        return 1;
     sondrel::PlotCore core;
     QString text = folder.filePath(QStringLiteral("monitor"));
-    return core.SaveRawTraceB(record, text) ? 0 : 1;
+    QString sweepsText = folder.filePath(QStringLiteral("spectrogram"));
+    if (!core.SaveRawTraceB(record, text) || !core.SaveRawTraceB(spectrogram, sweepsText))
+        return 1;
+    return shortenSpectrogramText(sweepsText) ? 0 : 1;
 }
