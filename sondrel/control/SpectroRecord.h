@@ -1,6 +1,6 @@
 #pragma once
 
-#include <CaptureDateTexts.h>
+#include "CaptureDateTexts.h"
 
 #include <QDate>
 #include <QList>

@@ -73,7 +73,8 @@ void writeLevelLines(PlotState& state)
         for (int p = 1; p <= SpectroPoints; ++p) {
             AddParam(state,
                 levelLabel(s, p) + QStringLiteral(" =\t") + nnn(levels.Level(trace, s, p)) + LevelSeparator
-                    + u' ' + levelLabel(s + 1, p) + QStringLiteral(" =\t") + nnn(levels.Level(trace, s + 1, p)));
+                    + u' ' + levelLabel(s + 1, p) + QStringLiteral(" =\t")
+                    + nnn(levels.Level(trace, s + 1, p)));
         }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <CaptureDateTexts.h>
-
 #include <QDateTime>
 #include <QStringView>
+
+#include <CaptureDateTexts.h>
 
 namespace KorvCapture {
 

@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 #include <iostream>
 
 namespace {

@@ -84,8 +84,9 @@ TEST_F(SpectrogramRecord, TheFileHoldsFortySweepPairsOfFixedWidthLines)
     const QStringList levelLines = lines.mid(15, 40 * 401);
     for (const QString& line : levelLines)
         ASSERT_EQ(line.size(), 98) << line.toStdString();
-    EXPECT_EQ(levelLines[401], QStringLiteral("Spectro Main Value (003,001) =\t022            :                "
-                                              " Spectro Main Value (004,001) =\t029"));
+    EXPECT_EQ(levelLines[401],
+        QStringLiteral("Spectro Main Value (003,001) =\t022            :                "
+                       " Spectro Main Value (004,001) =\t029"));
     EXPECT_TRUE(lines[15 + 40 * 401].startsWith(u"Trace Time Stamp (001) =\tDec 15 16:45:00 2026  :"));
     EXPECT_TRUE(lines[15 + 40 * 401 + 39].endsWith(u"Trace Time Stamp (080) =\tDec 15 18:04:00 2026"));
     EXPECT_EQ(lines[15 + 40 * 401 + 40], u"");

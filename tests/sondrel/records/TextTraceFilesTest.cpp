@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "PlotCore.h"
+#include "PlotInterface.h"
 #include "RecordBytes.h"
 #include "RecordFixtures.h"
 #include "TestSupport.h"
@@ -172,6 +173,14 @@ TEST_F(TextTraceFiles, TextFilesOpenByTheExtensionOfTheirName)
     }
     EXPECT_EQ(sondrel::findTextLoader(QStringLiteral("t/data.old/trace")), nullptr);
     EXPECT_EQ(sondrel::findTextLoader(QStringLiteral("trace.dat")), nullptr);
+
+    // Every text loader of the interface reaches its kind's loader by its name.
+    for (const sondrel::PlotMember& member : sondrel::plotInterface()) {
+        const QLatin1StringView name(member.name);
+        if (name.startsWith(u"Load") && name.endsWith(u"Text"))
+            EXPECT_NE(sondrel::findNamedTextLoader(member.name), nullptr) << member.name;
+    }
+    EXPECT_FALSE(core_.LoadNamedText("LoadNothing", QString(), QString()));
 
     core_.state().Trace_Saved = true;
     core_.loadTextFile(path(QStringLiteral("nothing.gsm")));
