@@ -177,8 +177,9 @@ TEST_F(TextTraceFiles, TextFilesOpenByTheExtensionOfTheirName)
     // Every text loader of the interface reaches its kind's loader by its name.
     for (const sondrel::PlotMember& member : sondrel::plotInterface()) {
         const QLatin1StringView name(member.name);
-        if (name.startsWith(u"Load") && name.endsWith(u"Text"))
+        if (name.startsWith(u"Load") && name.endsWith(u"Text")) {
             EXPECT_NE(sondrel::findNamedTextLoader(member.name), nullptr) << member.name;
+        }
     }
     EXPECT_FALSE(core_.LoadNamedText("LoadNothing", QString(), QString()));
 
