@@ -12,7 +12,8 @@ namespace text {
 // Formats a value with a picture of '0' (a digit always shown), '#' (a digit shown only when
 // significant), one '.' and literal characters ("0.00", "##0.0", "0.0 dB"). The last digit
 // is rounded half away from zero; integer digits beyond the picture are all shown; a value
-// that rounds to zero never gets a '-'.
+// that rounds to zero never gets a '-'. The picture "Scientific" gives a mantissa with two
+// decimals, "E", the exponent's sign and at least two exponent digits (2.51E-04).
 QString formatPicture(double value, QStringView picture);
 // formatPicture as the graph's readouts and margin texts write numbers: a picture with a point
 // shows it even when no fraction digit follows (12 in "#.###" gives "12.", 0 gives ".").

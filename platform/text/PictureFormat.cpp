@@ -103,6 +103,12 @@ QString formatNumberField(double value, QStringView picture, bool pointAlwaysSho
 
 QString formatPicture(double value, QStringView picture)
 {
+    if (picture == u"Scientific") {
+        if (!std::isfinite(value))
+            return QString::fromLatin1(nonFiniteText(value));
+        // printf's form: two decimals, the exponent's sign and at least two of its digits.
+        return QString::asprintf("%.2E", value);
+    }
     return formatNumberField(value, picture, false);
 }
 

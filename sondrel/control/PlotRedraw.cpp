@@ -1,7 +1,9 @@
 #include "AnalyserScreens.h"
 #include "CellularScreens.h"
+#include "E1T1Screens.h"
 #include "IdenScreens.h"
 #include "PlotCore.h"
+#include "PowerScreens.h"
 
 #include <initializer_list>
 #include <vector>
@@ -26,6 +28,11 @@ const std::vector<ScreenRow>& screenTable()
         {16, DrawVNAScreen},
         {17, DrawVNAScreen},
         {48, DrawSPAScreen},
+        {64, DrawPMETScreen},
+        {65, DrawPMONScreen},
+        {67, DrawHIPMScreen},
+        {96, DrawE1T1Screen},
+        {112, DrawE1T1Screen},
         {144, DrawCDMAScreen},
         {145, DrawGSMScreen},
         {147, DrawiDENScreen},

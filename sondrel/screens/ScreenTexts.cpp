@@ -41,6 +41,12 @@ QString LocalePicture(double Value, QStringView Picture)
     return text::toLocaleSeparator(text::formatPicture(Value, Picture));
 }
 
+QString PictureOfText(const QString& Text, QStringView Picture)
+{
+    const std::optional<double> number = text::parseNumber(Text);
+    return number ? LocalePicture(*number, Picture) : Text;
+}
+
 QString PpmText(double FrequencyErrorHz, double CenterFrequencyMHz)
 {
     if (CenterFrequencyMHz == 0.0)

@@ -17,6 +17,9 @@ double CalibrationStatusValue(const QString& Status);
 // A number through a picture (text::formatPicture), with the user's decimal separator.
 QString LocalePicture(double Value, QStringView Picture);
 
+// A text through a picture when it is a number; any other text as it stands.
+QString PictureOfText(const QString& Text, QStringView Picture);
+
 // The frequency error in parts per million, "#0.00"; "---" without a centre frequency.
 QString PpmText(double FrequencyErrorHz, double CenterFrequencyMHz);
 

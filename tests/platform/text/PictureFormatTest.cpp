@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Halves, TextFormatPicture,
         PictureCase {12.35, "0.0 dB", "12.4 dB"}, PictureCase {0.125, "0.00", "0.13"},
         PictureCase {9.995, "0.00", "10.00"}, PictureCase {99999.96, "0.0", "100000.0"}));
 
+INSTANTIATE_TEST_SUITE_P(Scientific, TextFormatPicture,
+    testing::Values(PictureCase {2.5119e-4, "Scientific", "2.51E-04"},
+        PictureCase {25.119, "Scientific", "2.51E+01"}, PictureCase {1e-6, "Scientific", "1.00E-06"},
+        PictureCase {0.0, "Scientific", "0.00E+00"}, PictureCase {-3.0e120, "Scientific", "-3.00E+120"}));
+
 INSTANTIATE_TEST_SUITE_P(Negatives, TextFormatPicture,
     testing::Values(PictureCase {-0.5, "0.0", "-0.5"}, PictureCase {-12.345, "0.0 dB", "-12.3 dB"},
         PictureCase {-0.04, "0.0", "0.0"}, PictureCase {-0.4, "0", "0"}, PictureCase {-0.0, "0.00", "0.00"},
