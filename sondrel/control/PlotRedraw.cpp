@@ -1,5 +1,6 @@
 #include "AnalyserScreens.h"
 #include "CellularScreens.h"
+#include "ChannelScanScreens.h"
 #include "E1T1Screens.h"
 #include "IdenScreens.h"
 #include "PlotCore.h"
@@ -28,6 +29,7 @@ const std::vector<ScreenRow>& screenTable()
         {16, DrawVNAScreen},
         {17, DrawVNAScreen},
         {48, DrawSPAScreen},
+        {57, DrawCSScreen},
         {64, DrawPMETScreen},
         {65, DrawPMONScreen},
         {67, DrawHIPMScreen},
