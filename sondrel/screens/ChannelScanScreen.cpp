@@ -33,7 +33,10 @@ struct Screen
     PictureBoxModel& holder;
     const CS_Record& record;
 
-    void text(const QString& shown, qint32 x, qint32 y) { core.DrawText(holder, shown, x, y, TextSize, false, -1, -1); }
+    void text(const QString& shown, qint32 x, qint32 y)
+    {
+        core.DrawText(holder, shown, x, y, TextSize, false, -1, -1);
+    }
 };
 
 void drawHeader(Screen& s, const PictureBoxModel& graph)
@@ -76,8 +79,8 @@ AxisRange chooseRange(const PlotCore& core)
     return range;
 }
 
-void drawBars(PictureBoxModel& box, const TraceSlot& slot, const CS_Record& r, int channels, const AxisRange& range,
-    double halfBar)
+void drawBars(PictureBoxModel& box, const TraceSlot& slot, const CS_Record& r, int channels,
+    const AxisRange& range, double halfBar)
 {
     const float bottom = channels > 1 && range.YMin == -100.0f ? range.YMin + 1.0f : range.YMin;
     const double widening = channels == 1 ? SingleBarWidening : 0.0;
@@ -116,7 +119,8 @@ void drawValueTexts(Screen& s, int channels)
 {
     const CS_Record& r = s.record;
     const bool frequencies = r.DisplayChanFreq != 0;
-    double frequency = r.StartFrequency > 0.9f ? double(r.StartFrequency) : double(r.StartFrequency) * 1000000.0;
+    double frequency
+        = r.StartFrequency > 0.9f ? double(r.StartFrequency) : double(r.StartFrequency) * 1000000.0;
     for (int k = 0; k < channels; ++k) {
         qint32 labelX = 0;
         qint32 labelY = 390;
@@ -161,7 +165,8 @@ void DrawCSScreen(PlotCore& Core)
     holder.setAutoRedraw(true);
     box.setAutoRedraw(true);
     state.Y_Scale_Max = r.RefLevel;
-    state.Y_Scale_Min = r.ScaleDivision > 10.0f ? r.RefLevel - 150.0f : r.RefLevel - 10.0f * r.ScaleDivision - 1.0f;
+    state.Y_Scale_Min
+        = r.ScaleDivision > 10.0f ? r.RefLevel - 150.0f : r.RefLevel - 10.0f * r.ScaleDivision - 1.0f;
     box.cls();
     holder.cls();
     box.setDrawStyle(picturebox::DrawStyle::Solid);
@@ -228,13 +233,15 @@ void DrawCSPanel(PlotCore& Core)
         {"Span Freq", LocalePicture(r.SpanFrequency, u"#0.0###") + QStringLiteral(" MHz"), 102},
         {"Channel Step Size", r.ChannelStep < 0 ? step : u' ' + step, 128},
         {"Channel Freq Step",
-            text::toLocaleSeparator(text::generalSingleText(r.ChannelFreqStep)) + QStringLiteral(" MHz"), 154},
+            text::toLocaleSeparator(text::generalSingleText(r.ChannelFreqStep)) + QStringLiteral(" MHz"),
+            154},
         {"Channel Displayed", LocalePicture(r.ChannelsDisplayed, u"#0"), 180},
         {"External Ref Freq",
             r.ExternalRefFreq == 0.0f ? QStringLiteral(" OFF")
                                       : LocalePicture(r.ExternalRefFreq, u"#0") + QStringLiteral(" MHz"),
             206},
-        {"Type Channel/Freq", r.DisplayChanFreq == 0 ? QStringLiteral("Channel") : QStringLiteral("Frequency"), 281},
+        {"Type Channel/Freq",
+            r.DisplayChanFreq == 0 ? QStringLiteral("Channel") : QStringLiteral("Frequency"), 281},
         {"Type Graph/Text", r.DisplayGraphText == 0 ? QStringLiteral("Graph") : QStringLiteral("Text"), 307},
         {"GPS Latitude", r.GPSLatitude == -1 ? na : LocalePicture(r.GPSLatitude, u"#0"), 333},
         {"GPS Longitude", r.GPSLongitude == -1 ? na : LocalePicture(r.GPSLongitude, u"#0"), 359},

@@ -41,12 +41,10 @@ std::optional<qint64> clockSeconds(
 }
 
 // The seconds a test has run: the instrument writes days before the time ("dd:hh:mm:ss"),
-// older files a time of day from the field's fourth character on. A blank field gives 0;
-// nullopt when the field reads neither way.
+// older files a time of day from the field's fourth character on; nullopt when the field
+// reads neither way.
 std::optional<qint64> elapsedSeconds(const QString& field)
 {
-    if (field.trimmed().isEmpty())
-        return 0;
     constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
     if (const auto withDays = clockSeconds(field, {SecondsPerDay, 3600, 60, 1}, {Unlimited, 24, 60, 60}))
         return withDays;
@@ -84,9 +82,14 @@ void drawCrcRow(PlotCore& core, const E1T1_Record& r)
 void drawCounts(PlotCore& core, const E1T1_Record& r)
 {
     PlotCore::DrawParamTable(10, 10, 11, 20, 160, 0, 0, LabelCyan, ValueYellow, core.boxes().ParamBox);
+    // Without an elapsed time there is nothing to count from: both figures are 0.
+    const bool blank = r.ElapsedTime.trimmed().isEmpty();
     const std::optional<qint64> elapsed = elapsedSeconds(r.ElapsedTime);
-    const auto sinceStart
-        = [&](qint64 lost) { return elapsed ? countText(*elapsed - lost) : QStringLiteral("---"); };
+    const auto sinceStart = [&](qint64 lost) {
+        if (blank)
+            return countText(0);
+        return elapsed ? countText(*elapsed - lost) : QStringLiteral("---");
+    };
     printRow(core, "Frame Bits", 52, 12, countText(r.FrameErrorCount));
     printRow(core, "Bit Errors", 46, 32, countText(r.BitErrors));
     printRow(core, "BER", 30, 52, r.BitErrorRate);

@@ -45,7 +45,8 @@ protected:
     // The value the panel printed right of the label column on the row whose text starts at Y.
     QString valueOf(double textY, double labelColumnEnd = 186)
     {
-        for (const picturebox::Primitive& p : screenprimitives::ofKind(boxes().ParamBox, picturebox::Primitive::Kind::Text)) {
+        for (const picturebox::Primitive& p :
+            screenprimitives::ofKind(boxes().ParamBox, picturebox::Primitive::Kind::Text)) {
             if (p.from.x() > labelColumnEnd && p.from.y() >= textY - 0.5 && p.from.y() < textY + 6)
                 return p.text;
         }

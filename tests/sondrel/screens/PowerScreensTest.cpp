@@ -193,7 +193,8 @@ TEST_F(HipmAndPanels, ASensorWarningTakesTheVerdictsPlace)
     EXPECT_EQ(upperBack(), PureGreen);
 
     showHipm(-25.0f, "ON", "");
-    EXPECT_EQ(findText(boxes().OrlathHolder, QStringLiteral("PASS")), nullptr) << "an empty status is no verdict";
+    EXPECT_EQ(findText(boxes().OrlathHolder, QStringLiteral("PASS")), nullptr)
+        << "an empty status is no verdict";
 }
 
 TEST_F(HipmAndPanels, RelativeAndZeroingReadouts)
