@@ -2,6 +2,7 @@
 #include "PlotHost.h"
 #include "PlotListWindow.h"
 #include "ScreenPrimitives.h"
+#include "ScreenShots.h"
 #include "SystemColors.h"
 #include "TestSupport.h"
 
@@ -17,18 +18,8 @@ namespace {
 
 using cellularfixtures::GpsEvent;
 
-constexpr QSize ShotSize(911, 480);
-
-bool hasPixel(const QImage& image, QColor colour)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == colour.rgb())
-                return true;
-        }
-    }
-    return false;
-}
+using screenshots::hasPixel;
+using screenshots::ShotSize;
 
 // A control with its panel offscreen in a plain host window, shot once its screen is drawn.
 class CellularScreenshots : public CellularScreenTest
