@@ -157,13 +157,15 @@ void drawGrid(qint32 colour, PictureBoxModel& graph, PictureBoxModel& errors)
     errors.setDrawStyle(picturebox::DrawStyle::Solid);
 }
 
-void setPersistent(PlotBoxes& boxes, bool on)
-{
-    for (PictureBoxModel* box : {&boxes.E1T1Holder, &boxes.E1T1Box, &boxes.ErrorsBox})
-        box->setAutoRedraw(on);
-}
-
 } // namespace e1t1screen
+
+void SetE1T1Persistent(PlotCore& Core, bool On)
+{
+    using picturebox::PictureBoxModel;
+    PlotBoxes& boxes = Core.boxes();
+    for (PictureBoxModel* box : {&boxes.E1T1Holder, &boxes.E1T1Box, &boxes.ErrorsBox})
+        box->setAutoRedraw(On);
+}
 
 void DrawE1T1Screen(PlotCore& Core)
 {
@@ -171,7 +173,7 @@ void DrawE1T1Screen(PlotCore& Core)
     PlotBoxes& boxes = Core.boxes();
     PictureBoxModel& holder = boxes.E1T1Holder;
     const PlotState& state = Core.state();
-    setPersistent(boxes, true);
+    SetE1T1Persistent(Core, true);
     boxes.E1T1Box.cls();
     boxes.ErrorsBox.cls();
     holder.cls();
@@ -212,7 +214,7 @@ void DrawE1T1Screen(PlotCore& Core)
         if (state.Show_Params)
             DrawE1T1Panel(Core);
     }
-    setPersistent(boxes, false);
+    SetE1T1Persistent(Core, false);
 }
 
 } // namespace sondrel

@@ -11,5 +11,7 @@ void DrawE1T1Screen(PlotCore& Core);
 void DrawVppScreen(PlotCore& Core);
 void DrawVFScreen(PlotCore& Core);
 void DrawE1T1Panel(PlotCore& Core);
+// The holder and both graph boxes draw into their persistent pictures, or stop doing so.
+void SetE1T1Persistent(PlotCore& Core, bool On);
 
 } // namespace sondrel

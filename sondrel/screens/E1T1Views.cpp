@@ -39,18 +39,12 @@ constexpr VppScale DbdsxScale {"dBdsx", "#0.00 dB", 225, -35, 5, 5, 5, 10, "##0"
 constexpr VppScale VoltScale {
     "Peak to Peak Voltage", "#0.00 VPP", 264, -1, 9, 1, 24, 4, "0", -1.4, 9.4, "Vpp"};
 
-void setPersistent(PlotBoxes& boxes, bool on)
-{
-    for (PictureBoxModel* box : {&boxes.E1T1Holder, &boxes.E1T1Box, &boxes.ErrorsBox})
-        box->setAutoRedraw(on);
-}
-
 void finishView(PlotCore& core)
 {
     core.boxes().ParamBox.setVisible(false);
     if (core.state().Show_Params)
         DrawE1T1Panel(core);
-    setPersistent(core.boxes(), false);
+    SetE1T1Persistent(core, false);
 }
 
 // A lamp right of its label, lit unless the status is out of sync.
@@ -72,7 +66,7 @@ void DrawVppScreen(PlotCore& Core)
     PictureBoxModel& holder = boxes.E1T1Holder;
     PictureBoxModel& bar = boxes.VppBar;
     const E1T1_Record& r = Core.state().E1T1_Record;
-    setPersistent(boxes, true);
+    SetE1T1Persistent(Core, true);
     boxes.E1T1Box.setVisible(false);
     boxes.ErrorsBox.setVisible(false);
     boxes.VFFreqLabel.setVisible(false);
@@ -112,7 +106,7 @@ void DrawVFScreen(PlotCore& Core)
     PlotBoxes& boxes = Core.boxes();
     PictureBoxModel& holder = boxes.E1T1Holder;
     const E1T1_Record& r = Core.state().E1T1_Record;
-    setPersistent(boxes, true);
+    SetE1T1Persistent(Core, true);
     boxes.E1T1Box.setVisible(false);
     boxes.ErrorsBox.setVisible(false);
     boxes.VppBar.setVisible(false);

@@ -19,16 +19,6 @@ constexpr qint32 StatusSize = 12;
 constexpr qint32 PassGreen = ui::rgb(0, 255, 0);
 constexpr qint32 FailRed = ui::rgb(255, 0, 0);
 
-bool isOn(const QString& status)
-{
-    return status == QLatin1String("ON");
-}
-
-double asDouble(float value)
-{
-    return std::isfinite(value) ? text::singleText(value).toDouble() : double(value);
-}
-
 enum class Verdict
 {
     None,
@@ -40,7 +30,7 @@ enum class Verdict
 // they were made with (both white), so that no earlier trace's verdict stays.
 Verdict showVerdict(PlotBoxes& boxes, const HIPM_Record& r)
 {
-    if (!isOn(r.LimitStatusMask)) {
+    if (!StatusIsOn(r.LimitStatusMask)) {
         boxes.OrlathPowerLabel.setBackColor(White);
         boxes.OrlathPowerLabelUnit.setBackColor(White);
         return Verdict::None;
@@ -67,9 +57,10 @@ void drawMessageLine(PlotCore& core, PictureBoxModel& holder, const HIPM_Record&
 // The reading in watts, or as a share of the reference level when relative.
 QString wattText(const HIPM_Record& r)
 {
-    if (!isOn(r.PowerRelativeStatus))
+    if (!StatusIsOn(r.PowerRelativeStatus))
         return LocalePicture(DecodeMod::Watt_Value, u"#0.00 ") + DecodeMod::Watt_Unit;
-    const double share = 100.0 * std::pow(10.0, (asDouble(r.Reading) - asDouble(r.PowerRelative)) / 10.0);
+    const double share
+        = 100.0 * std::pow(10.0, (ShortestDouble(r.Reading) - ShortestDouble(r.PowerRelative)) / 10.0);
     return LocalePicture(share, u"#0.00 ") + u'%';
 }
 
@@ -93,13 +84,13 @@ void DrawHIPMScreen(PlotCore& Core)
     Core.DrawText(holder, QStringLiteral("Power"), 56, 86, TextSize, false, -1, -1);
     holder.setForeColor(Black);
 
-    const bool relative = isOn(r.PowerRelativeStatus);
+    const bool relative = StatusIsOn(r.PowerRelativeStatus);
     QString reading = relative ? LocalePicture(r.Reading - r.PowerRelative, u"#0.00 dB")
                                : LocalePicture(r.Reading, u"#0.0 dBm");
     drawMessageLine(Core, holder, r, showVerdict(boxes, r));
-    double watts = asDouble(r.Reading);
+    double watts = ShortestDouble(r.Reading);
     DecodeMod::SetWattValueUnit(watts);
-    if (isOn(r.PowerZeroStatus))
+    if (StatusIsOn(r.PowerZeroStatus))
         reading = LocalePicture(0.01, u"#0.0 ") + DecodeMod::Watt_Unit;
     boxes.OrlathPowerLabel.setCaption(reading);
     boxes.OrlathPowerLabelUnit.setCaption(wattText(r));

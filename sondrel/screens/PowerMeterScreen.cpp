@@ -35,17 +35,6 @@ struct Variant
 constexpr Variant MeterVariant {400, "PMET-", "Power Meter", "#0.00 dBm", "#0.00 dBm", "#0.00 ", true};
 constexpr Variant MonitorVariant {450, "PMON-", "Power Monitor", "#0.0 dBm", "#0.0 dB", "#0.0 ", false};
 
-bool isOn(const QString& status)
-{
-    return status == QLatin1String("ON");
-}
-
-// The power as a double from its shortest decimal text, so that -23.4 converts as -23.4.
-double readingAsDouble(float reading)
-{
-    return std::isfinite(reading) ? text::singleText(reading).toDouble() : double(reading);
-}
-
 // The scale, ticks and labels of the dB display, and the bar from the scale's start.
 void drawDbScale(PlotCore& core, PictureBoxModel& holder, PictureBoxModel& bar, float reading)
 {
@@ -118,7 +107,7 @@ void drawScreen(PlotCore& core, const Variant& variant)
 
     bar.cls();
     const QRectF place = bar.place();
-    const bool relative = isOn(r.PowerRelativeStatus);
+    const bool relative = StatusIsOn(r.PowerRelativeStatus);
     if (r.MeterUnit == DbmUnit) {
         bar.move(40, place.top(), 260, place.height());
         const char* mask = relative ? variant.relativeDbMask : variant.dbMask;
@@ -126,17 +115,17 @@ void drawScreen(PlotCore& core, const Variant& variant)
         drawDbScale(core, holder, bar, r.Reading);
     } else {
         bar.move(40, place.top(), 240, place.height());
-        double watts = readingAsDouble(r.Reading);
+        double watts = ShortestDouble(r.Reading);
         DecodeMod::SetWattValueUnit(watts);
         const QString mask = QLatin1String(variant.wattMask);
-        const bool zeroing = isOn(r.PowerZeroStatus);
+        const bool zeroing = StatusIsOn(r.PowerZeroStatus);
         if (zeroing) {
             boxes.PowerLabel.setCaption(LocalePicture(0.01, mask) + DecodeMod::Watt_Unit);
             watts = 0.01;
         } else if (!variant.meter && relative) {
             // The share of the reference that a level relative to it stands for.
             boxes.PowerLabel.setCaption(
-                LocalePicture(100.0 * std::pow(10.0, readingAsDouble(r.Reading) / 10.0), u"#0.0 ") + u'%');
+                LocalePicture(100.0 * std::pow(10.0, ShortestDouble(r.Reading) / 10.0), u"#0.0 ") + u'%');
         } else {
             boxes.PowerLabel.setCaption(LocalePicture(DecodeMod::Watt_Value, mask) + DecodeMod::Watt_Unit);
         }

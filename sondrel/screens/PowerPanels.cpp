@@ -70,14 +70,9 @@ void drawGpsRows(PlotCore& core, qint32 left, qint32 top, const GpsPositionTexts
             {QStringLiteral("GPS-Altitude:"), position.Altitude, NoLimit}});
 }
 
-bool isOn(const QString& status)
-{
-    return status == QLatin1String("ON");
-}
-
 QString monitorUnits(const PM_Record& r)
 {
-    const bool relative = isOn(r.PowerRelativeStatus);
+    const bool relative = StatusIsOn(r.PowerRelativeStatus);
     if (r.MeterUnit == 1)
         return relative ? QStringLiteral("dB") : QStringLiteral("dBm");
     return relative ? QStringLiteral("%") : QStringLiteral("Watts");
@@ -85,7 +80,7 @@ QString monitorUnits(const PM_Record& r)
 
 QString monitorOffset(const PM_Record& r)
 {
-    if (!isOn(r.PowerOffsetStatus))
+    if (!StatusIsOn(r.PowerOffsetStatus))
         return r.PowerOffsetStatus;
     return text::toLocaleSeparator(text::singleText(r.PowerOffset)) + QStringLiteral("dB(")
         + r.PowerOffsetStatus + u')';

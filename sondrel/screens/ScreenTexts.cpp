@@ -41,6 +41,16 @@ QString LocalePicture(double Value, QStringView Picture)
     return text::toLocaleSeparator(text::formatPicture(Value, Picture));
 }
 
+bool StatusIsOn(const QString& Status)
+{
+    return Status == QLatin1String("ON");
+}
+
+double ShortestDouble(float Value)
+{
+    return std::isfinite(Value) ? text::singleText(Value).toDouble() : double(Value);
+}
+
 QString PictureOfText(const QString& Text, QStringView Picture)
 {
     const std::optional<double> number = text::parseNumber(Text);

@@ -17,6 +17,12 @@ double CalibrationStatusValue(const QString& Status);
 // A number through a picture (text::formatPicture), with the user's decimal separator.
 QString LocalePicture(double Value, QStringView Picture);
 
+// Whether a status text is exactly "ON"; any other text, "Unknown(..)" and "" among them, is off.
+bool StatusIsOn(const QString& Status);
+
+// A single as a double from its shortest decimal text, so that -23.4 converts as exactly -23.4.
+double ShortestDouble(float Value);
+
 // A text through a picture when it is a number; any other text as it stands.
 QString PictureOfText(const QString& Text, QStringView Picture);
 

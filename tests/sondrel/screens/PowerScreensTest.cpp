@@ -65,6 +65,17 @@ TEST_F(PowerScreens, DbReadingsOverTheirDecadeScale)
     EXPECT_EQ(readout(), u"-3.0 dB");
 }
 
+TEST_F(PowerScreens, ReadoutsTakeTheUsersDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    showReading(64, 7.25f, 1);
+    EXPECT_EQ(readout(), u"7,25 dBm");
+    showReading(64, -47.0f, 0);
+    EXPECT_EQ(readout(), u"19,95 nW");
+    EXPECT_EQ(scaleLabels(), QStringList({"1", "5", "10E-08"}));
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(PowerScreens, ADamagedReadingKeepsItsScaleWithinSixteenBits)
 {
     showReading(64, 1e9f, 1);
