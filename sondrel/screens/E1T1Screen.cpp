@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sondrel {
 namespace e1t1screen {
@@ -133,6 +134,9 @@ void drawBars(PlotCore& core, PictureBoxModel& graph, PictureBoxModel& errors)
             continue;
         for (int j = 0; j < count; ++j) {
             const double x = slot.X[j];
+            // A count that is no number draws neither a bar nor marks.
+            if (!std::isfinite(x) || !std::isfinite(slot.Y[j]))
+                continue;
             graph.filledBox(x - halfWidth, 0, x + halfWidth, DecodeMod::LogDecadeScale(slot.Y[j]), Yellow);
             if (j >= E1T1HistogramLength)
                 continue;

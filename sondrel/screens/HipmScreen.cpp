@@ -1,4 +1,3 @@
-#include "Numbers.h"
 #include "PlotCore.h"
 #include "PowerFrame.h"
 #include "PowerScreens.h"

@@ -1,4 +1,5 @@
 #include "CellularColours.h"
+#include "Numbers.h"
 #include "PlotCore.h"
 #include "PowerScreens.h"
 #include "ScreenTexts.h"
