@@ -99,7 +99,7 @@ TEST(PlotFrame, AFlatControlDrawsNoFrame)
 
 namespace {
 
-TEST(PlotHolderScreenshot, TheE1T1HolderShowsItsGraphBoxesBarAndFramedLabels)
+TEST(PlotHolderScreenshot, TheE1T1HolderShowsItsGraphBoxesAndFramedLabels)
 {
     PlotHost host(QSize(554, 484), 2);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
@@ -108,7 +108,7 @@ TEST(PlotHolderScreenshot, TheE1T1HolderShowsItsGraphBoxesBarAndFramedLabels)
     const QImage image = host.plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("plot-e1t1-holder.png")));
     EXPECT_EQ(image.pixel(2 + 300, 2 + 100), 0xFF000000); // ErrorsBox, black
-    EXPECT_EQ(image.pixel(2 + 60, 2 + 260), 0xFFFFFFFF); // VppBar, white
+    EXPECT_EQ(image.pixel(2 + 300, 2 + 300), 0xFF000000); // E1T1Box, black: the histogram view
     EXPECT_EQ(image.pixel(2 + 20, 2 + 20), 0xFF808080); // the holder in the bag's colour
 }
 

@@ -105,7 +105,7 @@ TEST_F(ChannelScannerRecord, TheFileListsEveryEntryAndReadsBackAsAFreshRecord)
     core_.loadTextFile(file);
     EXPECT_EQ(core_.state().lstParameters, lines);
     EXPECT_EQ(scan().Reserved97, 0) << "the file does not hold it";
-    EXPECT_EQ(scan().XMax, 178.0f);
+    EXPECT_FLOAT_EQ(scan().XMax, 19.0f / 3.0f) << "the screen writes the end of the range it drew";
     EXPECT_EQ(scan().Levels[78], -78.0f);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ChannelScannerRecord, ALoadedFileIsAScanWhateverItsModeLine)
     EXPECT_EQ(core_.state().Trace_Mode, 57);
     EXPECT_EQ(scan().Channels[4], 0.0f);
     EXPECT_EQ(scan().Channels[5], 105.0f);
-    EXPECT_EQ(scan().XMax, 0.0f);
+    EXPECT_FLOAT_EQ(scan().XMax, 19.0f / 3.0f) << "the screen writes the end of the range it drew";
 }
 
 } // namespace
