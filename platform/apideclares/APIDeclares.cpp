@@ -78,6 +78,22 @@ qint64 GetTickCount()
     return timing::clock().nowMs();
 }
 
+qint64 Get_File_Info(const QString& path, QDateTime& created, QDateTime& accessed, QDateTime& written)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || !file.isFile())
+        return -1;
+    const auto take = [](QDateTime& output, const QDateTime& time) {
+        // Seconds are what the properties show.
+        if (time.isValid())
+            output = time.toLocalTime().addMSecs(-time.time().msec());
+    };
+    take(created, file.birthTime());
+    take(accessed, file.lastRead());
+    take(written, file.lastModified());
+    return file.size();
+}
+
 qint16 File_Exists(const QString& path)
 {
     if (path.isEmpty())

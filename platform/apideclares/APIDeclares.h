@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -26,6 +27,11 @@ void Wait_ms(int ms);
 
 // The current clock's millisecond count.
 qint64 GetTickCount();
+
+// The size of the file in bytes, and its creation, last-access and last-write times in local
+// time; -1 with the times left as they were when the file cannot be found. A time the file
+// system does not keep (creation, on some) is left as it was.
+qint64 Get_File_Info(const QString& path, QDateTime& created, QDateTime& accessed, QDateTime& written);
 
 // -1 when the path names an existing file, else 0; the file-name part may hold the wildcards
 // * and ?, and then any matching file counts. An empty path gives 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -10,11 +11,15 @@
 namespace text {
 
 // Formats a value with a picture of '0' (a digit always shown), '#' (a digit shown only when
-// significant), one '.' and literal characters ("0.00", "##0.0", "0.0 dB"). The last digit
-// is rounded half away from zero; integer digits beyond the picture are all shown; a value
-// that rounds to zero never gets a '-'. The picture "Scientific" gives a mantissa with two
-// decimals, "E", the exponent's sign and at least two exponent digits (2.51E-04).
+// significant), one '.', a ',' between the integer placeholders for thousands grouping and
+// literal characters ("0.00", "##0.0", "0.0 dB", "#,##0.000"). The last digit is rounded half
+// away from zero; integer digits beyond the picture are all shown; a value that rounds to zero
+// never gets a '-'. The picture "Scientific" gives a mantissa with two decimals, "E", the
+// exponent's sign and at least two exponent digits (2.51E-04).
 QString formatPicture(double value, QStringView picture);
+// formatPicture with the group and decimal separators of the locale, for texts the user reads
+// in the regional form (the locale's default: the user's).
+QString formatLocalePicture(double value, QStringView picture, const QLocale& locale = QLocale());
 // formatPicture as the graph's readouts and margin texts write numbers: a picture with a point
 // shows it even when no fraction digit follows (12 in "#.###" gives "12.", 0 gives ".").
 QString formatPictureWithPoint(double value, QStringView picture);

@@ -1,7 +1,11 @@
 #include "DecimalDigits.h"
 #include "Numbers.h"
 
+#include <QLocale>
+
 #include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace text {
 namespace {
@@ -15,6 +19,19 @@ bool isPlaceholder(QChar c)
     return c == QLatin1Char('0') || c == QLatin1Char('#');
 }
 
+// A ',' between placeholders of the integer field asks for thousands grouping.
+bool isGroupMark(QStringView picture, qsizetype at)
+{
+    return picture[at] == QLatin1Char(',') && at + 1 < picture.size() && isPlaceholder(picture[at + 1]);
+}
+
+// The characters the number is written with.
+struct Separators
+{
+    QString group;
+    QString decimal;
+};
+
 // The picture split into literal text around one number field of placeholders with at
 // most one point.
 struct Picture
@@ -23,6 +40,7 @@ struct Picture
     QStringView integerField;
     QStringView fractionField;
     bool hasPoint = false;
+    bool grouped = false;
     QStringView suffix;
 
     static std::optional<Picture> parse(QStringView picture)
@@ -36,8 +54,11 @@ struct Picture
         Picture parsed;
         parsed.prefix = picture.first(start);
         qsizetype end = start;
-        while (end < picture.size() && isPlaceholder(picture[end]))
+        while (end < picture.size()
+            && (isPlaceholder(picture[end]) || (end > start && isGroupMark(picture, end)))) {
+            parsed.grouped = parsed.grouped || picture[end] == QLatin1Char(',');
             ++end;
+        }
         parsed.integerField = picture.sliced(start, end - start);
         if (end < picture.size() && picture[end] == QLatin1Char('.')) {
             parsed.hasPoint = true;
@@ -54,15 +75,21 @@ struct Picture
     int minimumIntegerDigits() const
     {
         const qsizetype firstZero = integerField.indexOf(QLatin1Char('0'));
-        return firstZero < 0 ? 0 : static_cast<int>(integerField.size() - firstZero);
+        return firstZero < 0 ? 0
+                             : static_cast<int>(integerField.sliced(firstZero).count(QLatin1Char('0'))
+                                 + integerField.sliced(firstZero).count(QLatin1Char('#')));
     }
 };
 
-QString integerText(const DecimalDigits& decimal, int minimumDigits)
+QString integerText(const DecimalDigits& decimal, int minimumDigits, const QString* groupSeparator)
 {
     QString digits = QString::fromLatin1(decimal.integerPart());
     if (digits.size() < minimumDigits)
         digits.prepend(QString(minimumDigits - digits.size(), QLatin1Char('0')));
+    if (groupSeparator) {
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, *groupSeparator);
+    }
     return digits;
 }
 
@@ -76,7 +103,8 @@ QString fractionText(const DecimalDigits& decimal, QStringView field)
     return digits;
 }
 
-QString formatNumberField(double value, QStringView picture, bool pointAlwaysShown)
+QString formatNumberField(
+    double value, QStringView picture, bool pointAlwaysShown, const Separators& separators = {u","_s, u"."_s})
 {
     const std::optional<Picture> parsed = Picture::parse(picture);
     if (!parsed)
@@ -89,10 +117,11 @@ QString formatNumberField(double value, QStringView picture, bool pointAlwaysSho
 
     const DecimalDigits decimal = DecimalDigits::of(value, SignificantDigits)
                                       .roundedTo(static_cast<int>(parsed->fractionField.size()));
-    QString number = integerText(decimal, parsed->minimumIntegerDigits());
+    QString number = integerText(
+        decimal, parsed->minimumIntegerDigits(), parsed->grouped ? &separators.group : nullptr);
     const QString fraction = fractionText(decimal, parsed->fractionField);
     if (parsed->hasPoint && (pointAlwaysShown || !fraction.isEmpty()))
-        number += QLatin1Char('.') + fraction;
+        number += separators.decimal + fraction;
 
     // A value that rounds to zero shows no sign: never "-0.0".
     const bool negative = value < 0 && !decimal.isZero();
@@ -115,6 +144,11 @@ QString formatPicture(double value, QStringView picture)
 QString formatPictureWithPoint(double value, QStringView picture)
 {
     return formatNumberField(value, picture, true);
+}
+
+QString formatLocalePicture(double value, QStringView picture, const QLocale& locale)
+{
+    return formatNumberField(value, picture, false, {locale.groupSeparator(), locale.decimalPoint()});
 }
 
 } // namespace text

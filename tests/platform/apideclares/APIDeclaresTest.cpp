@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,32 @@ INSTANTIATE_TEST_SUITE_P(Paths, APIDeclaresFileExists,
 TEST(APIDeclaresFileExistsEmpty, EmptyPathIsNoFile)
 {
     EXPECT_EQ(APIDeclares::File_Exists(""), 0);
+}
+
+TEST(APIDeclaresGetFileInfo, GivesTheSizeAndLocalTimesOfAFile)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("table.sig"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5000, 'x'));
+    file.close();
+    const QDateTime written(QDate(2026, 3, 14), QTime(12, 0, 0), QTimeZone::utc());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+
+    QDateTime created;
+    QDateTime accessed;
+    QDateTime modified;
+    EXPECT_EQ(APIDeclares::Get_File_Info(file.fileName(), created, accessed, modified), 5000);
+    EXPECT_EQ(modified, written);
+    EXPECT_EQ(modified.timeSpec(), Qt::LocalTime);
+    EXPECT_TRUE(accessed.isValid());
+
+    const QDateTime kept(QDate(2000, 1, 1), QTime(1, 2, 3));
+    QDateTime untouched = kept;
+    EXPECT_EQ(APIDeclares::Get_File_Info(dir.filePath("missing.sig"), untouched, untouched, untouched), -1);
+    EXPECT_EQ(untouched, kept);
 }
 
 TEST(APIDeclaresWait, WaitsAndCountsOnTheCurrentClock)

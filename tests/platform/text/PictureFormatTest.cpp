@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(MoreDigitsThanPicture, TextFormatPicture,
         PictureCase {123456789, "00000000", "123456789"}, PictureCase {-98765.4321, "0.00", "-98765.43"},
         PictureCase {1e20, "0", "100000000000000000000"}));
 
+INSTANTIATE_TEST_SUITE_P(Grouping, TextFormatPicture,
+    testing::Values(PictureCase {1850.2, "#,##0.000000", "1,850.200000"},
+        PictureCase {1234567, "#,##0", "1,234,567"}, PictureCase {999, "#,##0", "999"},
+        PictureCase {0, "#,##0", "0"}, PictureCase {-1234.56, "#,##0.0", "-1,234.6"},
+        PictureCase {123456, "#,##0 bytes", "123,456 bytes"}, PictureCase {5, "0, dB", "5, dB"}));
+
 INSTANTIATE_TEST_SUITE_P(NotFinite, TextFormatPicture,
     testing::Values(PictureCase {std::numeric_limits<double>::quiet_NaN(), "0.0", "NaN"},
         PictureCase {std::numeric_limits<double>::infinity(), "0.0 dB", "Inf dB"},
@@ -77,6 +83,14 @@ TEST(TextFormatPictureWithPoint, KeepsThePointOfAPictureWithoutFractionDigits)
             text::formatPictureWithPoint(c.value, QString::fromLatin1(c.picture)), QLatin1String(c.expected))
             << c.value << " with \"" << c.picture << '"';
     }
+}
+
+TEST(TextFormatLocalePicture, WritesTheLocalesSeparators)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(text::formatLocalePicture(1850.2, u"#,##0.000000", german), "1.850,200000");
+    EXPECT_EQ(text::formatLocalePicture(0.25, u"#0.0000", german), "0,2500");
+    EXPECT_EQ(text::formatLocalePicture(1850.2, u"#,##0.000000", QLocale::c()), "1,850.200000");
 }
 
 } // namespace
