@@ -37,10 +37,21 @@ AbortStyle AbortStyle::library()
         QStringLiteral("Aborting process, please wait."), -1};
 }
 
-frmInProgress::frmInProgress(qint16& runState, QWidget* parent, AbortStyle style)
+BarStyle BarStyle::capture()
+{
+    return {QStringLiteral("Capture Plots"), 1245, false, false};
+}
+
+BarStyle BarStyle::signalStandards()
+{
+    return {QStringLiteral("Uploading Signal Standards"), 1110, true, true};
+}
+
+frmInProgress::frmInProgress(qint16& runState, QWidget* parent, AbortStyle style, BarStyle bar)
     : QDialog(parent)
     , runState_(runState)
     , style_(std::move(style))
+    , bar_(std::move(bar))
     , lblPrompt_(new QLabel(this))
     , progressBar1_(new QProgressBar(this))
 {
@@ -48,8 +59,8 @@ frmInProgress::frmInProgress(qint16& runState, QWidget* parent, AbortStyle style
     // it must not take the focus from the window the user works in.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Capture Plots"));
-    setFixedSize(ui::twipsSize(4410, 1245));
+    setWindowTitle(bar_.caption);
+    setFixedSize(ui::twipsSize(4410, bar_.heightTwips));
     setCursor(Qt::WaitCursor);
 
     lblPrompt_->setObjectName(QStringLiteral("LblPrompt"));
@@ -95,11 +106,23 @@ void frmInProgress::set_Label(const QString& txt)
 void frmInProgress::set_prog_bar_value(int prog_now)
 {
     const bool fits = prog_now >= progressBar1_->minimum() && prog_now <= progressBar1_->maximum();
-    progressBar1_->setValue(fits ? prog_now : progressBar1_->maximum());
+    if (fits)
+        progressBar1_->setValue(prog_now);
+    else if (bar_.clampValues && prog_now < progressBar1_->minimum())
+        progressBar1_->setValue(progressBar1_->minimum());
+    else
+        progressBar1_->setValue(progressBar1_->maximum());
 }
 
 void frmInProgress::set_prog_bar_range(int prog_min, int prog_max)
 {
+    if (bar_.skipRefusedBounds) {
+        if (prog_min < progressBar1_->maximum())
+            progressBar1_->setMinimum(prog_min);
+        if (prog_max > progressBar1_->minimum())
+            progressBar1_->setMaximum(prog_max);
+        return;
+    }
     if (prog_min < prog_max)
         progressBar1_->setRange(prog_min, prog_max);
     else

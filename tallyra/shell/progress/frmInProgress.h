@@ -22,6 +22,22 @@ struct AbortStyle
     static AbortStyle library();
 };
 
+// The dialog's first caption and height, and how its bar takes values and bounds outside its
+// range: the main program's capture and the signal-standard editor differ in all of them.
+struct BarStyle
+{
+    QString caption;
+    int heightTwips;
+    // True: a value outside the range shows as the nearer bound; false: as the maximum.
+    bool clampValues;
+    // True: a bound the bar refuses (a minimum not below the maximum, or the reverse) is
+    // skipped; false: a range whose minimum is not below its maximum becomes 0..100.
+    bool skipRefusedBounds;
+
+    static BarStyle capture();
+    static BarStyle signalStandards();
+};
+
 // The progress-and-abort dialog of a long instrument operation: a caption, a prompt line, a
 // progress bar and an Abort button. It works on the run state it is given: asking to stop sets
 // it to the style's abort value, which the operation's waits notice. It never closes itself; its
@@ -32,17 +48,17 @@ class frmInProgress : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmInProgress(
-        qint16& runState, QWidget* parent = nullptr, AbortStyle style = AbortStyle::capture());
+    explicit frmInProgress(qint16& runState, QWidget* parent = nullptr, AbortStyle style = AbortStyle::capture(),
+        BarStyle bar = BarStyle::capture());
 
     // -1: top-most; any other value: not top-most. Keeps position and size, shows the dialog
     // without activating it, and handles pending events before and after.
     void Set_on_top(qint16 Top_Status = -1);
     void set_Title(const QString& txt);
     void set_Label(const QString& txt);
-    // A value outside the bar's range shows as the maximum.
+    // A value outside the bar's range shows as the style says.
     void set_prog_bar_value(int prog_now);
-    // A range whose minimum is not below its maximum becomes 0..100.
+    // A range whose minimum is not below its maximum is taken as the style says.
     void set_prog_bar_range(int prog_min, int prog_max);
     // The second label below the bar, "Label2", whose caption the caller sets; made once, the
     // dialog growing by its height. The main program's dialog has none.
@@ -60,6 +76,7 @@ private:
 
     qint16& runState_;
     AbortStyle style_;
+    BarStyle bar_;
     QLabel* lblPrompt_;
     QProgressBar* progressBar1_;
     QLabel* label2_ = nullptr;
