@@ -93,6 +93,13 @@ void draw(QPainter& p, const QString& key)
         p.setPen(QPen(QColor(30, 140, 60), 3));
         p.drawLine(QPointF(17, 11), QPointF(17, 21));
         p.drawLine(QPointF(12, 16), QPointF(22, 16));
+    } else if (key == QLatin1String("Print")) {
+        page(p, QRectF(6.5, 2.5, 11, 8));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
+        page(p, QRectF(6.5, 15.5, 11, 6));
+        p.setBrush(QColor(30, 140, 60));
+        p.drawRect(QRectF(17.5, 11.5, 2, 1));
     } else if (key == QLatin1String("Upload") || key == QLatin1String("Query")) {
         transfer(p, key == QLatin1String("Upload"));
     }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The pictures of the list editors' toolbar, drawn by the program: "New", "Open", "Save",
-// "Cut", "Copy", "Paste", "Upload" (an arrow up out of the list into the instrument) and
+// "Print" (a printer with its page), "Cut", "Copy", "Paste", "Upload" (an arrow up out of the list into the instrument) and
 // "Query" (an arrow down from the instrument into the list), and "Add" (a page with a plus: a
 // new entry).
 namespace frameglyphs {

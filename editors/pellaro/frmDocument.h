@@ -33,7 +33,7 @@ public:
 
     SignalTable& table() { return table_; }
     const QString& Warnings_Text() const { return Warnings_Text_; }
-    qint16 SS_Header_Word() const { return SS_Header_Word_; }
+    quint16 SS_Header_Word() const { return SS_Header_Word_; }
 
     bool SaveSignalStandards(const QString& path);
     bool LoadSigStandards(const QString& path);
@@ -60,6 +60,13 @@ public:
     void Fill_List_Grid();
     void Show_Details();
     void Check_Table();
+
+    // The properties box's text: the file's details and the record counts.
+    QString TableProperties() const;
+    // Prints the table on the current printer; a failure is told in a "Printer Error" box.
+    void PrintSigs();
+    // Writes the table as an HTML report; false, told in a "Report" box, when it was not written.
+    bool SigReport(const QString& ReportName);
 
     void CopyCut(bool cut);
     void Paste();
@@ -112,7 +119,7 @@ private:
     SignalTable table_;
     bool Suppress_Commit_ = false;
     QString Warnings_Text_;
-    qint16 SS_Header_Word_ = 100;
+    quint16 SS_Header_Word_ = 100;
 
     grid::GridView* GridList_;
     grid::GridView* GridDetails_;

@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "SignalFile.h"
+#include "TableMerge.h"
 #include "frmDocument.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 
 #include <ChildWindowLayout.h>
@@ -24,6 +27,8 @@
 #include <SettingsStore.h>
 #include <ToolbarImageList.h>
 #include <Twips.h>
+#include <frmAbout.h>
+#include <CurrentPrinter.h>
 #include <WaitCursor.h>
 
 namespace pellaro {
@@ -302,6 +307,67 @@ void frmMain::showHelp()
         ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
 }
 
+void frmMain::fileReport()
+{
+    frmDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open())
+        return;
+    const QString caption = document->windowTitle();
+    const QString name = caption.contains(u'.') ? signalfile::File_Title(caption) + QStringLiteral(".htm")
+                                                : QStringLiteral("Untitled.htm");
+    const QString path = SaveAs_Dialog(name, QStringLiteral(".htm"));
+    if (path.isEmpty() || !document->SigReport(path))
+        return;
+    launcher::current().openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
+}
+
+void frmMain::filePrint()
+{
+    frmDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open())
+        return;
+    ui::CurrentPrinter& printer = ui::currentPrinter();
+    // Without a printer of the system's the file printer stands in, and it needs a file to print to.
+    if (printer.isFilePrinter() && printer.outputFile().isEmpty()) {
+        ui::MsgBox(QStringLiteral("There is no printer to print on."), ui::vbExclamation,
+            QStringLiteral("Printer Error"));
+        return;
+    }
+    const int answer = ui::MsgBox(QStringLiteral("Print Signal Standard list to default printer?\r\n[")
+            + printer.deviceName() + QStringLiteral("]"),
+        ui::vbOKCancel, QStringLiteral("Print"));
+    if (answer == ui::vbOK)
+        document->PrintSigs();
+}
+
+void frmMain::fileProperties()
+{
+    if (frmDocument* document = activeDocument(); document && slots_.Any_Document_Open())
+        ui::MsgBox(document->TableProperties(), ui::vbInformation, QStringLiteral("Table Properties"));
+}
+
+void frmMain::helpAbout()
+{
+    editorframe::frmAbout about(Title, this);
+    about.exec();
+}
+
+void frmMain::Merge_Tables(frmDocument& user_doc)
+{
+    frmDocument* active = activeDocument();
+    if (!active)
+        return;
+    const MergedTable merged
+        = mergeTables(active->GetTable(), user_doc.GetTable(), Replace_Matching_ == -1);
+    shared_.SS_Exchange = merged.exchange;
+    if (merged.truncated)
+        ui::MsgBox(QStringLiteral("There were too many records to merge tables.\r\nThe Merged table has been "
+                                  "truncated at %1 records.")
+                       .arg(SS_MAX_RECORDS),
+            ui::vbInformation, QStringLiteral("Table Merge"));
+    active->SetTable(shared_.SS_Exchange);
+}
+
 QString frmMain::statusPanel(int panel) const
 {
     return panels_[panel - 1]->text();
@@ -378,7 +444,11 @@ void frmMain::buildMenus()
     QAction* save = add(file, "mnuFileSave", QStringLiteral("&Save"), &frmMain::fileSave, "Ctrl+S");
     QAction* saveAs = add(file, "mnuFileSaveAs", QStringLiteral("Save &As..."), &frmMain::fileSaveAs);
     file->addSeparator();
+    add(file, "mnuFileReport", QStringLiteral("&Report "), &frmMain::fileReport);
+    add(file, "mnuFilePrint", QStringLiteral("&Print ..."), &frmMain::filePrint);
+    file->addSeparator();
     add(file, "menuFileDefault", QStringLiteral("Load &Default Table"), &frmMain::loadDefaultTable);
+    add(file, "mnuFileProperties", QStringLiteral("Table Propert&ies"), &frmMain::fileProperties);
     recentEntries_[0] = file->addSeparator();
     for (int entry = 1; entry <= recentfiles::EntryCount; ++entry) {
         QAction* recent = file->addAction(QString());
@@ -435,6 +505,8 @@ void frmMain::buildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     add(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::showHelp);
     add(help, "mnuHelpSearch", QStringLiteral("&Search For Help On..."), &frmMain::showHelp);
+    help->addSeparator();
+    add(help, "mnuHelpAbout", QStringLiteral("&About..."), &frmMain::helpAbout);
 }
 
 void frmMain::buildToolbar()
@@ -451,6 +523,7 @@ void frmMain::buildToolbar()
     button(QStringLiteral("New"), QStringLiteral("New file"), &frmMain::New_Document);
     button(QStringLiteral("Open"), QStringLiteral("Open"), &frmMain::Open_Dialog);
     button(QStringLiteral("Save"), QStringLiteral("Save"), &frmMain::fileSave);
+    button(QStringLiteral("Print"), QStringLiteral("Print Signal Standard List"), &frmMain::filePrint);
     toolbar_->addSeparator();
     button(QStringLiteral("Cut"), QStringLiteral("Cut"), &frmMain::editCut);
     button(QStringLiteral("Copy"), QStringLiteral("Copy"), &frmMain::editCopy);

@@ -39,6 +39,9 @@ public:
     QMdiArea& area() { return *area_; }
     frmDocument* activeDocument() const;
     qint16 commPort() const { return Comm_Port_; }
+    qint16& Abort_Flag() { return Abort_Flag_; }
+    qint16 Upload_Append() const { return Upload_Append_; }
+    qint16 Replace_Matching() const { return Replace_Matching_; }
     QString baudRate() const { return Baud_Rate_; }
 
     QListWidget& lstWarnings() { return *lstWarnings_; }
@@ -62,6 +65,13 @@ public:
     void editPaste();
     void editNewStandard();
     void showHelp();
+    void fileReport();
+    void filePrint();
+    void fileProperties();
+    void helpAbout();
+
+    // Merges the user's table into the active (downloaded) document's, which takes the result.
+    void Merge_Tables(frmDocument& user_doc);
 
     void Open_List_File(const QString& path);
     // The path to save under, "" when cancelled; kind ".sig" for a table, another for a report.
@@ -105,6 +115,9 @@ private:
     qint16 Untitled_Count_ = 0;
     qint16 Comm_Port_ = 1;
     QString Baud_Rate_;
+    qint16 Abort_Flag_ = 0;
+    qint16 Upload_Append_ = 0;
+    qint16 Replace_Matching_ = -1;
 };
 
 } // namespace pellaro
