@@ -28,6 +28,7 @@
 #include <ToolbarImageList.h>
 #include <Twips.h>
 #include <frmAbout.h>
+#include <frmInProgress.h>
 #include <CurrentPrinter.h>
 #include <WaitCursor.h>
 
@@ -350,6 +351,13 @@ void frmMain::helpAbout()
 {
     editorframe::frmAbout about(Title, this);
     about.exec();
+}
+
+frmInProgress& frmMain::InProgress()
+{
+    if (!InProgress_)
+        InProgress_ = new frmInProgress(Abort_Flag_, this, AbortStyle::editor(), BarStyle::signalStandards());
+    return *InProgress_;
 }
 
 void frmMain::Merge_Tables(frmDocument& user_doc)

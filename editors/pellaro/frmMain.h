@@ -8,6 +8,7 @@
 #include <RecentFileList.h>
 #include <array>
 
+class frmInProgress;
 class QLabel;
 class QListWidget;
 class QMdiArea;
@@ -40,6 +41,8 @@ public:
     frmDocument* activeDocument() const;
     qint16 commPort() const { return Comm_Port_; }
     qint16& Abort_Flag() { return Abort_Flag_; }
+    // The transfer's progress dialog, made when first asked for.
+    frmInProgress& InProgress();
     qint16 Upload_Append() const { return Upload_Append_; }
     qint16 Replace_Matching() const { return Replace_Matching_; }
     QString baudRate() const { return Baud_Rate_; }
@@ -118,6 +121,7 @@ private:
     qint16 Abort_Flag_ = 0;
     qint16 Upload_Append_ = 0;
     qint16 Replace_Matching_ = -1;
+    frmInProgress* InProgress_ = nullptr;
 };
 
 } // namespace pellaro
