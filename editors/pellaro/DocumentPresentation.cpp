@@ -27,10 +27,12 @@ void frmDocument::PrintSigs()
 
 bool frmDocument::SigReport(const QString& ReportName)
 {
-    const QString error = tablereport::writeReport(ReportName, tablereport::reportText(table_, windowTitle()));
+    const QString error
+        = tablereport::writeReport(ReportName, tablereport::reportText(table_, windowTitle()));
     if (error.isEmpty())
         return true;
-    ui::MsgBox(QStringLiteral("The report could not be written to ") + ReportName + QStringLiteral(".\r\n") + error,
+    ui::MsgBox(
+        QStringLiteral("The report could not be written to ") + ReportName + QStringLiteral(".\r\n") + error,
         ui::vbCritical, QStringLiteral("Report"));
     return false;
 }

@@ -24,8 +24,8 @@ const struct
 {
     double x;
     const char* text;
-} Headings[] = {{0.75, "Name"}, {2.75, "Type"}, {3.25, "Uplink Freq."}, {4.25, "Downlink Freq."}, {5.25, "Start"},
-    {5.65, "Stop"}, {6.2, "BW"}, {6.8, "Space"}, {7.4, "Step"}};
+} Headings[] = {{0.75, "Name"}, {2.75, "Type"}, {3.25, "Uplink Freq."}, {4.25, "Downlink Freq."},
+    {5.25, "Start"}, {5.65, "Stop"}, {6.2, "BW"}, {6.8, "Space"}, {7.4, "Step"}};
 // The right edges of the eight value columns.
 constexpr double ValueEdges[] = {3.0, 4.0, 5.0, 5.5, 6.0, 6.5, 7.25, 7.65};
 
@@ -82,7 +82,8 @@ private:
             [this, text](QPainter& painter, const QRectF& box) {
                 painter.setFont(font_);
                 painter.setPen(Qt::black);
-                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+                painter.drawText(
+                    box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
                 return true;
             },
             rect, text);
@@ -129,7 +130,8 @@ QString printTable(const SignalTable& table, const QString& caption)
         }
     }
     if (!job.end() || !printed)
-        return QStringLiteral("The printer %1 could not print the table.").arg(ui::currentPrinter().deviceName());
+        return QStringLiteral("The printer %1 could not print the table.")
+            .arg(ui::currentPrinter().deviceName());
     return {};
 }
 

@@ -42,10 +42,11 @@ QString escaped(const QString& inserted)
 QString reportText(const SignalTable& table, const QString& caption)
 {
     using reporthtml::escaped;
-    QString html = QStringLiteral(
-        "<HTML><Table border=1 cellspacing=0 cellpadding=4><tr><td colspan=9 align=center "
-        "bgcolor=lightgreen>");
-    html += QStringLiteral("<big>File: ") + escaped(caption) + QStringLiteral("</td></tr>") + reporthtml::LineBreak;
+    QString html
+        = QStringLiteral("<HTML><Table border=1 cellspacing=0 cellpadding=4><tr><td colspan=9 align=center "
+                         "bgcolor=lightgreen>");
+    html += QStringLiteral("<big>File: ") + escaped(caption) + QStringLiteral("</td></tr>")
+        + reporthtml::LineBreak;
     html += QStringLiteral(
         "<tr><td><big>Name</big></td><td align=center><big>Type</big></td><td align=center><big>Uplink "
         "Start Freq. (MHz)</big></td><td align=center><big>Downlink Start Freq. (MHz)</big></td><td "

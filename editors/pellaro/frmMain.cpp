@@ -16,10 +16,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 #include <QToolBar>
+#include <QUrl>
 
 #include <ChildWindowLayout.h>
+#include <CurrentPrinter.h>
 #include <FileDialog.h>
 #include <FrameGlyphs.h>
 #include <Launcher.h>
@@ -27,10 +28,9 @@
 #include <SettingsStore.h>
 #include <ToolbarImageList.h>
 #include <Twips.h>
+#include <WaitCursor.h>
 #include <frmAbout.h>
 #include <frmInProgress.h>
-#include <CurrentPrinter.h>
-#include <WaitCursor.h>
 
 namespace pellaro {
 
@@ -365,8 +365,7 @@ void frmMain::Merge_Tables(frmDocument& user_doc)
     frmDocument* active = activeDocument();
     if (!active)
         return;
-    const MergedTable merged
-        = mergeTables(active->GetTable(), user_doc.GetTable(), Replace_Matching_ == -1);
+    const MergedTable merged = mergeTables(active->GetTable(), user_doc.GetTable(), Replace_Matching_ == -1);
     shared_.SS_Exchange = merged.exchange;
     if (merged.truncated)
         ui::MsgBox(QStringLiteral("There were too many records to merge tables.\r\nThe Merged table has been "

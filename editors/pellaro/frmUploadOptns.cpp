@@ -11,8 +11,10 @@
 
 namespace pellaro {
 
-frmUploadOptns::frmUploadOptns(qint16& abortFlag, qint16& uploadAppend, qint16& replaceMatching, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+frmUploadOptns::frmUploadOptns(
+    qint16& abortFlag, qint16& uploadAppend, qint16& replaceMatching, QWidget* owner)
+    : QDialog(
+        owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , abortFlag_(abortFlag)
     , uploadAppend_(uploadAppend)
     , replaceMatching_(replaceMatching)
@@ -64,8 +66,10 @@ frmUploadOptns::frmUploadOptns(qint16& abortFlag, qint16& uploadAppend, qint16& 
     bttnUpload_->setDefault(true);
     bttnCancel_->setAutoDefault(false);
 
-    connect(optnAppend_, &QRadioButton::clicked, this, [this] { chkReplace_->setEnabled(optnAppend_->isChecked()); });
-    connect(optnReplace_, &QRadioButton::clicked, this, [this] { chkReplace_->setEnabled(!optnReplace_->isChecked()); });
+    connect(optnAppend_, &QRadioButton::clicked, this,
+        [this] { chkReplace_->setEnabled(optnAppend_->isChecked()); });
+    connect(optnReplace_, &QRadioButton::clicked, this,
+        [this] { chkReplace_->setEnabled(!optnReplace_->isChecked()); });
     connect(bttnUpload_, &QPushButton::clicked, this, [this] {
         abortFlag_ = 0;
         uploadAppend_ = optnAppend_->isChecked() ? -1 : 0;

@@ -117,8 +117,8 @@ QString formatNumberField(
 
     const DecimalDigits decimal = DecimalDigits::of(value, SignificantDigits)
                                       .roundedTo(static_cast<int>(parsed->fractionField.size()));
-    QString number = integerText(
-        decimal, parsed->minimumIntegerDigits(), parsed->grouped ? &separators.group : nullptr);
+    QString number
+        = integerText(decimal, parsed->minimumIntegerDigits(), parsed->grouped ? &separators.group : nullptr);
     const QString fraction = fractionText(decimal, parsed->fractionField);
     if (parsed->hasPoint && (pointAlwaysShown || !fraction.isEmpty()))
         number += separators.decimal + fraction;

@@ -48,8 +48,8 @@ class frmInProgress : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmInProgress(qint16& runState, QWidget* parent = nullptr, AbortStyle style = AbortStyle::capture(),
-        BarStyle bar = BarStyle::capture());
+    explicit frmInProgress(qint16& runState, QWidget* parent = nullptr,
+        AbortStyle style = AbortStyle::capture(), BarStyle bar = BarStyle::capture());
 
     // -1: top-most; any other value: not top-most. Keeps position and size, shows the dialog
     // without activating it, and handles pending events before and after.

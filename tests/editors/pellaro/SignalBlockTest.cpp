@@ -53,8 +53,10 @@ TEST(SignalTransferBlock, NamesGoInTheFilesCodePageCutAtTwentyFourBytes)
 {
     EXPECT_EQ(block::Text_To_Bytes("GSM 9", 24), QByteArray("GSM 9") + QByteArray(19, '\0'));
     EXPECT_EQ(block::Text_To_Bytes(QString(30, u'N'), 24), QByteArray(24, 'N'));
-    EXPECT_EQ(block::Text_To_Bytes(QStringLiteral("\u20ACx\u4E2D"), 4), testsupport::bytes({0x80, 'x', '?', 0}));
-    EXPECT_EQ(block::Bytes_To_Text(testsupport::bytes({0x80, 'A', 0x07, 'B', 0, 'C'}), 24), QStringLiteral("\u20ACAB"));
+    EXPECT_EQ(
+        block::Text_To_Bytes(QStringLiteral("\u20ACx\u4E2D"), 4), testsupport::bytes({0x80, 'x', '?', 0}));
+    EXPECT_EQ(block::Bytes_To_Text(testsupport::bytes({0x80, 'A', 0x07, 'B', 0, 'C'}), 24),
+        QStringLiteral("\u20ACAB"));
     EXPECT_EQ(block::Bytes_To_Text(QByteArray(30, 'x'), 24).size(), 24);
 }
 
@@ -75,7 +77,8 @@ TEST(SignalTransferBlock, AValueTheInstrumentCannotTakeRefusesTheWholeBlock)
         void (*change)(pellaro::SignalStandardEntry&);
         const char* field;
     } cases[] = {{[](auto& e) { e.StartChannel = 70000; }, "Start Channel"},
-        {[](auto& e) { e.StopChannel = -1; }, "Stop Channel"}, {[](auto& e) { e.Step = 65536; }, "Channel Step"},
+        {[](auto& e) { e.StopChannel = -1; }, "Stop Channel"},
+        {[](auto& e) { e.Step = 65536; }, "Channel Step"},
         {[](auto& e) { e.UplinkStartFreq = 5000; }, "Uplink Start Frequency"},
         {[](auto& e) { e.DownlinkFreq = -0.5; }, "Downlink Start Frequency"},
         {[](auto& e) { e.Bandwidth = 4294.967296; }, "Occupied Bandwidth"},
@@ -85,10 +88,12 @@ TEST(SignalTransferBlock, AValueTheInstrumentCannotTakeRefusesTheWholeBlock)
     for (const auto& c : cases) {
         pellaro::SignalStandardEntry bad = record("R&D");
         c.change(bad);
-        const block::EncodedBlock encoded = block::encodeBlock(pellarotest::tableOf({record("GSM"), bad}), 100);
+        const block::EncodedBlock encoded
+            = block::encodeBlock(pellarotest::tableOf({record("GSM"), bad}), 100);
         EXPECT_TRUE(encoded.bytes.isEmpty()) << c.field;
-        EXPECT_EQ(encoded.error, QStringLiteral("Record 2 (R&D): %1 is out of range for the instrument.")
-                                     .arg(QLatin1String(c.field)));
+        EXPECT_EQ(encoded.error,
+            QStringLiteral("Record 2 (R&D): %1 is out of range for the instrument.")
+                .arg(QLatin1String(c.field)));
     }
     pellaro::SignalStandardEntry edge = record("Edge");
     edge.StartChannel = 65535;
@@ -135,7 +140,8 @@ TEST(SignalTransferBlock, SubbandsTakeTheirStandardsNameAndTheValuesComeBackAsSe
     EXPECT_EQ(decoded.table.SS_Table[2].Name, "GSM");
     EXPECT_EQ(decoded.table.SS_Table[3].Name, "DCS");
 
-    const pellaro::SignalTable sent = pellarotest::tableOf({pcs(), record("\u20AC 900", 1), record("\u20AC 900")});
+    const pellaro::SignalTable sent
+        = pellarotest::tableOf({pcs(), record("\u20AC 900", 1), record("\u20AC 900")});
     const block::DecodedBlock back = block::decodeBlock(block::encodeBlock(sent, 100).bytes);
     EXPECT_EQ(back.table.records(), sent.records());
 }

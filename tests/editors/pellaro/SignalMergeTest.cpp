@@ -50,7 +50,8 @@ TEST(SignalMerge, ReplaceTakesTheUsersGroupAndWithoutItTheUnitsStays)
 {
     EXPECT_EQ(namesAndFrequencies(merged(Unit, User, true)),
         QStringList({"X 100", "Y 200", "Y(A) 201", "Y(B) 202", "Z 200"}));
-    EXPECT_EQ(namesAndFrequencies(merged(Unit, User, false)), QStringList({"X 100", "Y 100", "Y 101", "Z 200"}));
+    EXPECT_EQ(
+        namesAndFrequencies(merged(Unit, User, false)), QStringList({"X 100", "Y 100", "Y 101", "Z 200"}));
 }
 
 TEST(SignalMerge, MatchesByTheTextBeforeTheFirstBracketOnly)
@@ -59,12 +60,14 @@ TEST(SignalMerge, MatchesByTheTextBeforeTheFirstBracketOnly)
     {
         const char* name;
         const char* base;
-    } cases[] = {{"PCS(B)", "PCS"}, {"PCS (B)", "PCS "}, {"(A)", "(A)"}, {"GSM", "GSM"}, {"", ""}, {"A(B)(C)", "A"}};
+    } cases[] = {
+        {"PCS(B)", "PCS"}, {"PCS (B)", "PCS "}, {"(A)", "(A)"}, {"GSM", "GSM"}, {"", ""}, {"A(B)(C)", "A"}};
     for (const auto& c : cases)
         EXPECT_EQ(pellaro::Base_Name(QLatin1String(c.name)), QLatin1String(c.base)) << c.name;
 
     const pellaro::SignalRecords unit {record("PCS", 0, 100)};
-    EXPECT_EQ(namesAndFrequencies(merged(unit, {record("PCS(B)", 0, 200)}, true)), QStringList({"PCS(B) 200"}));
+    EXPECT_EQ(
+        namesAndFrequencies(merged(unit, {record("PCS(B)", 0, 200)}, true)), QStringList({"PCS(B) 200"}));
     EXPECT_EQ(namesAndFrequencies(merged(unit, {record("PCS (B)", 0, 200)}, true)),
         QStringList({"PCS 100", "PCS (B) 200"}));
 }
@@ -85,7 +88,8 @@ TEST(SignalMerge, MoreThanTwoHundredPlacesAreCutAtTwoHundred)
     for (int n = 0; n < 51; ++n)
         user.append(record(QStringLiteral("D%1").arg(n)));
 
-    const pellaro::MergedTable full = pellaro::mergeTables(exchangeOf(unit), exchangeOf(user.first(50)), true);
+    const pellaro::MergedTable full
+        = pellaro::mergeTables(exchangeOf(unit), exchangeOf(user.first(50)), true);
     EXPECT_FALSE(full.truncated);
     EXPECT_EQ(full.exchange.size(), 200);
     EXPECT_EQ(full.exchange[199].Name, "D49");
@@ -120,7 +124,8 @@ TEST_F(SignalMergeWindow, TheMergedTableGoesIntoTheActiveWindowAndAnOverflowIsTo
     EXPECT_EQ(mine->table().SS_Count, 120);
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_EQ(user.messages()[0].text,
-        "There were too many records to merge tables.\r\nThe Merged table has been truncated at 200 records.");
+        "There were too many records to merge tables.\r\nThe Merged table has been truncated at 200 "
+        "records.");
     EXPECT_EQ(user.messages()[0].title, "Table Merge");
     EXPECT_EQ(user.messages()[0].icon, ui::vbInformation);
 }

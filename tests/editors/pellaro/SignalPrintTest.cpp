@@ -58,7 +58,8 @@ TEST_F(SignalPrint, SixtyRecordsPrintOnTwoPagesWithTheHeadingsOnEach)
     user.queueAnswer(ui::vbOK);
     triggerMenu("mnuFilePrint");
     ASSERT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(user.messages()[0].text, "Print Signal Standard list to default printer?\r\n[Print to File (PDF)]");
+    EXPECT_EQ(
+        user.messages()[0].text, "Print Signal Standard list to default printer?\r\n[Print to File (PDF)]");
     EXPECT_EQ(user.messages()[0].buttons, ui::vbOKCancel);
     EXPECT_EQ(user.messages()[0].title, "Print");
 

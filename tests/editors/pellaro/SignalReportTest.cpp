@@ -156,7 +156,8 @@ TEST_F(SignalReportWindow, PropertiesOfAFileGiveItsSizeAndLocalTimes)
         = QLocale::c().toString(QFileInfo(file).lastModified(), "MMMM dd, yyyy  hh:mm:ss AP");
     EXPECT_EQ(lines[4], "Modified:   \t" + written);
     for (int line : {3, 4, 5})
-        EXPECT_TRUE(QDateTime::fromString(lines[line].section('\t', 1), "MMMM dd, yyyy  hh:mm:ss AP").isValid())
+        EXPECT_TRUE(
+            QDateTime::fromString(lines[line].section('\t', 1), "MMMM dd, yyyy  hh:mm:ss AP").isValid())
             << lines[line].toStdString();
     EXPECT_TRUE(lines[3].startsWith("Created:    \t"));
     EXPECT_TRUE(lines[5].startsWith("Accessed:   \t"));
