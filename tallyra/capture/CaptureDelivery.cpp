@@ -4,6 +4,7 @@
 #include "CaptureFamilies.h"
 #include "CaptureGlobals.h"
 #include "DatFileNames.h"
+#include "PlotKindFiles.h"
 #include "PublicTraceDisplay.h"
 #include "SafeFileName.h"
 #include "TraceDecoders.h"
@@ -126,11 +127,23 @@ CaptureStep deliverToDatFile(StoredCaptureRun& run, qint16 n, QByteArray& payloa
         run.folderChosen = true;
     }
     TraceHeader& h = Public_Trace_Header[0];
-    const QString extension = QStringLiteral(".dat");
-    const QString path = KorvCapture::Free_File_Path(
-        run.folder, KorvCapture::Safe_File_Base_Name(h.Designator), extension, h.Designator);
-    run.setStatus(QStringLiteral("Saving trace  ") + h.Designator + QStringLiteral(".dat "));
-    File_IO::Write_Dat_File(path);
+    if (const KorvCapture::PlotKindFile* kind = KorvCapture::plotKindFileOf((*run.entries)[size_t(n)].Mode)) {
+        // The designator already ends with the kind's extension.
+        const QString name = h.Designator.endsWith(kind->extension, Qt::CaseInsensitive)
+            ? h.Designator.chopped(kind->extension.size())
+            : h.Designator;
+        const QString path = KorvCapture::Free_File_Path(
+            run.folder, KorvCapture::Safe_File_Base_Name(name), kind->extension, h.Designator);
+        run.setStatus(QStringLiteral("Saving trace  ") + h.Designator);
+        if (!KorvCapture::Save_Plot_Kind_File(*kind, payload, path))
+            ui::MsgBox(QStringLiteral("Error saving file: ") + path);
+    } else {
+        const QString extension = QStringLiteral(".dat");
+        const QString path = KorvCapture::Free_File_Path(
+            run.folder, KorvCapture::Safe_File_Base_Name(h.Designator), extension, h.Designator);
+        run.setStatus(QStringLiteral("Saving trace  ") + h.Designator + QStringLiteral(".dat "));
+        File_IO::Write_Dat_File(path);
+    }
     payload.clear();
     h.Designator.clear();
     h.SubTitle.clear();

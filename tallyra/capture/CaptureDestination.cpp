@@ -19,8 +19,6 @@ bool Is_Refused(const QString& listTag, CaptureDestination destination)
     static const QStringList controlKinds {QStringLiteral("CDMA"), QStringLiteral("HIPM"),
         QStringLiteral("GSM"), QStringLiteral("T1"), QStringLiteral("E1"), QStringLiteral("PMET"),
         QStringLiteral("EVDO"), QStringLiteral("iDEN"), QStringLiteral("SPG")};
-    static const QStringList unsavedControlKinds {
-        QStringLiteral("CS"), QStringLiteral("PMON"), QStringLiteral("GPS-Test")};
     const QString tag = listTag.trimmed();
     if (tag == QLatin1String("???")) {
         return true;
@@ -29,9 +27,8 @@ bool Is_Refused(const QString& listTag, CaptureDestination destination)
     case CaptureDestination::Screen:
         return false;
     case CaptureDestination::Database:
-        return controlKinds.contains(tag);
     case CaptureDestination::DatFiles:
-        return controlKinds.contains(tag) || unsavedControlKinds.contains(tag);
+        return controlKinds.contains(tag);
     }
     return false;
 }

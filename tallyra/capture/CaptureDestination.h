@@ -18,7 +18,7 @@ CaptureDestination Announced_Destination();
 
 // True when an entry of the list tag cannot go to the destination: kinds the program does not
 // know anywhere; for the database and .dat files the kinds only the trace-view control reads and
-// the auto-saved spectrograms; for .dat files also the control kinds it cannot yet save.
+// the auto-saved spectrograms, except those the control writes as text trace files.
 bool Is_Refused(const QString& listTag, CaptureDestination destination);
 
 } // namespace KorvCapture

@@ -74,7 +74,11 @@ enum class Ending
     Error,
     RefusedModel,
     RefusedUnsupported,
+    RefusedMode,
 };
+
+const QString ModeRefusal = QStringLiteral("Plot Upload does not support this display mode, \r\n"
+                                           "please try other display modes.");
 
 class PlotUpload
 {
@@ -97,9 +101,7 @@ public:
                 return;
             }
             if (!uploadableTrace(Public_Trace_Header[0])) {
-                ui::MsgBox(QStringLiteral("Plot Upload does not support this display mode, \r\n"
-                                          "please try other display modes."),
-                    WarningStyle, MsgBox_Title);
+                ui::MsgBox(ModeRefusal, WarningStyle, MsgBox_Title);
                 return;
             }
             for (qint16 slot = 1; slot < Public_Trace_Header[0].TraceCount && slot < TraceSlots; ++slot) {
@@ -156,6 +158,10 @@ private:
             if (!window.GetUpLoadTrace(record)) {
                 return Ending::Error;
             }
+            // A trace whose control builds no upload record: nothing to send.
+            if (record.isEmpty()) {
+                return Ending::RefusedMode;
+            }
             Upload_Prepared_Record(Comm_Control, record);
             return Ending::Normal;
         }
@@ -190,6 +196,9 @@ private:
         case Ending::RefusedModel:
             endWithMessage(QStringLiteral("Plot Upload "),
                 QStringLiteral("Target Model doesn't match with Current Trace"));
+            return;
+        case Ending::RefusedMode:
+            endWithMessage(QStringLiteral("Plot Upload"), ModeRefusal);
             return;
         case Ending::RefusedUnsupported:
             endWithMessage(QStringLiteral("Plot Upload"),

@@ -67,6 +67,9 @@ public:
     // The window of the slot: made by the kind's factory when the slot has none (its earlier
     // window was closed and deleted, or it never had one); nullptr without a factory.
     TraceWindow* Forms(int slot);
+    // A window of the kind that takes no slot, for work that is never shown; the caller owns
+    // it. nullptr without a factory.
+    TraceWindow* makeDetached() const { return factory_ ? factory_() : nullptr; }
     // The window of the slot as it is now, without making one.
     TraceWindow* existingForm(int slot) const;
     // Marks the slot named by a window's Tag free; a Tag that names no slot is ignored.

@@ -5,6 +5,7 @@
 #include <DatabaseOpen.h>
 #include <DtfCommands.h>
 #include <GraphWindowFactory.h>
+#include <PlotHostFactory.h>
 #include <PlotPropsCommands.h>
 #include <PrintCommands.h>
 #include <SmithWindowFactory.h>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     App_Main::RegisterGraphWindow();
     App_Main::RegisterSmithWindow();
+    App_Main::RegisterPlotHostWindows();
     App_Main::AddMainWindowHook(KorvCapture::Connect_Current_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Upload_Commands);
     App_Main::AddMainWindowHook(KorvCapture::Connect_Stored_Commands);

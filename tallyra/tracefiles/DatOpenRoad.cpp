@@ -17,22 +17,11 @@ namespace {
 
 constexpr qint16 MeasMode_SmithChart = 3;
 
-// A new window of the kind in a fresh slot, captioned with the path and marked unmodified;
-// nullptr (and the slot freed again) when the kind has no window maker.
+PowerMeterDatWindowMaker powerMeterDatWindowMaker;
+
 TraceWindow* newChartWindow(WindowKind kind, const QString& path)
 {
-    WindowPool& pool = App_Main::Pool(kind);
-    const qint16 slot = App_Main::AllocateWindowSlot(kind);
-    const QString tag = QString::number(slot);
-    TraceWindow* window = pool.Forms(slot);
-    if (!window) {
-        pool.releaseSlot(tag);
-        return nullptr;
-    }
-    window->Tag = tag;
-    window->setWindowTitle(path);
-    pool.States(slot)->Modified = 0;
-    return window;
+    return newFileWindow(kind, path, 0);
 }
 
 void showWindow(TraceWindow* window)
@@ -77,6 +66,33 @@ OpenOutcome openGraphWindow(const QString& path)
 
 } // namespace
 
+TraceWindow* newFileWindow(WindowKind kind, const QString& path, qint16 modified)
+{
+    WindowPool& pool = App_Main::Pool(kind);
+    const qint16 slot = App_Main::AllocateWindowSlot(kind);
+    const QString tag = QString::number(slot);
+    TraceWindow* window = pool.Forms(slot);
+    if (!window) {
+        pool.releaseSlot(tag);
+        return nullptr;
+    }
+    window->Tag = tag;
+    window->setWindowTitle(path);
+    pool.States(slot)->Modified = modified;
+    return window;
+}
+
+void discardFileWindow(WindowKind kind, TraceWindow* window)
+{
+    App_Main::Pool(kind).releaseSlot(window->Tag);
+    delete window;
+}
+
+void SetPowerMeterDatWindowMaker(PowerMeterDatWindowMaker maker)
+{
+    powerMeterDatWindowMaker = std::move(maker);
+}
+
 OpenOutcome openDatFileIntoWindow(const QString& path)
 {
     App_Main::ResetPublicHeader();
@@ -90,8 +106,9 @@ OpenOutcome openDatFileIntoWindow(const QString& path)
     case MeasMode_SmithChart:
         return openSmithWindow(path);
     case conditions::PowerMeterMode:
-        // The power-meter window, with the trace-view control's own .dat loader, is not built yet.
-        return OpenOutcome::NotShownYet;
+        if (!powerMeterDatWindowMaker)
+            return OpenOutcome::NotShownYet;
+        return powerMeterDatWindowMaker(path) ? OpenOutcome::Opened : OpenOutcome::Failed;
     default:
         return openGraphWindow(path);
     }

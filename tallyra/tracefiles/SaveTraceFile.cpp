@@ -7,6 +7,7 @@
 
 #include <App_Main.h>
 #include <MessageBox.h>
+#include <TraceViewHost.h>
 #include <WindowPools.h>
 #include <algorithm>
 #include <frmMain.h>
@@ -63,7 +64,27 @@ QString targetPath(bool saveAs, const QString& dialogTitle)
     return path;
 }
 
+// Save writes to the control's trace name, Save As lets the control ask for the name. An empty
+// path after a failure: the user cancelled the control's dialog.
+qint16 saveControlTrace(TraceWindow& window, TraceViewHost& host, bool saveAs)
+{
+    QString path = saveAs ? QString() : host.TraceName();
+    if (!host.SaveTrace(path)) {
+        if (!path.isEmpty())
+            Say_File_Not_Saved(path);
+        return 0;
+    }
+    window.update_filename_caption(path);
+    return 1;
+}
+
 } // namespace
+
+void Say_File_Not_Saved(const QString& path)
+{
+    ui::MsgBox(QStringLiteral("Error saving file ") + path.trimmed(), ui::vbOKOnly + ui::vbExclamation,
+        QStringLiteral("File Save Error"));
+}
 
 qint16 Save_Trace_File(qint16 saveAs)
 {
@@ -74,9 +95,9 @@ qint16 Save_Trace_File(qint16 saveAs)
     TraceWindow* window = main ? main->ActiveForm() : nullptr;
     if (!window)
         return 0;
+    if (auto* host = dynamic_cast<TraceViewHost*>(window))
+        return saveControlTrace(*window, *host, saveAs != 0);
     const qint16 kind = window->get_graph_control_type();
-    // The windows that host the trace-view control save through that control, which no window
-    // of this program offers: nothing is saved.
     if (kind != GCT_GRAPH && kind != GCT_SMITH)
         return 0;
 

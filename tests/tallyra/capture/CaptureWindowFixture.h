@@ -36,9 +36,14 @@ public:
     QStringList calls;
 
     qint16 get_graph_control_type() override { return controlType_; }
+    QString TraceName() const override { return traceName; }
     void setTraceName(const QString& name) override { traceName = name; }
     void setTraceNum(qint16 number) override { traceNum = number; }
     bool DisplayTraceB(QByteArray& StringBuffer) override;
+    void loadText(QLatin1StringView, const QString&, const QString&) override { }
+    bool LoadPowerMeterDat(const QByteArray&) override { return false; }
+    bool SaveTrace(QString&) override { return false; }
+    bool SaveRawTraceB(const QByteArray&, QString&) override { return false; }
     bool Copy_Trace_Header_From_Public(qint16 Pub_index, qint16 local_index) override;
     bool Copy_Trace_Data_From_Public(qint16 Pub_index, qint16 local_index) override;
     bool Display_Graph_Now(qint16 the_draw_option) override;

@@ -1,0 +1,269 @@
+#include "PlotHostWindow.h"
+
+#include "GraphWindowFactory.h"
+#include "KorvMath.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QSaveFile>
+
+#include <App_Main.h>
+#include <Color.h>
+#include <MainToolbars.h>
+#include <Plot.h>
+#include <PowerMeterRecord.h>
+#include <SaveTraceFile.h>
+#include <TextFields.h>
+#include <TraceKindTables.h>
+#include <Twips.h>
+#include <frmMain.h>
+
+namespace {
+
+constexpr qint16 ExportPicture = 1;
+constexpr qint16 ExportTrace = 2;
+constexpr qint32 RaisedBorder = 2;
+
+QRect pixelsOf(const QRect& twips)
+{
+    return {ui::twipsToPixels(twips.left()), ui::twipsToPixels(twips.top()), ui::twipsToPixels(twips.width()),
+        ui::twipsToPixels(twips.height())};
+}
+
+bool writePicture(const QPixmap& picture, const QString& path)
+{
+    if (picture.isNull())
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+}
+
+} // namespace
+
+PlotHostWindow::PlotHostWindow(const PlotHostDesign& design, QWidget* parent)
+    : TraceWindow(parent)
+    , design_(design)
+    , plot_(new sondrel::Plot(this))
+{
+    setWindowTitle(QString::fromLatin1(design_.caption));
+    plot_->setObjectName(QString::fromLatin1(design_.controlName));
+    plot_->setGeometry(pixelsOf(design_.controlTwips));
+    if (design_.storesShowParams)
+        plot_->setShowParams(true);
+    const QColor back
+        = design_.buttonFaceBackground ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
+    plot_->setBackColor(ui::rgb(back.red(), back.green(), back.blue()));
+    plot_->setBorderStyle(RaisedBorder);
+    plot_->setAutoScaleY(false);
+
+    const int designWidth = ui::twipsToPixels(design_.windowTwips.width());
+    resize(design_.loadPixels.width() > 0 ? design_.loadPixels.width() : designWidth,
+        design_.loadPixels.height());
+    App_Main::ConnectFormActivate(this, [this] { Form_Activate(); });
+}
+
+PlotHostWindow::~PlotHostWindow() = default;
+
+bool PlotHostWindow::update_filename_caption(const QString& the_filename)
+{
+    setWindowTitle(the_filename);
+    if (DocState* state = docState())
+        state->Modified = 0;
+    return true;
+}
+
+bool PlotHostWindow::Copy_Graph_To_Clipboard(qint16)
+{
+    bool copied = false;
+    QMetaObject::invokeMethod(plot_, "Copy2Clipboard", Q_RETURN_ARG(bool, copied));
+    return copied;
+}
+
+bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outFilename)
+{
+    bool written = false;
+    if (formatFlag == ExportPicture) {
+        written = writePicture(TracePicture(), outFilename);
+    } else if (formatFlag == ExportTrace) {
+        QString path = outFilename;
+        written = SaveTrace(path);
+        // An empty path: the user cancelled the control's own dialog, nothing to report.
+        if (path.isEmpty())
+            return false;
+    } else {
+        return false;
+    }
+    if (!written)
+        File_IO::Say_File_Not_Saved(outFilename);
+    return written;
+}
+
+bool PlotHostWindow::GetUpLoadTrace(QByteArray& TraceString)
+{
+    TraceString = plot_->GetUpLoadTraceB(QString());
+    return true;
+}
+
+QPixmap PlotHostWindow::TracePicture()
+{
+    QPixmap picture;
+    QMetaObject::invokeMethod(plot_, "TracePicture", Q_RETURN_ARG(QPixmap, picture));
+    return picture;
+}
+
+QString PlotHostWindow::TraceName() const
+{
+    return plot_->TraceName();
+}
+
+void PlotHostWindow::setTraceName(const QString& name)
+{
+    plot_->setTraceName(name);
+}
+
+void PlotHostWindow::setTraceNum(qint16 number)
+{
+    plot_->setTraceNum(number);
+}
+
+bool PlotHostWindow::DisplayTraceB(QByteArray& StringBuffer)
+{
+    return plot_->DisplayTraceB(StringBuffer);
+}
+
+void PlotHostWindow::loadText(QLatin1StringView loader, const QString& text, const QString& path)
+{
+    const QByteArray member = QByteArray(loader.data(), loader.size());
+    if (plot_->metaObject()->indexOfMethod(member + "(QString,QString)") >= 0) {
+        QMetaObject::invokeMethod(plot_, member.constData(), Q_ARG(QString, text), Q_ARG(QString, path));
+        return;
+    }
+    // The loaders the control offers by its file table only.
+    const sondrel::TextLoaderRow* row = sondrel::findTextLoader(path);
+    if (row && row->load && member == row->name) {
+        row->load(plot_->core(), text, path);
+        plot_->Refresh();
+    }
+}
+
+bool PlotHostWindow::LoadPowerMeterDat(const QByteArray& raw)
+{
+    const QString text = QString::fromLatin1(raw);
+    if (!DecodeMod::UnscrambleDat(text))
+        return false;
+    sondrel::LoadPowerMeterDat(plot_->core(), text);
+    plot_->Refresh();
+    return true;
+}
+
+bool PlotHostWindow::SaveTrace(QString& path)
+{
+    return plot_->SaveTrace(path);
+}
+
+bool PlotHostWindow::SaveRawTraceB(const QByteArray& payload, QString& path)
+{
+    return plot_->SaveRawTraceB(payload, path);
+}
+
+bool PlotHostWindow::switchControlMarker(qint16 Index, bool OnOff)
+{
+    return QMetaObject::invokeMethod(plot_, OnOff ? "MarkerOn" : "MarkerOff", Q_ARG(qint16, Index));
+}
+
+bool PlotHostWindow::controlMarkerState(qint16 Index) const
+{
+    bool on = false;
+    QMetaObject::invokeMethod(plot_, "MarkerState", Q_RETURN_ARG(bool, on), Q_ARG(qint16, Index));
+    return on;
+}
+
+bool PlotHostWindow::showControlMarkers(int count)
+{
+    frmMain* main = App_Main::MainWindow();
+    if (!main)
+        return false;
+    MainToolbars& bars = main->toolbars();
+    for (int n = 1; n <= count; ++n) {
+        QAction* button = bars.Toolbar2Button(QStringLiteral("M%1").arg(n));
+        const bool on = controlMarkerState(static_cast<qint16>(n - 1));
+        button->setEnabled(true);
+        button->setChecked(on);
+        bars.setImage(button, Marker_Button_Images[static_cast<std::size_t>(n)] + (on ? 2 : 0));
+    }
+    return true;
+}
+
+void PlotHostWindow::Form_Load()
+{
+    WindowPool& pool = App_Main::Pool(design_.kind);
+    if (design_.kind == WindowKind::NewPowerMeter)
+        PowerMeter_Form_Loaded = 0;
+    else if (design_.kind != WindowKind::SpectroGraph)
+        pool.Pool_Unused = 0;
+    KorvMath::SetTraceWindowToolbar();
+    loadExtras();
+}
+
+void PlotHostWindow::Form_Activate()
+{
+    KorvMath::SetTraceWindowToolbar();
+    if (!design_.hidesHintOnActivate)
+        return;
+    if (frmMain* main = App_Main::MainWindow())
+        main->toolbars().setText1Visible(false);
+}
+
+void PlotHostWindow::showEvent(QShowEvent* event)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    TraceWindow::showEvent(event);
+}
+
+void PlotHostWindow::resizeEvent(QResizeEvent* event)
+{
+    TraceWindow::resizeEvent(event);
+    if (!passWidthToFrame())
+        fitControl();
+}
+
+void PlotHostWindow::fitControl()
+{
+    const QPoint margins = pixelsOf(design_.controlTwips).topLeft();
+    QRect area = plot_->geometry();
+    if (width() - 2 * margins.x() > 0)
+        area.setWidth(width() - 2 * margins.x());
+    if (height() - 2 * margins.y() > 0)
+        area.setHeight(height() - 2 * margins.y());
+    plot_->setGeometry(area);
+}
+
+bool PlotHostWindow::passWidthToFrame()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || frame->widget() != this || !frame->isVisible())
+        return false;
+    const int laidOut = frame->contentsRect().width();
+    if (laidOut == width())
+        return false;
+    frame->resize(frame->width() - laidOut + width(), frame->height());
+    return true;
+}
+
+void PlotHostWindow::closeEvent(QCloseEvent* event)
+{
+    if (frmMain* main = App_Main::MainWindow())
+        main->disable_all_toolbar2_buttons();
+    App_Main::Pool(design_.kind).releaseSlot(Tag);
+    event->accept();
+}
+
+DocState* PlotHostWindow::docState() const
+{
+    return App_Main::Pool(design_.kind).States(Tag.toInt());
+}

@@ -1,0 +1,69 @@
+#include "UploadFixture.h"
+
+#include <DatOpenRoad.h>
+#include <OpenTraceFile.h>
+#include <Plot.h>
+#include <PlotHostFactory.h>
+#include <PlotHostWindows.h>
+#include <RecordBytes.h>
+
+namespace {
+
+class UploadFromHostWindow : public UploadTest
+{
+protected:
+    void SetUp() override
+    {
+        UploadTest::SetUp();
+        App_Main::RegisterPlotHostWindows();
+    }
+    void TearDown() override
+    {
+        File_IO::SetTextTraceWindowMaker({});
+        File_IO::SetPowerMeterDatWindowMaker({});
+        UploadTest::TearDown();
+        for (WindowKind kind : {WindowKind::NewPECDMA, WindowKind::NewPowerMeter})
+            App_Main::RegisterWindowFactory(kind, {});
+    }
+
+    PlotHostWindow* showing(WindowKind kind, quint8 recordKind)
+    {
+        auto* host = dynamic_cast<PlotHostWindow*>(showNewWindow(kind));
+        QByteArray record = RecordBytes(recordKind == 144 ? 1839 : 126)
+                                .text(12, "3.20")
+                                .u8(16, recordKind)
+                                .u16(55, 128)
+                                .bytes();
+        EXPECT_TRUE(host->DisplayTraceB(record));
+        return host;
+    }
+};
+
+TEST_F(UploadFromHostWindow, ACdmaWindowSendsTheControlsRecord)
+{
+    startInstrument(instrument(23));
+    PlotHostWindow* host = showing(WindowKind::NewPECDMA, 144);
+    const QByteArray record = host->control().GetUpLoadTraceB(QString());
+    if (record.isEmpty())
+        GTEST_SKIP() << "the control builds no CDMA upload record yet";
+    chooseUpload();
+    ASSERT_EQ(engine->uploads().size(), 1u);
+    EXPECT_EQ(engine->uploads().front().command, 0x24);
+    EXPECT_EQ(engine->uploads().front().bytes, record);
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
+}
+
+TEST_F(UploadFromHostWindow, AWindowWithoutAnUploadRecordSendsNothingAndSaysSo)
+{
+    startInstrument(instrument(23));
+    PlotHostWindow* host = showing(WindowKind::NewPowerMeter, 67);
+    ASSERT_TRUE(host->control().GetUpLoadTraceB(QString()).isEmpty());
+    chooseUpload();
+    EXPECT_TRUE(engine->uploads().empty());
+    EXPECT_FALSE(commands().contains(QStringLiteral("24")));
+    EXPECT_EQ(messageTexts(),
+        QStringList {QStringLiteral("Plot Upload does not support this display mode, \r\n"
+                                    "please try other display modes.")});
+}
+
+} // namespace

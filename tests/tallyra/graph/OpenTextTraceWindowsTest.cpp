@@ -1,0 +1,128 @@
+#include "PlotHostFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <Clock.h>
+#include <DatWriter.h>
+#include <Plot.h>
+#include <TraceStore.h>
+
+namespace {
+
+struct OpenCase
+{
+    const char* extension;
+    quint8 recordKind;
+    WindowKind kind;
+    const char* className;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.extension;
+}
+
+const OpenCase openCases[] = {
+    {".GSM", 145, WindowKind::GSMGraph, "frmGSMGraph"},
+    {".ET1", 112, WindowKind::E1T1Graph, "frmE1T1Graph"},
+    {".CDMA", 144, WindowKind::NewPECDMA, "frmNewPECDMA"},
+    {".EVDO", 146, WindowKind::EvDOGraph, "frmEvDOGraph"},
+    {".CS", 57, WindowKind::CSGraph, "frmCSGraph"},
+    {".PM", 64, WindowKind::NewPowerMeter, "frmNewPowerMeter"},
+    {".PMET", 64, WindowKind::NewPowerMeter, "frmNewPowerMeter"},
+    {".HIPM", 67, WindowKind::NewPowerMeter, "frmNewPowerMeter"},
+    {".GPST", 148, WindowKind::iDenGPSGraph, "frmiDenGPSGraph"},
+    {".IDEN", 147, WindowKind::iDenGraph, "frmiDenGraph"},
+    {".PMON", 65, WindowKind::NewPowerMeter, "frmNewPowerMeter"},
+};
+
+class OpenTextTraceWindows : public PlotHostTest, public testing::WithParamInterface<OpenCase>
+{
+};
+
+TEST_P(OpenTextTraceWindows, FileOpenShowsTheTraceInAWindowOfItsKind)
+{
+    const OpenCase& c = GetParam();
+    const QString path = folder_.filePath(QStringLiteral("Site4") + QLatin1String(c.extension));
+    const QByteArray record = controlRecord(c.recordKind);
+    ASSERT_TRUE(writeTextTrace(record, path));
+    sondrel::Plot reference;
+    QByteArray shown = record;
+    ASSERT_TRUE(reference.DisplayTraceB(shown));
+
+    openFromMenu(path);
+
+    PlotHostWindow* host = activeHost();
+    ASSERT_NE(host, nullptr) << ui_.messages().value(0).text.toStdString();
+    EXPECT_EQ(host->Name(), QLatin1String(c.className));
+    EXPECT_EQ(host->windowTitle(), path);
+    EXPECT_EQ(App_Main::Pool(c.kind).States(host->Tag.toInt())->Modified, -1);
+    EXPECT_EQ(host->TraceName(), QStringLiteral("Site4"));
+    EXPECT_EQ(host->control().TraceType(), reference.TraceType());
+    EXPECT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Extensions, OpenTextTraceWindows, testing::ValuesIn(openCases));
+
+using OpenTextTraceVersions = PlotHostTest;
+
+TEST_F(OpenTextTraceVersions, ACdmaFileOfVersion320LoadsThroughTheNewerLoader)
+{
+    const QString path = folder_.filePath(QStringLiteral("New.CDMA"));
+    ASSERT_TRUE(writeTextTrace(controlRecord(144, "3.20"), path));
+    openFromMenu(path);
+    ASSERT_NE(activeHost(), nullptr);
+    EXPECT_EQ(Public_Trace_Header[0].FirmwareVersion.trimmed(), QStringLiteral("3.20"));
+    EXPECT_EQ(activeHost()->control().TraceType(), QStringLiteral("CDMA"));
+}
+
+TEST_F(OpenTextTraceVersions, ABlankVersionLeavesNoWindowAndNoUsedSlot)
+{
+    const QString written = folder_.filePath(QStringLiteral("Blank.CDMA"));
+    ASSERT_TRUE(writeTextTrace(controlRecord(144), written));
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const qsizetype at = text.indexOf("\nVersion:\t");
+    ASSERT_GE(at, 0);
+    const qsizetype end = text.indexOf('\r', at);
+    text.replace(at + 10, end - at - 10, "");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    openFromMenu(written);
+
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages().first().text, QStringLiteral("Error open file ") + written);
+    EXPECT_EQ(ui_.messages().first().title, QStringLiteral("File Open Error"));
+    EXPECT_EQ(main_->ActiveForm(), nullptr);
+    EXPECT_EQ(usedSlots(WindowKind::NewPECDMA), 0);
+}
+
+TEST_F(OpenTextTraceVersions, APowerMeterDatFileOpensAfterThreeHundredVirtualMilliseconds)
+{
+    App_Main::ResetPublicHeader();
+    TraceHeader& h = Public_Trace_Header[0];
+    h.MeasMode = 64;
+    h.TraceCount = 1;
+    h.Model = QStringLiteral("KV-2000");
+    h.Designator = QStringLiteral("Meter");
+    const QString path = folder_.filePath(QStringLiteral("Meter.dat"));
+    ASSERT_EQ(File_IO::Write_Dat_File(path), 1);
+
+    const qint64 before = clock_.nowMs();
+    openFromMenu(path);
+
+    PlotHostWindow* host = activeHost();
+    ASSERT_NE(host, nullptr) << ui_.messages().value(0).text.toStdString();
+    EXPECT_EQ(host->Name(), QStringLiteral("frmNewPowerMeter"));
+    EXPECT_EQ(host->TraceName(), QStringLiteral("Meter.dat"));
+    EXPECT_EQ(host->windowTitle(), path);
+    EXPECT_EQ(host->control().TraceType(), QStringLiteral("PM"));
+    EXPECT_GE(clock_.nowMs() - before, 300);
+}
+
+} // namespace

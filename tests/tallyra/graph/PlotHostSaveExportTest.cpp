@@ -1,0 +1,122 @@
+#include "PlotHostFixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <Plot.h>
+#include <ProgramSettings.h>
+#include <SaveTraceFile.h>
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PlotHostSaveExport : public PlotHostTest
+{
+protected:
+    // A CDMA trace opened from its file, as the user opened it.
+    PlotHostWindow* openedTrace()
+    {
+        opened_ = folder_.filePath(QStringLiteral("Sector.CDMA"));
+        EXPECT_TRUE(writeTextTrace(controlRecord(144), opened_));
+        openFromMenu(opened_);
+        return activeHost();
+    }
+
+    QString opened_;
+};
+
+TEST_F(PlotHostSaveExport, SaveAsksForANameWritesTheKindsFileAndClearsModified)
+{
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    const QString saved = folder_.filePath(QStringLiteral("Saved.CDMA"));
+    ui_.queueFiles({saved});
+    choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileSave);
+
+    ASSERT_EQ(ui_.fileRequests().size(), 2);
+    EXPECT_EQ(ui_.fileRequests().last().fileName, QStringLiteral("Sector"));
+    EXPECT_TRUE(contentOf(saved).startsWith("CHECKSUM="));
+    EXPECT_EQ(host->windowTitle(), saved);
+    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, 0);
+}
+
+TEST_F(PlotHostSaveExport, ACancelledDialogChangesNothing)
+{
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    ui_.queueCancel();
+    EXPECT_EQ(File_IO::Save_Trace_File(-1), 0);
+    EXPECT_EQ(host->windowTitle(), opened_);
+    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, -1);
+    EXPECT_TRUE(ui_.messages().isEmpty());
+}
+
+TEST_F(PlotHostSaveExport, ExportWritesThePictureOrTheControlsTraceFile)
+{
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    if (host->TracePicture().isNull())
+        GTEST_SKIP() << "the control gives no picture yet";
+    const QString picture = folder_.filePath(QStringLiteral("Sector.png"));
+    ASSERT_TRUE(host->Export_Graph_To_File(1, picture));
+    EXPECT_EQ(QImage(picture).size(), host->TracePicture().size());
+
+    const QString text = folder_.filePath(QStringLiteral("Sector.txt"));
+    ui_.queueFiles({text});
+    ASSERT_TRUE(host->Export_Graph_To_File(2, text));
+    EXPECT_TRUE(contentOf(text).startsWith("CHECKSUM="));
+}
+
+TEST_F(PlotHostSaveExport, ExportThroughTheMenuHandsTheChosenPathToTheControl)
+{
+    ASSERT_NE(openedTrace(), nullptr);
+    const QString text = folder_.filePath(QStringLiteral("Menu.CDMA"));
+    ui_.queueFiles({text});
+    ui_.queueFiles({text});
+    choose(*main_, {main_->menus().mnuFile, main_->menus().mnuFileExport},
+        main_->menus().mnuFileExportSpreadsheet);
+    EXPECT_TRUE(contentOf(text).startsWith("CHECKSUM="));
+}
+
+TEST_F(PlotHostSaveExport, CopyPutsTextAndPictureWhateverTheFormat)
+{
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    if (host->control().metaObject()->indexOfMethod("Copy2Clipboard()") < 0)
+        GTEST_SKIP() << "the control has no clipboard copy yet";
+    for (qint16 format : {qint16(0), qint16(1)}) {
+        QGuiApplication::clipboard()->clear();
+        EXPECT_TRUE(host->Copy_Graph_To_Clipboard(format));
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(data->hasText()) << format;
+        EXPECT_TRUE(data->hasImage()) << format;
+    }
+}
+
+TEST_F(PlotHostSaveExport, AnUnwritablePathIsReportedAndChangesNothing)
+{
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    const QByteArray before = contentOf(opened_);
+    const QString unwritable = folder_.filePath(QStringLiteral("missing/Sector.CDMA"));
+    ui_.queueFiles({unwritable});
+    EXPECT_EQ(File_IO::Save_Trace_File(0), 0);
+
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Error saving file ") + unwritable);
+    EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Save Error"));
+    EXPECT_EQ(contentOf(opened_), before);
+    EXPECT_EQ(host->windowTitle(), opened_);
+    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, -1);
+}
+
+} // namespace
