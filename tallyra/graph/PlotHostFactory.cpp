@@ -45,9 +45,10 @@ bool openTextTraceWindow(const File_IO::TextTraceOpen& open)
             File_IO::discardFileWindow(open.kind.window, window);
         return false;
     }
-    host->setTraceName(open.traceName);
     // A checksum that fails leaves the window open without a trace: the loader says so itself.
     host->loadText(open.loader, open.text, open.path);
+    // The loader names the trace after the name inside the file; Save writes to the file's own.
+    host->setTraceName(open.traceName);
     show(window);
     return true;
 }

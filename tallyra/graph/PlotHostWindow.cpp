@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <App_Main.h>
+#include <Codepage.h>
 #include <Color.h>
 #include <MainToolbars.h>
 #include <Plot.h>
@@ -77,7 +78,8 @@ bool PlotHostWindow::update_filename_caption(const QString& the_filename)
 bool PlotHostWindow::Copy_Graph_To_Clipboard(qint16)
 {
     bool copied = false;
-    QMetaObject::invokeMethod(plot_, "Copy2Clipboard", Q_RETURN_ARG(bool, copied));
+    if (controlHas("Copy2Clipboard()"))
+        QMetaObject::invokeMethod(plot_, "Copy2Clipboard", Q_RETURN_ARG(bool, copied));
     return copied;
 }
 
@@ -109,7 +111,8 @@ bool PlotHostWindow::GetUpLoadTrace(QByteArray& TraceString)
 QPixmap PlotHostWindow::TracePicture()
 {
     QPixmap picture;
-    QMetaObject::invokeMethod(plot_, "TracePicture", Q_RETURN_ARG(QPixmap, picture));
+    if (controlHas("TracePicture()"))
+        QMetaObject::invokeMethod(plot_, "TracePicture", Q_RETURN_ARG(QPixmap, picture));
     return picture;
 }
 
@@ -136,7 +139,7 @@ bool PlotHostWindow::DisplayTraceB(QByteArray& StringBuffer)
 void PlotHostWindow::loadText(QLatin1StringView loader, const QString& text, const QString& path)
 {
     const QByteArray member = QByteArray(loader.data(), loader.size());
-    if (plot_->metaObject()->indexOfMethod(member + "(QString,QString)") >= 0) {
+    if (controlHas((member + "(QString,QString)").constData())) {
         QMetaObject::invokeMethod(plot_, member.constData(), Q_ARG(QString, text), Q_ARG(QString, path));
         return;
     }
@@ -150,7 +153,7 @@ void PlotHostWindow::loadText(QLatin1StringView loader, const QString& text, con
 
 bool PlotHostWindow::LoadPowerMeterDat(const QByteArray& raw)
 {
-    const QString text = QString::fromLatin1(raw);
+    const QString text = text::fromCp1252(raw);
     if (!DecodeMod::UnscrambleDat(text))
         return false;
     sondrel::LoadPowerMeterDat(plot_->core(), text);
@@ -168,15 +171,23 @@ bool PlotHostWindow::SaveRawTraceB(const QByteArray& payload, QString& path)
     return plot_->SaveRawTraceB(payload, path);
 }
 
+bool PlotHostWindow::controlHas(const char* signature) const
+{
+    return plot_->metaObject()->indexOfMethod(signature) >= 0;
+}
+
 bool PlotHostWindow::switchControlMarker(qint16 Index, bool OnOff)
 {
-    return QMetaObject::invokeMethod(plot_, OnOff ? "MarkerOn" : "MarkerOff", Q_ARG(qint16, Index));
+    const char* member = OnOff ? "MarkerOn" : "MarkerOff";
+    return controlHas(OnOff ? "MarkerOn(qint16)" : "MarkerOff(qint16)")
+        && QMetaObject::invokeMethod(plot_, member, Q_ARG(qint16, Index));
 }
 
 bool PlotHostWindow::controlMarkerState(qint16 Index) const
 {
     bool on = false;
-    QMetaObject::invokeMethod(plot_, "MarkerState", Q_RETURN_ARG(bool, on), Q_ARG(qint16, Index));
+    if (controlHas("MarkerState(qint16)"))
+        QMetaObject::invokeMethod(plot_, "MarkerState", Q_RETURN_ARG(bool, on), Q_ARG(qint16, Index));
     return on;
 }
 

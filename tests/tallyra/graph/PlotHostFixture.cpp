@@ -6,7 +6,9 @@
 #include <OpenTraceFile.h>
 #include <Plot.h>
 #include <PlotHostFactory.h>
+#include <ProgramSettings.h>
 #include <RecordBytes.h>
+#include <SettingKeys.h>
 
 int controlRecordSize(quint8 kind)
 {
@@ -57,6 +59,8 @@ void PlotHostTest::SetUp()
 {
     ShellTest::SetUp();
     App_Main::RegisterPlotHostWindows();
+    // The user has seen the file-version note before Save.
+    programsettings::saveSettingInt(keys::UseLatestver, 1);
     startMain();
 }
 

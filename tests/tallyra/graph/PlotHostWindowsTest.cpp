@@ -85,6 +85,7 @@ TEST_P(PlotHostWindows, AnswerTheProtocolAndKeepTheirControlCentred)
         QByteArray record = controlRecord(c.recordKind);
         EXPECT_TRUE(host->DisplayTraceB(record));
     }
+    main_->resize(1200, 700);
     main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(host->parentWidget()));
     QTest::qWait(0);
     QDir().mkpath(testsupport::artifactsDir());
