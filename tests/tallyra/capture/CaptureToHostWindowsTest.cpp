@@ -50,6 +50,10 @@ protected:
         File_IO::SetTextTraceWindowMaker({});
         File_IO::SetPowerMeterDatWindowMaker({});
         StoredCaptureTest::TearDown();
+        for (WindowKind kind : AllWindowKinds) {
+            if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
+                App_Main::RegisterWindowFactory(kind, {});
+        }
     }
 };
 

@@ -22,8 +22,10 @@ protected:
         File_IO::SetTextTraceWindowMaker({});
         File_IO::SetPowerMeterDatWindowMaker({});
         UploadTest::TearDown();
-        for (WindowKind kind : {WindowKind::NewPECDMA, WindowKind::NewPowerMeter})
-            App_Main::RegisterWindowFactory(kind, {});
+        for (WindowKind kind : AllWindowKinds) {
+            if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
+                App_Main::RegisterWindowFactory(kind, {});
+        }
     }
 
     PlotHostWindow* showing(WindowKind kind, quint8 recordKind)
