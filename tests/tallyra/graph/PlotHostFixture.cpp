@@ -9,6 +9,7 @@
 #include <ProgramSettings.h>
 #include <RecordBytes.h>
 #include <SettingKeys.h>
+#include <SettingValues.h>
 
 int controlRecordSize(quint8 kind)
 {
