@@ -87,9 +87,12 @@ void PlotCore::DrawText(picturebox::PictureBoxModel& Box, const QString& Text, q
     using plotdraw::rounded16;
     const qint16 x = clamp16(X);
     const qint16 y = clamp16(Y);
+    // Text extents run the way the box's axes do: a scale whose y grows upward has them negative.
+    const double across = Box.scaleWidth() < 0 ? -1.0 : 1.0;
+    const double down = Box.scaleHeight() < 0 ? -1.0 : 1.0;
     if (BackColor >= 0) {
-        const qint16 width = rounded16(Box.textWidth(Text));
-        const qint16 height = rounded16(Box.textHeight(Text));
+        const qint16 width = rounded16(across * Box.textWidth(Text));
+        const qint16 height = rounded16(down * Box.textHeight(Text));
         Box.filledBox(x, y, clamp16(qint64(x) + width), clamp16(qint64(y) + height), BackColor);
     }
     if (ForeColor != -1)
@@ -99,9 +102,9 @@ void PlotCore::DrawText(picturebox::PictureBoxModel& Box, const QString& Text, q
     Box.setFontSize(plotdraw::scaledSize(FontSize, GetDisplayScale()));
     Box.print(Text, false);
     if (Framed) {
-        const qint16 space = rounded16(Box.textWidth(QStringLiteral(" ")));
-        const qint16 framed = rounded16(Box.textWidth(QLatin1Char(' ') + Text + QLatin1Char(' ')));
-        const qint16 height = rounded16(Box.textHeight(Text));
+        const qint16 space = rounded16(across * Box.textWidth(QStringLiteral(" ")));
+        const qint16 framed = rounded16(across * Box.textWidth(QLatin1Char(' ') + Text + QLatin1Char(' ')));
+        const qint16 height = rounded16(down * Box.textHeight(Text));
         Box.box(clamp16(qint64(x) - space), y, clamp16(qint64(x) + framed), clamp16(qint64(y) + height),
             plotdraw::Black);
     }

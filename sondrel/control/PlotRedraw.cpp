@@ -2,6 +2,7 @@
 #include "CellularScreens.h"
 #include "ChannelScanScreens.h"
 #include "E1T1Screens.h"
+#include "EvdoScreens.h"
 #include "IdenScreens.h"
 #include "PlotCore.h"
 #include "PowerScreens.h"
@@ -37,6 +38,7 @@ const std::vector<ScreenRow>& screenTable()
         {112, DrawE1T1Screen},
         {144, DrawCDMAScreen},
         {145, DrawGSMScreen},
+        {146, DrawEvDOScreen},
         {147, DrawiDENScreen},
         {148, DrawGPSTesterScreen},
     };
