@@ -137,6 +137,8 @@ public:
 
     // Markers and zoom.
     void DrawMarkers(picturebox::PictureBoxModel& Box, MarkerSet& Markers);
+    // The line colour of a marker: dragged, the set's current one, or any other.
+    static qint32 MarkerColour(const MarkerSet& Markers, int Index);
     void DrawMarkerValues(const MarkerSet& Markers);
     void EnforceMinZoom(float& X1, float& X2, float& Y1, float& Y2) const;
 

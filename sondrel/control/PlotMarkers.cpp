@@ -22,6 +22,13 @@ constexpr ReadoutPlace ReadoutPlaces[]
 
 } // namespace plotmarkers
 
+qint32 PlotCore::MarkerColour(const MarkerSet& Markers, int Index)
+{
+    if (Index == Markers.Dragged)
+        return plotmarkers::DraggedColor;
+    return Index == Markers.Current ? plotmarkers::CurrentColor : plotmarkers::OtherColor;
+}
+
 void PlotCore::DrawMarkers(picturebox::PictureBoxModel& Box, MarkerSet& Markers)
 {
     const TraceSlot& slot = state_.Trace_Slots[0];
@@ -38,11 +45,10 @@ void PlotCore::DrawMarkers(picturebox::PictureBoxModel& Box, MarkerSet& Markers)
         if (!Markers.State[i])
             continue;
         if (i == Markers.Dragged) {
-            Box.line(Markers.DragX[i], top, Markers.DragX[i], bottom, plotmarkers::DraggedColor);
+            Box.line(Markers.DragX[i], top, Markers.DragX[i], bottom, MarkerColour(Markers, i));
         } else if (point <= upperBound) {
             const double x = slot.X[point];
-            Box.line(x, top, x, bottom,
-                i == Markers.Current ? plotmarkers::CurrentColor : plotmarkers::OtherColor);
+            Box.line(x, top, x, bottom, MarkerColour(Markers, i));
         }
     }
     Box.setDrawStyle(picturebox::DrawStyle::Solid);

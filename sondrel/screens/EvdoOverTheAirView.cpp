@@ -77,7 +77,8 @@ void drawCells(PlotCore& core)
     DrawCellValue(core, 4, LocalePicture(r.NoiseFloor, u"#0.0"));
     DrawCellLabel(core, 2, QStringLiteral("Rho Overall 1"));
     DrawCellValue(core, 2,
-        (r.EvDO_Flags & evdo::NoTrafficBit) ? QStringLiteral("Idle") : LocalePicture(r.RhoOverall1, u"#0.000"));
+        (r.EvDO_Flags & evdo::NoTrafficBit) ? QStringLiteral("Idle")
+                                            : LocalePicture(r.RhoOverall1, u"#0.000"));
     DrawCellLabel(core, 5, QStringLiteral("Rho Pilot"));
     DrawCellValue(core, 5, LocalePicture(r.RhoPilot, u"#0.000"));
     DrawCellLabel(core, 3, QStringLiteral("Pilot Dominance (dB)"));
@@ -108,7 +109,8 @@ void drawSixPilots(View& v, float strongestOfThree)
     for (int n = 1; n <= 6; ++n) {
         const qint32 y = 85 + 20 * (n - 1);
         const qint16 pn = r.PilotScanPN[std::size_t(n - 1)];
-        v.endingAt(v.untriggered() || pn == NoPilot ? QStringLiteral("N/A") : QString::number(pn), 165, y, 12);
+        v.endingAt(
+            v.untriggered() || pn == NoPilot ? QStringLiteral("N/A") : QString::number(pn), 165, y, 12);
         qint32 colour = Red;
         if (v.power(n) == top)
             colour = Blue;
@@ -131,8 +133,7 @@ struct MultipathRows
     bool strongestBlue;
 };
 
-template<typename DelayText>
-void drawMultipath(View& v, const MultipathRows& rows, DelayText delayText)
+template<typename DelayText> void drawMultipath(View& v, const MultipathRows& rows, DelayText delayText)
 {
     v.holder.setForeColor(Black);
     drawTableFrame(v, 210, 4, 30, 180, 460, 0);
@@ -169,7 +170,8 @@ void drawThreePilots(View& v, float strongestOfThree)
     v.holder.setForeColor(Blue);
     for (int n = 1; n <= 3; ++n) {
         const qint32 y = 92 + 30 * (n - 1);
-        v.endingAt(v.untriggered() ? QStringLiteral("N/A") : QString::number(v.record.PilotScanPN[std::size_t(n - 1)]),
+        v.endingAt(v.untriggered() ? QStringLiteral("N/A")
+                                   : QString::number(v.record.PilotScanPN[std::size_t(n - 1)]),
             170, y, Size);
         v.bar(BarRight + (double(v.power(n)) - strongestOfThree) * BarRange, y + 2, 20, Red);
         v.text(v.powerText(n), 468, y, Size);

@@ -191,8 +191,8 @@ void drawSixPilots(Panel& p, float strongestOfThree)
         if (p.untriggered())
             p.core.PrintParamText(QStringLiteral("---"), 260, y, Size, -1, maxWidth, Blue);
         else
-            p.core.PrintParamText(ChartMod::FormatMaxLen(r.PilotScanTau[std::size_t(k - 1)], u"#0.00", 6), 270, y,
-                Size, -1, maxWidth, Blue);
+            p.core.PrintParamText(ChartMod::FormatMaxLen(r.PilotScanTau[std::size_t(k - 1)], u"#0.00", 6),
+                270, y, Size, -1, maxWidth, Blue);
         p.core.PrintParamText(p.powerOfEntry(k), 330, y, Size, -1, maxWidth, Blue);
     }
 }

@@ -46,14 +46,16 @@ void drawCells(PlotCore& core, bool active)
     const float pilotMac = active ? r.PilotMACPowerActive : r.PilotMACPowerIdle;
     DrawCellLabel(core, 1, QStringLiteral("Pilot/MAC Pwr") + evdo::UnitText(r));
     DrawCellValue(core, 1,
-        pilotMac == evdo::NotMeasured ? na : DecodeMod::FormatPower(pilotMac + r.PowerOffset, r.DisplayUnits));
+        pilotMac == evdo::NotMeasured ? na
+                                      : DecodeMod::FormatPower(pilotMac + r.PowerOffset, r.DisplayUnits));
     DrawCellLabel(core, 2, QStringLiteral("Freq Error (Hz)"));
     DrawCellValue(core, 2, LocalePicture(r.FrequencyError, u"#0"));
     DrawCellLabel(core, 3, QStringLiteral("Meas Occ Bw (kHz)"));
     DrawCellValue(core, 3, LocalePicture(r.OccupiedBandwidth, u"#0"));
     DrawCellLabel(core, 4, QStringLiteral("Ch Power (rms)") + evdo::UnitText(r));
     DrawCellValue(core, 4,
-        evdo::MaskedPowerText(DecodeMod::FormatPower(r.ChannelPowerRMS + r.PowerOffset, r.DisplayUnits), u"#0.00"));
+        evdo::MaskedPowerText(
+            DecodeMod::FormatPower(r.ChannelPowerRMS + r.PowerOffset, r.DisplayUnits), u"#0.00"));
     if (active) {
         DrawCellLabel(core, 5, QStringLiteral("Active Activity (%)"));
         DrawCellValue(core, 5, LocalePicture(r.ActiveActivity, u"#0.0"));
@@ -67,8 +69,9 @@ void drawCells(PlotCore& core, bool active)
         DrawCellValue(core, 5, LocalePicture(r.IdleActivity, u"#0.0"));
         DrawCellLabel(core, 6, QStringLiteral("On/Off Ratio (dB)"));
         DrawCellValue(core, 6,
-            r.DataPowerIdle == evdo::NotMeasured ? na
-                                                 : LocalePicture(r.DataPowerIdle - r.PilotMACPowerIdle, u"##.00"));
+            r.DataPowerIdle == evdo::NotMeasured
+                ? na
+                : LocalePicture(r.DataPowerIdle - r.PilotMACPowerIdle, u"##.00"));
     }
 }
 
@@ -152,7 +155,8 @@ void testSample(LimitColours& colours, bool active, int i, float p)
 void drawMessage(PlotCore& core, PictureBoxModel& box, const QString& message)
 {
     core.SetScaledFont(box, MessageSize, false);
-    const qint32 x = qint32(text::roundHalfEven(box.scaleLeft() + (box.scaleWidth() - box.textWidth(message)) / 2.0));
+    const qint32 x
+        = qint32(text::roundHalfEven(box.scaleLeft() + (box.scaleWidth() - box.textWidth(message)) / 2.0));
     const qint32 y = qint32(text::roundHalfEven(box.scaleTop() + 0.42 * box.scaleHeight()));
     core.DrawText(box, message, x, y, MessageSize, false, Red, -1);
 }
@@ -165,7 +169,8 @@ LimitColours drawPowerTime(PlotCore& core, const Slot& slot)
     LimitColours colours;
     const float dataPower = slot.active ? r.DataPowerActive : r.DataPowerIdle;
     if (dataPower == evdo::NotMeasured) {
-        drawMessage(core, box, slot.active ? QStringLiteral("No Data Captured") : QStringLiteral("No Idle Slot"));
+        drawMessage(
+            core, box, slot.active ? QStringLiteral("No Data Captured") : QStringLiteral("No Idle Slot"));
         if (!slot.active)
             colours.lower = Red;
         return colours;
@@ -178,19 +183,22 @@ LimitColours drawPowerTime(PlotCore& core, const Slot& slot)
     return colours;
 }
 
-void drawPowerTimeFrame(PlotCore& core, PictureBoxModel& holder, const Slot& slot, const LimitColours& colours)
+void drawPowerTimeFrame(
+    PlotCore& core, PictureBoxModel& holder, const Slot& slot, const LimitColours& colours)
 {
     PictureBoxModel& box = core.boxes().EvDOSubBox;
     const QRectF& place = box.place();
     const qint32 under = qint32(text::roundHalfEven(place.top() + place.height()));
     const double left = place.left();
     const double width = place.width();
-    core.DrawText(holder, QStringLiteral("0"), qint32(text::roundHalfEven(left)), under, evdo::LabelSize, false,
-        Black, -1);
-    evdo::DrawCentredOn(core, holder, QStringLiteral("Data"), left + width / 4, under, evdo::LabelSize, Black);
+    core.DrawText(holder, QStringLiteral("0"), qint32(text::roundHalfEven(left)), under, evdo::LabelSize,
+        false, Black, -1);
+    evdo::DrawCentredOn(
+        core, holder, QStringLiteral("Data"), left + width / 4, under, evdo::LabelSize, Black);
     evdo::DrawCentredOn(
         core, holder, QStringLiteral("Pilot & Mac"), left + width / 2, under, evdo::LabelSize, Black);
-    evdo::DrawCentredOn(core, holder, QStringLiteral("Data"), left + 3 * width / 4, under, evdo::LabelSize, Black);
+    evdo::DrawCentredOn(
+        core, holder, QStringLiteral("Data"), left + 3 * width / 4, under, evdo::LabelSize, Black);
     evdo::DrawEndingAt(core, holder, QStringLiteral("1023"), left + width, under, evdo::LabelSize, Black);
 
     const qint32 grid = core.state().Rubber_Band_Color;
@@ -220,7 +228,8 @@ void drawCornerLabels(PlotCore& core, PictureBoxModel& box, const QString& top, 
     const double sign = box.scaleHeight() < 0 ? -1.0 : 1.0;
     const qint32 x = qint32(text::roundHalfEven(box.scaleLeft()));
     const double lowest = box.scaleTop() + box.scaleHeight() - sign * box.textHeight(QStringLiteral("H"));
-    core.DrawText(box, top, x, qint32(text::roundHalfEven(box.scaleTop())), ScaleLabelSize, true, White, Black);
+    core.DrawText(
+        box, top, x, qint32(text::roundHalfEven(box.scaleTop())), ScaleLabelSize, true, White, Black);
     core.DrawText(box, bottom, x, qint32(text::roundHalfEven(lowest)), ScaleLabelSize, true, White, Black);
 }
 

@@ -32,9 +32,6 @@ constexpr int ManyMacCodes = 128;
 constexpr int MostGridLines = 1000;
 // Steps of DrawFittedText: a font of a few thousand pixels shrinks one pixel or more a step.
 constexpr int MostFittingSteps = 4000;
-constexpr qint32 DraggedMarker = ui::rgb(255, 150, 150);
-constexpr qint32 CurrentMarker = ui::rgb(255, 185, 185);
-constexpr qint32 OtherMarker = ui::rgb(180, 255, 255);
 
 struct CellPlace
 {
@@ -55,6 +52,12 @@ bool idle(const EvdoRecord& r)
     return (r.EvDO_Flags & evdo::NoTrafficBit) != 0;
 }
 
+void placeCodeDomainBoxes(PlotBoxes& b)
+{
+    b.EvDOTopBox.move(100, 62, 212, 290);
+    b.EvDOSubBox.move(326, 62, 212, 290);
+}
+
 // The boxes start where the code-domain view has them, so that the message of a trace without a
 // measurement and the set-up column have their place on the first drawing too.
 void startScreen(PlotCore& core)
@@ -64,8 +67,7 @@ void startScreen(PlotCore& core)
         box->setAutoRedraw(true);
     b.EvDOTopBox.setVisible(false);
     b.EvDOSubBox.setVisible(false);
-    b.EvDOTopBox.move(100, 62, 212, 290);
-    b.EvDOSubBox.move(326, 62, 212, 290);
+    placeCodeDomainBoxes(b);
     b.EvDOTopBox.cls();
     b.EvDOSubBox.cls();
     b.EvDOHolder.cls();
@@ -159,8 +161,8 @@ void drawPilotList(PlotCore& core, PictureBoxModel& holder, const EvdoRecord& r)
 {
     core.SetScaledFont(holder, PilotListSize, false);
     const float offset = std::abs(r.PowerOffset);
-    const float strongest
-        = std::max({offset + r.PilotScanPower[0], offset + r.PilotScanPower[1], offset + r.PilotScanPower[2]});
+    const float strongest = std::max(
+        {offset + r.PilotScanPower[0], offset + r.PilotScanPower[1], offset + r.PilotScanPower[2]});
     for (int n = 0; n < 3; ++n) {
         const qint32 y = 424 + 18 * n;
         const QString pn = r.SearchMode == 4 ? QStringLiteral("N/A") : QString::number(r.PilotScanPN[n]);
@@ -168,8 +170,8 @@ void drawPilotList(PlotCore& core, PictureBoxModel& holder, const EvdoRecord& r)
         const double end = 490 + (double(offset + r.PilotScanPower[n]) - strongest) * 80 / 30;
         if (std::isfinite(end))
             holder.filledBox(410, y, end, y + 14, Red);
-        core.DrawText(holder, ChartMod::FormatMaxLen(r.PilotScanPower[n] + r.PowerOffset, u"#0.00", 6), 500, y,
-            PilotListSize, false, Blue, -1);
+        core.DrawText(holder, ChartMod::FormatMaxLen(r.PilotScanPower[n] + r.PowerOffset, u"#0.00", 6), 500,
+            y, PilotListSize, false, Blue, -1);
     }
 }
 
@@ -193,7 +195,8 @@ void drawCodeDomainCells(PlotCore& core, PictureBoxModel& holder)
         evdo::DrawCellValue(core, 5, idle(r) ? idleText : LocalePicture(smallest, u"#0.00"));
     } else {
         evdo::DrawCellLabel(core, 1, QStringLiteral("Pilot/MAC Power") + evdo::UnitText(r));
-        evdo::DrawCellValue(core, 1, DecodeMod::FormatPower(r.PilotMACPowerAverage + r.PowerOffset, r.DisplayUnits));
+        evdo::DrawCellValue(
+            core, 1, DecodeMod::FormatPower(r.PilotMACPowerAverage + r.PowerOffset, r.DisplayUnits));
         evdo::DrawCellLabel(core, 4, QStringLiteral("Noise Floor (dB)"));
         evdo::DrawCellValue(core, 4, LocalePicture(r.NoiseFloor, u"#0.0"));
         evdo::DrawCellLabel(core, 5, QStringLiteral("Rho Pilot"));
@@ -228,7 +231,8 @@ void drawGrid(PictureBoxModel& box, const LevelRange& range, float division, qin
 }
 
 // A bar of a code from the bottom up to its level in its colour, black above it.
-void drawBar(PictureBoxModel& box, double x, double halfWidth, float level, const LevelRange& range, qint32 colour)
+void drawBar(
+    PictureBoxModel& box, double x, double halfWidth, float level, const LevelRange& range, qint32 colour)
 {
     if (!std::isfinite(level))
         return;
@@ -236,10 +240,12 @@ void drawBar(PictureBoxModel& box, double x, double halfWidth, float level, cons
     box.filledBox(x - halfWidth, level, x + halfWidth, range.top, Black);
 }
 
-void drawLetterOver(PlotCore& core, PictureBoxModel& holder, const PictureBoxModel& box, const QString& letter)
+void drawLetterOver(
+    PlotCore& core, PictureBoxModel& holder, const PictureBoxModel& box, const QString& letter)
 {
     const QRectF& place = box.place();
-    const qint32 x = qint32(text::roundHalfEven(place.left() + (place.width() - holder.textWidth(letter)) / 2.0));
+    const qint32 x
+        = qint32(text::roundHalfEven(place.left() + (place.width() - holder.textWidth(letter)) / 2.0));
     const qint32 y = qint32(text::roundHalfEven(place.top() - holder.textHeight(letter)));
     core.DrawText(holder, letter, x, y, LetterSize, false, Black, -1);
 }
@@ -262,7 +268,8 @@ void drawDataGraphs(PlotCore& core, PictureBoxModel& holder, const LevelRange& r
         const std::array<float, EvdoDataPoints>& levels;
         qint32 colour;
     };
-    for (const Graph& g : {Graph {b.EvDOTopBox, r.DataI, Yellow}, Graph {b.EvDOSubBox, r.DataQ, ui::rgb(255, 180, 100)}}) {
+    for (const Graph& g :
+        {Graph {b.EvDOTopBox, r.DataI, Yellow}, Graph {b.EvDOSubBox, r.DataQ, ui::rgb(255, 180, 100)}}) {
         g.box.setScale(-1, range.top, 16, range.bottom);
         if (idle(r)) {
             const QString none = QStringLiteral("No Data Captured");
@@ -323,8 +330,7 @@ void drawCodeDomainView(PlotCore& core, PictureBoxModel& holder)
 {
     PlotBoxes& b = core.boxes();
     const EvdoRecord& r = core.state().EvDO_Record;
-    b.EvDOTopBox.move(100, 62, 212, 290);
-    b.EvDOSubBox.move(326, 62, 212, 290);
+    placeCodeDomainBoxes(b);
     if (core.state().Marker_Values_On) {
         holder.setDrawWidth(2);
         holder.line(0, 360, 600, 360, Black);
@@ -362,7 +368,8 @@ QString MaskedPowerText(const QString& Power, QStringView Picture)
 void DrawEndingAt(PlotCore& Core, picturebox::PictureBoxModel& Box, const QString& Text, double X, qint32 Y,
     qint32 Size, qint32 Colour)
 {
-    Core.DrawText(Box, Text, qint32(text::roundHalfEven(X - Box.textWidth(Text))), Y, Size, false, Colour, -1);
+    Core.DrawText(
+        Box, Text, qint32(text::roundHalfEven(X - Box.textWidth(Text))), Y, Size, false, Colour, -1);
 }
 
 void DrawCentredOn(PlotCore& Core, picturebox::PictureBoxModel& Box, const QString& Text, double X, qint32 Y,
@@ -375,14 +382,15 @@ void DrawCentredOn(PlotCore& Core, picturebox::PictureBoxModel& Box, const QStri
 void DrawCellLabel(PlotCore& Core, int Cell, const QString& Label)
 {
     const evdoscreen::CellPlace& place = evdoscreen::Cells[std::size_t(Cell - 1)];
-    Core.DrawText(Core.boxes().EvDOHolder, Label, place.x, place.labelY, LabelSize, false, cellularcolours::Black, -1);
+    Core.DrawText(
+        Core.boxes().EvDOHolder, Label, place.x, place.labelY, LabelSize, false, cellularcolours::Black, -1);
 }
 
 void DrawCellValue(PlotCore& Core, int Cell, const QString& Value, qint32 Shift)
 {
     const evdoscreen::CellPlace& place = evdoscreen::Cells[std::size_t(Cell - 1)];
-    Core.DrawText(
-        Core.boxes().EvDOHolder, Value, place.x + Shift, place.valueY, ValueSize, false, cellularcolours::Blue, -1);
+    Core.DrawText(Core.boxes().EvDOHolder, Value, place.x + Shift, place.valueY, ValueSize, false,
+        cellularcolours::Blue, -1);
 }
 
 } // namespace evdo
@@ -430,8 +438,8 @@ void DrawFittedText(
     Core.SetScaledFont(Box, 5.0f * float(FontSize), Box.font().underline());
     if (pixels > 0) {
         const double room = MaxWidth * Box.scaleWidth() / pixels;
-        for (int step = 0; step < MostFittingSteps && room < Box.textWidth(Text) && Box.font().pixelSize() > 1;
-             ++step) {
+        for (int step = 0;
+             step < MostFittingSteps && room < Box.textWidth(Text) && Box.font().pixelSize() > 1; ++step) {
             // The surface keeps whole pixels: the decrement grows until the size it reports changes.
             const double current = Box.fontSize();
             for (int d = 1; Box.fontSize() == current; ++d)
@@ -477,14 +485,10 @@ void DrawEvDOMarkers(PlotCore& Core)
             box = &b.EvDOSubBox;
             x -= 16;
         }
-        qint32 colour = OtherMarker;
-        if (markers.Dragged == k) {
-            colour = DraggedMarker;
+        if (markers.Dragged == k)
             x = markers.DragX[k];
-        } else if (markers.Current == k) {
-            colour = CurrentMarker;
-        }
-        box->line(x, box->scaleTop(), x, box->scaleTop() + box->scaleHeight(), colour);
+        box->line(
+            x, box->scaleTop(), x, box->scaleTop() + box->scaleHeight(), PlotCore::MarkerColour(markers, k));
     }
     b.EvDOTopBox.setDrawStyle(picturebox::DrawStyle::Solid);
     b.EvDOSubBox.setDrawStyle(picturebox::DrawStyle::Solid);

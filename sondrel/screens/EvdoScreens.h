@@ -17,8 +17,8 @@ void DrawEvDOPanel(PlotCore& Core);
 
 // Sets the box's font to the largest size, at most FontSize, at which Text fits MaxWidth pixels;
 // draws nothing. The shrinking stops at one pixel.
-void DrawFittedText(PlotCore& Core, picturebox::PictureBoxModel& Box, const QString& Text, qint32 MaxWidth,
-    qint32 FontSize);
+void DrawFittedText(
+    PlotCore& Core, picturebox::PictureBoxModel& Box, const QString& Text, qint32 MaxWidth, qint32 FontSize);
 
 // The colour of the bar of MAC code Code at its shown level.
 qint32 EvDOBarColor(const EvdoRecord& Record, float Level, qint32 Code);

@@ -1,14 +1,10 @@
 #include "CellularFixtures.h"
-#include "Codepage.h"
 #include "Color.h"
-#include "PictureBox.h"
-#include "PlotHost.h"
+#include "PlotHostDriver.h"
 #include "ScreenPrimitives.h"
 
-#include <QFile>
 #include <QImage>
 #include <QLocale>
-#include <QMetaObject>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,42 +22,10 @@ class CellularUse : public CellularScreenTest
 protected:
     CellularUse() { QLocale::setDefault(QLocale::c()); }
 
-    // A trace file that a control's own save wrote from the record.
-    QString savedFile(const QByteArray& record, const char* name)
-    {
-        EXPECT_TRUE(core_.DisplayTraceB(record));
-        const QString path = dir_.filePath(QLatin1StringView(name));
-        EXPECT_FALSE(SaveShownTrace(core_, ui_, path).isEmpty());
-        return path;
-    }
-
-    // Opens the file through the loader its kind names, as the main program's opener calls it.
-    bool open(const QString& path, const char* loader)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        return QMetaObject::invokeMethod(
-            host.plot, loader, Q_ARG(QString, text::fromCp1252(file.readAll())), Q_ARG(QString, path));
-    }
-
-    bool command(const char* member) { return QMetaObject::invokeMethod(host.plot, member); }
-
     QImage shot() { return host.plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    // Pixels of the colour inside the graph box's window.
-    int pixelsIn(const PictureBoxModel& box, QColor colour)
-    {
-        const QImage image = host.plot->window(box)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == colour.rgb();
-        }
-        return count;
-    }
-
-    PlotHost host {HostSize, 0, true};
+    PlotHostDriver driver {HostSize};
+    PlotHost& host = driver.host;
     sondrel::PlotState& shown = host.plot->core().state();
     PictureBoxModel& cdmaGraph = host.plot->core().boxes().CDMABox;
 };
@@ -70,27 +34,27 @@ TEST_F(CellularUse, ACdmaFileSwitchesBetweenItsViews)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
     const QString path = savedFile(cellularfixtures::cdmaRecord().bytes(), "site9.CDMA");
-    ASSERT_TRUE(open(path, "LoadCDMAText"));
+    ASSERT_TRUE(driver.open(path, "LoadCDMAText"));
     ASSERT_EQ(shown.Trace_Mode, 144);
     ASSERT_TRUE(shown.CDMA_Bit_Reverse);
     EXPECT_TRUE(host.plot->core().boxes().ParamBox.visible());
-    EXPECT_GT(pixelsIn(cdmaGraph, QColor(255, 255, 0)), 50) << "traffic bars";
+    EXPECT_GT(driver.pixelsIn(cdmaGraph, QColor(255, 255, 0)), 50) << "traffic bars";
 
-    ASSERT_TRUE(command("menuCDMARFSpec_Click"));
+    ASSERT_TRUE(driver.command("menuCDMARFSpec_Click"));
     EXPECT_EQ(shown.CDMA_View, 4);
-    EXPECT_GT(pixelsIn(cdmaGraph, QColor(255, 255, 0)), 300) << "the yellow spectrum";
+    EXPECT_GT(driver.pixelsIn(cdmaGraph, QColor(255, 255, 0)), 300) << "the yellow spectrum";
     EXPECT_NE(findText(host.plot->core().boxes().CDMAHolder, QStringLiteral("Freq Error (ppm)")), nullptr);
     for (const Primitive& line : ofKind(cdmaGraph, Primitive::Kind::Line))
         EXPECT_NE(line.drawStyle, picturebox::DrawStyle::Dash) << "no marker lines";
-    EXPECT_EQ(pixelsIn(cdmaGraph, QColor(216, 216, 216)), 0) << "no noise bars";
+    EXPECT_EQ(driver.pixelsIn(cdmaGraph, QColor(216, 216, 216)), 0) << "no noise bars";
 
-    ASSERT_TRUE(command("menuCDMAHistogram_Click"));
+    ASSERT_TRUE(driver.command("menuCDMAHistogram_Click"));
     EXPECT_NE(shown.CDMA_View, 4);
     EXPECT_TRUE(shown.CDMA_Bit_Reverse);
     EXPECT_FLOAT_EQ(shown.Trace_Slots[0].Y[3], -10.9f) << "position 3 shows code 96";
-    EXPECT_GT(pixelsIn(cdmaGraph, QColor(216, 216, 216)), 50);
+    EXPECT_GT(driver.pixelsIn(cdmaGraph, QColor(216, 216, 216)), 50);
 
-    ASSERT_TRUE(command("menuCDMABitReverse_Click"));
+    ASSERT_TRUE(driver.command("menuCDMABitReverse_Click"));
     EXPECT_FALSE(shown.CDMA_Bit_Reverse);
     EXPECT_FLOAT_EQ(shown.Trace_Slots[0].Y[96], -10.9f);
     EXPECT_FLOAT_EQ(shown.Trace_Slots[0].Y[3], shown.CDMA_Record.CDPPower[3]);
@@ -100,16 +64,16 @@ TEST_F(CellularUse, AGsmFileOpensInItsSlotViewAndTurnsToTheFrequencyView)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
     const QString path = savedFile(cellularfixtures::gsmRecord().bytes(), "bts62.GSM");
-    ASSERT_TRUE(open(path, "LoadGSMText"));
+    ASSERT_TRUE(driver.open(path, "LoadGSMText"));
     PictureBoxModel& graph = host.plot->core().boxes().GSMBox;
     PictureBoxModel& holder = host.plot->core().boxes().GSMHolder;
     ASSERT_EQ(shown.GSM_View, 2);
-    EXPECT_GT(pixelsIn(graph, QColor(160, 200, 255)), 100) << "the mask";
+    EXPECT_GT(driver.pixelsIn(graph, QColor(160, 200, 255)), 100) << "the mask";
     EXPECT_EQ(findText(holder, QStringLiteral("Span 500 kHz")), nullptr);
     EXPECT_FALSE(host.plot->core().boxes().ParamBox.visible());
 
-    ASSERT_TRUE(command("menuGSMSpec_Click"));
-    EXPECT_EQ(pixelsIn(graph, QColor(160, 200, 255)), 0);
+    ASSERT_TRUE(driver.command("menuGSMSpec_Click"));
+    EXPECT_EQ(driver.pixelsIn(graph, QColor(160, 200, 255)), 0);
     EXPECT_NE(findText(holder, QStringLiteral("Center 947.400MHz")), nullptr);
     EXPECT_NE(findText(holder, QStringLiteral("Span 500 kHz")), nullptr);
 }

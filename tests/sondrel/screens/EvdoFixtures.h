@@ -98,7 +98,8 @@ inline RecordBytes evdoRecord(const char* version = "3.20", int codes = 128)
     }
     for (int i = 0; i < 384; ++i) {
         const double t = (i - 191.5) / 150.0;
-        const double spectrum = std::abs(t) < 0.8 ? -22 - 0.6 * std::cos(i * 0.9) : -68 - 2 * std::sin(i * 1.3);
+        const double spectrum
+            = std::abs(t) < 0.8 ? -22 - 0.6 * std::cos(i * 0.9) : -68 - 2 * std::sin(i * 1.3);
         const double burst = i >= 149 && i <= 234;
         r.u16(at.spectrum + 2 * i, levelCode(spectrum));
         r.u16(at.idle + 2 * i, levelCode(burst ? 0.9 * std::sin(i * 0.5) : -45 - 1.5 * std::cos(i * 0.7)));

@@ -24,7 +24,10 @@ protected:
     screenprimitives::PictureBoxModel& sub() { return boxes().EvDOSubBox; }
     screenprimitives::PictureBoxModel& panel() { return boxes().ParamBox; }
 
-    const screenprimitives::Primitive* holderText(const QString& text) { return screenprimitives::findText(holder(), text); }
+    const screenprimitives::Primitive* holderText(const QString& text)
+    {
+        return screenprimitives::findText(holder(), text);
+    }
     int count(const screenprimitives::PictureBoxModel& box, const QString& text)
     {
         return int(screenprimitives::texts(box).count(text));
@@ -33,7 +36,8 @@ protected:
     // The text drawn on the box whose top is at Y and that starts right of X.
     QString textAt(const screenprimitives::PictureBoxModel& box, double y, double rightOf = -1e9)
     {
-        for (const screenprimitives::Primitive& p : screenprimitives::ofKind(box, screenprimitives::Primitive::Kind::Text)) {
+        for (const screenprimitives::Primitive& p :
+            screenprimitives::ofKind(box, screenprimitives::Primitive::Kind::Text)) {
             if (std::abs(p.from.y() - y) < 0.5 && p.from.x() > rightOf)
                 return p.text;
         }
@@ -44,7 +48,8 @@ protected:
     std::vector<screenprimitives::Primitive> barsFrom(const screenprimitives::PictureBoxModel& box, double x)
     {
         std::vector<screenprimitives::Primitive> found;
-        for (const screenprimitives::Primitive& p : screenprimitives::ofKind(box, screenprimitives::Primitive::Kind::FilledBox)) {
+        for (const screenprimitives::Primitive& p :
+            screenprimitives::ofKind(box, screenprimitives::Primitive::Kind::FilledBox)) {
             if (std::abs(p.from.x() - x) < 1e-6)
                 found.push_back(p);
         }

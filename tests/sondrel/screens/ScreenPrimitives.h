@@ -71,6 +71,15 @@ protected:
         core_.Resize();
     }
 
+    // A trace file that this control's own save wrote from the record.
+    QString savedFile(const QByteArray& record, const char* name)
+    {
+        EXPECT_TRUE(core_.DisplayTraceB(record));
+        const QString path = dir_.filePath(QLatin1StringView(name));
+        EXPECT_FALSE(SaveShownTrace(core_, ui_, path).isEmpty());
+        return path;
+    }
+
     sondrel::PlotState& state() { return core_.state(); }
     sondrel::PlotBoxes& boxes() { return core_.boxes(); }
 };
