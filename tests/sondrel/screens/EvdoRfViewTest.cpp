@@ -112,6 +112,10 @@ TEST_F(EvdoRfView, AZoomKeepsItsWidthOverTheFixedLevels)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->color, ui::rgb(255, 255, 255));
     EXPECT_EQ(label->from.x(), 50);
+    const std::vector<Primitive> backgrounds = ofColour(top(), Primitive::Kind::FilledBox, Black);
+    ASSERT_EQ(backgrounds.size(), 2u);
+    for (const Primitive& p : backgrounds)
+        EXPECT_LT(p.to.y(), p.from.y()) << "a label's background runs down the box like its text";
 }
 
 TEST_F(EvdoRfView, ASinglePointStopsTheViewWithoutThePanel)
