@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include <EditorFrame.h>
+#include <MessageBox.h>
 
 namespace brevik {
 
@@ -54,6 +55,12 @@ editorframe::EditorProfile brevikProfile()
     profile.closeSaveName = QStringLiteral("untitled.lst");
     profile.aboutProduct = QStringLiteral("Korvane Cable Editor");
     profile.helpFileName = QStringLiteral("brevik.hlp");
+    profile.queryCaption = [](int number) { return QStringLiteral("Untitled(Query) %1").arg(number); };
+    profile.portStyle.openFailureStyle = ui::vbQuestion;
+    profile.beforeFileNew = [] {
+        Instrument_Family = 0;
+        Cable_Platform = 0;
+    };
     profile.makeDocument = [](editorframe::EditorFrame& frame) { return new frmDocument(frame); };
     profile.setQuietDocuments = [](bool quiet) { Skip_Platform_Prompt = quiet ? 1 : 0; };
     profile.addFileEntries = defaultlists::addEntries;

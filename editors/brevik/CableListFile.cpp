@@ -1,5 +1,6 @@
 #include "CableListFile.h"
 
+#include "CableCells.h"
 #include "CableGlobals.h"
 
 #include <QFile>
@@ -15,6 +16,10 @@
 namespace brevik {
 
 namespace cablelist {
+
+using cablecells::cellNumber;
+using cablecells::threeDecimals;
+using cablecells::wholeNumber;
 
 const QString Header = QStringLiteral("File Information");
 const QString Velocity = QStringLiteral("PropagationVelocity");
@@ -33,24 +38,6 @@ constexpr int MostCables = 1000;
 constexpr int LeastShownCables = 24;
 
 const QString LineBreak = QStringLiteral("\r\n");
-
-// A cell as a number: "." or the user's decimal separator, no grouping.
-std::optional<double> cellNumber(const QString& cell)
-{
-    if (const auto number = text::parseNumber(cell))
-        return number;
-    return text::parseLocaleNumber(cell);
-}
-
-QString threeDecimals(double value)
-{
-    return text::toLocaleSeparator(text::formatPicture(value, u"0.000"));
-}
-
-QString wholeNumber(double value)
-{
-    return text::formatPicture(value, u"0");
-}
 
 // The section name a cable's name becomes, compared as the profile rules compare it.
 QString sectionKey(const QString& name)

@@ -58,6 +58,15 @@ void CableSheet::applyCurrentLayout()
     writeRowNumbers();
 }
 
+void CableSheet::applyQueryCurrentLayout()
+{
+    numCables_ = CurrentCables;
+    setLabel(QStringLiteral("Total: ") + countText(numCables_) + QStringLiteral(" cables"));
+    cells_.setCols(CurrentColumns);
+    cells_.setRows(CurrentCables + 1);
+    applyCurrentLayout();
+}
+
 void CableSheet::applyOldLayout()
 {
     baseColWidth_ = grid::GridModel::DefaultColWidth;

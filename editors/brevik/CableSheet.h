@@ -45,6 +45,9 @@ public:
     // The list file's and the query's current layout: widths relative to column 0's present
     // width, alignments, headers and row numbers; the counts stay.
     void applyCurrentLayout();
+    // The query's current layout: 125 cable rows, "Total:  125 cables", then the list file's
+    // current layout; cells stay.
+    void applyQueryCurrentLayout();
     // The list file's old layout: 6 columns and 49 cable rows with their widths, alignments,
     // headers and row numbers.
     void applyOldLayout();

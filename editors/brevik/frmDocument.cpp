@@ -18,6 +18,7 @@ frmDocument::frmDocument(editorframe::EditorFrame& frame)
     , grid_(new grid::GridView(this))
     , label1_(new QLabel(this))
     , sheet_(grid_->cells())
+    , transfer_(frame, sheet_, this)
 {
     grid_->setObjectName(QStringLiteral("Grid"));
     label1_->setObjectName(QStringLiteral("Label1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CableSheet.h"
+#include "CableTransfer.h"
 
 #include <EditorDocument.h>
 #include <GridView.h>
@@ -28,6 +29,8 @@ public:
     bool load(const QString& path) override;
     void layOutNewDocument() override;
     grid::GridView& grid() override { return *grid_; }
+    void query() override { transfer_.Proc_Query(); }
+    void upload() override { transfer_.Proc_Upload(); }
     CableSheet& sheet() { return sheet_; }
 
 protected:
@@ -41,6 +44,7 @@ private:
     grid::GridView* grid_;
     QLabel* label1_;
     CableSheet sheet_;
+    CableTransfer transfer_;
 };
 
 } // namespace brevik

@@ -26,6 +26,10 @@ public:
     // The rows a new document gets after its window has loaded.
     virtual void layOutNewDocument() = 0;
     virtual grid::GridView& grid() = 0;
+    // The instrument's list into this document, and this document's list into the instrument;
+    // a document of an editor without a transfer has neither.
+    virtual void query() { }
+    virtual void upload() { }
 
     int slot() const { return slot_; }
     void setSlot(int slot) { slot_ = slot; }

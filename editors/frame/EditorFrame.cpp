@@ -30,6 +30,8 @@
 #include <ToolbarImageList.h>
 #include <Twips.h>
 #include <WaitCursor.h>
+#include <frmInProgress.h>
+#include <utility>
 
 namespace editorframe {
 
@@ -59,6 +61,7 @@ EditorFrame::EditorFrame(EditorProfile profile, QWidget* parent)
     : QMainWindow(parent)
     , profile_(std::move(profile))
     , area_(new QMdiArea(this))
+    , serial_(comm_, profile_.portStyle)
 {
     setWindowTitle(profile_.frameCaption);
     setCentralWidget(area_);
@@ -125,8 +128,17 @@ void EditorFrame::markModified(EditorDocument& document)
     slots_.state(document.slot()).Modified = true;
 }
 
+frmInProgress& EditorFrame::progress()
+{
+    if (!progress_)
+        progress_ = new frmInProgress(abortFlag_, this, AbortStyle::editor());
+    return *progress_;
+}
+
 void EditorFrame::fileNew()
 {
+    if (profile_.beforeFileNew)
+        profile_.beforeFileNew();
     ++untitledCount_;
     if (untitledCount_ == 1)
         untitledCount_ = 2;
@@ -226,8 +238,57 @@ void EditorFrame::fileSaveAs()
     Update_Recent_Files(path);
 }
 
+bool EditorFrame::refuseWhileTransferring()
+{
+    if (!transferRunning())
+        return false;
+    ui::MsgBox(QStringLiteral("A transfer with the instrument is running. Wait until it has ended."),
+        ui::vbOKOnly | ui::vbExclamation, settingsApp());
+    return true;
+}
+
+void EditorFrame::runTransfer(EditorDocument& document, void (EditorDocument::*transfer)())
+{
+    transferDocument_ = &document;
+    (document.*transfer)();
+    transferDocument_ = nullptr;
+    if (std::exchange(closeAfterTransfer_, false))
+        close();
+}
+
+void EditorFrame::toolsQuery()
+{
+    if (refuseWhileTransferring())
+        return;
+    if (profile_.setQuietDocuments)
+        profile_.setQuietDocuments(true);
+    ++queryCount_;
+    {
+        const WaitCursor busy;
+        const int slot = slots_.Free_Document_Slot(false);
+        EditorDocument* document = openSlot(slot, profile_.queryCaption(queryCount_));
+        slots_.state(slot).Modified = true;
+        runTransfer(*document, &EditorDocument::query);
+    }
+    if (profile_.setQuietDocuments)
+        profile_.setQuietDocuments(false);
+}
+
+void EditorFrame::toolsUpload()
+{
+    EditorDocument* document = activeDocument();
+    if (!document || !slots_.Any_Document_Open() || refuseWhileTransferring())
+        return;
+    runTransfer(*document, &EditorDocument::upload);
+}
+
 bool EditorFrame::allowClose(EditorDocument& document)
 {
+    // The transfer works on the document until it returns.
+    if (&document == transferDocument_) {
+        refuseWhileTransferring();
+        return false;
+    }
     if (!slots_.state(document.slot()).Modified)
         return true;
     const int answer = ui::MsgBox(QStringLiteral("The contents in [") + document.windowTitle()
@@ -283,6 +344,9 @@ void EditorFrame::editPaste()
 
 void EditorFrame::showOptions()
 {
+    // The port stays as it is while a transfer uses it.
+    if (refuseWhileTransferring())
+        return;
     frmOptions options(commPort_, settingsApp(), this);
     options.exec();
 }
@@ -303,6 +367,13 @@ void EditorFrame::showHelp()
 
 void EditorFrame::closeEvent(QCloseEvent* event)
 {
+    abortFlag_ = -1;
+    if (transferRunning()) {
+        // The transfer stops at its next look at the flag; the frame closes once it has returned.
+        closeAfterTransfer_ = true;
+        event->ignore();
+        return;
+    }
     for (QMdiSubWindow* window : area_->subWindowList()) {
         if (!window->close()) {
             event->ignore();
@@ -409,8 +480,14 @@ void EditorFrame::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    QAction* upload = add(tools, QStringLiteral("mnuToolsUpload"), QStringLiteral("&Upload Cable List"),
+        &EditorFrame::toolsUpload);
+    add(tools, QStringLiteral("mnuToolsQuery"), QStringLiteral("&Query Cable List"),
+        &EditorFrame::toolsQuery);
     if (profile_.addToolsEntries)
         profile_.addToolsEntries(*this, *tools);
+    connect(
+        tools, &QMenu::aboutToShow, this, [this, upload] { upload->setEnabled(slots_.Any_Document_Open()); });
 
     QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
     settingsMenu->setObjectName(QStringLiteral("mnuSettings"));
@@ -419,29 +496,7 @@ void EditorFrame::buildMenus()
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
-    connect(window->addAction(QStringLiteral("&Cascade")), &QAction::triggered, area_,
-        &QMdiArea::cascadeSubWindows);
-    connect(window->addAction(QStringLiteral("Tile &Horizontal")), &QAction::triggered, this,
-        [this] { childlayout::tileHorizontally(area_); });
-    connect(window->addAction(QStringLiteral("Tile &Vertical")), &QAction::triggered, this,
-        [this] { childlayout::tileVertically(area_); });
-    connect(window->addAction(QStringLiteral("&Arrange Icons")), &QAction::triggered, this,
-        [this] { childlayout::arrangeIcons(area_); });
-    QAction* windowList = window->addSeparator();
-    connect(window, &QMenu::aboutToShow, this, [this, window, windowList] {
-        const QList<QAction*> actions = window->actions();
-        for (qsizetype i = actions.indexOf(windowList) + 1; i < actions.size(); ++i)
-            window->removeAction(actions[i]);
-        const QList<QMdiSubWindow*> children = area_->subWindowList();
-        windowList->setVisible(!children.isEmpty());
-        for (int i = 0; i < children.size(); ++i) {
-            QMdiSubWindow* child = children[i];
-            QAction* entry = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
-            entry->setCheckable(true);
-            entry->setChecked(child == area_->activeSubWindow());
-            connect(entry, &QAction::triggered, area_, [this, child] { area_->setActiveSubWindow(child); });
-        }
-    });
+    childlayout::addWindowMenuEntries(*window, area_);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -470,6 +525,9 @@ void EditorFrame::buildToolbar()
     button(QStringLiteral("Cut"), QStringLiteral("Cut"), &EditorFrame::editCut);
     button(QStringLiteral("Copy"), QStringLiteral("Copy"), &EditorFrame::editCopy);
     button(QStringLiteral("Paste"), QStringLiteral("Paste"), &EditorFrame::editPaste);
+    toolbar_->addSeparator();
+    button(QStringLiteral("Upload"), QStringLiteral("Upload Cable List"), &EditorFrame::toolsUpload);
+    button(QStringLiteral("Query"), QStringLiteral("Query Cable List"), &EditorFrame::toolsQuery);
 }
 
 void EditorFrame::buildStatusBar()

@@ -2,9 +2,12 @@
 
 #include "DocumentSlots.h"
 #include "EditorProfile.h"
+#include "SerialComm.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <CommControl.h>
 #include <array>
 #include <functional>
 
@@ -16,6 +19,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class frmInProgress;
 
 namespace editorframe {
 
@@ -37,6 +41,13 @@ public:
     const EditorProfile& profile() const { return profile_; }
     DocumentSlots& documentSlots() { return slots_; }
     qint16 commPort() const { return commPort_; }
+    SerialComm& serial() { return serial_; }
+    // -1 once a running transfer is to stop: the progress window's Abort and closing the frame
+    // set it, the transfers look at it.
+    qint16& Abort_Flag() { return abortFlag_; }
+    // The transfers' progress window, on Abort_Flag.
+    frmInProgress& progress();
+    bool transferRunning() const { return !transferDocument_.isNull(); }
     QMdiArea& area() { return *area_; }
     EditorDocument* activeDocument() const;
 
@@ -52,6 +63,8 @@ public:
     void editCut();
     void editCopy();
     void editPaste();
+    void toolsQuery();
+    void toolsUpload();
     void showOptions();
     void showAbout();
     void showHelp();
@@ -82,6 +95,10 @@ private:
     // Runs a block command on the active document's cells, with its grid disabled meanwhile.
     void onActiveGrid(const std::function<void(EditorDocument&, grid::GridModel&)>& command);
     bool saveDocument(EditorDocument& document, const QString& path);
+    // False, with a message, while a transfer runs: one transfer at a time.
+    bool refuseWhileTransferring();
+    // Runs the document's transfer; a frame closed meanwhile closes once it has returned.
+    void runTransfer(EditorDocument& document, void (EditorDocument::*transfer)());
     QString settingsApp() const { return profile_.programTitle; }
 
     EditorProfile profile_;
@@ -92,6 +109,13 @@ private:
     frmAbout* about_ = nullptr;
     qint16 commPort_ = 1;
     qint16 untitledCount_ = 0;
+    qint16 queryCount_ = 0;
+    CommControl comm_;
+    SerialComm serial_;
+    qint16 abortFlag_ = 0;
+    frmInProgress* progress_ = nullptr;
+    QPointer<EditorDocument> transferDocument_;
+    bool closeAfterTransfer_ = false;
 };
 
 } // namespace editorframe

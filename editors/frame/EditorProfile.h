@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SerialComm.h"
+
 #include <QString>
 
 #include <RecentFileList.h>
@@ -31,6 +33,12 @@ struct EditorProfile
     QString aboutProduct;
     // The help file in the program folder.
     QString helpFileName;
+    // The caption of the document a query makes, by the query's number.
+    std::function<QString(int number)> queryCaption;
+    // How the editor's serial link writes and reports.
+    PortStyle portStyle;
+    // Runs before File New makes its document.
+    std::function<void()> beforeFileNew;
     // Makes a document window; its load step (a platform question, say) runs here.
     std::function<EditorDocument*(EditorFrame& frame)> makeDocument;
     // True while a command makes a document window that is to ask its user nothing (File Open).

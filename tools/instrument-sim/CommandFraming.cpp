@@ -4,6 +4,10 @@ namespace sim {
 
 namespace {
 
+constexpr qsizetype OldCableUploadBytes = 26;
+constexpr qsizetype CableListHeadBytes = 5;
+constexpr qsizetype CableRecordBytes = 51;
+
 Framing fixed(qsizetype have, qsizetype length)
 {
     return have >= length ? Framing::Complete : Framing::NeedMore;
@@ -16,8 +20,9 @@ Framing fixedOrGap(qsizetype have, qsizetype length)
 
 } // namespace
 
-Framing framingOf(QByteArrayView pending)
+Framing framingOf(QByteArrayView pending, CableListForm cableForm)
 {
+    const bool oldCables = cableForm == CableListForm::Old;
     const qsizetype have = pending.size();
     switch (quint8(pending.front())) {
     case 0x45:
@@ -52,6 +57,15 @@ Framing framingOf(QByteArrayView pending)
         return fixedOrGap(have, 15);
     case 0x57:
         return fixedOrGap(have, 19);
+    case 0x51:
+        return oldCables ? fixed(have, 3) : Framing::Complete;
+    case 0x50:
+        if (oldCables) {
+            return fixed(have, OldCableUploadBytes);
+        }
+        return have < CableListHeadBytes
+            ? Framing::NeedMore
+            : fixed(have, CableListHeadBytes + CableRecordBytes * quint8(pending[4]));
     case 0x59:
     case 0x24:
     case 0x1A:

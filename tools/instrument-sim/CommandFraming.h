@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimConfig.h"
+
 #include <QByteArrayView>
 
 namespace sim {
@@ -13,8 +15,9 @@ enum class Framing
 };
 
 // Where the bytes received since the last command stand. Commands whose length cannot be told
-// from their bytes (the standard-name query, uploads, short setup puts) end at a quiet gap.
-Framing framingOf(QByteArrayView pending);
+// from their bytes (the standard-name query, uploads, short setup puts) end at a quiet gap. The
+// cable list's commands are framed by the instrument's form of the list.
+Framing framingOf(QByteArrayView pending, CableListForm cableForm);
 
 // The gap of silence after which a command ends or is dropped.
 constexpr qint64 QuietGapMs = 200;

@@ -59,6 +59,8 @@ QByteArray applyFault(const FaultRule& rule, const QByteArray& reply)
         return reply + seededBytes(rule.seed, rule.bytes);
     case FaultKind::Cut:
         return reply.left(rule.bytes);
+    case FaultKind::Late:
+        return reply;
     }
     return reply;
 }

@@ -23,7 +23,8 @@ private:
     std::vector<int> seen_;
 };
 
-// The reply as the fault leaves it (for every kind but Cut, whose silence the engine keeps).
+// The reply as the fault leaves it (for every kind but Cut, whose silence the engine keeps, and
+// Late, whose timing the engine gives).
 QByteArray applyFault(const FaultRule& rule, const QByteArray& reply);
 
 } // namespace sim

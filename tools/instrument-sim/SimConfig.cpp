@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace sim {
 
 namespace {
@@ -186,6 +188,7 @@ private:
             {QStringLiteral("garbage"), FaultKind::Garbage},
             {QStringLiteral("extra"), FaultKind::Extra},
             {QStringLiteral("cut"), FaultKind::Cut},
+            {QStringLiteral("late"), FaultKind::Late},
         };
         const QJsonObject object = value.toObject();
         const std::optional<QByteArray> command
@@ -194,7 +197,7 @@ private:
         if (!command || command->size() != 1 || kind == kinds.end()) {
             failKey(QStringLiteral("faults"),
                 QStringLiteral("every fault needs a \"command\" hex byte and a \"kind\" (silence, notrace, "
-                               "short, garbage, extra, cut)"));
+                               "short, garbage, extra, cut, late)"));
         }
         FaultRule rule;
         rule.command = quint8(command->at(0));
@@ -206,7 +209,71 @@ private:
         rule.count = int(integer(object, QStringLiteral("count"), -1, -1, 1000000));
         rule.bytes = int(integer(object, QStringLiteral("bytes"), 0, 0, 100000));
         rule.seed = quint32(integer(object, QStringLiteral("seed"), 1, 0, 0xFFFFFFFFLL));
+        rule.delayMs = int(integer(object, QStringLiteral("delayMs"), 0, 0, 600000));
         return rule;
+    }
+
+    // A value × scale as a field of 32 bits.
+    quint32 wireValue(const QJsonValue& value, double scale, const QString& what) const
+    {
+        const double wire = std::round(value.toDouble(0.0) * scale);
+        if ((!value.isUndefined() && !value.isDouble()) || wire < 0 || wire > 4294967295.0) {
+            failKey(
+                QStringLiteral("cableList"), what + QStringLiteral(" must be a number that fits 32 bits"));
+        }
+        return quint32(wire);
+    }
+
+    SimCable cable(const QJsonValue& value, double frequencyScale) const
+    {
+        const QJsonObject object = value.toObject();
+        SimCable cable;
+        cable.name = object.value(QStringLiteral("name")).toString().toLatin1();
+        if (!value.isObject() || cable.name.size() > 21) {
+            failKey(QStringLiteral("cableList"),
+                QStringLiteral("every cable needs a \"name\" of at most 21 characters"));
+        }
+        cable.velocity
+            = wireValue(object.value(QStringLiteral("velocity")), 100000.0, QStringLiteral("a velocity"));
+        cable.losses[0] = wireValue(object.value(QStringLiteral("loss")), 100000.0, QStringLiteral("a loss"));
+        const QJsonArray points = object.value(QStringLiteral("points")).toArray();
+        if (points.size() > 3) {
+            failKey(QStringLiteral("cableList"), QStringLiteral("at most 3 points per cable"));
+        }
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QJsonArray point = points[i].toArray();
+            cable.frequencies[size_t(i)]
+                = wireValue(point.at(0), frequencyScale, QStringLiteral("a frequency"));
+            cable.losses[size_t(i)] = wireValue(point.at(1), 100000.0, QStringLiteral("a loss"));
+        }
+        return cable;
+    }
+
+    void readCableList(const QJsonObject& root, SimConfig& config) const
+    {
+        const QJsonObject list = root.value(QStringLiteral("cableList")).toObject();
+        const QString form = list.value(QStringLiteral("form")).toString();
+        if (form == QLatin1String("old")) {
+            config.cableList.form = CableListForm::Old;
+        } else if (form == QLatin1String("current")) {
+            config.cableList.form = CableListForm::Current;
+        } else if (!form.isEmpty()) {
+            failKey(QStringLiteral("cableList"), QStringLiteral("\"form\" is \"old\" or \"current\""));
+        }
+        if (list.contains(QStringLiteral("headerWord"))) {
+            config.cableList.headerWord
+                = hexValue(list.value(QStringLiteral("headerWord")).toString(), QStringLiteral("headerWord"));
+            if (config.cableList.headerWord.size() != 2) {
+                failKey(QStringLiteral("headerWord"), QStringLiteral("two hex bytes are expected"));
+            }
+        }
+        const double scale = cableFrequencyScale(config.model);
+        for (const QJsonValue& entry : list.value(QStringLiteral("cables")).toArray()) {
+            config.cableList.cables.push_back(cable(entry, scale));
+        }
+        if (config.cableList.cables.size() > 125) {
+            failKey(QStringLiteral("cableList"), QStringLiteral("at most 125 cables"));
+        }
     }
 
     SimConfig readConfig(const QJsonObject& root) const
@@ -234,6 +301,8 @@ private:
         config.exitRemoteAck = acknowledgement(acks, QStringLiteral("exitRemote"));
         config.uploadAck = acknowledgement(acks, QStringLiteral("upload"));
         config.setupPutAck = acknowledgement(acks, QStringLiteral("setupPut"));
+        config.cableListAck = acknowledgement(acks, QStringLiteral("cableList"));
+        readCableList(root, config);
         for (const QJsonValue& trace : root.value(QStringLiteral("traces")).toArray()) {
             config.traces.push_back(storedTrace(trace));
         }
@@ -269,6 +338,27 @@ private:
 };
 
 } // namespace
+
+CableListForm cableListForm(const SimConfig& config)
+{
+    if (config.cableList.form) {
+        return *config.cableList.form;
+    }
+    const QByteArray model = config.model.left(5);
+    if (model == "R460H" || model == "R470H") {
+        return CableListForm::Current;
+    }
+    bool number = false;
+    const double firmware = config.firmware.trimmed().toDouble(&number);
+    const bool currentModel
+        = model == "R917H" || model == "R862H" || model == "R984H" || config.model == "VQ3645F";
+    return number && firmware >= 2.0 && currentModel ? CableListForm::Current : CableListForm::Old;
+}
+
+double cableFrequencyScale(const QByteArray& model)
+{
+    return model.startsWith("R460H") || model.startsWith("R470H") ? 100000.0 : 1000000.0;
+}
 
 ConfigLoad loadSimConfig(const QString& path)
 {

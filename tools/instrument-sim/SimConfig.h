@@ -35,7 +35,8 @@ enum class FaultKind
     Short,
     Garbage,
     Extra,
-    Cut
+    Cut,
+    Late
 };
 
 // A reply fault: applies to the matching occurrences of a command (optionally for one trace
@@ -50,6 +51,32 @@ struct FaultRule
     FaultKind kind = FaultKind::Silence;
     int bytes = 0;
     quint32 seed = 1;
+    int delayMs = 0; // late: the reply's last byte arrives this long after the command
+};
+
+// The instrument's cable list as it goes over the wire: names blank-padded, velocities and
+// losses × 100000, frequencies in Hz (10 Hz on the R460H and R470H).
+struct SimCable
+{
+    QByteArray name;
+    quint32 velocity = 0;
+    std::array<quint32, 3> frequencies {};
+    std::array<quint32, 3> losses {}; // the old form keeps only the first
+};
+
+// Old: 49 cables asked one at a time (51 01 n, 50 01 n ...); current: one list of up to 125
+// with its header word (51, 50 hh hh 00 T ...).
+enum class CableListForm
+{
+    Old,
+    Current
+};
+
+struct CableList
+{
+    std::optional<CableListForm> form; // none: by the identification
+    QByteArray headerWord = QByteArray("\x00\x64", 2);
+    std::vector<SimCable> cables;
 };
 
 // An acknowledgement byte, or nullopt for silence.
@@ -75,6 +102,8 @@ struct SimConfig
     Acknowledgement exitRemoteAck = 0xFF;
     Acknowledgement uploadAck = 0xFF;
     Acknowledgement setupPutAck = 0xFF;
+    Acknowledgement cableListAck = 0xFF;
+    CableList cableList;
     std::vector<StoredTrace> traces; // trace n is traces[n - 1]
     int currentTrace = 0; // the stored trace that n = 0 asks for; 0: none
     std::array<std::optional<AutosaveSlot>, 5> autosaveSlots;
@@ -89,6 +118,12 @@ struct ConfigLoad
     std::optional<SimConfig> config;
     QString error; // names the file and what is wrong with it
 };
+
+// The form the configuration gives, else the identification's: the R917H, R862H, R984H and
+// VQ3645F from firmware 2.0 and the R460H and R470H have the current one.
+CableListForm cableListForm(const SimConfig& config);
+// Frequencies on the wire per MHz: 100000 on the R460H and R470H, else 1000000.
+double cableFrequencyScale(const QByteArray& model);
 
 // Reads a JSON configuration; record and hex files are found relative to its folder.
 ConfigLoad loadSimConfig(const QString& path);

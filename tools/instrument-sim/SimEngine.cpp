@@ -1,5 +1,6 @@
 #include "SimEngine.h"
 
+#include "CableReplies.h"
 #include "CommandFraming.h"
 #include "HexBytes.h"
 #include "Replies.h"
@@ -123,7 +124,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 {
     pending_.append(byte);
     lastByteMs_ = nowMs;
-    switch (framingOf(pending_)) {
+    switch (framingOf(pending_, cableListForm(config_))) {
     case Framing::Complete:
         dispatch(std::exchange(pending_, {}), nowMs);
         break;
@@ -140,7 +141,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 void SimEngine::endAtGap(qint64 gapMs)
 {
     const QByteArray command = std::exchange(pending_, {});
-    if (framingOf(command) == Framing::EndsAtGap) {
+    if (framingOf(command, cableListForm(config_)) == Framing::EndsAtGap) {
         dispatch(command, gapMs);
         return;
     }
@@ -168,7 +169,8 @@ void SimEngine::dispatch(const QByteArray& command, qint64 atMs)
         cutUntilIdentify_ = true;
     }
     if (reply && !reply->isEmpty()) {
-        queueReply(*reply, atMs, name);
+        const bool late = fault && fault->kind == FaultKind::Late;
+        queueReply(*reply, atMs, name, late ? std::optional<qint64>(atMs + fault->delayMs) : std::nullopt);
     }
 }
 
@@ -229,6 +231,18 @@ std::optional<QByteArray> SimEngine::replyTo(const QByteArray& command, qint64 a
         return standardNameReply(config_, *traceNumberOf(command));
     case 0xA5:
         return extendedStandardNameReply(config_, *traceNumberOf(command));
+    case 0x51:
+        if (cableListForm(config_) == CableListForm::Old) {
+            return oldCableReply(config_.cableList, u8At(command, 2));
+        }
+        return cableListReply(config_.cableList);
+    case 0x50:
+        storeUpload(0x50, command.mid(1));
+        if (!(cableListForm(config_) == CableListForm::Old ? storeOldCable : storeCableList)(
+                config_.cableList, command.mid(1))) {
+            log(Transcript::Direction::FromPc, command, atMs, QStringLiteral("cable list not stored"));
+        }
+        return acknowledgementBytes(config_.cableListAck);
     default:
         return uploadReply(command);
     }
@@ -279,13 +293,17 @@ void SimEngine::storeUpload(quint8 command, QByteArray bytes)
     uploads_.push_back({command, std::move(bytes)});
 }
 
-void SimEngine::queueReply(const QByteArray& reply, qint64 atMs, const QString& note)
+void SimEngine::queueReply(
+    const QByteArray& reply, qint64 atMs, const QString& note, std::optional<qint64> lastByteAtMs)
 {
     if (reply.isEmpty()) {
         return;
     }
     const double byteMs = config_.pacing ? 10000.0 / speed_ : 0.0;
     double due = qMax(double(atMs), lineFreeAtMs_);
+    if (lastByteAtMs) {
+        due = qMax(due, double(*lastByteAtMs) - byteMs * double(reply.size()));
+    }
     log(Transcript::Direction::ToPc, reply, qint64(due), note);
     for (const char byte : reply) {
         due += byteMs;

@@ -40,6 +40,8 @@ public:
 
     qint32 speed() const { return speed_; }
     const SimConfig& config() const { return config_; }
+    // The cable list as the last upload left it.
+    const CableList& cableList() const { return config_.cableList; }
     Transcript& transcript() { return transcript_; }
     const std::vector<ReceivedUpload>& uploads() const { return uploads_; }
 
@@ -51,7 +53,9 @@ private:
     std::optional<QByteArray> uploadReply(const QByteArray& command);
     void switchSpeed(quint8 code, const QByteArray& command, qint64 atMs);
     void storeUpload(quint8 command, QByteArray bytes);
-    void queueReply(const QByteArray& reply, qint64 atMs, const QString& note);
+    // A late reply has its last byte arrive at lastByteAtMs.
+    void queueReply(const QByteArray& reply, qint64 atMs, const QString& note,
+        std::optional<qint64> lastByteAtMs = std::nullopt);
     void log(Transcript::Direction direction, const QByteArray& bytes, qint64 atMs, const QString& note);
 
     SimConfig config_;

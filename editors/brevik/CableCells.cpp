@@ -1,0 +1,24 @@
+#include "CableCells.h"
+
+#include <Numbers.h>
+
+namespace brevik::cablecells {
+
+std::optional<double> cellNumber(const QString& cell)
+{
+    if (const auto number = text::parseNumber(cell))
+        return number;
+    return text::parseLocaleNumber(cell);
+}
+
+QString threeDecimals(double value)
+{
+    return text::toLocaleSeparator(text::formatPicture(value, u"0.000"));
+}
+
+QString wholeNumber(double value)
+{
+    return text::formatPicture(value, u"0");
+}
+
+} // namespace brevik::cablecells

@@ -1,0 +1,193 @@
+#include "CableRecords.h"
+
+#include "CableCells.h"
+
+#include <Blanks.h>
+#include <Codepage.h>
+#include <Numbers.h>
+#include <SerialComm.h>
+#include <array>
+#include <cmath>
+
+namespace brevik::cablerecords {
+
+namespace {
+
+using editorframe::SerialComm;
+
+constexpr int CurrentNameLength = 21;
+constexpr int OldNameLength = 15;
+constexpr int ShownNameLength = 18;
+constexpr double ValueScale = 100000.0;
+constexpr double MostLong = 2147483647.0;
+constexpr double TwoTo32 = 4294967296.0;
+constexpr int NameColumn = 1;
+constexpr int VelocityColumn = 2;
+constexpr int OldLossColumn = 3;
+// The current layout's frequency columns; each loss stands right of its frequency.
+constexpr std::array<int, 3> FrequencyColumns {3, 5, 7};
+
+double fieldAt(QByteArrayView bytes, qsizetype offset)
+{
+    return offset < bytes.size() ? SerialComm::Bytes4_To_Unsigned(bytes.sliced(offset)) : 0.0;
+}
+
+QString textAt(QByteArrayView bytes, qsizetype offset, qsizetype length)
+{
+    if (offset >= bytes.size())
+        return {};
+    return text::fromCp1252(bytes.sliced(offset, std::min(length, bytes.size() - offset)));
+}
+
+QString trimmedName(const QString& name)
+{
+    return text::trimBlanks(name).toString();
+}
+
+// A cell's value: empty reads as 0; nullopt for no number.
+std::optional<double> cellValue(const grid::GridModel& cells, int row, int col)
+{
+    const QString cell = text::trimBlanks(cells.textMatrix(row, col)).toString();
+    return cell.isEmpty() ? std::optional<double>(0.0) : cablecells::cellNumber(cell);
+}
+
+bool isEmptyCell(const grid::GridModel& cells, int row, int col)
+{
+    return text::trimBlanks(cells.textMatrix(row, col)).isEmpty();
+}
+
+qint32 scaledLong(const grid::GridModel& cells, int row, int col)
+{
+    return qint32(text::roundHalfEven(cellValue(cells, row, col).value_or(0) * ValueScale));
+}
+
+QByteArray fixedName(const grid::GridModel& cells, int row, int length)
+{
+    return text::toCp1252(cells.textMatrix(row, NameColumn)).left(length).leftJustified(length, ' ');
+}
+
+} // namespace
+
+std::optional<double> familyOf(const QByteArray& identification)
+{
+    const std::optional<double> firmware
+        = text::parseNumber(text::trimBlanks(text::fromCp1252(identification.mid(9))));
+    if (!firmware)
+        return std::nullopt;
+    const QString model = modelOf(identification);
+    const bool currentModel = model == QLatin1String("R917H") || model == QLatin1String("R862H")
+        || model == QLatin1String("R984H") || identification.mid(2, 7) == "VQ3645F";
+    if (*firmware >= 2.0 && currentModel)
+        return 23;
+    if (model == QLatin1String("R470H") || model == QLatin1String("R460H"))
+        return 30;
+    return 0;
+}
+
+QString modelOf(const QByteArray& identification)
+{
+    return text::fromCp1252(identification.mid(2, 5));
+}
+
+bool isCurrentFamily(double family)
+{
+    return family == 23 || family == 30;
+}
+
+double frequencyScale(double family)
+{
+    return family == 30 ? 100000.0 : 1000000.0;
+}
+
+void writeCurrentRecord(
+    grid::GridModel& cells, int row, QByteArrayView reply, qsizetype offset, double family)
+{
+    cells.setTextMatrix(
+        row, NameColumn, trimmedName(textAt(reply, offset + 2, CurrentNameLength).left(ShownNameLength)));
+    cells.setTextMatrix(
+        row, VelocityColumn, cablecells::threeDecimals(fieldAt(reply, offset + 23) / ValueScale));
+    const double divisor = frequencyScale(family);
+    for (int pair = 0; pair < 3; ++pair) {
+        const qsizetype at = offset + 27 + 8 * pair;
+        cells.setTextMatrix(
+            row, FrequencyColumns[pair], cablecells::wholeNumber(fieldAt(reply, at) / divisor));
+        cells.setTextMatrix(
+            row, FrequencyColumns[pair] + 1, cablecells::threeDecimals(fieldAt(reply, at + 4) / ValueScale));
+    }
+}
+
+void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply)
+{
+    cells.setTextMatrix(row, NameColumn, trimmedName(textAt(reply, 1, OldNameLength)));
+    cells.setTextMatrix(row, VelocityColumn, cablecells::threeDecimals(fieldAt(reply, 16) / ValueScale));
+    cells.setTextMatrix(row, OldLossColumn, cablecells::threeDecimals(fieldAt(reply, 20) / ValueScale));
+}
+
+std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family)
+{
+    const grid::GridModel& cells = sheet.cells();
+    const bool current = isCurrentFamily(family);
+    QList<int> longColumns {VelocityColumn};
+    QList<int> frequencyColumns;
+    if (current) {
+        for (const int col : FrequencyColumns) {
+            frequencyColumns.append(col);
+            longColumns.append(col + 1);
+        }
+    } else {
+        longColumns.append(OldLossColumn);
+    }
+    const auto bad = [&cells](int row, int col, const char* what) {
+        return QStringLiteral("Row %1, %2: %3").arg(row).arg(cells.textMatrix(0, col), QLatin1String(what));
+    };
+    for (int row = 1; row <= lastRow; ++row) {
+        for (int col = 1; col < cells.cols(); ++col) {
+            const bool isLong = longColumns.contains(col);
+            if (!isLong && !frequencyColumns.contains(col))
+                continue;
+            const std::optional<double> value = cellValue(cells, row, col);
+            if (!value)
+                return bad(row, col, "not a number.");
+            const double wire = isLong ? std::round(*value * ValueScale) : *value * frequencyScale(family);
+            const bool fits = wire >= 0 && (isLong ? wire <= MostLong : wire < TwoTo32);
+            if (!fits)
+                return bad(row, col, "out of range for the instrument.");
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray currentRecord(const grid::GridModel& cells, int row, double family)
+{
+    QByteArray record(2, '\0');
+    record += fixedName(cells, row, CurrentNameLength);
+    record += SerialComm::Long_To_4Bytes(scaledLong(cells, row, VelocityColumn));
+    const double scale = frequencyScale(family);
+    const int first = FrequencyColumns[0];
+    for (const int col : FrequencyColumns) {
+        // An empty second or third pair repeats the first.
+        const int frequencyCol = isEmptyCell(cells, row, col) ? first : col;
+        const int lossCol = isEmptyCell(cells, row, col + 1) ? first + 1 : col + 1;
+        record += SerialComm::Unsigned_To_4Bytes(cellValue(cells, row, frequencyCol).value_or(0) * scale);
+        record += SerialComm::Long_To_4Bytes(scaledLong(cells, row, lossCol));
+    }
+    return record;
+}
+
+QList<QByteArray> oldUploadPieces(const grid::GridModel& cells, int row)
+{
+    return {QByteArray("\x50\x01") + char(row), fixedName(cells, row, OldNameLength),
+        SerialComm::Long_To_4Bytes(scaledLong(cells, row, VelocityColumn)),
+        SerialComm::Long_To_4Bytes(scaledLong(cells, row, OldLossColumn))};
+}
+
+int filledRows(const grid::GridModel& cells)
+{
+    int count = 0;
+    while (count + 1 < cells.rows() && count < CurrentCables
+        && !cells.textMatrix(count + 1, NameColumn).isEmpty())
+        ++count;
+    return count;
+}
+
+} // namespace brevik::cablerecords

@@ -1,0 +1,181 @@
+#include "CableGlobals.h"
+#include "CableRecords.h"
+#include "CableTransfer.h"
+#include "frmUploadDialog.h"
+
+#include <QCoreApplication>
+
+#include <APIDeclares.h>
+#include <EditorFrame.h>
+#include <MessageBox.h>
+#include <ReplyWait.h>
+#include <SerialComm.h>
+#include <frmInProgress.h>
+
+namespace brevik {
+
+namespace {
+
+constexpr qint64 AcknowledgementLimitMs = 5000;
+constexpr int RecordPauseMs = 30;
+constexpr int ListPauseMs = 100;
+constexpr char CMD_PUT_CABLE_LIST = char(0x50);
+constexpr char Accepted = char(0xFF);
+const QByteArray DefaultHeaderWord("\x00\x64", 2);
+
+void programMessage(const QString& text)
+{
+    ui::MsgBox(text, ui::vbOKOnly, QCoreApplication::applicationName());
+}
+
+bool acceptedWithin(editorframe::SerialComm& serial, qint64 limitMs)
+{
+    const qint64 start = APIDeclares::GetTickCount();
+    if (waitForReply(serial.comm(), {ReplyCount::AtLeast, 1, limitMs}, start) != WaitEnd::CountReached)
+        return false;
+    return serial.comm().input().startsWith(Accepted);
+}
+
+} // namespace
+
+void CableTransfer::uploadMessage(const QString& text)
+{
+    ui::MsgBox(
+        text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground, QStringLiteral("Cable Upload"));
+}
+
+void CableTransfer::Proc_Upload()
+{
+    beginProgress(QStringLiteral("Uploading Cables"));
+    const auto cancelled = [this] {
+        closeIfOpen();
+        APIDeclares::Wait_ms(CancelPauseMs);
+        hideProgress();
+        uploadMessage(QStringLiteral("Cable upload cancelled!"));
+    };
+    const auto failed = [this] {
+        leaveRemote();
+        hideProgress();
+        uploadMessage(QStringLiteral("An Error occurred during cable upload!\r\n"
+                                     "Please check your cable connection and try again."));
+    };
+    const bool opened = serial_.Open_Port(frame_.commPort(), true);
+    if (frame_.Abort_Flag() == -1)
+        return cancelled();
+    if (!opened)
+        return failed();
+    QByteArray reply;
+    const editorframe::IdentifyStatus status = serial_.Wait_Identify_Reply(IdentifyLimitMs, reply);
+    const QString model = cablerecords::modelOf(reply);
+    if (model == QLatin1String("R470E") || model == QLatin1String("R460E")
+        || model == QLatin1String("R468E")) {
+        hideProgress();
+        programMessage(QStringLiteral("This Model will not support Cable Upload!"));
+        serial_.Close_Port();
+        return;
+    }
+    if (frame_.Abort_Flag() == -1)
+        return cancelled();
+    if (status != editorframe::IdentifyStatus::Received) {
+        progress_.Set_on_top(0);
+        hideProgress();
+        uploadMessage(QStringLiteral("Error establishing communication with Handheld Product!"));
+        closeIfOpen();
+        return;
+    }
+    const std::optional<double> family = cablerecords::familyOf(reply);
+    if (!family)
+        return failed();
+    Instrument_Family = *family;
+    progress_.set_Label(QStringLiteral("Uploading Cables..."));
+    const qint16 result = Upload_all_cables();
+    if (frame_.Abort_Flag() == -1)
+        return cancelled();
+    if (result != -1)
+        return failed();
+    hideProgress();
+    leaveRemote();
+    uploadMessage(QStringLiteral("Cable upload completed!"));
+}
+
+qint16 CableTransfer::Upload_all_cables()
+{
+    progress_.set_prog_bar_range(0, sheet_.NumCables());
+    progress_.set_prog_bar_value(0);
+    const bool current = cablerecords::isCurrentFamily(Instrument_Family);
+    if (current != (sheet_.layout() == ListLayout::Current)) {
+        programMessage(QStringLiteral("Choose the right cable list"));
+        return 0;
+    }
+    return current ? uploadCurrentList() : uploadOldList();
+}
+
+qint16 CableTransfer::uploadCurrentList()
+{
+    grid::GridModel& cells = sheet_.cells();
+    const auto refused = [this](int lastRow) {
+        const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, lastRow, Instrument_Family);
+        if (bad)
+            programMessage(*bad);
+        return bad.has_value();
+    };
+    int filled = cablerecords::filledRows(cells);
+    if (refused(filled))
+        return 0;
+    cells.setRow(std::min(filled + 1, cells.rows() - 1));
+    hideProgress();
+    Upload_Mode = 0;
+    frmUploadDialog::ask(document_);
+    if (Upload_Mode == 1) {
+        if (filled >= CurrentCables || filled + 1 > cells.rows() - 1)
+            return 0;
+        if (Query_all_cables() != -1)
+            return 0;
+    }
+    progress_.Set_on_top(-1);
+    const int total = cablerecords::filledRows(cells);
+    if (refused(total))
+        return 0;
+    progress_.set_prog_bar_range(0, total);
+    if (frame_.Abort_Flag() == -1)
+        return 0;
+    serial_.comm().input();
+    const QByteArray header = List_Header_Word.isEmpty() ? DefaultHeaderWord : List_Header_Word;
+    serial_.Send_Bytes(QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total));
+    // Once the header is out the instrument expects every record it announced.
+    for (int i = 1; i <= total; ++i) {
+        progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(i)
+            + QStringLiteral(" of ") + QString::number(total));
+        QCoreApplication::processEvents();
+        serial_.Send_Bytes(cablerecords::currentRecord(cells, i, Instrument_Family));
+        progress_.set_prog_bar_value(i);
+        APIDeclares::Wait_ms(RecordPauseMs);
+    }
+    APIDeclares::Wait_ms(ListPauseMs);
+    return acceptedWithin(serial_, AcknowledgementLimitMs) ? -1 : 0;
+}
+
+qint16 CableTransfer::uploadOldList()
+{
+    grid::GridModel& cells = sheet_.cells();
+    if (const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, OldCables, Instrument_Family)) {
+        programMessage(*bad);
+        return 0;
+    }
+    for (int n = 1; n <= OldCables; ++n) {
+        progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(n)
+            + QStringLiteral(" of ") + CableSheet::countText(OldCables));
+        QCoreApplication::processEvents();
+        serial_.comm().input();
+        for (const QByteArray& piece : cablerecords::oldUploadPieces(cells, n))
+            serial_.Send_Bytes(piece);
+        if (!acceptedWithin(serial_, AcknowledgementLimitMs))
+            return 0;
+        progress_.set_prog_bar_value(n);
+        if (frame_.Abort_Flag() == -1)
+            return 0;
+    }
+    return -1;
+}
+
+} // namespace brevik

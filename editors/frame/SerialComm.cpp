@@ -1,0 +1,127 @@
+#include "SerialComm.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <APIDeclares.h>
+#include <ComDevice.h>
+#include <MessageBox.h>
+#include <ReplyWait.h>
+
+namespace editorframe {
+
+namespace {
+
+constexpr int IdentifyLength = 13;
+constexpr qint32 CloseExitLimitMs = 500;
+
+void pumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+SerialComm::SerialComm(CommControl& comm, PortStyle style)
+    : comm_(comm)
+    , style_(style)
+{
+}
+
+bool SerialComm::Open_Port(qint16 port_no, bool report_failure)
+{
+    if (port_no == 0)
+        return false;
+    comm_.setCommPort(port_no);
+    pumpEvents();
+    bool opened = comm_.setSettings(QStringLiteral("9600,N,8,1"));
+    pumpEvents();
+    if (opened) {
+        opened = comm_.open();
+        pumpEvents();
+    }
+    if (!opened) {
+        if (report_failure)
+            ui::MsgBox(QStringLiteral("Could not open COM%1.").arg(port_no),
+                ui::vbOKOnly | style_.openFailureStyle, QStringLiteral("Communications Error"));
+        return false;
+    }
+    comm_.input();
+    return true;
+}
+
+IdentifyStatus SerialComm::Wait_Identify_Reply(qint32 timeout_ms, QByteArray& reply)
+{
+    reply.clear();
+    if (!comm_.isOpen())
+        return IdentifyStatus::PortError;
+    comm_.input();
+    if (!Send_Bytes(QByteArrayView(&CMD_IDENTIFY, 1)))
+        return IdentifyStatus::PortError;
+    const qint64 start = APIDeclares::GetTickCount();
+    if (waitForReply(comm_, {ReplyCount::AtLeast, IdentifyLength, timeout_ms}, start)
+        != WaitEnd::CountReached)
+        return IdentifyStatus::TimedOut;
+    reply = comm_.input();
+    if (reply.size() < IdentifyLength) {
+        const int missing = IdentifyLength - int(reply.size());
+        if (waitForReply(comm_, {ReplyCount::AtLeast, missing, timeout_ms}, start) != WaitEnd::CountReached)
+            return IdentifyStatus::TimedOut;
+        reply += comm_.input();
+    }
+    return IdentifyStatus::Received;
+}
+
+ExitAnswer SerialComm::Send_Exit_Remote(qint32 timeout_ms)
+{
+    if (!Clear_Buffers() || !Send_Bytes(QByteArrayView(&CMD_EXIT_REMOTE, 1)))
+        return ExitAnswer::PortError;
+    const qint64 start = APIDeclares::GetTickCount();
+    if (waitForReply(comm_, {ReplyCount::AtLeast, 1, timeout_ms}, start) != WaitEnd::CountReached)
+        return ExitAnswer::TimedOut;
+    const QByteArray answer = comm_.input();
+    return answer.endsWith(CMD_EXIT_REMOTE) ? ExitAnswer::EchoedExit : ExitAnswer::OtherByte;
+}
+
+void SerialComm::Close_Port()
+{
+    Send_Exit_Remote(CloseExitLimitMs);
+    comm_.close();
+}
+
+bool SerialComm::Clear_Buffers()
+{
+    const bool input = comm_.clearInBuffer();
+    const bool output = comm_.clearOutBuffer();
+    return input && output;
+}
+
+bool SerialComm::Send_Bytes(QByteArrayView data)
+{
+    serial::SerialPort* port = comm_.handle();
+    if (!port)
+        return false;
+    if (!style_.bytePauseMs)
+        return port->write(data);
+    pumpEvents();
+    for (const char byte : data) {
+        port->writeByte(byte);
+        APIDeclares::Wait_ms(*style_.bytePauseMs);
+        pumpEvents();
+    }
+    return true;
+}
+
+bool SerialComm::Port_Exists(qint16 port)
+{
+    CommControl probe;
+    probe.setCommPort(port);
+    if (probe.open()) {
+        probe.close();
+        return true;
+    }
+    // A port held by another program or refusing its settings still exists.
+    return QFileInfo::exists(serial::comDevicePath(port));
+}
+
+} // namespace editorframe

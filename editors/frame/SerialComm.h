@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <BigEndianFields.h>
+#include <CommControl.h>
+#include <optional>
+
+namespace editorframe {
+
+// The commands every list editor's conversation opens and ends with.
+inline constexpr char CMD_IDENTIFY = char(0x45);
+inline constexpr char CMD_EXIT_REMOTE = char(0xFF);
+
+// Where the list editors' port layers differ: how a command goes out and how a port that does
+// not open is reported.
+struct PortStyle
+{
+    // A paced writer's pause after each byte; none: every command goes out in one write.
+    std::optional<int> bytePauseMs;
+    // Icon and flags of the "Could not open COM<n>." box.
+    int openFailureStyle = 0;
+};
+
+enum class IdentifyStatus : qint16
+{
+    Received = -1,
+    TimedOut = 101,
+    PortError = 0
+};
+
+enum class ExitAnswer
+{
+    EchoedExit, // the last byte read was FF
+    OtherByte,
+    TimedOut,
+    PortError
+};
+
+// The list editors' serial link on the frame's port: open, identify, leave remote mode, close,
+// and the big-endian fields of their records, whose short input reads 0. Every wait polls the
+// port and lets window events run between polls; none looks at the abort flag.
+class SerialComm
+{
+public:
+    SerialComm(CommControl& comm, PortStyle style);
+
+    CommControl& comm() { return comm_; }
+
+    // False for port 0 (silently) and for a port that cannot be set up or opened ("Could not open
+    // COM<n>." when report_failure); pending input is dropped once it is open.
+    bool Open_Port(qint16 port_no, bool report_failure);
+    // Writes 45 and waits, from one start, for the 13 bytes of the identification; the reply may
+    // hold more.
+    IdentifyStatus Wait_Identify_Reply(qint32 timeout_ms, QByteArray& reply);
+    // Empties both buffers, writes FF and waits for any answer, which it reads.
+    ExitAnswer Send_Exit_Remote(qint32 timeout_ms);
+    // Leaves remote mode (500 ms for the answer) and closes the port, whatever fails.
+    void Close_Port();
+    bool Clear_Buffers();
+    // False when the port is closed.
+    bool Send_Bytes(QByteArrayView data);
+
+    // False only when the COM port's device does not exist.
+    static bool Port_Exists(qint16 port);
+
+    static double Bytes4_To_Unsigned(QByteArrayView bytes)
+    {
+        return ::SerialComm::Bytes4_To_Unsigned(bytes, 0);
+    }
+    static int Bytes2_To_Unsigned(QByteArrayView bytes)
+    {
+        return int(::SerialComm::Bytes2_To_Unsigned(bytes, 0));
+    }
+    static QByteArray Long_To_4Bytes(qint32 value) { return KorvCapture::Long_To_4Bytes(value); }
+    static QByteArray Unsigned_To_4Bytes(double value) { return KorvCapture::Unsigned_To_4Bytes(value); }
+
+private:
+    CommControl& comm_;
+    PortStyle style_;
+};
+
+} // namespace editorframe
