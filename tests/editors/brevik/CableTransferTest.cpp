@@ -1,0 +1,366 @@
+#include "BrevikFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <Clock.h>
+#include <SimEngine.h>
+#include <SimulatedPort.h>
+#include <frmInProgress.h>
+#include <frmUploadDialog.h>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using testsupport::bytes;
+
+const QString QueryFailed = QStringLiteral("An Error occurred during cable query!");
+const QString UploadFailed = QStringLiteral(
+    "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
+
+sim::SimCable cable(const char* name, quint32 velocity, quint32 frequency, quint32 loss)
+{
+    sim::SimCable made;
+    made.name = name;
+    made.velocity = velocity;
+    made.frequencies = {frequency, frequency, frequency};
+    made.losses = {loss, loss, loss};
+    return made;
+}
+
+std::vector<sim::SimCable> numberedCables(int count)
+{
+    std::vector<sim::SimCable> cables;
+    for (int n = 1; n <= count; ++n)
+        cables.push_back(
+            cable(QByteArray("Cable " + QByteArray::number(n)).constData(), 66000, 1000000000, 10000));
+    return cables;
+}
+
+// The cable editor against the in-process instrument on virtual time.
+class BrevikTransfer : public BrevikFrame
+{
+protected:
+    void SetUp() override
+    {
+        BrevikFrame::SetUp();
+        brevik::Upload_Mode = 0;
+        brevik::List_Header_Word.clear();
+    }
+
+    void startInstrument(const char* model, const char* firmware, std::vector<sim::SimCable> cables = {},
+        const std::function<void(sim::SimConfig&)>& change = {})
+    {
+        sim::SimConfig config;
+        config.model = QByteArray(model).leftJustified(7, ' ');
+        config.firmware = firmware;
+        config.cableList.cables = std::move(cables);
+        if (change)
+            change(config);
+        engine = std::make_shared<sim::SimEngine>(std::move(config));
+        ports.emplace(engine);
+        factory.emplace(ports->factory());
+    }
+
+    int commandsReceived(quint8 command) const
+    {
+        int count = 0;
+        for (const auto& entry : engine->transcript().entries())
+            count += entry.direction == sim::Transcript::Direction::FromPc
+                && entry.bytes.startsWith(char(command));
+        return count;
+    }
+
+    // The bytes of the one cable-list upload the instrument received.
+    QByteArray uploadedList() const
+    {
+        for (const auto& upload : engine->uploads())
+            if (upload.command == 0x50)
+                return upload.bytes;
+        return {};
+    }
+
+    // Answers the upload choice, which the upload asks modally, with the named button.
+    void chooseUpload(const char* button)
+    {
+        auto* watch = new QTimer(frame.get());
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
+            if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
+                choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+                watch->deleteLater();
+            }
+        });
+        watch->start(0);
+    }
+
+    void fillRow(int row, const QStringList& cells)
+    {
+        for (int col = 0; col < cells.size(); ++col)
+            active()->sheet().cells().setTextMatrix(row, col + 1, cells[col]);
+    }
+
+    QString cell(int row, int col) const { return active()->sheet().cells().textMatrix(row, col); }
+    QString lastMessage() const
+    {
+        return user.messages().isEmpty() ? QString() : user.messages().last().text;
+    }
+    bool shown(const QString& text) const
+    {
+        return std::any_of(user.messages().begin(), user.messages().end(),
+            [&text](const ui::ShownMessage& message) { return message.text == text; });
+    }
+
+    timing::VirtualClock virtualClock;
+    timing::ScopedClock scopedClock {virtualClock};
+    std::shared_ptr<sim::SimEngine> engine;
+    std::optional<sim::SimulatedPortFactory> ports;
+    std::optional<serial::ScopedPortFactory> factory;
+};
+
+using CableTransfer = BrevikTransfer;
+using EditorFrameTransfer = BrevikTransfer;
+
+struct PlatformCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    int cableCommands; // 51 requests the instrument received
+    QString message;
+    QString lossShown; // row 1's first loss column
+};
+
+class CableQueryPlatform : public BrevikTransfer, public ::testing::WithParamInterface<PlatformCase>
+{
+};
+
+TEST_P(CableQueryPlatform, TheListsFormAndUnitsComeFromTheIdentification)
+{
+    const PlatformCase& c = GetParam();
+    // The instrument keeps its frequencies in its own unit: 10 Hz on the R460H.
+    const quint32 frequency = QByteArray(c.model) == "R460H" ? 150000000 : 1500000000;
+    startInstrument(c.model, c.firmware, {cable("LDF4", 88000, frequency, 5000)});
+    start();
+    triggerMenu("mnuToolsQuery");
+
+    EXPECT_EQ(commandsReceived(0x51), c.cableCommands);
+    EXPECT_EQ(lastMessage(), c.message);
+    if (c.message == QueryFailed)
+        return;
+    EXPECT_EQ(active()->windowTitle(), "Untitled(Query) 1");
+    EXPECT_EQ(cell(1, 1), "LDF4");
+    EXPECT_EQ(cell(1, 2), "0.880");
+    EXPECT_EQ(cell(1, c.cableCommands == 1 ? 4 : 3), c.lossShown);
+    if (c.cableCommands == 1) {
+        EXPECT_EQ(cell(1, 3), "1500");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CableQueryPlatform,
+    ::testing::Values(PlatformCase {"r917h_2_10", "R917H", "2.10", 1, "Cable query completed!", "0.050"},
+        PlatformCase {"r862h_1_95", "R862H", "1.95", 49, "Cable query completed!", "0.050"},
+        PlatformCase {"r460h_0_90", "R460H", "0.90", 1, "Cable query completed!", "0.050"},
+        PlatformCase {"firmware_no_number", "R917H", "x.10", 0, QueryFailed, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CableTransfer, A125CableListFillsEveryRow)
+{
+    startInstrument("R984H", "2.00", numberedCables(125));
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(lastMessage(), "Cable query completed!");
+    EXPECT_EQ(cell(1, 1), "Cable 1");
+    EXPECT_EQ(cell(125, 1), "Cable 125");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  125 cables");
+    EXPECT_EQ(brevik::List_Header_Word, bytes({0x00, 0x64}));
+    EXPECT_TRUE(frame->documentSlots().state(1).Modified);
+}
+
+TEST_F(CableTransfer, AListOneRecordShortFails)
+{
+    startInstrument("R917H", "2.10", numberedCables(3), [](sim::SimConfig& config) {
+        config.faults = {{0x51, std::nullopt, 0, -1, sim::FaultKind::Short, 51, 1}};
+    });
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(lastMessage(), QueryFailed);
+    EXPECT_EQ(cell(1, 1), "") << "a cut list is not written";
+}
+
+// The old platform waits 2000 ms for each cable; a reply at the limit still counts.
+TEST_F(CableTransfer, AnOldReplyMustBeWholeByItsLimit)
+{
+    const std::pair<int, QString> cases[] {
+        {2000, QStringLiteral("Cable query completed!")}, {2001, QueryFailed}};
+    for (const auto& [delayMs, message] : cases) {
+        startInstrument("R862H", "1.95", numberedCables(2), [delayMs](sim::SimConfig& config) {
+            config.faults = {{0x51, std::nullopt, 0, 1, sim::FaultKind::Late, 0, 1, delayMs}};
+        });
+        frame.reset();
+        brevik::Skip_Platform_Prompt = 1;
+        start();
+        triggerMenu("mnuToolsQuery");
+        EXPECT_EQ(lastMessage(), message) << delayMs;
+    }
+}
+
+struct UploadCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    QByteArray frequency1;
+};
+
+class CableReplace : public BrevikTransfer, public ::testing::WithParamInterface<UploadCase>
+{
+};
+
+TEST_P(CableReplace, SendsTheHeaderAndARecordPerNamedRow)
+{
+    const UploadCase& c = GetParam();
+    startInstrument(c.model, c.firmware, numberedCables(6));
+    start();
+    fillRow(1, {"LDF4", "0.88", "1500", "0.05"});
+    fillRow(2, {"B", "0.66", "1000", "0.1", "2000", "0.2", "3000", "0.3"});
+    fillRow(3, {"C", "0.7", "900", "0.1"});
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Cable upload completed!");
+    EXPECT_EQ(user.messages().last().title, "Cable Upload");
+    const QByteArray list = uploadedList();
+    ASSERT_EQ(list.size(), 4 + 3 * 51);
+    EXPECT_EQ(list.left(4), bytes({0x00, 0x64, 0x00, 0x03}));
+    const QByteArray record = list.mid(4, 51);
+    EXPECT_EQ(record.mid(0, 23), QByteArray(2, '\0') + QByteArray("LDF4").leftJustified(21, ' '));
+    EXPECT_EQ(record.mid(23, 4), bytes({0x00, 0x01, 0x57, 0xC0}));
+    EXPECT_EQ(record.mid(27, 4), c.frequency1);
+    EXPECT_EQ(record.mid(31, 4), bytes({0x00, 0x00, 0x13, 0x88}));
+    EXPECT_EQ(record.mid(35, 8), record.mid(27, 8)) << "pair 1 repeated";
+    EXPECT_EQ(record.mid(43, 8), record.mid(27, 8));
+    EXPECT_EQ(engine->cableList().cables.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CableReplace,
+    ::testing::Values(UploadCase {"hz", "R917H", "2.10", bytes({0x59, 0x68, 0x2F, 0x00})},
+        UploadCase {"ten_hz", "R460H", "0.90", bytes({0x08, 0xF0, 0xD1, 0x80})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CableTransfer, AddSendsTheDocumentsCablesThenTheInstruments)
+{
+    startInstrument("R917H", "2.10", numberedCables(6));
+    start();
+    for (int row = 1; row <= 4; ++row)
+        fillRow(row, {QStringLiteral("Own %1").arg(row), "0.8", "1000", "0.1"});
+    chooseUpload("cmdAppend");
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Cable upload completed!");
+    EXPECT_EQ(quint8(uploadedList().at(3)), 10);
+    EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending cable  10 of 10");
+    EXPECT_EQ(cell(5, 1), "Cable 1");
+    ASSERT_EQ(engine->cableList().cables.size(), 10u);
+    EXPECT_EQ(engine->cableList().cables[0].name.trimmed(), "Own 1");
+    EXPECT_EQ(engine->cableList().cables[9].name.trimmed(), "Cable 6");
+}
+
+struct UploadFailure
+{
+    const char* name;
+    const char* model;
+    std::function<void(sim::SimConfig&)> change;
+    QString cellText; // row 2's velocity
+    QString message;
+    bool listSent;
+};
+
+class CableUploadFailure : public BrevikTransfer, public ::testing::WithParamInterface<UploadFailure>
+{
+};
+
+TEST_P(CableUploadFailure, EndsWithItsMessage)
+{
+    const UploadFailure& c = GetParam();
+    startInstrument(c.model, "2.10", {}, c.change);
+    start();
+    fillRow(1, {"A", "0.8", "1000", "0.1"});
+    fillRow(2, {"B", c.cellText, "1000", "0.1"});
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+    EXPECT_TRUE(shown(c.message)) << testsupport::joined([this] {
+        QStringList texts;
+        for (const auto& message : user.messages())
+            texts << message.text;
+        return texts;
+    }());
+    EXPECT_EQ(uploadedList().isEmpty(), !c.listSent);
+    EXPECT_NE(lastMessage(), "Cable upload completed!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CableUploadFailure,
+    ::testing::Values(
+        UploadFailure {"silence_after_the_list", "R917H",
+            [](sim::SimConfig& config) { config.cableListAck = std::nullopt; }, "0.7", UploadFailed, true},
+        UploadFailure {"acknowledgement_00", "R917H",
+            [](sim::SimConfig& config) { config.cableListAck = 0x00; }, "0.7", UploadFailed, true},
+        UploadFailure {"r468e", "R468E", {}, "0.7", "This Model will not support Cable Upload!", false},
+        UploadFailure {"bad_cell", "R917H", {}, "0,7x", "Row 2, Prop. Vel.: not a number.", false},
+        UploadFailure {"negative_loss", "R917H", {}, "-1",
+            "Row 2, Prop. Vel.: out of range for the instrument.", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CableTransfer, APortThatDoesNotOpenEndsTheUploadBeforeAnythingIsSent)
+{
+    factory.reset();
+    qputenv("TALLYRA_COM1", "/nonexistent/tty-of-no-instrument");
+    start();
+    fillRow(1, {"A", "0.8", "1000", "0.1"});
+    triggerMenu("mnuToolsUpload");
+    qunsetenv("TALLYRA_COM1");
+    ASSERT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(user.messages()[0].text, "Could not open COM1.");
+    EXPECT_EQ(user.messages()[0].title, "Communications Error");
+    EXPECT_EQ(user.messages()[1].text, UploadFailed);
+}
+
+TEST_F(EditorFrameTransfer, QueryTakesOverTheLoneUnchangedUntitledDocument)
+{
+    startInstrument("R917H", "2.10", numberedCables(1));
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(frame->documentSlots().count(), 1);
+    EXPECT_EQ(document(1)->windowTitle(), "Untitled(Query) 1");
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(frame->documentSlots().count(), 2) << "the first query's list is a change of its own";
+    EXPECT_EQ(document(2)->windowTitle(), "Untitled(Query) 2");
+}
+
+TEST_F(EditorFrameTransfer, ClosingTheFrameDuringAQueryWaitsForIt)
+{
+    startInstrument("R917H", "2.10", numberedCables(3));
+    start();
+    bool openDuringTransfer = false;
+    virtualClock.schedule(1000, [&] {
+        frame->close();
+        openDuringTransfer = frame->isVisible();
+        triggerMenu("mnuToolsQuery");
+        triggerMenu("mnuViewOptions");
+    });
+    user.queueAnswer(ui::vbOK);
+    user.queueAnswer(ui::vbOK);
+    user.queueAnswer(ui::vbOK);
+    user.queueAnswer(ui::vbNo);
+    triggerMenu("mnuToolsQuery");
+
+    EXPECT_TRUE(openDuringTransfer);
+    EXPECT_EQ(commandsReceived(0x51), 1) << "a second query is refused while one runs";
+    EXPECT_TRUE(shown("A transfer with the instrument is running. Wait until it has ended."));
+    EXPECT_TRUE(shown("Cable query cancelled!"));
+    EXPECT_FALSE(frame->isVisible()) << "the frame closed once the query had returned";
+}
+
+} // namespace
