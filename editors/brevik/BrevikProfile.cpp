@@ -1,6 +1,7 @@
 #include "BrevikProfile.h"
 
 #include "CableGlobals.h"
+#include "WinSeek.h"
 #include "frmDocument.h"
 
 #include <QAction>
@@ -43,6 +44,13 @@ void addEntries(editorframe::EditorFrame& frame, QMenu& file)
 
 } // namespace defaultlists
 
+void addConvertEntry(editorframe::EditorFrame& frame, QMenu& tools)
+{
+    QAction* convert = tools.addAction(QStringLiteral("Convert to New Format"));
+    convert->setObjectName(QStringLiteral("mnuconvert"));
+    QObject::connect(convert, &QAction::triggered, &frame, [&frame] { WinSeek::showFor(frame); });
+}
+
 editorframe::EditorProfile brevikProfile()
 {
     editorframe::EditorProfile profile;
@@ -64,6 +72,7 @@ editorframe::EditorProfile brevikProfile()
     profile.makeDocument = [](editorframe::EditorFrame& frame) { return new frmDocument(frame); };
     profile.setQuietDocuments = [](bool quiet) { Skip_Platform_Prompt = quiet ? 1 : 0; };
     profile.addFileEntries = defaultlists::addEntries;
+    profile.addToolsEntries = addConvertEntry;
     return profile;
 }
 

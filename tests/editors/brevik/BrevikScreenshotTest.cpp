@@ -1,6 +1,8 @@
 #include "BrevikFixture.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <WinSeek.h>
 #include <frmDisplay.h>
 #include <gtest/gtest.h>
 
@@ -34,6 +37,10 @@ TEST_F(BrevikScreens, CurrentLayoutFrame)
     EXPECT_EQ(active()->sheet().cells().textMatrix(0, 9), "Description");
     EXPECT_FALSE(frame->findChild<QLabel*>("sbDate")->text().isEmpty());
     EXPECT_FALSE(frame->findChild<QLabel*>("sbTime")->text().isEmpty());
+    int pictured = 0;
+    for (QAction* button : frame->findChild<QToolBar*>("ToolBar")->actions())
+        pictured += !button->isSeparator() && !button->icon().isNull();
+    EXPECT_EQ(pictured, 8);
     save(*frame, "brevik-current.png");
 }
 
@@ -64,6 +71,24 @@ TEST_F(BrevikScreens, PlatformQuestion)
     question.findChild<QPushButton*>("cmdOld")->click();
     EXPECT_EQ(brevik::Cable_Platform, 1);
     EXPECT_FALSE(question.isVisible());
+}
+
+TEST_F(BrevikScreens, ConversionBrowser)
+{
+    start();
+    QFile(path("old.lst")).open(QIODevice::WriteOnly);
+    triggerMenu("mnuconvert");
+    auto* browser = frame->findChild<brevik::WinSeek*>();
+    ASSERT_NE(browser, nullptr);
+    browser->setFolder(files.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+    EXPECT_EQ(browser->windowTitle(), "WinSeek");
+    for (QWidget* child : browser->findChildren<QWidget*>()) {
+        if (child->isVisible() && child->parentWidget() == browser) {
+            EXPECT_TRUE(browser->rect().contains(child->geometry())) << child->objectName().toStdString();
+        }
+    }
+    save(*browser, "brevik-winseek.png");
 }
 
 } // namespace

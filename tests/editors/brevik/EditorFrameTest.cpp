@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <SettingsStore.h>
+#include <WinSeek.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +171,72 @@ TEST_F(EditorFrame, DefaultCableOpensTheListOfTheProgramFolderForTheCurrentPlatf
     EXPECT_EQ(user.messages().last().title, "Brevik");
     EXPECT_EQ(brevik::Cable_Platform, 2);
     EXPECT_EQ(brevik::Skip_Platform_Prompt, 0);
+}
+
+struct ConvertCase
+{
+    const char* name;
+    QString file;
+    bool opened;
+};
+
+class EditorFrameConvert : public BrevikFrame, public ::testing::WithParamInterface<ConvertCase>
+{
+};
+
+// Only the exact name of the current default list is taken as current already.
+TEST_P(EditorFrameConvert, ConvertOpensTheChosenOldListInTheCurrentLayout)
+{
+    const ConvertCase& c = GetParam();
+    QFile list(path(c.file));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[File Information]\r\nFileType=COAX\r\n[RG58]\r\nPropagationVelocity= .66\r\n"
+               "InsertionLoss= .2\r\nFrequency= 1000\r\n");
+    list.close();
+    start();
+    triggerMenu("mnuconvert");
+    auto* browser = frame->findChild<brevik::WinSeek*>();
+    ASSERT_NE(browser, nullptr);
+    browser->setFolder(files.path());
+    auto* names = browser->findChild<QListWidget*>("filList");
+    ASSERT_EQ(names->count(), 1);
+    names->setCurrentRow(0);
+    browser->findChild<QPushButton*>("cmdSearch")->click();
+
+    if (!c.opened) {
+        ASSERT_EQ(user.messages().size(), 1);
+        EXPECT_EQ(user.messages()[0].text, " This cable list is in current format");
+        EXPECT_TRUE(browser->isVisible());
+        EXPECT_EQ(active()->windowTitle(), "Untitled 1");
+        return;
+    }
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_EQ(active()->windowTitle(), files.path() + "/" + c.file);
+    EXPECT_EQ(active()->sheet().layout(), brevik::ListLayout::Current);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "RG58");
+    EXPECT_EQ(brevik::Convert_Mode, 0);
+    EXPECT_EQ(brevik::Skip_Platform_Prompt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EditorFrameConvert,
+    ::testing::Values(ConvertCase {"current_default", "AllFreqCable.lst", false},
+        ConvertCase {"other_case", "allfreqcable.lst", true}, ConvertCase {"old_list", "old.lst", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorFrame, WindowMenuListsTheDocumentsAndActivatesTheChosenOne)
+{
+    start();
+    triggerMenu("mnuFileNew");
+    QMenu* window = frame->findChild<QMenu*>("mnuWindow");
+    emit window->aboutToShow();
+    QStringList entries;
+    for (QAction* entry : window->actions())
+        entries << entry->text();
+    EXPECT_EQ(entries,
+        (QStringList {"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons", "", "&1 Untitled 1",
+            "&2 Untitled 2"}));
+    window->actions().at(5)->trigger();
+    EXPECT_EQ(active(), document(1));
 }
 
 } // namespace
