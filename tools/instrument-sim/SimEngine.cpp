@@ -300,16 +300,15 @@ void SimEngine::queueReply(
         return;
     }
     const double byteMs = config_.pacing ? 10000.0 / speed_ : 0.0;
-    double due = qMax(double(atMs), lineFreeAtMs_);
-    if (lastByteAtMs) {
-        due = qMax(due, double(*lastByteAtMs) - byteMs * double(reply.size()));
+    const double start = qMax(double(atMs), lineFreeAtMs_);
+    const qsizetype count = reply.size();
+    // Counted back from the last byte, so that a late one lands on its time exactly.
+    const double last = qMax(start + byteMs * double(count), lastByteAtMs ? double(*lastByteAtMs) : 0.0);
+    log(Transcript::Direction::ToPc, reply, qint64(last - byteMs * double(count)), note);
+    for (qsizetype i = 0; i < count; ++i) {
+        output_.emplace_back(last - byteMs * double(count - 1 - i), reply[i]);
     }
-    log(Transcript::Direction::ToPc, reply, qint64(due), note);
-    for (const char byte : reply) {
-        due += byteMs;
-        output_.emplace_back(due, byte);
-    }
-    lineFreeAtMs_ = due;
+    lineFreeAtMs_ = last;
 }
 
 void SimEngine::log(

@@ -69,6 +69,30 @@ TEST_P(SimBehaviour, AnswersAtThePort)
 }
 
 const auto plain = [](sim::SimConfig&) {};
+
+// Cable "A": velocity 0.66, 1000 MHz at 0.1 dB/m in all three pairs.
+sim::SimCable cableA()
+{
+    sim::SimCable cable;
+    cable.name = "A";
+    cable.velocity = 66000;
+    cable.frequencies = {1000000000, 1000000000, 1000000000};
+    cable.losses = {10000, 10000, 10000};
+    return cable;
+}
+
+const QByteArray recordA = hex("0000") + QByteArray("A").leftJustified(21, ' ')
+    + hex("000101D0"
+          "3B9ACA0000002710"
+          "3B9ACA0000002710"
+          "3B9ACA0000002710");
+const QByteArray oldReplyA = hex("01") + QByteArray("A").leftJustified(15, ' ') + hex("000101D000002710");
+
+const auto currentListOfA = [](sim::SimConfig& c) {
+    c.cableList.form = sim::CableListForm::Current;
+    c.cableList.cables = {cableA()};
+};
+const auto oldListOfA = [](sim::SimConfig& c) { c.cableList.cables = {cableA()}; };
 const QByteArray identity("\x00\x17KV2310 3.20", 13);
 const QByteArray record = hex("0004AABBCCDD");
 
@@ -100,7 +124,25 @@ INSTANTIATE_TEST_SUITE_P(SimBehaviour, SimBehaviour,
         BehaviourCase {"setup_a", plain, {hex("5701") + QByteArray(17, 'a')}, hex("FF"),
             {hex("01") + QByteArray(17, 'a')}},
         BehaviourCase {"dropped_then_unknown", plain, {hex("21"), hex("99"), hex("45")}, identity, {}},
-        BehaviourCase {"other_speed", [](auto& c) { c.startBaud = 19200; }, {hex("45")}, {}, {}}),
+        BehaviourCase {"other_speed", [](auto& c) { c.startBaud = 19200; }, {hex("45")}, {}, {}},
+        BehaviourCase {"cable_list", currentListOfA, {hex("51")}, hex("00640001") + recordA, {}},
+        BehaviourCase {"old_cables_by_identity", oldListOfA, {hex("510101"), hex("510102")},
+            oldReplyA + hex("02") + QByteArray(15, ' ') + QByteArray(8, '\0'), {}},
+        BehaviourCase {"cable_upload_replaces_the_list",
+            [](auto& c) {
+                currentListOfA(c);
+                c.cableList.cables.push_back(cableA());
+            },
+            {hex("5012340001") + recordA, hex("51")}, hex("FF") + hex("12340001") + recordA,
+            {hex("12340001") + recordA}},
+        BehaviourCase {"old_cable_upload", [](auto& c) { c.cableList.form = sim::CableListForm::Old; },
+            {hex("500101") + oldReplyA.mid(1), hex("510101")}, hex("FF") + oldReplyA, {hex("0101") + oldReplyA.mid(1)}},
+        BehaviourCase {"cable_list_acknowledged_00",
+            [](auto& c) {
+                currentListOfA(c);
+                c.cableListAck = 0x00;
+            },
+            {hex("5000640000")}, hex("00"), {hex("00640000")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimBehaviourFaults, GarbageIsSeededAndOfTheGivenLength)
@@ -111,6 +153,22 @@ TEST(SimBehaviourFaults, GarbageIsSeededAndOfTheGivenLength)
     EXPECT_EQ(sim::applyFault(rule, QByteArray("xyz")), first);
     rule.seed = 2;
     EXPECT_NE(sim::applyFault(rule, QByteArray("abc")), first);
+}
+
+TEST(SimBehaviourFaults, ALateReplyEndsAtItsDelay)
+{
+    sim::SimConfig config;
+    config.pacing = true;
+    config.model = "R862H  ";
+    config.firmware = "1.95";
+    sim::FaultRule late = fault(0x51, sim::FaultKind::Late);
+    late.delayMs = 2001;
+    config.faults = {late};
+    sim::SimEngine engine(config);
+    engine.receive(hex("510101"), 0, 9600);
+    EXPECT_EQ(engine.takeDue(1970, 9600).size(), 0);
+    EXPECT_EQ(engine.takeDue(2000, 9600).size(), 23);
+    EXPECT_EQ(engine.takeDue(2001, 9600).size(), 1) << "the last byte lands at the delay";
 }
 
 TEST(SimBehaviourPacing, ReplyBytesTakeTenBitTimesEach)
