@@ -21,9 +21,14 @@ frmUploadDialog::frmUploadDialog(QWidget* parent)
         = new QLabel(QStringLiteral("- Adds the new list to the existing list in     the Unit."), this);
     auto* replaceText
         = new QLabel(QStringLiteral("- Replace the existing list in the unit with   the new list."), this);
+    // The texts break at their runs of blanks, where their first lines end.
+    const QFontMetrics metrics = appendText->fontMetrics();
+    const int firstLines
+        = std::max(metrics.horizontalAdvance(QStringLiteral("- Adds the new list to the existing list in ")),
+            metrics.horizontalAdvance(QStringLiteral("- Replace the existing list in the unit with ")));
     for (QLabel* text : {appendText, replaceText}) {
         text->setWordWrap(true);
-        text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 34);
+        text->setFixedWidth(firstLines + metrics.averageCharWidth());
     }
     connect(append, &QPushButton::clicked, this, [this] {
         Upload_Mode = 1;

@@ -13,6 +13,7 @@
 
 #include <WinSeek.h>
 #include <frmDisplay.h>
+#include <frmUploadDialog.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +72,23 @@ TEST_F(BrevikScreens, PlatformQuestion)
     question.findChild<QPushButton*>("cmdOld")->click();
     EXPECT_EQ(brevik::Cable_Platform, 1);
     EXPECT_FALSE(question.isVisible());
+}
+
+TEST_F(BrevikScreens, UploadChoice)
+{
+    brevik::frmUploadDialog choice;
+    choice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&choice));
+    EXPECT_EQ(choice.windowTitle(), "Upload Dialog");
+    for (QLabel* text : choice.findChildren<QLabel*>())
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+    save(choice, "brevik-upload.png");
+
+    brevik::Upload_Mode = 0;
+    choice.findChild<QPushButton*>("cmdAppend")->click();
+    EXPECT_EQ(brevik::Upload_Mode, 1);
+    EXPECT_FALSE(choice.isVisible());
+    brevik::Upload_Mode = 0;
 }
 
 TEST_F(BrevikScreens, ConversionBrowser)
