@@ -17,106 +17,32 @@ namespace brevik {
 
 namespace {
 
-constexpr qint32 ExitLimitMs = 10000;
 constexpr qint64 ReplyLimitMs = 2000;
 constexpr char CMD_GET_CABLE_LIST = char(0x51);
 
-void queryMessage(const QString& text)
-{
-    ui::MsgBox(text, ui::vbOKOnly, QCoreApplication::applicationName());
-}
-
 } // namespace
-
-CableTransfer::CableTransfer(editorframe::EditorFrame& frame, CableSheet& sheet, QWidget* document)
-    : frame_(frame)
-    , sheet_(sheet)
-    , document_(document)
-    , serial_(frame.serial())
-    , progress_(frame.progress())
-{
-}
-
-void CableTransfer::beginProgress(const QString& caption)
-{
-    frame_.Abort_Flag() = 0;
-    progress_.set_Title(caption);
-    progress_.set_Label(QStringLiteral("Connecting to Handheld Product..."));
-    progress_.set_prog_bar_range(0, 100);
-    progress_.set_prog_bar_value(0);
-    progress_.Set_on_top(-1);
-}
-
-void CableTransfer::hideProgress()
-{
-    progress_.hide();
-}
-
-void CableTransfer::closeIfOpen()
-{
-    if (serial_.comm().isOpen())
-        serial_.Close_Port();
-}
-
-void CableTransfer::leaveRemote()
-{
-    if (!serial_.comm().isOpen())
-        return;
-    serial_.Send_Exit_Remote(ExitLimitMs);
-    serial_.Close_Port();
-}
 
 void CableTransfer::Proc_Query()
 {
-    beginProgress(QStringLiteral("Query Cables"));
-    const auto cancelled = [this] {
-        closeIfOpen();
-        APIDeclares::Wait_ms(CancelPauseMs);
-        hideProgress();
-        queryMessage(QStringLiteral("Cable query cancelled!"));
+    Conversation query;
+    query.caption = QStringLiteral("Query Cables");
+    query.listLabel = QStringLiteral("Querying cables...");
+    query.completed = QStringLiteral("Cable query completed!");
+    query.failed = QStringLiteral("An Error occurred during cable query!");
+    query.cancelled = QStringLiteral("Cable query cancelled!");
+    query.say = programMessage;
+    query.listStep = [this] {
+        // The list lands in the layout of the instrument's platform.
+        const bool current = cablerecords::isCurrentFamily(Instrument_Family);
+        if (current && sheet_.layout() != ListLayout::Current) {
+            sheet_.applyQueryCurrentLayout();
+        } else if (!current && sheet_.layout() != ListLayout::Old) {
+            sheet_.applyOldLayout();
+            sheet_.set_total_cable(OldCables);
+        }
+        return Query_all_cables();
     };
-    const auto failed = [this] {
-        leaveRemote();
-        hideProgress();
-        queryMessage(QStringLiteral("An Error occurred during cable query!"));
-    };
-    const bool opened = serial_.Open_Port(frame_.commPort(), true);
-    if (frame_.Abort_Flag() == -1)
-        return cancelled();
-    if (!opened)
-        return failed();
-    QByteArray reply;
-    const editorframe::IdentifyStatus status = serial_.Wait_Identify_Reply(IdentifyLimitMs, reply);
-    if (frame_.Abort_Flag() == -1)
-        return cancelled();
-    if (status != editorframe::IdentifyStatus::Received) {
-        progress_.Set_on_top(0);
-        hideProgress();
-        queryMessage(QStringLiteral("Error establishing communication with Handheld Product!"));
-        closeIfOpen();
-        return;
-    }
-    const std::optional<double> family = cablerecords::familyOf(reply);
-    if (!family)
-        return failed();
-    Instrument_Family = *family;
-    // The list lands in the layout of the instrument's platform.
-    const bool current = cablerecords::isCurrentFamily(Instrument_Family);
-    if (current && sheet_.layout() != ListLayout::Current)
-        sheet_.applyQueryCurrentLayout();
-    else if (!current && sheet_.layout() != ListLayout::Old) {
-        sheet_.applyOldLayout();
-        sheet_.set_total_cable(OldCables);
-    }
-    progress_.set_Label(QStringLiteral("Querying cables..."));
-    const qint16 result = Query_all_cables();
-    if (frame_.Abort_Flag() == -1)
-        return cancelled();
-    if (result != -1)
-        return failed();
-    hideProgress();
-    leaveRemote();
-    queryMessage(QStringLiteral("Cable query completed!"));
+    converse(query);
 }
 
 qint16 CableTransfer::Query_all_cables()

@@ -3,6 +3,9 @@
 #include "CableSheet.h"
 
 #include <QByteArray>
+#include <QString>
+
+#include <functional>
 
 namespace editorframe {
 class EditorFrame;
@@ -30,9 +33,26 @@ public:
     qint16 Upload_all_cables();
 
 private:
-    static constexpr qint32 IdentifyLimitMs = 15000;
-    static constexpr int CancelPauseMs = 2000;
+    // What a query and an upload differ in: texts, the model check and the list step between
+    // the identification and leaving remote mode.
+    struct Conversation
+    {
+        QString caption;
+        QString listLabel;
+        QString completed;
+        QString failed;
+        QString cancelled;
+        std::function<void(const QString&)> say;
+        // False ends the conversation, which has said why.
+        std::function<bool(const QByteArray& identification)> acceptModel;
+        std::function<qint16()> listStep;
+    };
 
+    // Port, identification and platform, the list step, leaving remote mode and the closing
+    // message, with the cancelled and failed endings.
+    void converse(const Conversation& conversation);
+    // OK alone, no icon, the program's title.
+    static void programMessage(const QString& text);
     qint16 readCurrentList(int targetRow);
     qint16 readOldList(bool addMode, int startRow);
     qint16 uploadCurrentList();
@@ -42,8 +62,6 @@ private:
     void closeIfOpen();
     void hideProgress();
     void beginProgress(const QString& caption);
-    // Answers the upload's message boxes: warning icon, foreground, "Cable Upload".
-    void uploadMessage(const QString& text);
 
     editorframe::EditorFrame& frame_;
     CableSheet& sheet_;

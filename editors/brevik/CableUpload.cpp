@@ -23,11 +23,6 @@ constexpr char CMD_PUT_CABLE_LIST = char(0x50);
 constexpr char Accepted = char(0xFF);
 const QByteArray DefaultHeaderWord("\x00\x64", 2);
 
-void programMessage(const QString& text)
-{
-    ui::MsgBox(text, ui::vbOKOnly, QCoreApplication::applicationName());
-}
-
 bool acceptedWithin(editorframe::SerialComm& serial, qint64 limitMs)
 {
     const qint64 start = APIDeclares::GetTickCount();
@@ -38,64 +33,31 @@ bool acceptedWithin(editorframe::SerialComm& serial, qint64 limitMs)
 
 } // namespace
 
-void CableTransfer::uploadMessage(const QString& text)
-{
-    ui::MsgBox(
-        text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground, QStringLiteral("Cable Upload"));
-}
-
 void CableTransfer::Proc_Upload()
 {
-    beginProgress(QStringLiteral("Uploading Cables"));
-    const auto cancelled = [this] {
-        closeIfOpen();
-        APIDeclares::Wait_ms(CancelPauseMs);
-        hideProgress();
-        uploadMessage(QStringLiteral("Cable upload cancelled!"));
+    Conversation upload;
+    upload.caption = QStringLiteral("Uploading Cables");
+    upload.listLabel = QStringLiteral("Uploading Cables...");
+    upload.completed = QStringLiteral("Cable upload completed!");
+    upload.failed = QStringLiteral(
+        "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
+    upload.cancelled = QStringLiteral("Cable upload cancelled!");
+    upload.say = [](const QString& text) {
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground,
+            QStringLiteral("Cable Upload"));
     };
-    const auto failed = [this] {
-        leaveRemote();
-        hideProgress();
-        uploadMessage(QStringLiteral("An Error occurred during cable upload!\r\n"
-                                     "Please check your cable connection and try again."));
-    };
-    const bool opened = serial_.Open_Port(frame_.commPort(), true);
-    if (frame_.Abort_Flag() == -1)
-        return cancelled();
-    if (!opened)
-        return failed();
-    QByteArray reply;
-    const editorframe::IdentifyStatus status = serial_.Wait_Identify_Reply(IdentifyLimitMs, reply);
-    const QString model = cablerecords::modelOf(reply);
-    if (model == QLatin1String("R470E") || model == QLatin1String("R460E")
-        || model == QLatin1String("R468E")) {
+    upload.acceptModel = [this](const QByteArray& identification) {
+        const QString model = cablerecords::modelOf(identification);
+        if (model != QLatin1String("R470E") && model != QLatin1String("R460E")
+            && model != QLatin1String("R468E"))
+            return true;
         hideProgress();
         programMessage(QStringLiteral("This Model will not support Cable Upload!"));
         serial_.Close_Port();
-        return;
-    }
-    if (frame_.Abort_Flag() == -1)
-        return cancelled();
-    if (status != editorframe::IdentifyStatus::Received) {
-        progress_.Set_on_top(0);
-        hideProgress();
-        uploadMessage(QStringLiteral("Error establishing communication with Handheld Product!"));
-        closeIfOpen();
-        return;
-    }
-    const std::optional<double> family = cablerecords::familyOf(reply);
-    if (!family)
-        return failed();
-    Instrument_Family = *family;
-    progress_.set_Label(QStringLiteral("Uploading Cables..."));
-    const qint16 result = Upload_all_cables();
-    if (frame_.Abort_Flag() == -1)
-        return cancelled();
-    if (result != -1)
-        return failed();
-    hideProgress();
-    leaveRemote();
-    uploadMessage(QStringLiteral("Cable upload completed!"));
+        return false;
+    };
+    upload.listStep = [this] { return Upload_all_cables(); };
+    converse(upload);
 }
 
 qint16 CableTransfer::Upload_all_cables()
