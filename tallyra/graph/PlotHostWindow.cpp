@@ -13,9 +13,11 @@
 #include <Codepage.h>
 #include <Color.h>
 #include <MainToolbars.h>
+#include <MessageBox.h>
 #include <Plot.h>
 #include <PowerMeterRecord.h>
 #include <SaveTraceFile.h>
+#include <ShellState.h>
 #include <TextFields.h>
 #include <TraceKindTables.h>
 #include <Twips.h>
@@ -77,10 +79,7 @@ bool PlotHostWindow::update_filename_caption(const QString& the_filename)
 
 bool PlotHostWindow::Copy_Graph_To_Clipboard(qint16)
 {
-    bool copied = false;
-    if (controlHas("Copy2Clipboard()"))
-        QMetaObject::invokeMethod(plot_, "Copy2Clipboard", Q_RETURN_ARG(bool, copied));
-    return copied;
+    return plot_->Copy2Clipboard();
 }
 
 bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outFilename)
@@ -104,16 +103,19 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
 
 bool PlotHostWindow::GetUpLoadTrace(QByteArray& TraceString)
 {
-    TraceString = plot_->GetUpLoadTraceB(QString());
+    // A record the control cannot build honestly is not sent: the user hears why.
+    const sondrel::UploadRecord record = plot_->GetUpLoadTraceB(QString());
+    if (record.failed()) {
+        ui::MsgBox(record.failure, ui::vbCritical, MsgBox_Title);
+        return false;
+    }
+    TraceString = record.bytes;
     return true;
 }
 
 QPixmap PlotHostWindow::TracePicture()
 {
-    QPixmap picture;
-    if (controlHas("TracePicture()"))
-        QMetaObject::invokeMethod(plot_, "TracePicture", Q_RETURN_ARG(QPixmap, picture));
-    return picture;
+    return plot_->TracePicture();
 }
 
 QString PlotHostWindow::TraceName() const
@@ -178,17 +180,16 @@ bool PlotHostWindow::controlHas(const char* signature) const
 
 bool PlotHostWindow::switchControlMarker(qint16 Index, bool OnOff)
 {
-    const char* member = OnOff ? "MarkerOn" : "MarkerOff";
-    return controlHas(OnOff ? "MarkerOn(qint16)" : "MarkerOff(qint16)")
-        && QMetaObject::invokeMethod(plot_, member, Q_ARG(qint16, Index));
+    if (OnOff)
+        plot_->MarkerOn(Index);
+    else
+        plot_->MarkerOff(Index);
+    return true;
 }
 
 bool PlotHostWindow::controlMarkerState(qint16 Index) const
 {
-    bool on = false;
-    if (controlHas("MarkerState(qint16)"))
-        QMetaObject::invokeMethod(plot_, "MarkerState", Q_RETURN_ARG(bool, on), Q_ARG(qint16, Index));
-    return on;
+    return plot_->MarkerState(Index);
 }
 
 bool PlotHostWindow::showControlMarkers(int count)

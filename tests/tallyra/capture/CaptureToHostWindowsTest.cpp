@@ -92,7 +92,7 @@ TEST_F(CaptureToHostWindows, AChannelScanGoesToItsTextFileWhileCdmaAndE1StayRefu
 {
     startInstrument(stored(23, "3.20",
         {controlKind(57, "Scan CS"), controlKind(144, "Sector CDMA"), controlKind(112, "Span E1")}));
-    ui.queueFolder(folder.path());
+    user.queueFolder(folder.path());
     selectDays();
     const QList<bool> before = toolbarState(*main);
     captureToDatFiles();

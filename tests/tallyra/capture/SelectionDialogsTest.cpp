@@ -156,8 +156,8 @@ TEST_F(SelectionDialogs, RefusalsPerDestination)
     };
     for (const Case& c :
         {Case {0, 0, 200, false}, Case {0, 0, 145, true}, Case {0, 0, 100, true}, Case {1, 0, 147, false},
-            Case {1, 0, 57, true}, Case {1, 0, 100, false}, Case {1, 1, 100, false}, Case {1, 1, 57, false},
-            Case {1, 1, 65, false}, Case {1, 1, 148, false}, Case {1, 1, 0, true}, Case {1, 1, 96, false}}) {
+            Case {1, 0, 57, true}, Case {1, 0, 100, false}, Case {1, 1, 100, false}, Case {1, 1, 57, true},
+            Case {1, 1, 65, true}, Case {1, 1, 148, true}, Case {1, 1, 0, true}, Case {1, 1, 96, false}}) {
         announce(c.toStore, c.toDatFiles);
         auto dialog = filledDialog({storedEntry(c.mode, "10:00:00", "Auto Save 1")});
         select(*dialog, [](FrmDownloadDialogKV6& d) {

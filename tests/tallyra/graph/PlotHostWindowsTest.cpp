@@ -118,11 +118,9 @@ TEST_F(PlotHostWindowMembers, TheE1T1WindowAnswersByTheControlsTraceType)
 TEST_F(PlotHostWindowMembers, ACdmaMarkerShowsItsButtonPressed)
 {
     PlotHostWindow* host = openHost(WindowKind::NewPECDMA);
-    if (host->control().metaObject()->indexOfMethod("MarkerOn(qint16)") < 0)
-        GTEST_SKIP() << "the control has no markers yet";
     QByteArray record = controlRecord(144);
     ASSERT_TRUE(host->DisplayTraceB(record));
-    QMetaObject::invokeMethod(&host->control(), "MarkerOn", Q_ARG(qint16, 2));
+    host->control().MarkerOn(2);
     ASSERT_TRUE(host->Update_Toolbar());
     QAction* m3 = main_->toolbars().Toolbar2Button(QStringLiteral("M3"));
     EXPECT_TRUE(m3->isChecked());
