@@ -1,3 +1,4 @@
+#include "Numbers.h"
 #include "ParamFields.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
