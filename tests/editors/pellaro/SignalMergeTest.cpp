@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <GridView.h>
 #include <MessageBox.h>
 #include <TableMerge.h>
 #include <frmUploadOptns.h>

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <PictureBox.h>
 #include <gtest/gtest.h>
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <PictureBox.h>
 #include <gtest/gtest.h>
 
 namespace {

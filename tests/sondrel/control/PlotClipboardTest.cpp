@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <PictureBox.h>
 #include <gtest/gtest.h>
 
 namespace {

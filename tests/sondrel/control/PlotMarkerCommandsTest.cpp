@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <PictureBox.h>
 #include <gtest/gtest.h>
 #include <vector>
 
