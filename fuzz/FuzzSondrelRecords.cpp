@@ -7,9 +7,9 @@
 #include <Codepage.h>
 #include <PlotCore.h>
 #include <RecordHeader.h>
-#include <SpectrogramRecordFile.h>
 #include <TraceChecksum.h>
 #include <UiService.h>
+#include <WaterfallRecordFile.h>
 #include <cstddef>
 #include <cstdint>
 

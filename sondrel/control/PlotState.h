@@ -9,7 +9,7 @@
 #include "GsmRecord.h"
 #include "IdenRecord.h"
 #include "PowerRecords.h"
-#include "SpectroRecord.h"
+#include "WaterfallRecord.h"
 
 #include <QList>
 #include <QString>

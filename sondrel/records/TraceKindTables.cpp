@@ -12,7 +12,7 @@
 #include "KindTextLines.h"
 #include "PlotCore.h"
 #include "PowerMeterRecord.h"
-#include "SpectrogramRecordFile.h"
+#include "WaterfallRecordFile.h"
 
 #include <QLatin1StringView>
 

@@ -1,4 +1,4 @@
-#include "SpectrogramRecordFile.h"
+#include "WaterfallRecordFile.h"
 
 #include "CaptureDateTexts.h"
 #include "KindTextLines.h"
