@@ -19,7 +19,6 @@
 #include <SaveTraceFile.h>
 #include <ShellState.h>
 #include <TextFields.h>
-#include <TraceKindTables.h>
 #include <Twips.h>
 #include <frmMain.h>
 
@@ -140,17 +139,9 @@ bool PlotHostWindow::DisplayTraceB(QByteArray& StringBuffer)
 
 void PlotHostWindow::loadText(QLatin1StringView loader, const QString& text, const QString& path)
 {
-    const QByteArray member = QByteArray(loader.data(), loader.size());
-    if (controlHas((member + "(QString,QString)").constData())) {
-        QMetaObject::invokeMethod(plot_, member.constData(), Q_ARG(QString, text), Q_ARG(QString, path));
-        return;
-    }
-    // The loaders the control offers by its file table only.
-    const sondrel::TextLoaderRow* row = sondrel::findTextLoader(path);
-    if (row && row->load && member == row->name) {
-        row->load(plot_->core(), text, path);
-        plot_->Refresh();
-    }
+    // The file table names the control's loader of the kind, a member the control offers.
+    const QByteArray member(loader.data(), loader.size());
+    QMetaObject::invokeMethod(plot_, member.constData(), Q_ARG(QString, text), Q_ARG(QString, path));
 }
 
 bool PlotHostWindow::LoadPowerMeterDat(const QByteArray& raw)
@@ -171,11 +162,6 @@ bool PlotHostWindow::SaveTrace(QString& path)
 bool PlotHostWindow::SaveRawTraceB(const QByteArray& payload, QString& path)
 {
     return plot_->SaveRawTraceB(payload, path);
-}
-
-bool PlotHostWindow::controlHas(const char* signature) const
-{
-    return plot_->metaObject()->indexOfMethod(signature) >= 0;
 }
 
 bool PlotHostWindow::switchControlMarker(qint16 Index, bool OnOff)

@@ -60,9 +60,7 @@ public:
     bool SaveRawTraceB(const QByteArray& payload, QString& path) override;
 
 protected:
-    // The control's members that hosts call by name: true when it has the one of the signature.
-    bool controlHas(const char* signature) const;
-    // The control's marker Index on or off, and its state; false when the control lacks them.
+    // The control's marker Index on or off, and its state.
     bool switchControlMarker(qint16 Index, bool OnOff);
     bool controlMarkerState(qint16 Index) const;
     // M1 .. M(count) of the limit-and-markers toolbar from the control's markers 0 .. count - 1.
