@@ -1,5 +1,6 @@
 #include "EvdoScreenTest.h"
 #include "PlotHost.h"
+#include "ScreenShots.h"
 #include "SystemColors.h"
 #include "TestSupport.h"
 
@@ -11,17 +12,8 @@
 
 namespace evdoscreenshotstest {
 
-constexpr QSize ShotSize(911, 480);
-
-int pixels(const QImage& image, QColor colour)
-{
-    int found = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            found += image.pixel(x, y) == colour.rgb();
-    }
-    return found;
-}
+using screenshots::countPixels;
+using screenshots::ShotSize;
 
 // The EV-DO views offscreen in a plain host window with the panel, for people to look at.
 class EvdoScreenshots : public EvdoScreenTest
@@ -44,30 +36,30 @@ TEST_F(EvdoScreenshots, EvdoViews)
     ASSERT_TRUE(host.plot->DisplayTraceB(evdofixtures::evdoRecord().bytes()));
     const QImage mac = save("evdo-mac.png");
     ASSERT_EQ(mac.size(), ShotSize);
-    EXPECT_GT(pixels(mac, QColor(255, 200, 100)), 20) << "odd active codes";
-    EXPECT_GT(pixels(mac, QColor(255, 0, 0)), 100) << "threshold line and pilot bars";
+    EXPECT_GT(countPixels(mac, QColor(255, 200, 100)), 20) << "odd active codes";
+    EXPECT_GT(countPixels(mac, QColor(255, 0, 0)), 100) << "threshold line and pilot bars";
 
     host.plot->menuEvDOCDPData_Click();
     const QImage data = save("evdo-data.png");
-    EXPECT_GT(pixels(data, QColor(255, 255, 0)), 200);
-    EXPECT_GT(pixels(data, QColor(255, 180, 100)), 200);
+    EXPECT_GT(countPixels(data, QColor(255, 255, 0)), 200);
+    EXPECT_GT(countPixels(data, QColor(255, 180, 100)), 200);
 
     host.plot->menuEvDOOTA_Click();
     const QImage ota = save("evdo-ota-320.png");
-    EXPECT_GT(pixels(ota, ui::colorFromBgr(picturebox::InactiveCaptionText)), 100);
-    EXPECT_GT(pixels(ota, QColor(0, 0, 255)), 100);
+    EXPECT_GT(countPixels(ota, ui::colorFromBgr(picturebox::InactiveCaptionText)), 100);
+    EXPECT_GT(countPixels(ota, QColor(0, 0, 255)), 100);
 
     host.plot->menuEvDORFSpecActive_Click();
     const QImage active = save("evdo-rf-active.png");
-    EXPECT_GT(pixels(active, QColor(0, 255, 0)), 300) << "the green mask";
-    EXPECT_GT(pixels(active, QColor(255, 255, 0)), 300);
+    EXPECT_GT(countPixels(active, QColor(0, 255, 0)), 300) << "the green mask";
+    EXPECT_GT(countPixels(active, QColor(255, 255, 0)), 300);
 
     host.plot->menuEvDORFSpecIdle_Click();
-    EXPECT_GT(pixels(save("evdo-rf-idle.png"), QColor(0, 255, 0)), 200);
+    EXPECT_GT(countPixels(save("evdo-rf-idle.png"), QColor(0, 255, 0)), 200);
 
     ASSERT_TRUE(host.plot->DisplayTraceB(evdofixtures::evdoRecord("3.15").bytes()));
     host.plot->menuEvDOOTA_Click();
-    EXPECT_GT(pixels(save("evdo-ota-315.png"), QColor(255, 0, 0)), 300);
+    EXPECT_GT(countPixels(save("evdo-ota-315.png"), QColor(255, 0, 0)), 300);
 }
 
 } // namespace evdoscreenshotstest

@@ -1,5 +1,6 @@
 #include "IdenFixtures.h"
 #include "IdenTestHost.h"
+#include "ScreenShots.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -11,16 +12,7 @@
 namespace {
 
 using idenfixtures::idenRecord;
-
-int countPixels(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
-}
+using screenshots::countPixels;
 
 // A control in its host offscreen, shot once the host has taken the width the trace asks for.
 struct IdenScreenshots : testing::Test
