@@ -62,6 +62,7 @@ EditorFrame::EditorFrame(EditorProfile profile, QWidget* parent)
     , profile_(std::move(profile))
     , area_(new QMdiArea(this))
     , serial_(comm_, profile_.portStyle)
+    , guard_(profile_.programTitle)
 {
     setWindowTitle(profile_.frameCaption);
     setCentralWidget(area_);
@@ -238,27 +239,16 @@ void EditorFrame::fileSaveAs()
     Update_Recent_Files(path);
 }
 
-bool EditorFrame::refuseWhileTransferring()
-{
-    if (!transferRunning())
-        return false;
-    ui::MsgBox(QStringLiteral("A transfer with the instrument is running. Wait until it has ended."),
-        ui::vbOKOnly | ui::vbExclamation, settingsApp());
-    return true;
-}
-
 void EditorFrame::runTransfer(EditorDocument& document, void (EditorDocument::*transfer)())
 {
-    transferDocument_ = &document;
-    (document.*transfer)();
-    transferDocument_ = nullptr;
-    if (std::exchange(closeAfterTransfer_, false))
+    guard_.involve(document);
+    if (guard_.run([&document, transfer] { (document.*transfer)(); }))
         close();
 }
 
 void EditorFrame::toolsQuery()
 {
-    if (refuseWhileTransferring())
+    if (guard_.refuse())
         return;
     if (profile_.setQuietDocuments)
         profile_.setQuietDocuments(true);
@@ -277,7 +267,7 @@ void EditorFrame::toolsQuery()
 void EditorFrame::toolsUpload()
 {
     EditorDocument* document = activeDocument();
-    if (!document || !slots_.Any_Document_Open() || refuseWhileTransferring())
+    if (!document || !slots_.Any_Document_Open() || guard_.refuse())
         return;
     runTransfer(*document, &EditorDocument::upload);
 }
@@ -285,10 +275,8 @@ void EditorFrame::toolsUpload()
 bool EditorFrame::allowClose(EditorDocument& document)
 {
     // The transfer works on the document until it returns.
-    if (&document == transferDocument_) {
-        refuseWhileTransferring();
+    if (guard_.refuseClosing(&document))
         return false;
-    }
     if (!slots_.state(document.slot()).Modified)
         return true;
     const int answer = ui::MsgBox(QStringLiteral("The contents in [") + document.windowTitle()
@@ -345,7 +333,7 @@ void EditorFrame::editPaste()
 void EditorFrame::showOptions()
 {
     // The port stays as it is while a transfer uses it.
-    if (refuseWhileTransferring())
+    if (guard_.refuse())
         return;
     frmOptions options(commPort_, settingsApp(), this);
     options.exec();
@@ -370,7 +358,7 @@ void EditorFrame::closeEvent(QCloseEvent* event)
     abortFlag_ = -1;
     if (transferRunning()) {
         // The transfer stops at its next look at the flag; the frame closes once it has returned.
-        closeAfterTransfer_ = true;
+        guard_.closeWhenDone();
         event->ignore();
         return;
     }

@@ -3,9 +3,9 @@
 #include "DocumentSlots.h"
 #include "EditorProfile.h"
 #include "SerialComm.h"
+#include "TransferGuard.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <CommControl.h>
 #include <array>
@@ -47,7 +47,7 @@ public:
     qint16& Abort_Flag() { return abortFlag_; }
     // The transfers' progress window, on Abort_Flag.
     frmInProgress& progress();
-    bool transferRunning() const { return !transferDocument_.isNull(); }
+    bool transferRunning() const { return guard_.running(); }
     QMdiArea& area() { return *area_; }
     EditorDocument* activeDocument() const;
 
@@ -95,8 +95,6 @@ private:
     // Runs a block command on the active document's cells, with its grid disabled meanwhile.
     void onActiveGrid(const std::function<void(EditorDocument&, grid::GridModel&)>& command);
     bool saveDocument(EditorDocument& document, const QString& path);
-    // False, with a message, while a transfer runs: one transfer at a time.
-    bool refuseWhileTransferring();
     // Runs the document's transfer; a frame closed meanwhile closes once it has returned.
     void runTransfer(EditorDocument& document, void (EditorDocument::*transfer)());
     QString settingsApp() const { return profile_.programTitle; }
@@ -114,8 +112,7 @@ private:
     SerialComm serial_;
     qint16 abortFlag_ = 0;
     frmInProgress* progress_ = nullptr;
-    QPointer<EditorDocument> transferDocument_;
-    bool closeAfterTransfer_ = false;
+    TransferGuard guard_;
 };
 
 } // namespace editorframe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SignalTable.h"
+#include "UnitLink.h"
 
 #include <EditorDocument.h>
 
@@ -68,6 +69,10 @@ public:
     // Writes the table as an HTML report; false, told in a "Report" box, when it was not written.
     bool SigReport(const QString& ReportName);
 
+    // One conversation with the unit: the download reads its table into this window, the upload
+    // sends this window's table, which is checked whole before anything goes out.
+    TransferOutcome Proc_Query(bool download);
+
     void CopyCut(bool cut);
     void Paste();
     void InsertBlank();
@@ -109,6 +114,11 @@ private:
     void Subband_Step(int step);
     void Copy_Selection();
     void Delete_Selection();
+
+    // -1 read, 101 the block did not arrive within 30000 ms (the table untouched), 0 error.
+    qint16 Query_SignalStandards();
+    // The block after 4E, a byte at a time; false when the port failed.
+    bool UploadSignalStandards(const QByteArray& block);
 
     bool entryKeyPress(QKeyEvent& key);
     void echoEntry();

@@ -3,6 +3,7 @@
 #include "SignalFile.h"
 #include "TableMerge.h"
 #include "frmDocument.h"
+#include "frmUploadOptns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <FrameGlyphs.h>
 #include <Launcher.h>
 #include <MessageBox.h>
+#include <SerialComm.h>
 #include <SettingsStore.h>
 #include <ToolbarImageList.h>
 #include <Twips.h>
@@ -79,6 +81,8 @@ frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
     , area_(new QMdiArea)
     , ResizeTimer_(new QTimer(this))
+    , link_(Comm_Port_, Baud_Rate_)
+    , guard_(Title)
 {
     setWindowTitle(Title);
     buildMenus();
@@ -173,8 +177,11 @@ void frmMain::Open_List_File(const QString& path)
         return;
     }
     test.close();
-    const WaitCursor busy;
     const int slot = slots_.Free_Document_Slot(false);
+    // The running transfer keeps the window it works on.
+    if (guard_.refuseClosing(slots_.document(slot)))
+        return;
+    const WaitCursor busy;
     frmDocument* document = openSlot(slot, path);
     if (!document->LoadSigStandards(path))
         document->parentWidget()->close();
@@ -255,6 +262,8 @@ void frmMain::loadDefaultTable()
 
 bool frmMain::allowClose(frmDocument& document)
 {
+    if (guard_.refuseClosing(&document))
+        return false;
     if (!slots_.state(document.slot()).Modified)
         return true;
     const QString caption = document.windowTitle();
@@ -353,6 +362,74 @@ void frmMain::helpAbout()
     about.exec();
 }
 
+void frmMain::fileExit()
+{
+    if (!guard_.refuse())
+        close();
+}
+
+void frmMain::toolsQuery()
+{
+    if (guard_.refuse())
+        return;
+    if (guard_.run([this] { Download(); }))
+        close();
+}
+
+void frmMain::toolsUpload()
+{
+    if (!activeDocument() || !slots_.Any_Document_Open() || guard_.refuse())
+        return;
+    if (guard_.run([this] { Upload(); }))
+        close();
+}
+
+frmDocument* frmMain::Download()
+{
+    if (!Check_Unit_Compatible(link_, Title))
+        return nullptr;
+    ++Query_Count_;
+    const WaitCursor busy;
+    int slot = slots_.Free_Document_Slot(false);
+    // An append keeps the document it merges from, untouched or not.
+    if (guard_.involves(slots_.document(slot)))
+        slot = slots_.Free_Document_Slot(true);
+    frmDocument* document
+        = openSlot(slot, QStringLiteral("Untitled(Query) ") + QStringLiteral(" %1").arg(Query_Count_));
+    guard_.involve(*document);
+    const TransferOutcome outcome = document->Proc_Query(true);
+    const bool kept = outcome == TransferOutcome::Complete || outcome == TransferOutcome::Aborted;
+    slots_.state(slot).Modified = kept;
+    if (!kept) {
+        guard_.release(*document);
+        document->parentWidget()->close();
+        return nullptr;
+    }
+    return outcome == TransferOutcome::Complete ? document : nullptr;
+}
+
+void frmMain::Upload()
+{
+    frmDocument* document = activeDocument();
+    if (!document || !Check_Unit_Compatible(link_, Title))
+        return;
+    {
+        frmUploadOptns options(Abort_Flag_, Upload_Append_, Replace_Matching_, this);
+        options.exec();
+    }
+    if (Abort_Flag_ == -1)
+        return;
+    guard_.involve(*document);
+    if (Upload_Append_ == -1) {
+        frmDocument* unit = Download();
+        if (!unit)
+            return;
+        Merge_Tables(*document);
+        document = unit;
+    }
+    document->Proc_Query(false);
+}
+
 frmInProgress& frmMain::InProgress()
 {
     if (!InProgress_)
@@ -387,6 +464,13 @@ void frmMain::setStatusPanel(int panel, const QString& text)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    Abort_Flag_ = -1;
+    if (guard_.running()) {
+        // The transfer sees the flag when it next looks; the window closes once it has returned.
+        guard_.closeWhenDone();
+        event->ignore();
+        return;
+    }
     for (QMdiSubWindow* window : area_->subWindowList()) {
         if (!window->close()) {
             event->ignore();
@@ -469,7 +553,7 @@ void frmMain::buildMenus()
     for (QAction* recent : recentEntries_)
         recent->setVisible(false);
     file->addSeparator();
-    add(file, "mnuFileExit", QStringLiteral("E&xit"), &QWidget::close);
+    add(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::fileExit);
     connect(file, &QMenu::aboutToShow, this, [this, close, save, saveAs] {
         for (QAction* entry : {close, save, saveAs})
             entry->setEnabled(slots_.Any_Document_Open());
@@ -504,6 +588,9 @@ void frmMain::buildMenus()
         [this] { return static_cast<QWidget*>(statusBar()); });
     toggle("mnuViewWarnings", QStringLiteral("&Warnings"), [this] { return WarningHolder_; });
 
+    buildOptionsMenu();
+    buildToolsMenu();
+
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
     childlayout::addWindowMenuEntries(*window, area_);
@@ -514,6 +601,59 @@ void frmMain::buildMenus()
     add(help, "mnuHelpSearch", QStringLiteral("&Search For Help On..."), &frmMain::showHelp);
     help->addSeparator();
     add(help, "mnuHelpAbout", QStringLiteral("&About..."), &frmMain::helpAbout);
+}
+
+void frmMain::buildOptionsMenu()
+{
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("menuOptions"));
+    QMenu* ports = options->addMenu(QStringLiteral("COM Port"));
+    ports->setObjectName(QStringLiteral("menuOptionsComPort"));
+    std::array<QAction*, 6> comItems {};
+    for (int n = 1; n <= 6; ++n) {
+        // The item of COM 4 carries a trailing blank.
+        QAction* item
+            = ports->addAction(QStringLiteral("COM %1").arg(n) + (n == 4 ? QStringLiteral(" ") : QString()));
+        item->setObjectName(QStringLiteral("menuOptionsCom(%1)").arg(n));
+        item->setCheckable(true);
+        item->setVisible(editorframe::SerialComm::Port_Exists(qint16(n)));
+        connect(item, &QAction::triggered, this, [this, n] { Comm_Port_ = qint16(n); });
+        comItems[size_t(n - 1)] = item;
+    }
+    options->addSeparator()->setVisible(false);
+    QMenu* bauds = options->addMenu(QStringLiteral("Baud Rate"));
+    bauds->setObjectName(QStringLiteral("menuOptionsBaudRate"));
+    bauds->menuAction()->setVisible(false);
+    const QStringList speeds {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
+        QStringLiteral("57600"), QStringLiteral("115200")};
+    std::array<QAction*, 5> baudItems {};
+    for (int i = 0; i < speeds.size(); ++i) {
+        QAction* item = bauds->addAction(speeds[i] + QStringLiteral(" bps"));
+        item->setObjectName(QStringLiteral("menuOptionsBaud(%1)").arg(i));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, speed = speeds[i]] { Baud_Rate_ = speed; });
+        baudItems[size_t(i)] = item;
+    }
+    connect(options, &QMenu::aboutToShow, this, [this, comItems, baudItems, speeds] {
+        for (int n = 1; n <= 6; ++n)
+            comItems[size_t(n - 1)]->setChecked(n == Comm_Port_);
+        for (int i = 0; i < speeds.size(); ++i)
+            baudItems[size_t(i)]->setChecked(Baud_Rate_ == speeds[i]);
+    });
+}
+
+void frmMain::buildToolsMenu()
+{
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    QAction* upload = tools->addAction(QStringLiteral("&Upload Signal Standard Definitions"));
+    upload->setObjectName(QStringLiteral("mnuToolsUpload"));
+    connect(upload, &QAction::triggered, this, &frmMain::toolsUpload);
+    QAction* query = tools->addAction(QStringLiteral("&Download Signal Standard Definitions"));
+    query->setObjectName(QStringLiteral("mnuToolsQuery"));
+    connect(query, &QAction::triggered, this, &frmMain::toolsQuery);
+    connect(
+        tools, &QMenu::aboutToShow, this, [this, upload] { upload->setEnabled(slots_.Any_Document_Open()); });
 }
 
 void frmMain::buildToolbar()
@@ -537,6 +677,10 @@ void frmMain::buildToolbar()
     button(QStringLiteral("Paste"), QStringLiteral("Paste"), &frmMain::editPaste);
     toolbar_->addSeparator();
     button(QStringLiteral("Add"), QStringLiteral("Add a new Signal Standard"), &frmMain::editNewStandard);
+    toolbar_->addSeparator();
+    button(QStringLiteral("Upload"), QStringLiteral("Upload current table to unit"), &frmMain::toolsUpload);
+    button(QStringLiteral("Query"), QStringLiteral("Down load Signal Standards from unit."),
+        &frmMain::toolsQuery);
 }
 
 void frmMain::buildStatusBar()

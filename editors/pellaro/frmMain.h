@@ -1,11 +1,13 @@
 #pragma once
 
 #include "SignalTable.h"
+#include "UnitLink.h"
 
 #include <QMainWindow>
 
 #include <DocumentSlots.h>
 #include <RecentFileList.h>
+#include <TransferGuard.h>
 #include <array>
 
 class frmInProgress;
@@ -40,6 +42,9 @@ public:
     QMdiArea& area() { return *area_; }
     frmDocument* activeDocument() const;
     qint16 commPort() const { return Comm_Port_; }
+    UnitLink& link() { return link_; }
+    // The transfer that runs, with the documents it works on.
+    const editorframe::TransferGuard& transferGuard() const { return guard_; }
     qint16& Abort_Flag() { return Abort_Flag_; }
     // The transfer's progress dialog, made when first asked for.
     frmInProgress& InProgress();
@@ -72,6 +77,16 @@ public:
     void filePrint();
     void fileProperties();
     void helpAbout();
+    void fileExit();
+    // Tools > Download and Tools > Upload, one transfer at a time.
+    void toolsQuery();
+    void toolsUpload();
+    // The unit's table into a new "Untitled(Query)" window; that window when the table arrived
+    // whole and the user did not abort, else nullptr (a failed download removes its window).
+    frmDocument* Download();
+    // Overwrites the unit's table with the active document's, or appends the document's to the
+    // unit's table, as the upload options say.
+    void Upload();
 
     // Merges the user's table into the active (downloaded) document's, which takes the result.
     void Merge_Tables(frmDocument& user_doc);
@@ -92,6 +107,8 @@ protected:
 
 private:
     void buildMenus();
+    void buildOptionsMenu();
+    void buildToolsMenu();
     void buildToolbar();
     void buildWarningsPane();
     void buildStatusBar();
@@ -116,12 +133,15 @@ private:
     std::array<QAction*, recentfiles::EntryCount + 1> recentEntries_ {};
     bool Warnings_Busy_ = false;
     qint16 Untitled_Count_ = 0;
+    qint16 Query_Count_ = 0;
     qint16 Comm_Port_ = 1;
     QString Baud_Rate_;
     qint16 Abort_Flag_ = 0;
     qint16 Upload_Append_ = 0;
     qint16 Replace_Matching_ = -1;
     frmInProgress* InProgress_ = nullptr;
+    UnitLink link_;
+    editorframe::TransferGuard guard_;
 };
 
 } // namespace pellaro

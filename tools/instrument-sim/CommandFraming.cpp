@@ -1,5 +1,7 @@
 #include "CommandFraming.h"
 
+#include "SignalStandardStore.h"
+
 namespace sim {
 
 namespace {
@@ -66,6 +68,10 @@ Framing framingOf(QByteArrayView pending, CableListForm cableForm)
         return have < CableListHeadBytes
             ? Framing::NeedMore
             : fixed(have, CableListHeadBytes + CableRecordBytes * quint8(pending[4]));
+    case CMD_GET_SIGNAL_STANDARDS:
+        return Framing::Complete;
+    case CMD_PUT_SIGNAL_STANDARDS:
+        return signalStandardUploadFraming(pending);
     case 0x59:
     case 0x24:
     case 0x1A:

@@ -303,6 +303,10 @@ private:
         config.setupPutAck = acknowledgement(acks, QStringLiteral("setupPut"));
         config.cableListAck = acknowledgement(acks, QStringLiteral("cableList"));
         readCableList(root, config);
+        if (root.contains(QStringLiteral("signalStandards"))) {
+            config.signalStandards
+                = block(root.value(QStringLiteral("signalStandards")).toObject(), QString());
+        }
         for (const QJsonValue& trace : root.value(QStringLiteral("traces")).toArray()) {
             config.traces.push_back(storedTrace(trace));
         }

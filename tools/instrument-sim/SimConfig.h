@@ -104,6 +104,9 @@ struct SimConfig
     Acknowledgement setupPutAck = 0xFF;
     Acknowledgement cableListAck = 0xFF;
     CableList cableList;
+    // The signal-standard block that 4F answers and 4E replaces: at start an empty table under
+    // header word 100.
+    QByteArray signalStandards = QByteArray("\x00\x64\x00\x00", 4);
     std::vector<StoredTrace> traces; // trace n is traces[n - 1]
     int currentTrace = 0; // the stored trace that n = 0 asks for; 0: none
     std::array<std::optional<AutosaveSlot>, 5> autosaveSlots;

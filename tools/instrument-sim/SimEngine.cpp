@@ -4,6 +4,7 @@
 #include "CommandFraming.h"
 #include "HexBytes.h"
 #include "Replies.h"
+#include "SignalStandardStore.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -243,6 +244,12 @@ std::optional<QByteArray> SimEngine::replyTo(const QByteArray& command, qint64 a
             log(Transcript::Direction::FromPc, command, atMs, QStringLiteral("cable list not stored"));
         }
         return acknowledgementBytes(config_.cableListAck);
+    case CMD_GET_SIGNAL_STANDARDS:
+        return config_.signalStandards;
+    case CMD_PUT_SIGNAL_STANDARDS:
+        storeUpload(CMD_PUT_SIGNAL_STANDARDS, command.mid(1));
+        config_.signalStandards = command.mid(1);
+        return std::nullopt;
     default:
         return uploadReply(command);
     }

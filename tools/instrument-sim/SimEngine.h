@@ -42,6 +42,8 @@ public:
     const SimConfig& config() const { return config_; }
     // The cable list as the last upload left it.
     const CableList& cableList() const { return config_.cableList; }
+    // The signal-standard block as the last upload left it.
+    const QByteArray& signalStandards() const { return config_.signalStandards; }
     Transcript& transcript() { return transcript_; }
     const std::vector<ReceivedUpload>& uploads() const { return uploads_; }
 

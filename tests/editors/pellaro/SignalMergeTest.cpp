@@ -1,4 +1,4 @@
-#include "PellaroFixture.h"
+#include "PellaroUnitFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 
 #include <GridView.h>
 #include <MessageBox.h>
+#include <SignalBlock.h>
 #include <TableMerge.h>
 #include <frmUploadOptns.h>
 
@@ -195,4 +196,64 @@ TEST_F(SignalMergeDialog, Screenshot)
         EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
     }
     ASSERT_TRUE(dialog.grab().save(QDir(testsupport::artifactsDir()).filePath("pellaro-upload-options.png")));
+}
+
+// An append over the simulator: the unit's table is downloaded into a new window, the user's is
+// merged into it there and the merged table is sent.
+class SignalMergeAppend : public PellaroUnit
+{
+protected:
+    // What the unit holds after the append, each record as its sub-band count and its uplink
+    // frequency, which tells whose copy it is (the names of sub-bands follow the window's check).
+    QStringList unitTable() const
+    {
+        QStringList shape;
+        for (const pellaro::SignalStandardEntry& entry :
+            pellaro::signalblock::decodeBlock(engine->signalStandards()).table.records())
+            shape.append(QStringLiteral("%1@%2").arg(entry.Subbands).arg(entry.UplinkStartFreq));
+        return shape;
+    }
+};
+
+TEST_F(SignalMergeAppend, TheMergedTableGoesToTheUnitAndTheUsersDocumentStays)
+{
+    const std::pair<bool, QStringList> cases[] {
+        {true, {"0@100", "2@200", "0@201", "0@202", "0@200"}},
+        {false, {"0@100", "1@100", "0@101", "0@200"}},
+    };
+    for (const auto& [replace, expected] : cases) {
+        startUnit("R470H", "3.10", pellarotest::unitBlock(Unit));
+        start();
+        pellaro::frmDocument* mine = documentWith(User);
+        chooseAppend(replace);
+        triggerMenu("mnuToolsUpload");
+        EXPECT_EQ(unitTable(), expected) << "replace " << replace;
+        EXPECT_EQ(mine->table().records(), pellarotest::tableOf(User).records());
+        EXPECT_EQ(mine->windowTitle(), "Untitled 1");
+        EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
+        TearDown();
+    }
+}
+
+TEST_F(SignalMergeAppend, AnAbortedOrLateDownloadSendsNothing)
+{
+    for (const bool abort : {true, false}) {
+        startUnit("R470H", "3.10", pellarotest::unitBlock(Unit), [abort](sim::SimConfig& config) {
+            if (!abort)
+                config.faults = {{0x4F, std::nullopt, 0, -1, sim::FaultKind::Silence}};
+        });
+        start();
+        pellaro::frmDocument* mine = documentWith(User);
+        chooseAppend(true);
+        if (abort)
+            abortWhenProgressShows();
+        triggerMenu("mnuToolsUpload");
+        EXPECT_FALSE(commands().contains("4E")) << "abort " << abort;
+        EXPECT_EQ(engine->signalStandards(), pellarotest::unitBlock(Unit));
+        EXPECT_EQ(mine->table().records(), pellarotest::tableOf(User).records());
+        EXPECT_EQ(main->statusPanel(1),
+            abort ? QStringLiteral("Process canceled by user.")
+                  : QStringLiteral("The instrument's table did not arrive completely."));
+        TearDown();
+    }
 }

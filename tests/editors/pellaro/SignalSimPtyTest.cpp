@@ -1,0 +1,81 @@
+#include "PellaroFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <SignalBlock.h>
+#include <frmUploadOptns.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The simulator program on a pseudo-terminal, COM1 pointed at it, and Pellaro on real time.
+class SignalSimPty : public PellaroFixture
+{
+protected:
+    void TearDown() override
+    {
+        PellaroFixture::TearDown();
+        qunsetenv("TALLYRA_COM1");
+        if (simulator.state() != QProcess::NotRunning) {
+            simulator.terminate();
+            simulator.waitForFinished(5000);
+        }
+    }
+
+    void startSimulator(const QJsonObject& config)
+    {
+        QFile file(path(QStringLiteral("config.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(config).toJson());
+        file.close();
+        simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), {QStringLiteral("--config"), file.fileName()});
+        ASSERT_TRUE(testsupport::waitFor([&] { return simulator.canReadLine(); }, 10000))
+            << simulator.readAllStandardError().toStdString();
+        qputenv("TALLYRA_COM1", simulator.readLine().trimmed());
+    }
+
+    QProcess simulator;
+};
+
+TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
+{
+    pellaro::SignalRecords standards;
+    for (int n = 1; n <= 5; ++n)
+        standards.append(pellarotest::record(QStringLiteral("GSM %1").arg(n), 0, 880 + n));
+    const QByteArray block = pellaro::signalblock::encodeBlock(pellarotest::tableOf(standards), 100).bytes;
+    startSimulator({{"model", "R470H"}, {"firmware", "3.10"}, {"pacing", true}, {"uploadFolder", "."},
+        {"signalStandards", QJsonObject {{"hex", QString::fromLatin1(block.toHex())}}}});
+    start();
+
+    triggerMenu("mnuToolsQuery");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
+    EXPECT_EQ(active()->table().records(), standards);
+    EXPECT_EQ(
+        main->statusPanel(1), "Process complete.  Transfered 5 signal standards (including sub-bands).");
+
+    auto* watch = new QTimer(main.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+        if (auto* options = qobject_cast<pellaro::frmUploadOptns*>(QApplication::activeModalWidget())) {
+            watch->deleteLater();
+            options->bttnUpload().click();
+        }
+    });
+    watch->start(0);
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(
+        main->statusPanel(1), "Process complete.  Transfered 5 signal standards (including sub-bands).");
+    QFile uploaded(path(QStringLiteral("upload-001-4e.bin")));
+    ASSERT_TRUE(testsupport::waitFor([&] { return uploaded.exists(); }, 5000));
+    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(uploaded.readAll(), block);
+    EXPECT_TRUE(user.messages().isEmpty()) << user.messages().first().text.toStdString();
+}
+
+} // namespace

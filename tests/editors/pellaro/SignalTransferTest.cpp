@@ -1,0 +1,250 @@
+#include "PellaroUnitFixture.h"
+
+#include <GridView.h>
+#include <MessageBox.h>
+#include <SignalBlock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pellarotest::record;
+using pellarotest::unitBlock;
+using testsupport::bytes;
+
+const QString Refused = QStringLiteral("Unit firmware version is not compatible with this "
+                                       "application.\r\n\r\nThe requested operation has been aborted.");
+
+QString transferred(int count)
+{
+    return QStringLiteral("Process complete.  Transfered %1 signal standards (including sub-bands).")
+        .arg(count);
+}
+
+pellaro::SignalRecords numbered(int count)
+{
+    pellaro::SignalRecords records;
+    for (int n = 1; n <= count; ++n)
+        records.append(record(QStringLiteral("STD %1").arg(n), 0, 800 + n));
+    return records;
+}
+
+using SignalTransfer = PellaroUnit;
+
+TEST_F(SignalTransfer, AnUploadChecksTheUnitThenSendsTheBlockAByteAtATime)
+{
+    startUnit("R470H", "3.00");
+    start();
+    pellaro::SignalStandardEntry pcs = record("PCS");
+    pcs.UplinkStartFreq = 1850.2;
+    pcs.DownlinkFreq = 1930.2;
+    documentWith({pcs});
+    chooseOverwrite();
+    triggerMenu("mnuToolsUpload");
+
+    const QByteArray sent = written();
+    ASSERT_EQ(sent.size(), 4 + 4 + 48 + 2);
+    EXPECT_EQ(sent.first(4), bytes({0x45, 0xFF, 0x45, 0x4E}));
+    EXPECT_EQ(sent.sliced(4, 4), bytes({0x00, 0x64, 0x00, 0x01}));
+    const QByteArray sentRecord = sent.sliced(8, 48);
+    EXPECT_EQ(sentRecord.sliced(2, 4), QByteArray("PCS\0", 4));
+    EXPECT_EQ(sentRecord.sliced(26, 4), bytes({0x6E, 0x47, 0xCF, 0xC0}));
+    EXPECT_EQ(sentRecord.sliced(30, 4), bytes({0x73, 0x0C, 0x83, 0xC0}));
+    EXPECT_EQ(sent.last(2), bytes({0xFF, 0xFF}));
+    EXPECT_EQ(engine->signalStandards(), sent.sliced(4, 52));
+
+    qint64 previous = -1000;
+    for (const sim::SimulatedPort::Event& event : ports->events()) {
+        if (event.kind != sim::SimulatedPort::EventKind::Write)
+            continue;
+        EXPECT_EQ(event.bytes.size(), 1);
+        EXPECT_GE(event.timeMs - previous, 2) << "a byte follows the one before too soon";
+        previous = event.timeMs;
+    }
+    EXPECT_EQ(main->statusPanel(1), transferred(1));
+    EXPECT_EQ(main->baudRate(), "9600");
+}
+
+struct UnitCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    bool accepted;
+};
+
+class SignalTransferUnits : public PellaroUnit, public ::testing::WithParamInterface<UnitCase>
+{
+};
+
+TEST_P(SignalTransferUnits, OnlyUnitsThatTakeTheTableAreUsed)
+{
+    const UnitCase& c = GetParam();
+    startUnit(c.model, c.firmware, unitBlock(numbered(2)));
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(commands().contains("4F"), c.accepted);
+    if (c.accepted) {
+        EXPECT_EQ(active()->table().SS_Count, 2);
+        return;
+    }
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, Refused);
+    EXPECT_EQ(user.messages().last().icon, ui::vbCritical);
+    EXPECT_EQ(user.messages().last().title, "Pellaro");
+    EXPECT_EQ(commands(), (QStringList {"45", "FF"}));
+    EXPECT_EQ(active()->windowTitle(), "Untitled 1") << "a refused unit makes no window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SignalTransferUnits,
+    ::testing::Values(UnitCase {"r460h_2_95", "R460H", "2.95", false},
+        UnitCase {"vq3645e_4_00", "VQ3645E", "4.00", false}, UnitCase {"lower_h", "R470h", "3.50", false},
+        UnitCase {"vq3645f_0_10", "VQ3645F", "0.10", true}, UnitCase {"r470h_3_00", "R470H", "3.00", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BlockCase
+{
+    const char* name;
+    QByteArray block;
+    int stored;
+};
+
+class SignalTransferBlocks : public PellaroUnit, public ::testing::WithParamInterface<BlockCase>
+{
+};
+
+QByteArray blockOf250()
+{
+    QByteArray block = unitBlock(numbered(200));
+    block[2] = char(0x00);
+    block[3] = char(250);
+    block += block.sliced(4, 48 * 50);
+    return block;
+}
+
+QByteArray blockEndedAtTheFourth()
+{
+    QByteArray block = unitBlock(numbered(5));
+    block[4 + 48 * 3] = char(0xFF);
+    return block;
+}
+
+TEST_P(SignalTransferBlocks, TheDownloadKeepsWhatTheTableCanHold)
+{
+    startUnit("R470H", "3.10", GetParam().block);
+    start();
+    triggerMenu("mnuToolsQuery");
+    const int stored = GetParam().stored;
+    EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
+    EXPECT_EQ(active()->table().SS_Count, stored);
+    EXPECT_EQ(active()->GridList().cells().rows(), stored + 1);
+    EXPECT_EQ(main->statusPanel(1), transferred(stored));
+    EXPECT_TRUE(main->documentSlots().state(1).Modified);
+    EXPECT_TRUE(user.messages().isEmpty()) << user.messages().first().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SignalTransferBlocks,
+    ::testing::Values(BlockCase {"announcing_250", blockOf250(), 200},
+        BlockCase {"ff_fourth", blockEndedAtTheFourth(), 3}, BlockCase {"empty", unitBlock({}), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SignalTransfer, AHeaderWordFromTheUnitGoesBackWithTheNextUpload)
+{
+    startUnit("R470H", "3.10", unitBlock(numbered(2), 0x9000));
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(active()->SS_Header_Word(), 0x9000);
+    chooseOverwrite();
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(engine->signalStandards(), unitBlock(numbered(2), 0x9000));
+}
+
+TEST_F(SignalTransfer, ASilentUnitEndsTheDownloadAfterThirtySecondsAndItsWindowGoes)
+{
+    startUnit("R470H", "3.10", unitBlock(numbered(2)), [](sim::SimConfig& config) {
+        config.faults = {{0x4F, std::nullopt, 0, -1, sim::FaultKind::Silence}};
+    });
+    start();
+    triggerMenu("mnuToolsQuery");
+
+    const QString incomplete = QStringLiteral("The instrument's table did not arrive completely.");
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, incomplete);
+    EXPECT_EQ(user.messages().last().icon, ui::vbInformation);
+    EXPECT_EQ(main->statusPanel(1), incomplete);
+    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
+    qint64 asked = -1;
+    qint64 exited = -1;
+    for (const auto& entry : engine->transcript().entries()) {
+        if (entry.direction != sim::Transcript::Direction::FromPc)
+            continue;
+        if (entry.bytes.startsWith(char(0x4F)))
+            asked = entry.timeMs;
+        else if (asked >= 0 && exited < 0 && entry.bytes.startsWith(char(0xFF)))
+            exited = entry.timeMs;
+    }
+    EXPECT_GT(exited - asked, 30000);
+    EXPECT_LT(exited - asked, 30100);
+}
+
+TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
+{
+    const std::pair<sim::FaultKind, int> cases[] {{sim::FaultKind::Short, 0}, {sim::FaultKind::Late, 2}};
+    for (const auto& [kind, stored] : cases) {
+        startUnit("R470H", "3.10", unitBlock(numbered(2)), [kind](sim::SimConfig& config) {
+            config.faults = {{0x4F, std::nullopt, 0, -1, kind, 10, 1, 29000}};
+        });
+        start();
+        triggerMenu("mnuToolsQuery");
+        EXPECT_EQ(main->documentSlots().Any_Document_Open(), stored > 0);
+        if (stored > 0) {
+            EXPECT_EQ(active()->table().SS_Count, stored);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SignalTransfer, AValueTheUnitCannotTakeRefusesTheUploadBeforeAnyTableByte)
+{
+    startUnit("R470H", "3.10");
+    start();
+    pellaro::SignalStandardEntry wide = record("WIDE");
+    wide.StartChannel = 70000;
+    documentWith({record("FIRST"), wide});
+    chooseOverwrite();
+    triggerMenu("mnuToolsUpload");
+
+    const QString refusal
+        = QStringLiteral("Record 2 (WIDE): Start Channel is out of range for the instrument.");
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, refusal);
+    EXPECT_EQ(user.messages().last().icon, ui::vbCritical);
+    EXPECT_FALSE(commands().contains("4E"));
+    EXPECT_EQ(engine->signalStandards(), unitBlock({}));
+}
+
+TEST_F(SignalTransfer, NoAnswerToTheIdentificationInTheConversationIsTold)
+{
+    startUnit("R470H", "3.10", unitBlock(numbered(2)), [](sim::SimConfig& config) {
+        config.faults = {{0x45, std::nullopt, 1, -1, sim::FaultKind::Silence}};
+    });
+    start();
+    triggerMenu("mnuToolsQuery");
+    const QString noContact = QStringLiteral("Error establishing communication with Handheld Product!");
+    EXPECT_TRUE(shown(noContact));
+    EXPECT_EQ(main->statusPanel(1), noContact);
+    EXPECT_FALSE(commands().contains("4F"));
+    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
+}
+
+TEST_F(SignalTransfer, EscInTheUploadOptionsTransfersNothing)
+{
+    startUnit("R470H", "3.10");
+    start();
+    documentWith(numbered(1));
+    cancelOptions();
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(commands(), (QStringList {"45", "FF"}));
+    EXPECT_EQ(main->Abort_Flag(), -1);
+}
+
+} // namespace
