@@ -15,14 +15,30 @@
 
 namespace {
 
-// Draws the popups over the main window where they stand, as the user sees them.
+// Draws the popups over the main window where they stand, as the user sees them, on a canvas
+// that holds them all.
 QImage withPopups(QWidget& main, std::initializer_list<QWidget*> popups)
 {
-    QImage shot = main.grab().toImage();
-    QPainter painter(&shot);
+    const QPoint origin = main.mapToGlobal(QPoint(0, 0));
+    QRect area(origin, main.size());
     for (QWidget* popup : popups)
-        painter.drawPixmap(main.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+        area |= QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+    QImage shot(area.size(), QImage::Format_RGB32);
+    shot.fill(Qt::darkGray);
+    QPainter painter(&shot);
+    painter.drawPixmap(origin - area.topLeft(), main.grab());
+    for (QWidget* popup : popups)
+        painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - area.topLeft(), popup->grab());
     return shot;
+}
+
+// The user's last placement: 1000 × 680 pixels at the screen's corner.
+void placeMainWindow()
+{
+    for (const auto& [key, twips] :
+        {std::pair {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 15000}, {"MainHeight", 10200}})
+        settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key),
+            QString::number(twips));
 }
 
 // COM 1 and COM 3 map to devices that exist, the other four to none.
@@ -31,6 +47,7 @@ class SignalComPorts : public PellaroFixture
 protected:
     void SetUp() override
     {
+        placeMainWindow();
         for (int n = 1; n <= 6; ++n) {
             const QString device = path(QStringLiteral("tty%1").arg(n));
             if (n == 1 || n == 3)
