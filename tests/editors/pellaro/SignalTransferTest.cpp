@@ -1,5 +1,9 @@
 #include "PellaroUnitFixture.h"
 
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
 #include <GridView.h>
 #include <MessageBox.h>
 #include <SignalBlock.h>
@@ -245,6 +249,49 @@ TEST_F(SignalTransfer, EscInTheUploadOptionsTransfersNothing)
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(commands(), (QStringList {"45", "FF"}));
     EXPECT_EQ(main->Abort_Flag(), -1);
+}
+
+} // namespace
+
+namespace {
+
+const QString Busy = QStringLiteral("A transfer with the instrument is running. Wait until it has ended.");
+
+// While a download runs, the commands that would start another transfer or take its windows
+// away are refused, and closing the main window waits for the transfer.
+TEST_F(SignalTransfer, ATransferRefusesAnotherAndClosesTheProgramWhenItHasReturned)
+{
+    startUnit("R470H", "3.10", unitBlock(numbered(40)), [](sim::SimConfig& config) { config.pacing = true; });
+    start();
+    bool tried = false;
+    auto* watch = new QTimer(main.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+        const QLabel* prompt = main->InProgress().findChild<QLabel*>("LblPrompt");
+        if (!main->InProgress().isVisible() || prompt->text() != "Downloading Signal Standards...")
+            return;
+        watch->deleteLater();
+        tried = true;
+        triggerMenu("mnuToolsQuery");
+        triggerMenu("mnuToolsUpload");
+        triggerMenu("mnuFileClose");
+        triggerMenu("mnuFileExit");
+        // Leaving answers No to the save question of the downloaded table.
+        user.queueAnswer(ui::vbNo);
+        main->close();
+    });
+    watch->start(0);
+    triggerMenu("mnuToolsQuery");
+
+    ASSERT_TRUE(tried);
+    int refusals = 0;
+    for (const ui::ShownMessage& message : user.messages())
+        refusals += message.text == Busy;
+    EXPECT_EQ(refusals, 4);
+    // The download that had begun ran to its end.
+    EXPECT_EQ(commands().count("4F"), 1);
+    EXPECT_EQ(main->statusPanel(1), "Process canceled by user.");
+    EXPECT_EQ(main->documentSlots().state(1).Free, true);
+    EXPECT_FALSE(main->isVisible()) << "the close waited for the transfer and then ran";
 }
 
 } // namespace
