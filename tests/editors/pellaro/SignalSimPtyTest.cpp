@@ -1,14 +1,14 @@
 #include "PellaroFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
 #include <SignalBlock.h>
+#include <SimulatorProgram.h>
 #include <frmUploadOptns.h>
 #include <gtest/gtest.h>
 
@@ -21,26 +21,10 @@ protected:
     void TearDown() override
     {
         PellaroFixture::TearDown();
-        qunsetenv("TALLYRA_COM1");
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            simulator.waitForFinished(5000);
-        }
+        simulator.stop();
     }
 
-    void startSimulator(const QJsonObject& config)
-    {
-        QFile file(path(QStringLiteral("config.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-        file.close();
-        simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), {QStringLiteral("--config"), file.fileName()});
-        ASSERT_TRUE(testsupport::waitFor([&] { return simulator.canReadLine(); }, 10000))
-            << simulator.readAllStandardError().toStdString();
-        qputenv("TALLYRA_COM1", simulator.readLine().trimmed());
-    }
-
-    QProcess simulator;
+    SimulatorProgram simulator;
 };
 
 TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
@@ -49,8 +33,9 @@ TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
     for (int n = 1; n <= 5; ++n)
         standards.append(pellarotest::record(QStringLiteral("GSM %1").arg(n), 0, 880 + n));
     const QByteArray block = pellaro::signalblock::encodeBlock(pellarotest::tableOf(standards), 100).bytes;
-    startSimulator({{"model", "R470H"}, {"firmware", "3.10"}, {"pacing", true}, {"uploadFolder", "."},
-        {"signalStandards", QJsonObject {{"hex", QString::fromLatin1(block.toHex())}}}});
+    simulator.start({{"model", "R470H"}, {"firmware", "3.10"}, {"pacing", true}, {"uploadFolder", "."},
+                        {"signalStandards", QJsonObject {{"hex", QString::fromLatin1(block.toHex())}}}},
+        QDir(files.path()));
     start();
 
     triggerMenu("mnuToolsQuery");
