@@ -102,7 +102,9 @@ TEST_P(SignalTransferUnits, OnlyUnitsThatTakeTheTableAreUsed)
 INSTANTIATE_TEST_SUITE_P(Models, SignalTransferUnits,
     ::testing::Values(UnitCase {"r460h_2_95", "R460H", "2.95", false},
         UnitCase {"vq3645e_4_00", "VQ3645E", "4.00", false}, UnitCase {"lower_h", "R470h", "3.50", false},
-        UnitCase {"vq3645f_0_10", "VQ3645F", "0.10", true}, UnitCase {"r470h_3_00", "R470H", "3.00", true}),
+        UnitCase {"vq3645f_0_10", "VQ3645F", "0.10", true}, UnitCase {"r470h_3_00", "R470H", "3.00", true},
+        UnitCase {"firmware_3_1_blank", "R470H", "3.1 ", true},
+        UnitCase {"firmware_no_number", "R470H", "x.10", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BlockCase

@@ -142,7 +142,13 @@ INSTANTIATE_TEST_SUITE_P(SimBehaviour, SimBehaviour,
                 currentListOfA(c);
                 c.cableListAck = 0x00;
             },
-            {hex("5000640000")}, hex("00"), {hex("00640000")}}),
+            {hex("5000640000")}, hex("00"), {hex("00640000")}},
+        BehaviourCase {"signal_standards_empty_at_start", plain, {hex("4F")}, hex("00640000"), {}},
+        BehaviourCase {"signal_standard_upload_is_stored_without_an_answer", plain,
+            {hex("4E90000001") + QByteArray(48, 'r'), hex("4F")}, hex("90000001") + QByteArray(48, 'r'),
+            {hex("90000001") + QByteArray(48, 'r')}},
+        BehaviourCase {"signal_standard_upload_short_of_its_count_is_dropped", plain,
+            {hex("4E00640002") + QByteArray(48, 'r'), hex("4F")}, hex("00640000"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimBehaviourFaults, GarbageIsSeededAndOfTheGivenLength)
