@@ -1,12 +1,12 @@
 #include "PellaroUnitFixture.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 #include <GridView.h>
 #include <MessageBox.h>
 #include <SignalBlock.h>
+#include <frmInProgress.h>
 #include <gtest/gtest.h>
 
 namespace {
