@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr double TwoTo16 = 65536.0;
 constexpr double TwoTo32 = 4294967296.0;
 
 // The bytes of the whole part of value, most significant first; zero bytes outside 0 to
@@ -50,6 +51,11 @@ QByteArray Unsigned_To_2Bytes(double value)
 QByteArray Unsigned_To_2Bytes_Arith(double value)
 {
     return encodeUnsigned(value, 2);
+}
+
+QByteArray Signed_To_2Bytes(double value)
+{
+    return encodeUnsigned(value < 0 ? value + TwoTo16 : value, 2);
 }
 
 } // namespace KorvCapture

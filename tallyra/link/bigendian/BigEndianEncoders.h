@@ -14,5 +14,8 @@ QByteArray Long_To_4Bytes(qint32 value);
 QByteArray Signed_To_4Bytes(double value);
 QByteArray Unsigned_To_2Bytes(double value);
 QByteArray Unsigned_To_2Bytes_Arith(double value);
+// Two's complement: a negative value is first increased by 65536; outside -65536 to 65535 the
+// bytes are zero.
+QByteArray Signed_To_2Bytes(double value);
 
 } // namespace KorvCapture

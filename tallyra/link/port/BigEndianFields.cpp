@@ -4,6 +4,7 @@ double Prefix_Byte = 0;
 
 namespace {
 
+constexpr double TwoTo16 = 65536.0;
 constexpr double TwoTo32 = 4294967296.0;
 
 double unsignedOf(QByteArrayView bytes, qsizetype first, qsizetype count)
@@ -32,6 +33,15 @@ float Bytes2_To_Unsigned(QByteArrayView bytes, float shortRead)
 double Bytes4_To_Unsigned(QByteArrayView bytes, double shortRead)
 {
     return bytes.size() < 4 ? shortRead : unsignedOf(bytes, 0, 4);
+}
+
+float Bytes2_To_Signed(QByteArrayView bytes, float shortRead)
+{
+    if (bytes.size() < 2) {
+        return shortRead;
+    }
+    const double value = unsignedOf(bytes, 0, 2);
+    return float(quint8(bytes[0]) >= 0x80 ? value - TwoTo16 : value);
 }
 
 float Bytes4_To_Signed(QByteArrayView bytes, float shortRead)

@@ -18,6 +18,8 @@ inline constexpr float LinkShortRead = 65535.0f;
 float Bytes1_To_Unsigned(QByteArrayView bytes);
 float Bytes2_To_Unsigned(QByteArrayView bytes, float shortRead = LinkShortRead);
 double Bytes4_To_Unsigned(QByteArrayView bytes, double shortRead = LinkShortRead);
+// Two's complement.
+float Bytes2_To_Signed(QByteArrayView bytes, float shortRead = LinkShortRead);
 // Two's complement; single precision, so magnitudes above 2^24 come back rounded.
 float Bytes4_To_Signed(QByteArrayView bytes, float shortRead = LinkShortRead);
 // Prefix_Byte := b1 (also when the rest is missing); the value of b2 to b5.

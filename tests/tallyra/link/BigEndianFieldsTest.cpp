@@ -30,6 +30,7 @@ TEST_P(BigEndianFieldsReaders, ReadsValueOrFailureValue)
 const auto u1 = [](const QByteArray& b) { return double(SerialComm::Bytes1_To_Unsigned(b)); };
 const auto u2 = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Unsigned(b)); };
 const auto u4 = [](const QByteArray& b) { return SerialComm::Bytes4_To_Unsigned(b); };
+const auto s2 = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Signed(b)); };
 const auto s4 = [](const QByteArray& b) { return double(SerialComm::Bytes4_To_Signed(b)); };
 const auto p5 = [](const QByteArray& b) { return SerialComm::Bytes5_To_Prefixed_Unsigned(b); };
 // The list editors read a short input as 0.
@@ -41,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsReaders,
         ReaderCase {"u2_extra_ignored", u2, bytes({0x01, 0x90, 0x77}), 400},
         ReaderCase {"u2_empty", u2, {}, 65535}, ReaderCase {"u2_single", u2, bytes({0x01}), 65535},
         ReaderCase {"u1_empty", u1, {}, 0}, ReaderCase {"u1", u1, bytes({0xFE}), 254},
+        ReaderCase {"s2_minus_two", s2, bytes({0xFF, 0xFE}), -2},
+        ReaderCase {"s2_top", s2, bytes({0x7F, 0xFF}), 32767},
+        ReaderCase {"s2_bottom", s2, bytes({0x80, 0x00}), -32768},
+        ReaderCase {"s2_single", s2, bytes({0x80}), 65535},
         ReaderCase {"s4_negative", s4, bytes({0xFF, 0xFF, 0xFF, 0x00}), -256},
         ReaderCase {"s4_minus_two", s4, bytes({0xFF, 0xFF, 0xFF, 0xFE}), -2},
         ReaderCase {"s4_single_precision", s4, bytes({0x01, 0x00, 0x00, 0x01}), 16777216},
@@ -96,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsEncoders,
         EncoderCase {"u2_high_bit", KorvCapture::Unsigned_To_2Bytes_Arith, 33000, bytes({0x80, 0xE8})},
         EncoderCase {"u2_too_big", KorvCapture::Unsigned_To_2Bytes, 65536, QByteArray(2, '\0')},
         EncoderCase {"u2_negative", KorvCapture::Unsigned_To_2Bytes_Arith, -3, QByteArray(2, '\0')},
+        EncoderCase {"s2_minus_one", KorvCapture::Signed_To_2Bytes, -1, bytes({0xFF, 0xFF})},
+        EncoderCase {"s2_minus_half", KorvCapture::Signed_To_2Bytes, -0.5, bytes({0xFF, 0xFF})},
+        EncoderCase {"s2_bottom", KorvCapture::Signed_To_2Bytes, -32768, bytes({0x80, 0x00})},
+        EncoderCase {"s2_fraction", KorvCapture::Signed_To_2Bytes, 300.5, bytes({0x01, 0x2C})},
+        EncoderCase {"s2_top", KorvCapture::Signed_To_2Bytes, 65535, bytes({0xFF, 0xFF})},
+        EncoderCase {"s2_too_big", KorvCapture::Signed_To_2Bytes, 65536, QByteArray(2, '\0')},
+        EncoderCase {"s2_too_small", KorvCapture::Signed_To_2Bytes, -65537, QByteArray(2, '\0')},
         EncoderCase {"long", long4, 65536, bytes({0x00, 0x01, 0x00, 0x00})},
         EncoderCase {"long_top", long4, 2147483647, bytes({0x7F, 0xFF, 0xFF, 0xFF})},
         EncoderCase {"long_negative", long4, -1, QByteArray(4, '\0')}),
