@@ -4,13 +4,6 @@
 
 namespace brevik::cablecells {
 
-std::optional<double> cellNumber(const QString& cell)
-{
-    if (const auto number = text::parseNumber(cell))
-        return number;
-    return text::parseLocaleNumber(cell);
-}
-
 QString threeDecimals(double value)
 {
     return text::toLocaleSeparator(text::formatPicture(value, u"0.000"));

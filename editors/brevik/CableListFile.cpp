@@ -17,7 +17,6 @@ namespace brevik {
 
 namespace cablelist {
 
-using cablecells::cellNumber;
 using cablecells::threeDecimals;
 using cablecells::wholeNumber;
 
@@ -104,7 +103,7 @@ public:
                     row.values.append(QString());
                     continue;
                 }
-                const auto value = cellNumber(cell);
+                const auto value = text::parseUserNumber(cell);
                 if (!value)
                     return Refusal {
                         QStringLiteral("Row %1, %2: not a number.").arg(r).arg(cells_.textMatrix(0, c))};

@@ -48,7 +48,7 @@ QString trimmedName(const QString& name)
 std::optional<double> cellValue(const grid::GridModel& cells, int row, int col)
 {
     const QString cell = text::trimBlanks(cells.textMatrix(row, col)).toString();
-    return cell.isEmpty() ? std::optional<double>(0.0) : cablecells::cellNumber(cell);
+    return cell.isEmpty() ? std::optional<double>(0.0) : text::parseUserNumber(cell);
 }
 
 bool isEmptyCell(const grid::GridModel& cells, int row, int col)

@@ -14,23 +14,27 @@ struct Block
     int r0, c0, r1, c1;
 };
 
-Block selected(const grid::GridModel& cells)
+Block selected(const grid::GridModel& cells, BlockRule rule)
 {
-    return {cells.row(), cells.col(), cells.rowSel(), cells.colSel()};
+    if (rule == BlockRule::Document)
+        return {cells.row(), cells.col(), cells.rowSel(), cells.colSel()};
+    return {std::min(cells.row(), cells.rowSel()), std::min(cells.col(), cells.colSel()),
+        std::max(cells.row(), cells.rowSel()), std::max(cells.col(), cells.colSel())};
 }
 
-QString readBlock(grid::GridModel& cells, const Block& block)
+QString readBlock(grid::GridModel& cells, const Block& block, BlockRule rule)
 {
+    const bool fixedMarked = rule == BlockRule::Dialog;
     QString text;
     for (int r = block.r0; r <= block.r1; ++r) {
         cells.setRow(r);
         for (int c = block.c0; c <= block.c1; ++c) {
             cells.setCol(c);
             text += cells.text();
-            if (c != 0)
+            if (c != 0 || fixedMarked)
                 text += u'\t';
         }
-        if (r != 0)
+        if (r != 0 || fixedMarked)
             text += u'\r';
     }
     cells.setCol(block.c0);
@@ -40,15 +44,15 @@ QString readBlock(grid::GridModel& cells, const Block& block)
 
 } // namespace blockcells
 
-QString copyBlock(grid::GridModel& cells)
+QString copyBlock(grid::GridModel& cells, BlockRule rule)
 {
-    return blockcells::readBlock(cells, blockcells::selected(cells));
+    return blockcells::readBlock(cells, blockcells::selected(cells, rule), rule);
 }
 
-QString cutBlock(grid::GridModel& cells)
+QString cutBlock(grid::GridModel& cells, BlockRule rule)
 {
-    const blockcells::Block block = blockcells::selected(cells);
-    const QString text = blockcells::readBlock(cells, block);
+    const blockcells::Block block = blockcells::selected(cells, rule);
+    const QString text = blockcells::readBlock(cells, block, rule);
     for (int r = block.r0; r <= block.r1; ++r) {
         for (int c = block.c0; c <= block.c1; ++c)
             cells.setTextMatrix(r, c, QString());

@@ -26,6 +26,8 @@ public:
     // The rows a new document gets after its window has loaded.
     virtual void layOutNewDocument() = 0;
     virtual grid::GridView& grid() = 0;
+    // A grid that only shows the document's list: Cut and Paste leave it alone, Copy copies.
+    virtual bool gridIsView() const { return false; }
     // The instrument's list into this document, and this document's list into the instrument;
     // a document of an editor without a transfer has neither.
     virtual void query() { }

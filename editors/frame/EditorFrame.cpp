@@ -38,8 +38,6 @@ namespace editorframe {
 namespace framesettings {
 
 const QString Settings = QStringLiteral("Settings");
-constexpr int DefaultPlace = 1000;
-constexpr int DefaultSize = 6500;
 
 // A placement value in twips, read as a number; the default when it is none.
 int twipsSetting(const QString& app, const QString& key, int defaultTwips)
@@ -92,6 +90,8 @@ void EditorFrame::start()
     const int slot = slots_.Free_Document_Slot(true);
     openSlot(slot, QStringLiteral("Untitled 1"));
     Show_Recent_Files();
+    if (profile_.onStart)
+        profile_.onStart();
     show();
 }
 
@@ -186,7 +186,8 @@ QString EditorFrame::SaveAs_Dialog(const QString& name)
     request.fileName = name;
     request.filter = profile_.fileFilter;
     request.filterIndex = 2;
-    request.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer | ui::cdlOFNLongNames;
+    request.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer | ui::cdlOFNLongNames
+        | (profile_.askBeforeReplace ? ui::cdlOFNOverwritePrompt : 0);
     const ui::FileDialogResult chosen = ui::ShowSave(request);
     return chosen.cancelled || chosen.files.isEmpty() ? QString() : chosen.files.first();
 }
@@ -315,6 +316,8 @@ void EditorFrame::editCopy()
 void EditorFrame::editCut()
 {
     onActiveGrid([this](EditorDocument& document, grid::GridModel& cells) {
+        if (document.gridIsView())
+            return;
         const QString text = blockclipboard::cutBlock(cells);
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(text);
@@ -325,7 +328,7 @@ void EditorFrame::editCut()
 void EditorFrame::editPaste()
 {
     onActiveGrid([this](EditorDocument& document, grid::GridModel& cells) {
-        if (blockclipboard::pasteBlock(cells, QApplication::clipboard()->text()))
+        if (!document.gridIsView() && blockclipboard::pasteBlock(cells, QApplication::clipboard()->text()))
             markModified(document);
     });
 }
@@ -377,10 +380,11 @@ void EditorFrame::closeEvent(QCloseEvent* event)
 void EditorFrame::restorePlacement()
 {
     const QString app = settingsApp();
-    move(framesettings::twipsSetting(app, QStringLiteral("MainLeft"), framesettings::DefaultPlace),
-        framesettings::twipsSetting(app, QStringLiteral("MainTop"), framesettings::DefaultPlace));
-    resize(framesettings::twipsSetting(app, QStringLiteral("MainWidth"), framesettings::DefaultSize),
-        framesettings::twipsSetting(app, QStringLiteral("MainHeight"), framesettings::DefaultSize));
+    const QRect placed = profile_.defaultPlacement;
+    move(framesettings::twipsSetting(app, QStringLiteral("MainLeft"), placed.x()),
+        framesettings::twipsSetting(app, QStringLiteral("MainTop"), placed.y()));
+    resize(framesettings::twipsSetting(app, QStringLiteral("MainWidth"), placed.width()),
+        framesettings::twipsSetting(app, QStringLiteral("MainHeight"), placed.height()));
 }
 
 void EditorFrame::savePlacement()
@@ -468,10 +472,9 @@ void EditorFrame::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    QAction* upload = add(tools, QStringLiteral("mnuToolsUpload"), QStringLiteral("&Upload Cable List"),
-        &EditorFrame::toolsUpload);
-    add(tools, QStringLiteral("mnuToolsQuery"), QStringLiteral("&Query Cable List"),
-        &EditorFrame::toolsQuery);
+    QAction* upload
+        = add(tools, QStringLiteral("mnuToolsUpload"), profile_.uploadEntry, &EditorFrame::toolsUpload);
+    add(tools, QStringLiteral("mnuToolsQuery"), profile_.queryEntry, &EditorFrame::toolsQuery);
     if (profile_.addToolsEntries)
         profile_.addToolsEntries(*this, *tools);
     connect(
@@ -501,11 +504,10 @@ void EditorFrame::buildToolbar()
     toolbar_->setObjectName(QStringLiteral("ToolBar"));
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(ToolbarImageList::Edge, ToolbarImageList::Edge));
-    const auto button = [this](const QString& key, const QString& tip, auto command) {
-        QAction* action = toolbar_->addAction(frameglyphs::picture(key), tip);
-        action->setObjectName(QStringLiteral("btn") + key);
-        connect(action, &QAction::triggered, this, command);
+    const auto button = [this](const QString& key, const QString& tip, void (EditorFrame::*command)()) {
+        addToolbarButton(key, tip, [this, command] { (this->*command)(); });
     };
+    const auto tip = [](QString entry) { return entry.remove(u'&'); };
     button(QStringLiteral("New"), QStringLiteral("New"), &EditorFrame::fileNew);
     button(QStringLiteral("Open"), QStringLiteral("Open"), &EditorFrame::fileOpen);
     button(QStringLiteral("Save"), QStringLiteral("Save"), &EditorFrame::fileSave);
@@ -514,8 +516,18 @@ void EditorFrame::buildToolbar()
     button(QStringLiteral("Copy"), QStringLiteral("Copy"), &EditorFrame::editCopy);
     button(QStringLiteral("Paste"), QStringLiteral("Paste"), &EditorFrame::editPaste);
     toolbar_->addSeparator();
-    button(QStringLiteral("Upload"), QStringLiteral("Upload Cable List"), &EditorFrame::toolsUpload);
-    button(QStringLiteral("Query"), QStringLiteral("Query Cable List"), &EditorFrame::toolsQuery);
+    button(QStringLiteral("Upload"), tip(profile_.uploadEntry), &EditorFrame::toolsUpload);
+    button(QStringLiteral("Query"), tip(profile_.queryEntry), &EditorFrame::toolsQuery);
+    if (profile_.addToolbarButtons)
+        profile_.addToolbarButtons(*this);
+}
+
+void EditorFrame::addToolbarButton(
+    const QString& key, const QString& tip, const std::function<void()>& command)
+{
+    QAction* action = toolbar_->addAction(frameglyphs::picture(key), tip);
+    action->setObjectName(QStringLiteral("btn") + key);
+    connect(action, &QAction::triggered, this, command);
 }
 
 void EditorFrame::buildStatusBar()

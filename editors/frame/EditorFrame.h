@@ -51,6 +51,9 @@ public:
     QMdiArea& area() { return *area_; }
     EditorDocument* activeDocument() const;
 
+    // A toolbar button with the frame's picture of the key, named "btn" + key.
+    void addToolbarButton(const QString& key, const QString& tip, const std::function<void()>& command);
+
     // Start-up: slot 1's document "Untitled 1", the recent files, the frame shown.
     void start();
 

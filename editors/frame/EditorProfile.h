@@ -2,6 +2,7 @@
 
 #include "SerialComm.h"
 
+#include <QRect>
 #include <QString>
 
 #include <RecentFileList.h>
@@ -35,8 +36,18 @@ struct EditorProfile
     QString helpFileName;
     // The caption of the document a query makes, by the query's number.
     std::function<QString(int number)> queryCaption;
+    // The Tools menu's transfer entries; their toolbar tips are the same texts without "&".
+    QString uploadEntry = QStringLiteral("&Upload Cable List");
+    QString queryEntry = QStringLiteral("&Query Cable List");
+    // The frame's placement in twips before the editor's settings hold one.
+    QRect defaultPlacement {1000, 1000, 6500, 6500};
+    // Save As asks before it replaces a file.
+    bool askBeforeReplace = false;
     // How the editor's serial link writes and reports.
     PortStyle portStyle;
+    // Runs at start-up once the first document and the recent files are there, before the
+    // frame shows.
+    std::function<void()> onStart;
     // Runs before File New makes its document.
     std::function<void()> beforeFileNew;
     // Makes a document window; its load step (a platform question, say) runs here.
@@ -46,6 +57,8 @@ struct EditorProfile
     // Entries of the editor's own after the File menu's Save As, and at the end of Tools.
     std::function<void(EditorFrame& frame, QMenu& file)> addFileEntries;
     std::function<void(EditorFrame& frame, QMenu& tools)> addToolsEntries;
+    // Buttons of the editor's own at the end of the toolbar (EditorFrame::addToolbarButton).
+    std::function<void(EditorFrame& frame)> addToolbarButtons;
 };
 
 } // namespace editorframe

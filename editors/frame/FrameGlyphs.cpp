@@ -100,6 +100,17 @@ void draw(QPainter& p, const QString& key)
         page(p, QRectF(6.5, 15.5, 11, 6));
         p.setBrush(QColor(30, 140, 60));
         p.drawRect(QRectF(17.5, 11.5, 2, 1));
+    } else if (key == QLatin1String("Calculator")) {
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRoundedRect(QRectF(4.5, 1.5, 15, 21), 2, 2);
+        p.setBrush(QColor(170, 210, 170));
+        p.drawRect(QRectF(6.5, 3.5, 11, 5));
+        p.setBrush(Accent);
+        p.setPen(Qt::NoPen);
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col)
+                p.drawRect(QRectF(6.5 + 4 * col, 10.5 + 4 * row, 3, 3));
+        }
     } else if (key == QLatin1String("Upload") || key == QLatin1String("Query")) {
         transfer(p, key == QLatin1String("Upload"));
     }

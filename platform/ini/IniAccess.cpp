@@ -3,11 +3,13 @@
 
 namespace ini {
 
-QStringList listEntryNames(const QByteArray& bytes)
+QStringList listEntryNames(const QByteArray& bytes, qsizetype lineKept)
 {
     QStringList entries;
-    for (const QByteArray& raw : bytes.split('\n')) {
-        const QString line = text::fromCp1252(raw).trimmed();
+    for (QByteArray raw : bytes.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const QString line = text::fromCp1252(lineKept < 0 ? raw : raw.left(lineKept)).trimmed();
         if (line.size() < 2 || line == QLatin1String("[File Information]"))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))

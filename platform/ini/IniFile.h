@@ -55,8 +55,9 @@ private:
 
 // The section names of a list file in file order, as every reader of the suite's lists finds
 // them: each trimmed line that begins with "[" and ends with "]", from the first "[" to the
-// last "]", except the header "[File Information]" (exactly, letter case included).
-QStringList listEntryNames(const QByteArray& bytes);
+// last "]", except the header "[File Information]" (exactly, letter case included). A reader
+// that reads lines into a buffer of lineKept characters sees each line cut to them first.
+QStringList listEntryNames(const QByteArray& bytes, qsizetype lineKept = -1);
 
 // Reads one value; a missing file, section or key gives the default.
 QString readString(

@@ -110,6 +110,13 @@ std::optional<double> parseLocaleNumber(QStringView text)
     return parseNumber(invariant.replace(separator, QLatin1String(".")));
 }
 
+std::optional<double> parseUserNumber(QStringView text)
+{
+    if (const auto number = parseNumber(text))
+        return number;
+    return parseLocaleNumber(text);
+}
+
 qint64 roundHalfEven(double value)
 {
     if (std::isnan(value))

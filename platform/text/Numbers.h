@@ -67,6 +67,10 @@ std::optional<double> parseNumber(QStringView text);
 // text with a "." where the locale writes another separator is not a number.
 std::optional<double> parseLocaleNumber(QStringView text);
 
+// What the user types into an editor's cell or box: parseNumber with "." or with the user's
+// decimal separator, no grouping.
+std::optional<double> parseUserNumber(QStringView text);
+
 // Integer conversion with halves rounded to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 qint64 roundHalfEven(double value);
 // value rounded to places decimal places, an exact half going to the even last digit (0.125
