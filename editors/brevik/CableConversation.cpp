@@ -44,20 +44,6 @@ void CableTransfer::hideProgress()
     progress_.hide();
 }
 
-void CableTransfer::closeIfOpen()
-{
-    if (serial_.comm().isOpen())
-        serial_.Close_Port();
-}
-
-void CableTransfer::leaveRemote()
-{
-    if (!serial_.comm().isOpen())
-        return;
-    serial_.Send_Exit_Remote(ExitLimitMs);
-    serial_.Close_Port();
-}
-
 void CableTransfer::programMessage(const QString& text)
 {
     ui::MsgBox(text, ui::vbOKOnly, QCoreApplication::applicationName());
@@ -67,13 +53,13 @@ void CableTransfer::converse(const Conversation& conversation)
 {
     beginProgress(conversation.caption);
     const auto cancelled = [&] {
-        closeIfOpen();
+        serial_.Close_If_Open();
         APIDeclares::Wait_ms(CancelPauseMs);
         hideProgress();
         conversation.say(conversation.cancelled);
     };
     const auto failed = [&] {
-        leaveRemote();
+        serial_.Leave_Remote(ExitLimitMs);
         hideProgress();
         conversation.say(conversation.failed);
     };
@@ -93,7 +79,7 @@ void CableTransfer::converse(const Conversation& conversation)
         progress_.Set_on_top(0);
         hideProgress();
         conversation.say(QStringLiteral("Error establishing communication with Handheld Product!"));
-        closeIfOpen();
+        serial_.Close_If_Open();
         return;
     }
     const std::optional<double> family = cablerecords::familyOf(reply);
@@ -107,7 +93,7 @@ void CableTransfer::converse(const Conversation& conversation)
     if (result != -1)
         return failed();
     hideProgress();
-    leaveRemote();
+    serial_.Leave_Remote(ExitLimitMs);
     conversation.say(conversation.completed);
 }
 

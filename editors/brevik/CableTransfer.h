@@ -57,9 +57,6 @@ private:
     qint16 readOldList(bool addMode, int startRow);
     qint16 uploadCurrentList();
     qint16 uploadOldList();
-    // The closing steps of a conversation that reached the instrument.
-    void leaveRemote();
-    void closeIfOpen();
     void hideProgress();
     void beginProgress(const QString& caption);
 

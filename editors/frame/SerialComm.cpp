@@ -89,6 +89,20 @@ void SerialComm::Close_Port()
     comm_.close();
 }
 
+void SerialComm::Close_If_Open()
+{
+    if (comm_.isOpen())
+        Close_Port();
+}
+
+void SerialComm::Leave_Remote(qint32 timeout_ms)
+{
+    if (!comm_.isOpen())
+        return;
+    Send_Exit_Remote(timeout_ms);
+    Close_Port();
+}
+
 bool SerialComm::Clear_Buffers()
 {
     const bool input = comm_.clearInBuffer();

@@ -58,6 +58,10 @@ public:
     ExitAnswer Send_Exit_Remote(qint32 timeout_ms);
     // Leaves remote mode (500 ms for the answer) and closes the port, whatever fails.
     void Close_Port();
+    // The endings of a conversation: Close_Port on an open port, and before it a wait of
+    // timeout_ms for the answer to leaving remote mode.
+    void Close_If_Open();
+    void Leave_Remote(qint32 timeout_ms);
     bool Clear_Buffers();
     // False when the port is closed.
     bool Send_Bytes(QByteArrayView data);

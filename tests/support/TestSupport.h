@@ -68,6 +68,11 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // The bytes of a literal list such as {0x13, 0x00, 0xFF}.
 QByteArray bytes(std::initializer_list<int> values);
 
+// The file's bytes; none when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Writes the bytes as the whole file; false when it cannot be written.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
+
 // n spaces.
 QString blanks(int count);
 

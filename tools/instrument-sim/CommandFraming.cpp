@@ -1,5 +1,6 @@
 #include "CommandFraming.h"
 
+#include "AntennaReplies.h"
 #include "SignalStandardStore.h"
 
 namespace sim {
@@ -22,7 +23,7 @@ Framing fixedOrGap(qsizetype have, qsizetype length)
 
 } // namespace
 
-Framing framingOf(QByteArrayView pending, CableListForm cableForm)
+Framing framingOf(QByteArrayView pending, CableListForm cableForm, bool extendedAntennas)
 {
     const bool oldCables = cableForm == CableListForm::Old;
     const qsizetype have = pending.size();
@@ -72,6 +73,12 @@ Framing framingOf(QByteArrayView pending, CableListForm cableForm)
         return Framing::Complete;
     case CMD_PUT_SIGNAL_STANDARDS:
         return signalStandardUploadFraming(pending);
+    case 0x53:
+        return fixed(have, 2);
+    case 0x52: {
+        const qsizetype record = antennaUploadLength(pending.sliced(1), extendedAntennas);
+        return record == 0 ? Framing::NeedMore : fixed(have, 1 + record);
+    }
     case 0x59:
     case 0x24:
     case 0x1A:

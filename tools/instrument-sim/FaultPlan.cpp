@@ -61,6 +61,8 @@ QByteArray applyFault(const FaultRule& rule, const QByteArray& reply)
         return reply.left(rule.bytes);
     case FaultKind::Late:
         return reply;
+    case FaultKind::Fill:
+        return QByteArray(rule.bytes, char(rule.seed & 0xFF));
     }
     return reply;
 }

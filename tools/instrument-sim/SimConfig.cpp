@@ -189,6 +189,7 @@ private:
             {QStringLiteral("extra"), FaultKind::Extra},
             {QStringLiteral("cut"), FaultKind::Cut},
             {QStringLiteral("late"), FaultKind::Late},
+            {QStringLiteral("fill"), FaultKind::Fill},
         };
         const QJsonObject object = value.toObject();
         const std::optional<QByteArray> command
@@ -197,7 +198,7 @@ private:
         if (!command || command->size() != 1 || kind == kinds.end()) {
             failKey(QStringLiteral("faults"),
                 QStringLiteral("every fault needs a \"command\" hex byte and a \"kind\" (silence, notrace, "
-                               "short, garbage, extra, cut, late)"));
+                               "short, garbage, extra, cut, late, fill)"));
         }
         FaultRule rule;
         rule.command = quint8(command->at(0));
@@ -214,12 +215,12 @@ private:
     }
 
     // A value × scale as a field of 32 bits.
-    quint32 wireValue(const QJsonValue& value, double scale, const QString& what) const
+    quint32 wireValue(const QJsonValue& value, double scale, const QString& what,
+        const QString& key = QStringLiteral("cableList")) const
     {
         const double wire = std::round(value.toDouble(0.0) * scale);
         if ((!value.isUndefined() && !value.isDouble()) || wire < 0 || wire > 4294967295.0) {
-            failKey(
-                QStringLiteral("cableList"), what + QStringLiteral(" must be a number that fits 32 bits"));
+            failKey(key, what + QStringLiteral(" must be a number that fits 32 bits"));
         }
         return quint32(wire);
     }
@@ -276,6 +277,43 @@ private:
         }
     }
 
+    SimAntenna antenna(const QJsonValue& value) const
+    {
+        const QJsonObject object = value.toObject();
+        SimAntenna antenna;
+        antenna.name = object.value(QStringLiteral("name")).toString().toLatin1();
+        antenna.multiplier = quint16(integer(object, QStringLiteral("multiplier"), 1, 1, 10));
+        const QJsonArray points = object.value(QStringLiteral("points")).toArray();
+        if (!value.isObject() || antenna.name.size() > 16 || points.size() > 60
+            || (antenna.multiplier != 1 && antenna.multiplier != 10)) {
+            failKey(QStringLiteral("antennas"),
+                QStringLiteral(
+                    "every antenna needs a \"name\" of at most 16 characters, a \"multiplier\" 1 or "
+                    "10 and at most 60 points"));
+        }
+        for (const QJsonValue& entry : points) {
+            const QJsonArray point = entry.toArray();
+            const double factor = std::round(point.at(1).toDouble() * 100);
+            if (factor < -32768 || factor > 65535) {
+                failKey(
+                    QStringLiteral("antennas"), QStringLiteral("a factor must fit 16 bits in hundredths"));
+            }
+            antenna.points.emplace_back(wireValue(point.at(0), 1000000.0 / antenna.multiplier,
+                                            QStringLiteral("a frequency"), QStringLiteral("antennas")),
+                quint16(factor < 0 ? factor + 65536 : factor));
+        }
+        return antenna;
+    }
+
+    void readAntennas(const QJsonObject& root, SimConfig& config) const
+    {
+        const QJsonObject store = root.value(QStringLiteral("antennas")).toObject();
+        config.antennaStore.slotCount = int(integer(store, QStringLiteral("slots"), 10, 0, 255));
+        for (const QJsonValue& entry : store.value(QStringLiteral("list")).toArray()) {
+            config.antennaStore.antennas.push_back(antenna(entry));
+        }
+    }
+
     SimConfig readConfig(const QJsonObject& root) const
     {
         SimConfig config;
@@ -302,11 +340,13 @@ private:
         config.uploadAck = acknowledgement(acks, QStringLiteral("upload"));
         config.setupPutAck = acknowledgement(acks, QStringLiteral("setupPut"));
         config.cableListAck = acknowledgement(acks, QStringLiteral("cableList"));
+        config.antennaAck = acknowledgement(acks, QStringLiteral("antenna"));
         readCableList(root, config);
         if (root.contains(QStringLiteral("signalStandards"))) {
             config.signalStandards
                 = block(root.value(QStringLiteral("signalStandards")).toObject(), QString());
         }
+        readAntennas(root, config);
         for (const QJsonValue& trace : root.value(QStringLiteral("traces")).toArray()) {
             config.traces.push_back(storedTrace(trace));
         }
@@ -357,6 +397,20 @@ CableListForm cableListForm(const SimConfig& config)
     const bool currentModel
         = model == "R917H" || model == "R862H" || model == "R984H" || config.model == "VQ3645F";
     return number && firmware >= 2.0 && currentModel ? CableListForm::Current : CableListForm::Old;
+}
+
+bool extendedAntennaLayout(const SimConfig& config)
+{
+    const QByteArray model = config.model.trimmed();
+    bool number = false;
+    const double firmware = config.firmware.trimmed().toDouble(&number);
+    if (!number) {
+        return false;
+    }
+    if (model == "VQ3645F") {
+        return firmware >= 1.0;
+    }
+    return (model == "R984H" || model == "VK5093H" || model == "VQ3645E") && firmware >= 1.85;
 }
 
 double cableFrequencyScale(const QByteArray& model)

@@ -36,7 +36,8 @@ enum class FaultKind
     Garbage,
     Extra,
     Cut,
-    Late
+    Late,
+    Fill
 };
 
 // A reply fault: applies to the matching occurrences of a command (optionally for one trace
@@ -79,6 +80,22 @@ struct CableList
     std::vector<SimCable> cables;
 };
 
+// One stored antenna as it goes over the wire: the 16 name bytes, the frequency multiplier of
+// the extended layout (1, or 10 for 10-Hz steps) and per point the frequency value (Hz / the
+// multiplier) and the factor in hundredths of a dB as its 16 bits.
+struct SimAntenna
+{
+    QByteArray name;
+    quint16 multiplier = 1;
+    std::vector<std::pair<quint32, quint16>> points;
+};
+
+struct AntennaStore
+{
+    int slotCount = 10; // the count byte of every reply to 53
+    std::vector<SimAntenna> antennas; // antenna n is antennas[n - 1]
+};
+
 // An acknowledgement byte, or nullopt for silence.
 using Acknowledgement = std::optional<quint8>;
 
@@ -103,10 +120,12 @@ struct SimConfig
     Acknowledgement uploadAck = 0xFF;
     Acknowledgement setupPutAck = 0xFF;
     Acknowledgement cableListAck = 0xFF;
+    Acknowledgement antennaAck = 0xFF;
     CableList cableList;
     // The signal-standard block that 4F answers and 4E replaces: at start an empty table under
     // header word 100.
     QByteArray signalStandards = QByteArray("\x00\x64\x00\x00", 4);
+    AntennaStore antennaStore;
     std::vector<StoredTrace> traces; // trace n is traces[n - 1]
     int currentTrace = 0; // the stored trace that n = 0 asks for; 0: none
     std::array<std::optional<AutosaveSlot>, 5> autosaveSlots;
@@ -125,6 +144,9 @@ struct ConfigLoad
 // The form the configuration gives, else the identification's: the R917H, R862H, R984H and
 // VQ3645F from firmware 2.0 and the R460H and R470H have the current one.
 CableListForm cableListForm(const SimConfig& config);
+// The antenna replies and uploads carry a multiplier and signed factors: the R984H, VK5093H and
+// VQ3645E from firmware 1.85 and the VQ3645F from 1.0.
+bool extendedAntennaLayout(const SimConfig& config);
 // Frequencies on the wire per MHz: 100000 on the R460H and R470H, else 1000000.
 double cableFrequencyScale(const QByteArray& model);
 

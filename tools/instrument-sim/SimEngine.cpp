@@ -1,5 +1,6 @@
 #include "SimEngine.h"
 
+#include "AntennaReplies.h"
 #include "CableReplies.h"
 #include "CommandFraming.h"
 #include "HexBytes.h"
@@ -125,7 +126,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 {
     pending_.append(byte);
     lastByteMs_ = nowMs;
-    switch (framingOf(pending_, cableListForm(config_))) {
+    switch (framingOf(pending_, cableListForm(config_), extendedAntennaLayout(config_))) {
     case Framing::Complete:
         dispatch(std::exchange(pending_, {}), nowMs);
         break;
@@ -142,7 +143,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 void SimEngine::endAtGap(qint64 gapMs)
 {
     const QByteArray command = std::exchange(pending_, {});
-    if (framingOf(command, cableListForm(config_)) == Framing::EndsAtGap) {
+    if (framingOf(command, cableListForm(config_), extendedAntennaLayout(config_)) == Framing::EndsAtGap) {
         dispatch(command, gapMs);
         return;
     }
@@ -250,6 +251,14 @@ std::optional<QByteArray> SimEngine::replyTo(const QByteArray& command, qint64 a
         storeUpload(CMD_PUT_SIGNAL_STANDARDS, command.mid(1));
         config_.signalStandards = command.mid(1);
         return std::nullopt;
+    case 0x53:
+        return antennaReply(config_, u8At(command, 1));
+    case 0x52:
+        storeUpload(0x52, command.mid(1));
+        if (!storeAntenna(config_.antennaStore, command.mid(1), extendedAntennaLayout(config_))) {
+            log(Transcript::Direction::FromPc, command, atMs, QStringLiteral("antenna not stored"));
+        }
+        return acknowledgementBytes(config_.antennaAck);
     default:
         return uploadReply(command);
     }

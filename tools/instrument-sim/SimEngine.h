@@ -44,6 +44,8 @@ public:
     const CableList& cableList() const { return config_.cableList; }
     // The signal-standard block as the last upload left it.
     const QByteArray& signalStandards() const { return config_.signalStandards; }
+    // The antennas as the last uploads left them.
+    const AntennaStore& antennaStore() const { return config_.antennaStore; }
     Transcript& transcript() { return transcript_; }
     const std::vector<ReceivedUpload>& uploads() const { return uploads_; }
 

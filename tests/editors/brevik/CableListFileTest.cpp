@@ -2,7 +2,6 @@
 
 #include "CableGlobals.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <IniFile.h>
@@ -49,19 +48,6 @@ const QByteArray OldGolden = "[File Information]\r\n"
                              "Frequency=\r\n"
                              "Description=\r\n";
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A list of count cables in either layout, named "C1", "C2", ...
 QByteArray listOf(int count, bool old)
 {
@@ -105,7 +91,7 @@ protected:
 
     qint16 load(const QByteArray& bytes)
     {
-        writeAll(path("in.lst"), bytes);
+        EXPECT_TRUE(testsupport::writeFileBytes(path("in.lst"), bytes));
         return brevik::LoadCableList(sheet, path("in.lst"));
     }
 
@@ -123,8 +109,8 @@ TEST_F(CableListFile, CurrentListIsWrittenAsTypedInTwiceTheSameAndReadBack)
 
     ASSERT_EQ(brevik::SaveCableList(sheet, path("a.lst")), -1);
     ASSERT_EQ(brevik::SaveCableList(sheet, path("b.lst")), -1);
-    EXPECT_EQ(readAll(path("a.lst")), CurrentGolden);
-    EXPECT_EQ(readAll(path("b.lst")), CurrentGolden);
+    EXPECT_EQ(testsupport::fileBytes(path("a.lst")), CurrentGolden);
+    EXPECT_EQ(testsupport::fileBytes(path("b.lst")), CurrentGolden);
     EXPECT_EQ(sheet.NumCables(), 2) << "the list ended at row 3";
 
     grid::GridModel other;
@@ -152,8 +138,8 @@ TEST_F(CableListFile, OldListIsWrittenAsTypedInTwiceTheSameAndReadBack)
 
     ASSERT_EQ(brevik::SaveCableList(sheet, path("a.lst")), -1);
     ASSERT_EQ(brevik::SaveCableList(sheet, path("a2.lst")), -1);
-    EXPECT_EQ(readAll(path("a.lst")), OldGolden);
-    EXPECT_EQ(readAll(path("a2.lst")), OldGolden);
+    EXPECT_EQ(testsupport::fileBytes(path("a.lst")), OldGolden);
+    EXPECT_EQ(testsupport::fileBytes(path("a2.lst")), OldGolden);
 
     grid::GridModel other;
     CableSheet reread(other);
@@ -175,8 +161,8 @@ TEST_F(CableListFile, EachSheetWritesItsOwnLayoutWhateverTheFamily)
     fill(1, {"RG-8", "0.66", "0.1", "1000", "Generic coax"});
     brevik::Instrument_Family = 23;
     ASSERT_EQ(brevik::SaveCableList(sheet, path("old.lst")), -1);
-    EXPECT_TRUE(readAll(path("old.lst")).contains("InsertionLoss= .1\r\n"));
-    EXPECT_FALSE(readAll(path("old.lst")).contains("Freq 1"));
+    EXPECT_TRUE(testsupport::fileBytes(path("old.lst")).contains("InsertionLoss= .1\r\n"));
+    EXPECT_FALSE(testsupport::fileBytes(path("old.lst")).contains("Freq 1"));
 }
 
 TEST_F(CableListFile, ThirtyCurrentCablesGiveThirtyRowsAndTheFilesLabel)
@@ -245,8 +231,8 @@ TEST_F(CableListFile, ConversionCopiesTheOldPointIntoAllThreePairs)
 
     brevik::Convert_Mode = 0;
     ASSERT_EQ(brevik::SaveCableList(sheet, path("converted.lst")), -1);
-    EXPECT_TRUE(
-        readAll(path("converted.lst")).contains("[C1]\r\nPropagationVelocity= .8\r\nFreq 1 (MHz)= 900\r\n"));
+    EXPECT_TRUE(testsupport::fileBytes(path("converted.lst"))
+                    .contains("[C1]\r\nPropagationVelocity= .8\r\nFreq 1 (MHz)= 900\r\n"));
 }
 
 TEST_F(CableListFile, TheShippedDefaultListsAreCurrentListsThatSaveUnchanged)
@@ -259,7 +245,9 @@ TEST_F(CableListFile, TheShippedDefaultListsAreCurrentListsThatSaveUnchanged)
         EXPECT_EQ(cells.textMatrix(1, 1), "Coax 50-3 Foam") << name;
         sheet.setNumCables(qint16(cells.rows() - 1));
         ASSERT_EQ(brevik::SaveCableList(sheet, path("resaved.lst")), -1) << name;
-        EXPECT_EQ(readAll(path("resaved.lst")).toStdString(), readAll(shipped).toStdString()) << name;
+        EXPECT_EQ(testsupport::fileBytes(path("resaved.lst")).toStdString(),
+            testsupport::fileBytes(shipped).toStdString())
+            << name;
     }
 }
 
@@ -284,13 +272,13 @@ class CableListRefusal : public CableListFile, public testing::WithParamInterfac
 
 TEST_P(CableListRefusal, NamesTheCellAndLeavesTheOldFileWhole)
 {
-    writeAll(path("kept.lst"), OldGolden);
+    ASSERT_TRUE(testsupport::writeFileBytes(path("kept.lst"), OldGolden));
     newSheet(ListLayout::Current);
     for (int r = 0; r < GetParam().rows.size(); ++r)
         fill(r + 1, GetParam().rows[r]);
 
     EXPECT_EQ(brevik::SaveCableList(sheet, path("kept.lst")), 0);
-    EXPECT_EQ(readAll(path("kept.lst")), OldGolden);
+    EXPECT_EQ(testsupport::fileBytes(path("kept.lst")), OldGolden);
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_EQ(user.messages().first().text, "Error saving " + path("kept.lst") + "\r\n" + GetParam().reason);
     EXPECT_EQ(user.messages().first().icon, ui::vbCritical);
@@ -308,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CableListRefusal,
 
 TEST_F(CableListFile, NamedRowsBelowAGapAreDroppedOnlyWhenTheUserAgrees)
 {
-    writeAll(path("gap.lst"), OldGolden);
+    ASSERT_TRUE(testsupport::writeFileBytes(path("gap.lst"), OldGolden));
     newSheet(ListLayout::Current);
     fill(1, {"A", "0.8"});
     fill(3, {"C", "0.8"});
@@ -316,7 +304,7 @@ TEST_F(CableListFile, NamedRowsBelowAGapAreDroppedOnlyWhenTheUserAgrees)
 
     user.queueAnswer(ui::vbCancel);
     EXPECT_EQ(brevik::SaveCableList(sheet, path("gap.lst")), 0);
-    EXPECT_EQ(readAll(path("gap.lst")), OldGolden);
+    EXPECT_EQ(testsupport::fileBytes(path("gap.lst")), OldGolden);
     EXPECT_EQ(sheet.NumCables(), 125);
 
     user.queueAnswer(ui::vbOK);
@@ -324,8 +312,8 @@ TEST_F(CableListFile, NamedRowsBelowAGapAreDroppedOnlyWhenTheUserAgrees)
     ASSERT_EQ(user.messages().size(), 2);
     EXPECT_EQ(user.messages().at(1).text, question);
     EXPECT_EQ(user.messages().at(1).buttons, ui::vbOKCancel);
-    EXPECT_TRUE(readAll(path("gap.lst")).contains("[A]"));
-    EXPECT_FALSE(readAll(path("gap.lst")).contains("[C]"));
+    EXPECT_TRUE(testsupport::fileBytes(path("gap.lst")).contains("[A]"));
+    EXPECT_FALSE(testsupport::fileBytes(path("gap.lst")).contains("[C]"));
     EXPECT_EQ(sheet.NumCables(), 1);
 }
 
@@ -333,7 +321,7 @@ TEST_F(CableListFile, AFirstRowWithoutANameWritesTheHeaderAlone)
 {
     newSheet(ListLayout::Current);
     ASSERT_EQ(brevik::SaveCableList(sheet, path("empty.lst")), -1);
-    EXPECT_EQ(readAll(path("empty.lst")), "[File Information]\r\nFileType=COAX\r\n");
+    EXPECT_EQ(testsupport::fileBytes(path("empty.lst")), "[File Information]\r\nFileType=COAX\r\n");
     EXPECT_EQ(sheet.NumCables(), 125);
 }
 
@@ -341,19 +329,20 @@ TEST_F(CableListFile, AFirstRowWithoutANameWritesTheHeaderAlone)
 // the leading numbers of "PropagationVelocity" and "InsertionLoss".
 TEST_F(CableListFile, BothLayoutsReadBackAsTheDistanceToFaultDialogReadsThem)
 {
-    writeAll(path("current.lst"), CurrentGolden);
-    writeAll(path("old.lst"), OldGolden);
+    ASSERT_TRUE(testsupport::writeFileBytes(path("current.lst"), CurrentGolden));
+    ASSERT_TRUE(testsupport::writeFileBytes(path("old.lst"), OldGolden));
     const auto dtfValue = [](const QString& file, const QString& cable, const QString& key) {
         return text::val(ini::readString(file, cable, key));
     };
-    const QByteArray current = readAll(path("current.lst"));
+    const QByteArray current = testsupport::fileBytes(path("current.lst"));
     EXPECT_EQ(ini::listEntryNames(current), (QStringList {"LDF4", "RG-58"}));
     EXPECT_DOUBLE_EQ(dtfValue(path("current.lst"), "LDF4", "PropagationVelocity"), 0.88);
     EXPECT_EQ(dtfValue(path("current.lst"), "LDF4", "InsertionLoss"), 0)
         << "no such key in the current layout";
     EXPECT_EQ(ini::IniFile::fromBytes(current).keys(u"RG-58").size(), 7);
 
-    EXPECT_EQ(ini::listEntryNames(readAll(path("old.lst"))), (QStringList {"RG-8", "Heliax 1/2\""}));
+    EXPECT_EQ(
+        ini::listEntryNames(testsupport::fileBytes(path("old.lst"))), (QStringList {"RG-8", "Heliax 1/2\""}));
     EXPECT_DOUBLE_EQ(dtfValue(path("old.lst"), "Heliax 1/2\"", "PropagationVelocity"), 0.88);
     EXPECT_DOUBLE_EQ(dtfValue(path("old.lst"), "Heliax 1/2\"", "InsertionLoss"), 1.25);
 }

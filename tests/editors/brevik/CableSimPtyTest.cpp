@@ -3,11 +3,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 
+#include <PtySimulator.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,29 +16,14 @@ namespace {
 class CableSimPty : public BrevikFrame
 {
 protected:
-    void TearDown() override
-    {
-        BrevikFrame::TearDown();
-        qunsetenv("TALLYRA_COM1");
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            simulator.waitForFinished(5000);
-        }
-    }
-
     void startSimulator(const QJsonObject& config)
     {
-        QFile file(path(QStringLiteral("config.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-        file.close();
-        simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), {QStringLiteral("--config"), file.fileName()});
-        ASSERT_TRUE(testsupport::waitFor([&] { return simulator.canReadLine(); }, 10000))
-            << simulator.readAllStandardError().toStdString();
-        qputenv("TALLYRA_COM1", simulator.readLine().trimmed());
+        ASSERT_TRUE(
+            simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")), config))
+            << simulator.error().toStdString();
     }
 
-    QProcess simulator;
+    testsupport::PtySimulator simulator;
 };
 
 TEST_F(CableSimPty, QueryOverTheRealPortFillsTheDocument)

@@ -1,0 +1,38 @@
+#include "AntennaFactor.h"
+
+#include <Numbers.h>
+#include <cmath>
+
+namespace ostrane::antennafactor {
+
+namespace {
+
+constexpr double FactorConstant = 29.78;
+
+std::optional<double> decibels(double frequencyMHz)
+{
+    if (!(frequencyMHz > 0) || !std::isfinite(frequencyMHz))
+        return std::nullopt;
+    return 20 * std::log10(frequencyMHz);
+}
+
+} // namespace
+
+std::optional<double> factorOf(double frequencyMHz, double gainDbi)
+{
+    const auto db = decibels(frequencyMHz);
+    return db ? std::optional(*db - FactorConstant - gainDbi) : std::nullopt;
+}
+
+std::optional<double> gainOf(double frequencyMHz, double factorDb)
+{
+    const auto db = decibels(frequencyMHz);
+    return db ? std::optional(*db - factorDb - FactorConstant) : std::nullopt;
+}
+
+QString shown(double value, QStringView picture)
+{
+    return text::toLocaleSeparator(text::formatPicture(value, picture));
+}
+
+} // namespace ostrane::antennafactor

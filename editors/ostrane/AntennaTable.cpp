@@ -1,0 +1,44 @@
+#include "AntennaTable.h"
+
+namespace ostrane {
+
+AntennaTable Public_Antenna_Header;
+
+QString fittedDescription(const QString& text)
+{
+    return text.left(DescriptionLength).leftJustified(DescriptionLength, u' ');
+}
+
+void Clear_Antenna_Table(AntennaTable& table)
+{
+    for (int n = 1; n <= AntennaCount; ++n) {
+        AntennaEntry& entry = table[size_t(n)];
+        entry.Name.clear();
+        entry.Description = fittedDescription(QString());
+        for (int i = 1; i <= PointCount; ++i) {
+            entry.Frequency[size_t(i)] = 0;
+            entry.Factor[size_t(i)] = 0;
+        }
+    }
+}
+
+void Clear_Antenna(AntennaTable& table, int n)
+{
+    if (n < 0 || n > AntennaCount)
+        return;
+    table[size_t(n)] = AntennaEntry {};
+}
+
+int Count_Points(const AntennaTable& table, int n)
+{
+    if (n < 0 || n > AntennaCount)
+        return 0;
+    const AntennaEntry& entry = table[size_t(n)];
+    for (int i = 1; i <= PointCount; ++i) {
+        if (entry.Frequency[size_t(i)] == 0)
+            return i - 1;
+    }
+    return PointCount;
+}
+
+} // namespace ostrane

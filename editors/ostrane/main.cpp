@@ -1,0 +1,15 @@
+#include "OstraneProfile.h"
+
+#include <QApplication>
+
+#include <EditorFrame.h>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ostrane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ostrane"));
+    editorframe::EditorFrame frame(ostrane::ostraneProfile());
+    frame.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,191 @@
+#include "OstraneFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <Twips.h>
+#include <frmAntennaFactor.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using AntennaDocument = OstraneFrame;
+
+void click(QWidget& window, const char* button)
+{
+    auto* pushButton = window.findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(pushButton, nullptr) << button;
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+}
+
+TEST_F(AntennaDocument, StartsWithTenEmptyRowsUnderTheThreeLines)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    EXPECT_EQ(doc.windowTitle(), "Untitled 1");
+    EXPECT_EQ(frame->windowTitle(), "Ostrane");
+    const grid::GridModel& cells = doc.grid().cells();
+    EXPECT_EQ(cells.rows(), 11);
+    EXPECT_EQ(cells.textMatrix(0, 1), "Antenna");
+    EXPECT_EQ(cells.textMatrix(0, 2), "Description");
+    EXPECT_EQ(cells.textMatrix(10, 0), "10");
+    QStringList lines;
+    for (const QLabel* label : doc.findChildren<QLabel*>())
+        lines << label->text();
+    EXPECT_TRUE(lines.contains("Click on <Clear Antenna> to clear the antenna definition."));
+    EXPECT_EQ(lines.size(), 3);
+}
+
+TEST_F(AntennaDocument, EditAntennaOnTheTitleRowEditsAntenna1AndMarksAChange)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    doc.grid().cells().setRow(0);
+    QString shownNumber;
+    whenModal<ostrane::frmAntennaFactor>([&](ostrane::frmAntennaFactor& dialog) {
+        shownNumber = dialog.findChild<QLabel*>("lblNumber")->text();
+        dialog.findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Dipole"));
+        click(dialog, "CmdOK");
+    });
+    click(doc, "CmdEditAntenna");
+    EXPECT_EQ(shownNumber, "1");
+    EXPECT_EQ(doc.Local_Antenna_Header()[1].Name, "Dipole");
+    EXPECT_EQ(doc.grid().cells().textMatrix(1, 1), "Dipole");
+    EXPECT_TRUE(frame->documentSlots().state(1).Modified);
+}
+
+TEST_F(AntennaDocument, EditAntennaCancelledChangesNothing)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    doc.grid().cells().setRow(3);
+    whenModal<ostrane::frmAntennaFactor>([&](ostrane::frmAntennaFactor& dialog) {
+        dialog.findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Dipole"));
+        click(dialog, "CmdCancel");
+    });
+    click(doc, "CmdEditAntenna");
+    EXPECT_EQ(doc.Local_Antenna_Header()[3].Name, "");
+    EXPECT_FALSE(frame->documentSlots().state(1).Modified);
+    EXPECT_TRUE(user.messages().isEmpty());
+}
+
+TEST_F(AntennaDocument, ClearAntennaAsksAndEmptiesTheRowOnOk)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    doc.Local_Antenna_Header()[6].Name = QStringLiteral("Log-periodic");
+    doc.Local_Antenna_Header()[6].Frequency[1] = 80;
+    doc.Fill_Antenna_Grid();
+    doc.grid().cells().setRow(6);
+    user.queueAnswer(ui::vbCancel);
+    click(doc, "CmdClearAnenna");
+    EXPECT_EQ(doc.grid().cells().textMatrix(6, 1), "Log-periodic");
+    EXPECT_FALSE(frame->documentSlots().state(1).Modified);
+
+    user.queueAnswer(ui::vbOK);
+    click(doc, "CmdClearAnenna");
+    ASSERT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(user.messages()[1].text, "Erase Antenna 6 : <Log-periodic> ?");
+    EXPECT_EQ(user.messages()[1].title, "Antenna Factors Edit");
+    EXPECT_EQ(user.messages()[1].icon, ui::vbExclamation);
+    EXPECT_EQ(doc.grid().cells().textMatrix(6, 1), "");
+    EXPECT_EQ(doc.Local_Antenna_Header()[6].Frequency[1], 0);
+    EXPECT_TRUE(frame->documentSlots().state(1).Modified);
+
+    doc.grid().cells().setRow(0);
+    click(doc, "CmdClearAnenna");
+    EXPECT_EQ(user.messages().size(), 2);
+}
+
+TEST_F(AntennaDocument, TheWindowStopsAtItsSmallestSize)
+{
+    start();
+    auto* window = qobject_cast<QMdiSubWindow*>(active()->parentWidget());
+    window->resize(100, 100);
+    QTest::qWait(0);
+    EXPECT_GE(active()->width(), ui::twipsSize(6800, 4800).width());
+    EXPECT_GE(active()->height(), ui::twipsSize(6800, 4800).height());
+}
+
+TEST_F(AntennaDocument, CopyGivesTheBlockTextWhileCutAndPasteChangeNothing)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    doc.Local_Antenna_Header()[2].Name = QStringLiteral("Horn");
+    doc.Fill_Antenna_Grid();
+    doc.grid().cells().select(2, 1, 2, 1);
+    triggerMenu("mnuEditCopy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Horn\t\r");
+    doc.grid().cells().select(2, 1, 2, 1);
+    triggerMenu("mnuEditCut");
+    QApplication::clipboard()->setText(QStringLiteral("Other\t\r"));
+    doc.grid().cells().select(3, 1, 3, 1);
+    triggerMenu("mnuEditPaste");
+    EXPECT_EQ(doc.grid().cells().textMatrix(2, 1), "Horn");
+    EXPECT_EQ(doc.grid().cells().textMatrix(3, 1), "");
+    EXPECT_FALSE(frame->documentSlots().state(1).Modified);
+}
+
+TEST_F(AntennaDocument, SaveAsProposesTheUntitledNameAndAsksBeforeReplacing)
+{
+    start();
+    user.queueFiles({path(QStringLiteral("list.ant"))}, 2);
+    triggerMenu("mnuFileSaveAs");
+    ASSERT_EQ(user.fileRequests().size(), 1);
+    EXPECT_EQ(user.fileRequests()[0].fileName, "Untitled.ant");
+    EXPECT_EQ(user.fileRequests()[0].filter, "All Files (*.*)|*.*|Antenna Files(*.ant)|*.ant");
+    EXPECT_TRUE(user.fileRequests()[0].flags & ui::cdlOFNOverwritePrompt);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("list.ant"))));
+    EXPECT_EQ(active()->windowTitle(), path(QStringLiteral("list.ant")));
+}
+
+TEST_F(AntennaDocument, ARefusedSaveSaysWhyAndKeepsTheDocumentModified)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    doc.Local_Antenna_Header()[1].Name = QStringLiteral("Horn");
+    doc.Local_Antenna_Header()[2].Name = QStringLiteral("horn");
+    frame->documentSlots().state(1).Modified = true;
+    const QString target = path(QStringLiteral("twice.ant"));
+    user.queueFiles({target}, 2);
+    triggerMenu("mnuFileSave");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(
+        user.messages()[0].text, "Error saving " + target + "\r\nAntennas 1 and 2: the same name \"horn\".");
+    EXPECT_EQ(user.messages()[0].icon, ui::vbCritical);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(frame->documentSlots().state(1).Modified);
+    EXPECT_EQ(doc.windowTitle(), "Untitled 1");
+}
+
+TEST_F(AntennaDocument, OpeningAFileShowsItsAntennasAndAnUnreadableOneSaysSo)
+{
+    start();
+    const QString list = path(QStringLiteral("one.ant"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Biconical]\r\nDescription=Wide\r\n");
+    file.close();
+    user.queueFiles({list}, 2);
+    triggerMenu("mnuFileOpen");
+    EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "Biconical");
+    EXPECT_EQ(active()->grid().cells().textMatrix(1, 2), "Wide" + testsupport::blanks(66));
+    EXPECT_FALSE(frame->documentSlots().state(1).Modified);
+
+    const QString folder = path(QStringLiteral("folder.ant"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(active()->load(folder));
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().constLast().text, "Error loading " + folder);
+}
+
+} // namespace

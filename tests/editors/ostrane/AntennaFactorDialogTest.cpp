@@ -1,0 +1,211 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <AntennaTable.h>
+#include <GridView.h>
+#include <MessageBox.h>
+#include <TestSupport.h>
+#include <UiService.h>
+#include <frmAntennaFactor.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using ostrane::Public_Antenna_Header;
+
+class AntennaFactorDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ostrane::Clear_Antenna_Table(Public_Antenna_Header);
+        Public_Antenna_Header[4].Gain.fill(0);
+    }
+
+    void open(int n = 4)
+    {
+        dialog = std::make_unique<ostrane::frmAntennaFactor>(n, nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    grid::GridModel& cells() { return dialog->grid().cells(); }
+
+    // Types into a cell as a user does: the first key opens the cell's editor, Enter ends it.
+    void type(int row, int col, const QString& keys)
+    {
+        grid::GridView& view = dialog->grid();
+        cells().select(row, col, row, col);
+        view.setFocus();
+        QTest::keyClick(&view, keys.at(0).toLatin1());
+        auto* editor = view.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, keys.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once the key has been handled.
+        const QPointer<QLineEdit> closing(editor);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !closing || !closing->isVisible(); }));
+    }
+
+    void click(const char* button)
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+
+    ui::ScriptedUi user;
+    std::unique_ptr<ostrane::frmAntennaFactor> dialog;
+};
+
+TEST_F(AntennaFactorDialog, ShowsTheGainTheFactorGivesWhereNoGainIsStored)
+{
+    Public_Antenna_Header[4].Name = QStringLiteral("Horn");
+    Public_Antenna_Header[4].Frequency[1] = 50;
+    Public_Antenna_Header[4].Factor[1] = 5;
+    Public_Antenna_Header[4].Frequency[2] = 100;
+    Public_Antenna_Header[4].Factor[2] = 12.22;
+    Public_Antenna_Header[4].Gain[2] = 1.5;
+    open();
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("txtName")->text(), "Horn");
+    EXPECT_EQ(cells().textMatrix(1, 1), "50.00");
+    EXPECT_EQ(cells().textMatrix(1, 2), "-0.80");
+    EXPECT_EQ(cells().textMatrix(1, 3), "5.00");
+    EXPECT_EQ(cells().textMatrix(2, 2), "1.50");
+    EXPECT_EQ(cells().textMatrix(3, 1), "");
+    EXPECT_EQ(cells().textMatrix(0, 3), "Antenna Factor (dB)");
+    EXPECT_EQ(cells().textMatrix(60, 0), "60");
+}
+
+TEST_F(AntennaFactorDialog, TypedFrequencyAndGainGiveTheFactor)
+{
+    open();
+    type(1, 1, QStringLiteral("2x-00"));
+    type(1, 2, QStringLiteral("-1"));
+    EXPECT_EQ(cells().textMatrix(1, 1), "200");
+    EXPECT_EQ(cells().textMatrix(1, 3), "17.24");
+    type(2, 1, QStringLiteral("100"));
+    type(2, 2, QStringLiteral("10.02"));
+    EXPECT_EQ(cells().textMatrix(2, 3), ".20");
+    EXPECT_TRUE(dialog->Edits_Made());
+    // The factor column takes no typing.
+    cells().select(2, 3, 2, 3);
+    QTest::keyClick(&dialog->grid(), '7');
+    EXPECT_EQ(dialog->grid().findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(cells().textMatrix(2, 3), ".20");
+}
+
+TEST_F(AntennaFactorDialog, AValueOfMoreThanNineCharactersIsRefused)
+{
+    open();
+    type(1, 1, QStringLiteral("1234567890"));
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, " Invalid Data");
+    EXPECT_EQ(cells().textMatrix(1, 1), "");
+}
+
+TEST_F(AntennaFactorDialog, SortPutsThePointsFirstInAscendingFrequency)
+{
+    open();
+    for (auto [row, frequency] : {std::pair {1, "300"}, {3, "30"}, {5, "100"}}) {
+        cells().setTextMatrix(row, 1, QString::fromLatin1(frequency));
+        cells().setTextMatrix(row, 3, QString::fromLatin1(frequency) + QStringLiteral("F"));
+    }
+    click("CmdSort");
+    EXPECT_EQ(cells().textMatrix(1, 1), "30");
+    EXPECT_EQ(cells().textMatrix(1, 3), "30F");
+    EXPECT_EQ(cells().textMatrix(2, 1), "100");
+    EXPECT_EQ(cells().textMatrix(3, 1), "300");
+    EXPECT_EQ(cells().textMatrix(4, 1), "");
+    EXPECT_EQ(cells().textMatrix(5, 3), "");
+    for (int r = 1; r <= 60; ++r)
+        EXPECT_EQ(cells().textMatrix(r, 0), QString::number(r));
+    EXPECT_EQ(dialog->Count_Filled_Rows(), 4);
+}
+
+TEST_F(AntennaFactorDialog, CopyTakesAnUpwardSelectionAndPasteStopsAtTheLastRow)
+{
+    open();
+    cells().setTextMatrix(1, 1, QStringLiteral("10"));
+    cells().setTextMatrix(2, 1, QStringLiteral("20"));
+    cells().select(2, 1, 1, 1);
+    click("CmdCopy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "10\t\r20\t\r");
+    cells().select(60, 1, 60, 1);
+    click("CmdPaste");
+    EXPECT_EQ(cells().textMatrix(60, 1), "10");
+    EXPECT_EQ(cells().textMatrix(59, 1), "");
+    EXPECT_TRUE(dialog->Edits_Made());
+}
+
+TEST_F(AntennaFactorDialog, APastedGainComputesNothingAndOkRefusesANonNumber)
+{
+    open();
+    cells().setTextMatrix(1, 1, QStringLiteral("100"));
+    QApplication::clipboard()->setText(QStringLiteral("-5\t\r"));
+    cells().select(1, 2, 1, 2);
+    click("CmdPaste");
+    EXPECT_EQ(cells().textMatrix(1, 3), "");
+    QApplication::clipboard()->setText(QStringLiteral("abc\t\r"));
+    cells().select(3, 2, 3, 2);
+    click("CmdPaste");
+    cells().select(1, 1, 1, 1);
+    click("CmdOK");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, " Invalid Data");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(cells().row(), 3);
+    EXPECT_EQ(cells().col(), 2);
+    EXPECT_EQ(Public_Antenna_Header[4].Frequency[1], 0);
+}
+
+TEST_F(AntennaFactorDialog, OkWritesEveryRowAndTheDescriptionOnOneLine)
+{
+    Public_Antenna_Header[4].Frequency[7] = 999;
+    open();
+    dialog->findChild<QLineEdit*>("txtName")->setText(QStringLiteral(" Dipole"));
+    dialog->findChild<QPlainTextEdit*>("txtDescription")
+        ->setPlainText(QStringLiteral("two\nlines") + QString(80, u'x'));
+    cells().setTextMatrix(1, 1, QStringLiteral("100"));
+    cells().setTextMatrix(1, 2, QStringLiteral("-2"));
+    cells().setTextMatrix(1, 3, QStringLiteral("12.22"));
+    cells().setTextMatrix(7, 1, QString());
+    click("CmdOK");
+    EXPECT_FALSE(dialog->isVisible());
+    const ostrane::AntennaEntry& entry = Public_Antenna_Header[4];
+    EXPECT_EQ(entry.Name, " Dipole");
+    EXPECT_EQ(entry.Description, (QStringLiteral("two lines") + QString(80, u'x')).left(70));
+    EXPECT_EQ(entry.Frequency[1], 100);
+    EXPECT_EQ(entry.Gain[1], -2);
+    EXPECT_EQ(entry.Factor[1], 12.22);
+    EXPECT_EQ(entry.Frequency[7], 0);
+}
+
+TEST_F(AntennaFactorDialog, CancelAsksOnlyAfterTheGridChanged)
+{
+    open();
+    dialog->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Renamed"));
+    click("CmdCancel");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(Public_Antenna_Header[4].Name, "");
+
+    open();
+    type(1, 1, QStringLiteral("5"));
+    user.queueAnswer(ui::vbCancel);
+    click("CmdCancel");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, "Discard all changes?");
+    EXPECT_EQ(user.messages()[0].title, "Antenna Factors Edit");
+    EXPECT_TRUE(dialog->isVisible());
+    user.queueAnswer(ui::vbOK);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Public_Antenna_Header[4].Frequency[1], 0);
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+#include "OstraneFixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <AntennaRecords.h>
+#include <Clock.h>
+#include <MessageBox.h>
+#include <SimEngine.h>
+#include <SimulatedPort.h>
+#include <frmInProgress.h>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using testsupport::bytes;
+
+const QString UploadFailed = QStringLiteral(
+    "An Error occurred during antenna factors upload!\r\nPlease check your cable connection and try again.");
+
+sim::SimAntenna simAntenna(
+    const char* name, std::vector<std::pair<quint32, quint16>> points, quint16 multiplier = 1)
+{
+    return {QByteArray(name), multiplier, std::move(points)};
+}
+
+// The antenna editor against the in-process instrument on virtual time.
+class OstraneTransfer : public OstraneFrame
+{
+protected:
+    void startInstrument(const char* model, const char* firmware, std::vector<sim::SimAntenna> antennas = {},
+        const std::function<void(sim::SimConfig&)>& change = {})
+    {
+        sim::SimConfig config;
+        config.model = QByteArray(model).leftJustified(7, ' ');
+        config.firmware = firmware;
+        config.antennaStore.antennas = std::move(antennas);
+        if (change)
+            change(config);
+        engine = std::make_shared<sim::SimEngine>(std::move(config));
+        ports.emplace(engine);
+        factory.emplace(ports->factory());
+    }
+
+    // The document's antenna n: name and points of MHz and dB.
+    void setAntenna(int n, const QString& name, const std::vector<std::pair<double, double>>& points)
+    {
+        ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[size_t(n)];
+        entry.Name = name;
+        for (size_t i = 0; i < points.size(); ++i) {
+            entry.Frequency[i + 1] = points[i].first;
+            entry.Factor[i + 1] = points[i].second;
+        }
+    }
+
+    // The commands of one kind the instrument received, in order.
+    QList<QByteArray> received(quint8 command) const
+    {
+        QList<QByteArray> commands;
+        for (const auto& entry : engine->transcript().entries()) {
+            if (entry.direction == sim::Transcript::Direction::FromPc
+                && entry.bytes.startsWith(char(command)))
+                commands << entry.bytes;
+        }
+        return commands;
+    }
+
+    QList<QByteArray> uploadedRecords() const
+    {
+        QList<QByteArray> records;
+        for (const auto& upload : engine->uploads()) {
+            if (upload.command == 0x52)
+                records << upload.bytes;
+        }
+        return records;
+    }
+
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const ui::ShownMessage& message : user.messages())
+            texts << message.text;
+        return texts;
+    }
+
+    timing::VirtualClock virtualClock;
+    timing::ScopedClock scopedClock {virtualClock};
+    std::shared_ptr<sim::SimEngine> engine;
+    std::optional<sim::SimulatedPortFactory> ports;
+    std::optional<serial::ScopedPortFactory> factory;
+};
+
+using AntennaTransfer = OstraneTransfer;
+
+struct LayoutCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    double factorDb;
+    QByteArray recordHead; // number, then bytes 18 on: point count and multiplier
+    QByteArray factorBytes;
+};
+
+class AntennaTransferLayouts : public OstraneTransfer, public ::testing::WithParamInterface<LayoutCase>
+{
+};
+
+TEST_P(AntennaTransferLayouts, TheRecordFollowsModelAndFirmware)
+{
+    const LayoutCase& c = GetParam();
+    startInstrument(
+        c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+    start();
+    setAntenna(1, QStringLiteral("Biconical"), {{30, c.factorDb}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+    ASSERT_EQ(uploadedRecords().size(), 1);
+    const QByteArray record = uploadedRecords()[0];
+    EXPECT_EQ(record.left(17),
+        "\x01"
+        "Biconical       ");
+    EXPECT_EQ(record.mid(17, c.recordHead.size()).toHex(' '), c.recordHead.toHex(' '));
+    EXPECT_EQ(record.mid(17 + c.recordHead.size(), 4).toHex(' '), bytes({0x01, 0xC9, 0xC3, 0x80}).toHex(' '));
+    EXPECT_EQ(record.mid(21 + c.recordHead.size()).toHex(' '), c.factorBytes.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(AntennaTransfer, AntennaTransferLayouts,
+    ::testing::Values(LayoutCase {"extended_negative", "VQ3645E", "2.10", -0.75, bytes({0x01, 0x00, 0x01}),
+                          bytes({0xFF, 0xB5})},
+        LayoutCase {"plain_before_1_85", "R984H", "1.84", 12.345, bytes({0x01}), bytes({0x04, 0xD2})},
+        LayoutCase {"plain_before_1_0", "VQ3645F", "0.90", 2.5, bytes({0x01}), bytes({0x00, 0xFA})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AntennaTransfer, HighFrequenciesGoInTenHzStepsAndComeBackAsTheyWere)
+{
+    startInstrument("VQ3645E", "1.90", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+    start();
+    setAntenna(1, QStringLiteral("Horn"), {{6000, 20}, {6500, 21}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(uploadedRecords().size(), 1);
+    EXPECT_EQ(uploadedRecords()[0].mid(17, 7).toHex(' '),
+        bytes({0x02, 0x00, 0x0A, 0x23, 0xC3, 0x46, 0x00}).toHex(' '));
+
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(messages().constLast(), "Antenna query completed!");
+    EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
+    const ostrane::AntennaEntry& queried = active()->Local_Antenna_Header()[1];
+    EXPECT_EQ(queried.Name, "Horn");
+    EXPECT_EQ(queried.Frequency[1], 6000);
+    EXPECT_EQ(queried.Frequency[2], 6500);
+    EXPECT_EQ(queried.Factor[2], 21);
+    EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "Horn");
+}
+
+TEST_F(AntennaTransfer, AUnitOfFourSlotsIsQueriedAndUploadedUpToFour)
+{
+    startInstrument("R984H", "2.00",
+        {simAntenna("Dipole", {{100000000, 1222}}), simAntenna("Log", {}), simAntenna("", {}),
+            simAntenna("Loop", {})},
+        [](sim::SimConfig& config) { config.antennaStore.slotCount = 4; });
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(messages().constLast(), "Antenna query completed!");
+    QList<QByteArray> requests = received(0x53);
+    EXPECT_EQ(requests, (QList<QByteArray> {"\x53\x01", "\x53\x01", "\x53\x02", "\x53\x03", "\x53\x04"}));
+    EXPECT_EQ(active()->Local_Antenna_Header()[1].Factor[1], 12.22);
+    EXPECT_EQ(active()->Local_Antenna_Header()[4].Name, "Loop");
+
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    const QStringList shown = messages();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown[shown.size() - 2], "Warning - Only the first  4 Antenna will be uploaded!");
+    EXPECT_EQ(user.messages()[shown.size() - 2].title, "Antenna Upload");
+    EXPECT_EQ(shown.constLast(), "Antenna Factors upload completed!");
+    EXPECT_EQ(uploadedRecords().size(), 4);
+    EXPECT_EQ(engine->antennaStore().antennas[1].name, "Log             ");
+
+    // Every byte leaves at least 10 ms after the one before it.
+    qint64 last = -10;
+    for (const auto& event : ports->events()) {
+        if (event.kind != sim::SimulatedPort::EventKind::Write)
+            continue;
+        EXPECT_GE(event.timeMs - last, 10) << event.bytes.toHex().toStdString();
+        last = event.timeMs;
+    }
+}
+
+TEST_F(AntennaTransfer, AWrongAcknowledgementEndsTheUploadAtThatAntenna)
+{
+    startInstrument("R984H", "2.00", {}, [](sim::SimConfig& config) {
+        sim::FaultRule zero;
+        zero.command = 0x52;
+        zero.skip = 1;
+        zero.count = 1;
+        zero.kind = sim::FaultKind::Fill;
+        zero.bytes = 1;
+        zero.seed = 0x00;
+        config.faults = {zero};
+    });
+    start();
+    setAntenna(1, QStringLiteral("One"), {{30, 1}});
+    setAntenna(2, QStringLiteral("Two"), {{30, 2}});
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(messages(), QStringList {UploadFailed});
+    EXPECT_EQ(uploadedRecords().size(), 2);
+    EXPECT_EQ(user.messages()[0].title, "Antenna Factors Upload");
+}
+
+TEST_F(AntennaTransfer, AReplyThatDoesNotHoldWhatItAnnouncesIsRefused)
+{
+    // Count, name, one point and L, in the plain layout, then the point.
+    const QByteArray head = QByteArray("\x02"
+                                       "Second")
+        + QByteArray(10, '\0') + char(1);
+    const QByteArray point = bytes({0x01, 0xC9, 0xC3, 0x80, 0x04, 0xD2});
+    const auto read = [&](const QByteArray& length, const QByteArray& points) {
+        return ostrane::antennarecords::readReply(head + length + points, false);
+    };
+    const auto whole = read(bytes({0x00, 0x06}), point);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->name, "Second");
+    EXPECT_EQ(whole->points, (std::vector<std::pair<double, double>> {{30, 12.34}}));
+    EXPECT_FALSE(read(bytes({0x00, 0x04}), point.left(4))) << "L is not 6p";
+    EXPECT_FALSE(read(bytes({0x00, 0x06}), point.left(5))) << "shorter than announced";
+}
+
+TEST_F(AntennaTransfer, AFailedQueryShowsWhatTheTableHolds)
+{
+    startInstrument("R984H", "1.50", {simAntenna("First", {{30000000, 100}}), simAntenna("Second", {})},
+        [](sim::SimConfig& config) {
+            config.antennaStore.slotCount = 2;
+            sim::FaultRule silent;
+            silent.command = 0x53;
+            silent.skip = 2;
+            silent.kind = sim::FaultKind::Silence;
+            config.faults = {silent};
+        });
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(messages().constLast(), "An Error occurred during antenna query!");
+    EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "First");
+    EXPECT_EQ(active()->Local_Antenna_Header()[1].Factor[1], 1);
+}
+
+TEST_F(AntennaTransfer, AbortDuringTheQueryEndsItAfterTheExchangeWithTheGridRefilled)
+{
+    startInstrument("R984H", "2.00", {simAntenna("First", {}), simAntenna("Second", {})},
+        [](sim::SimConfig& config) { config.antennaStore.slotCount = 2; });
+    start();
+    qint64 abortedAt = 0;
+    virtualClock.schedule(virtualClock.nowMs() + 45, [&] {
+        abortedAt = virtualClock.nowMs();
+        user.queueAnswer(ui::vbYes);
+        frame->progress().findChild<QPushButton*>("CmdAbort")->click();
+    });
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(messages().constLast(), "Antenna query cancelled!");
+    EXPECT_EQ(received(0x53).size(), 3) << "the exchange ran to its end";
+    EXPECT_GE(virtualClock.nowMs() - abortedAt, 2000);
+    EXPECT_EQ(active()->grid().cells().textMatrix(2, 1), "Second");
+}
+
+TEST_F(AntennaTransfer, ValuesTheRecordCannotHoldStopTheUploadBeforeTheirAntenna)
+{
+    startInstrument("R984H", "1.50", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 2; });
+    start();
+    setAntenna(1, QStringLiteral("One"), {{30, 1}});
+    setAntenna(2, QStringLiteral("Loud"), {{30, 1}, {40, 700}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(uploadedRecords().size(), 1);
+    EXPECT_EQ(messages().constLast(), "Antenna 2, point 2: the value does not fit the instrument's record.");
+    EXPECT_EQ(user.messages().constLast().icon, ui::vbCritical);
+    EXPECT_EQ(user.messages().constLast().title, "Antenna Factors Upload");
+    EXPECT_EQ(received(0x52).size(), 1);
+}
+
+TEST_F(AntennaTransfer, RangeAndNegativeFactorRefusalsAreSpecificMessages)
+{
+    startInstrument("VQ3645F", "1.90", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+    start();
+    setAntenna(1, QStringLiteral("High"), {{5000, 1}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(messages().constLast(),
+        " Selected Antenna list doesn't match the frequency range of Handheld product");
+    EXPECT_EQ(user.messages().constLast().title, "Antenna Editor Erro Message");
+
+    setAntenna(1, QStringLiteral("Low"), {{50, -2.5}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    const QStringList shown = messages();
+    EXPECT_EQ(shown[shown.size() - 2],
+        " Sorry, negative antenna factor is not supported in this Model/Firmware version.");
+    EXPECT_EQ(shown.constLast(), UploadFailed);
+    EXPECT_TRUE(uploadedRecords().isEmpty());
+}
+
+TEST_F(AntennaTransfer, APortThatDoesNotOpenEndsTheUploadWithoutAWarning)
+{
+    qputenv("TALLYRA_COM1", "/nonexistent/tty-of-no-instrument");
+    start();
+    triggerMenu("mnuToolsUpload");
+    qunsetenv("TALLYRA_COM1");
+    EXPECT_EQ(messages(), (QStringList {"Could not open COM1.", UploadFailed}));
+    EXPECT_EQ(user.messages()[0].icon, ui::vbExclamation);
+}
+
+} // namespace
