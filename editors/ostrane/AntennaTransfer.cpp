@@ -63,10 +63,12 @@ void AntennaTransfer::uploadFailed()
 
 void AntennaTransfer::Proc_Query()
 {
-    converse({QStringLiteral("Query Antenna Factors"), QStringLiteral("Querying Antenna Factors..."),
-        QStringLiteral("Antenna query completed!"), QStringLiteral("Antenna query cancelled!"),
-        &AntennaTransfer::queryMessage, &AntennaTransfer::Query_all_antenna, &AntennaTransfer::refillGrid,
-        &AntennaTransfer::queryFailed});
+    const bool completed = converse({QStringLiteral("Query Antenna Factors"),
+        QStringLiteral("Querying Antenna Factors..."), QStringLiteral("Antenna query completed!"),
+        QStringLiteral("Antenna query cancelled!"), &AntennaTransfer::queryMessage,
+        &AntennaTransfer::Query_all_antenna, &AntennaTransfer::refillGrid, &AntennaTransfer::queryFailed});
+    if (completed)
+        document_.grid().cells().select(1, 1, 1, 1);
 }
 
 void AntennaTransfer::Proc_Upload()
@@ -77,7 +79,7 @@ void AntennaTransfer::Proc_Upload()
         &AntennaTransfer::Upload_all_antenna, &AntennaTransfer::noEnding, &AntennaTransfer::uploadFailed});
 }
 
-void AntennaTransfer::converse(const Conversation& conversation)
+bool AntennaTransfer::converse(const Conversation& conversation)
 {
     qint16& abortFlag = frame_.Abort_Flag();
     abortFlag = 0;
@@ -95,12 +97,14 @@ void AntennaTransfer::converse(const Conversation& conversation)
         progress_.hide();
         (this->*conversation.after)();
         say(conversation.cancelled);
+        return false;
     };
     const auto failed = [&] {
         serial_.Leave_Remote(transfer::ExitLimitMs);
         progress_.hide();
         (this->*conversation.after)();
         (this->*conversation.failed)();
+        return false;
     };
     const bool opened = serial_.Open_Port(frame_.commPort(), true);
     if (abortFlag == -1)
@@ -118,7 +122,7 @@ void AntennaTransfer::converse(const Conversation& conversation)
         progress_.hide();
         say(QStringLiteral("Error establishing communication with Handheld Product!"));
         serial_.Close_If_Open();
-        return;
+        return false;
     }
     if (status != editorframe::IdentifyStatus::Received)
         return failed();
@@ -134,6 +138,7 @@ void AntennaTransfer::converse(const Conversation& conversation)
     (this->*conversation.after)();
     serial_.Close_Port();
     say(conversation.completed);
+    return true;
 }
 
 bool AntennaTransfer::waitForBytes(int count)

@@ -47,8 +47,8 @@ private:
     };
 
     // Port, identification, the exchange, leaving remote mode and the closing message, with
-    // the cancelled and failed endings.
-    void converse(const Conversation& conversation);
+    // the cancelled and failed endings; true when the conversation completed.
+    bool converse(const Conversation& conversation);
     // Asks for antenna n and reads its whole reply; nullopt after 5000 ms without it.
     std::optional<QByteArray> requestAntenna(int n);
     bool waitForBytes(int count);

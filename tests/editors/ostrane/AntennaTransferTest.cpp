@@ -154,6 +154,8 @@ TEST_F(AntennaTransfer, HighFrequenciesGoInTenHzStepsAndComeBackAsTheyWere)
     EXPECT_EQ(queried.Frequency[2], 6500);
     EXPECT_EQ(queried.Factor[2], 21);
     EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "Horn");
+    EXPECT_EQ(active()->grid().cells().row(), 1);
+    EXPECT_EQ(active()->grid().cells().col(), 1);
 }
 
 TEST_F(AntennaTransfer, AUnitOfFourSlotsIsQueriedAndUploadedUpToFour)
