@@ -44,7 +44,7 @@ PlotCore::PlotCore()
 {
     state_.Trace_Mode = -1;
     state_.Current_Slot = 0;
-    state_.Spectro_Readout_Point = 0;
+    state_.Selected_Sweep = 0;
     state_.Rubber_Band_Color = ui::rgb(200, 200, 200);
 
     for (MarkerSet* markers : {&state_.VNA_Markers, &state_.SPA_Markers, &state_.E1T1_Markers,

@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 #include "Plot.h"
 #include "PlotPopupMenus.h"
+#include "WaterfallScreens.h"
 
 namespace sondrel {
 namespace plotevents {
@@ -86,6 +87,11 @@ void Plot::connectBoxEvents()
     }
 
     picturebox::PictureBox* spectro = window(b.SpectroBox);
+    // The readout follows the pointer whether a button is held or not, as if the left one were.
+    spectro->setMouseTracking(true);
+    connect(spectro, &picturebox::PictureBox::MouseMove, this, [this](int, int, float x, float y) {
+        SpectroBox_MouseMoveReadout(core_, 1, x, y, core_.boxes().SpectroBox, core_.state().Spectro_Markers);
+    });
     connect(spectro, &picturebox::PictureBox::MouseDown, this, [this](int button) {
         if (button == plotevents::RightButton && core_.state().Allow_Popup)
             ShowPopupMenu(&core_.state().Spectro_Markers, true);

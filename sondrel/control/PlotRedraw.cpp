@@ -6,6 +6,7 @@
 #include "IdenScreens.h"
 #include "PlotCore.h"
 #include "PowerScreens.h"
+#include "WaterfallScreens.h"
 
 #include <initializer_list>
 #include <vector>
@@ -34,6 +35,8 @@ const std::vector<ScreenRow>& screenTable()
         {64, DrawPMETScreen},
         {65, DrawPMONScreen},
         {67, DrawHIPMScreen},
+        {87, DrawSpectroScreen},
+        {89, DrawSpectroTextScreen},
         {96, DrawE1T1Screen},
         {112, DrawE1T1Screen},
         {144, DrawCDMAScreen},

@@ -1,0 +1,152 @@
+#include "WaterfallFrame.h"
+
+#include "AnalyserGraph.h"
+#include "CellularColours.h"
+#include "Numbers.h"
+#include "PlotCore.h"
+#include "ScreenTexts.h"
+#include "WaterfallBands.h"
+#include "WaterfallScreens.h"
+
+namespace sondrel {
+namespace spectroframe {
+
+using picturebox::PictureBoxModel;
+
+constexpr qint32 TextSize = 10;
+constexpr qint32 LegendSize = 8;
+// A path longer than this is shown by its file name alone.
+constexpr qsizetype LongestShownName = 20;
+
+float startFrequency(const Spectro_Record& r)
+{
+    return r.CenterFrequency - r.SpanFrequency / 2.0f;
+}
+
+float stopFrequency(const Spectro_Record& r)
+{
+    return r.CenterFrequency + r.SpanFrequency / 2.0f;
+}
+
+void text(PlotCore& core, PictureBoxModel& holder, const QString& shown, qint32 x, qint32 y, qint32 size)
+{
+    core.DrawText(holder, shown, x, y, size, false, -1, -1);
+}
+
+void centredOverBox(PlotCore& core, const QString& shown, qint32 y)
+{
+    PlotBoxes& b = core.boxes();
+    core.SetScaledFont(b.SpectroHolder, TextSize, false);
+    text(core, b.SpectroHolder, shown, CentredOver(b.SpectroBox, b.SpectroHolder, shown), y, TextSize);
+}
+
+// A long path keeps only its file name, for good: the control's trace name becomes that name.
+void shortenTraceName(PlotState& state)
+{
+    QString& name = state.Trace_Name;
+    const qsizetype lastSeparator = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
+    if (name.size() > LongestShownName && lastSeparator >= 0)
+        name = name.mid(lastSeparator + 1);
+}
+
+void drawReadoutArea(PictureBoxModel& holder)
+{
+    constexpr qint32 black = cellularcolours::Black;
+    holder.filledBox(65, 350, 535, 480, cellularcolours::ValueYellow);
+    holder.line(65, 350, 535, 350, black);
+    holder.line(65, 350, 65, 450, black);
+    holder.line(535, 350, 535, 450, black);
+    holder.line(65, 398, 535, 398, black);
+}
+
+void drawFrequencyRange(PlotCore& core, PictureBoxModel& holder, const Spectro_Record& r)
+{
+    const double start = ShortestDouble(startFrequency(r) / 1000.0f);
+    const double stop = ShortestDouble(stopFrequency(r) / 1000.0f);
+    text(core, holder, QStringLiteral("Start"), 75, 335, TextSize);
+    text(core, holder, LocalePicture(start, u"#0.######") + QStringLiteral(" GHz"), 105, 335, TextSize);
+    text(core, holder, QStringLiteral("Stop"), 435, 335, TextSize);
+    text(core, holder, LocalePicture(stop, u"#0.000") + QStringLiteral(" GHz"), 465, 335, TextSize);
+}
+
+void drawLegend(PlotCore& core, PictureBoxModel& holder, const Spectro_Record& r)
+{
+    for (const spectrobands::Swatch& swatch : spectrobands::Swatches)
+        holder.filledBox(8, swatch.top, 23, swatch.bottom, swatch.colour);
+    const double division = ShortestDouble(r.ScaleDivision);
+    const double reference = ShortestDouble(r.RefLevel);
+    for (int k = 0; k < spectrobands::BandCount; ++k) {
+        const double label = reference - division * 10.0 / 15.0 * k;
+        text(core, holder, LocalePicture(label, u"###.0"), 25, 60 + 16 * k, LegendSize);
+    }
+}
+
+} // namespace spectroframe
+
+std::optional<int> SpectroSlot(int Number)
+{
+    if (Number < 0 || Number >= SpectroTraceNumbers)
+        return std::nullopt;
+    return Number;
+}
+
+void DrawSweepTrace(picturebox::PictureBoxModel& Box, const SpectroLevels& Levels, int Slot, int Sweep)
+{
+    Box.setDrawWidth(1);
+    for (int p = 1; p <= SpectroPoints; ++p) {
+        const int next = std::min(p + 1, SpectroPoints);
+        Box.line(p - 1, -Levels.Level(Slot, Sweep, p) / 10.0, p, -Levels.Level(Slot, Sweep, next) / 10.0,
+            spectrobands::TraceYellow);
+    }
+}
+
+void DrawSpectroReadout(PlotCore& Core, int Slot, int Sweep, int Point)
+{
+    using namespace spectroframe;
+    PictureBoxModel& holder = Core.boxes().SpectroHolder;
+    const Spectro_Record& r = Core.state().Spectro_Record;
+    const double level = ShortestDouble(r.RefLevel)
+        - ShortestDouble(r.ScaleDivision) * 10.0 / 255.0
+            * Core.state().Spectro_Levels.Level(Slot, Sweep, Point);
+    text(Core, holder, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 420, 355, TextSize);
+    text(Core, holder, u' ' + QString::number(Sweep), 480, 375, TextSize);
+    text(Core, holder, r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))], 120, 355, TextSize);
+    const float start = startFrequency(r);
+    const float frequency = start + float(Point - 1) * (stopFrequency(r) - start) / 400.0f;
+    text(Core, holder, text::toLocaleSeparator(text::singleText(frequency)) + QStringLiteral(" MHz"), 120,
+        375, TextSize);
+}
+
+void DrawSpectroFrame(PlotCore& Core)
+{
+    using namespace spectroframe;
+    PlotBoxes& b = Core.boxes();
+    PlotState& state = Core.state();
+    PictureBoxModel& holder = b.SpectroHolder;
+    const Spectro_Record& r = state.Spectro_Record;
+    b.SpectroBox.setAutoRedraw(true);
+    b.SpectroBox.setVisible(true);
+    holder.setVisible(true);
+
+    centredOverBox(Core, QStringLiteral("Spectrogram"), 4);
+    shortenTraceName(state);
+    centredOverBox(Core, ShownTraceName(state.Trace_Name), 22);
+    drawReadoutArea(holder);
+    text(Core, holder, QStringLiteral("dBm"), 23, 45, LegendSize);
+    drawFrequencyRange(Core, holder, r);
+    text(Core, holder, QStringLiteral("Time ="), 75, 355, TextSize);
+    text(Core, holder, QStringLiteral("Level ="), 380, 355, TextSize);
+    text(Core, holder, QStringLiteral("Freq ="), 75, 375, TextSize);
+    if (state.Selected_Sweep == 0) {
+        if (const std::optional<int> slot = SpectroSlot(state.Trace_Num)) {
+            DrawSpectroReadout(Core, *slot, 1, 1);
+            state.Selected_Sweep = 1;
+        }
+    }
+    text(Core, holder, QStringLiteral("Sweep Number ="), 380, 375, TextSize);
+    drawLegend(Core, holder, r);
+    holder.setForeColor(cellularcolours::Black);
+    Core.SetScaledFont(holder, TextSize, false);
+}
+
+} // namespace sondrel
