@@ -26,12 +26,22 @@ int namedSlot(const PlotState& state)
     return SpectroSlot(number) ? number : state.Trace_Num;
 }
 
+// Each run of neighbouring points of one colour is one line: the same picture as a segment per
+// point, at a fraction of the lines to paint on every repaint.
 void drawRows(PictureBoxModel& box, const SpectroLevels& levels, int slot)
 {
     box.setDrawWidth(RowPixels);
     for (int s = 1; s <= SpectroSweeps; ++s) {
-        for (int p = 1; p <= SpectroPoints; ++p)
-            box.line(p - 1, s, p, s, spectrobands::BandColour(levels.Band(slot, s, p)));
+        int first = 1;
+        qint32 colour = spectrobands::BandColour(levels.Band(slot, s, 1));
+        for (int p = 2; p <= SpectroPoints + 1; ++p) {
+            const qint32 next = p <= SpectroPoints ? spectrobands::BandColour(levels.Band(slot, s, p)) : -1;
+            if (next == colour)
+                continue;
+            box.line(first - 1, s, p - 1, s, colour);
+            first = p;
+            colour = next;
+        }
     }
 }
 

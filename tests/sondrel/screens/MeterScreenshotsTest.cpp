@@ -1,14 +1,19 @@
 #include "MeterFixtures.h"
+#include "PictureBox.h"
 #include "PlotHost.h"
 #include "ScreenShots.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -22,6 +27,42 @@ void fillPosition(qint32& latitude, qint32& longitude, qint16& altitude)
     latitude = 33123400;
     longitude = -117456789;
     altitude = 120;
+}
+
+// A carrier drifting up the band over the 80 sweeps of a spectrogram, on a noisy floor.
+QByteArray driftingCarrier()
+{
+    RecordBytes record(32458);
+    record.text(1, "12/15/2026")
+        .text(11, "16:45:00")
+        .u32(19, 1960000000)
+        .u32(23, 20000000)
+        .s32(27, 30000)
+        .s32(31, 10000)
+        .u32(35, 250000)
+        .u32(39, 10000)
+        .u32(43, 4800)
+        .u16(47, 60)
+        .s32(49, 33123400)
+        .s32(53, -117456789)
+        .u16(57, 120);
+    for (int s = 1; s <= 80; ++s) {
+        const int base = 59 + 405 * (s - 1);
+        const double carrier = 90.0 + 2.8 * s;
+        for (int p = 1; p <= 401; ++p) {
+            const double peak = 205.0 * std::exp(-std::pow((p - carrier) / 9.0, 2.0));
+            const int noise = (p * 37 + s * 11) % 23;
+            record.u8(base + p - 1, quint32(std::clamp(215.0 - peak + noise, 0.0, 255.0)));
+        }
+        record.s32(base + 401, 1797353100 + 60 * (s - 1));
+    }
+    return record.bytes();
+}
+
+double median(std::vector<qint64> nanoseconds)
+{
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    return double(nanoseconds[nanoseconds.size() / 2]) / 1e6;
 }
 
 // A control with its panel offscreen in a plain host window, shot once its screen is drawn from a
@@ -207,6 +248,47 @@ TEST_F(MeterScreenshots, ChannelScanner)
         "channel-scanner.png");
     EXPECT_TRUE(hasPixel(scan, QColor(255, 0, 0))) << "the bars";
     EXPECT_TRUE(hasPixel(scan, QColor(255, 255, 200))) << "the value band";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeterScreenshots, Spectrogram)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    sondrel::Plot& plot = *host.plot;
+    ASSERT_TRUE(plot.DisplayTraceB(driftingCarrier()));
+    plot.setTraceName(QStringLiteral("/field/site4/drive-north/pcs-band.SPG"));
+
+    std::vector<qint64> drawings;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        plot.core().RedrawTrace();
+        drawings.push_back(timer.nsecsElapsed());
+    }
+    picturebox::PictureBoxModel& box = plot.core().boxes().SpectroBox;
+    QWidget* boxWindow = plot.window(box);
+    std::vector<qint64> moves;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseMove(boxWindow, box.toPixels(QPointF(190.5 + i, 40.5)).toPoint());
+        moves.push_back(timer.nsecsElapsed());
+    }
+    std::cout << "spectrogram drawing median " << median(drawings) << " ms, readout move median "
+              << median(moves) << " ms" << std::endl;
+    EXPECT_LT(median(drawings), 200.0);
+    EXPECT_LT(median(moves), 20.0);
+
+    const QImage image = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("spectrogram.png")));
+    ASSERT_EQ(image.size(), ShotSize);
+    EXPECT_TRUE(hasPixel(image, QColor(255, 0, 255))) << "the carrier's strongest band and its swatch";
+    EXPECT_TRUE(hasPixel(image, QColor(0, 0, 192))) << "the floor";
+    EXPECT_TRUE(hasPixel(image, QColor(255, 255, 0))) << "the strip trace";
+    EXPECT_TRUE(hasPixel(image, QColor(172, 255, 255))) << "the parameter panel";
 }
 
 } // namespace

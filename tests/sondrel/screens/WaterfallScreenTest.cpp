@@ -43,11 +43,11 @@ protected:
         return rows;
     }
 
-    // The colour of the row segment of point p of sweep s.
+    // The colour of the row line over point p of sweep s (from p - 1 to p).
     qint32 rowColour(int s, int p)
     {
         for (const Primitive& line : rowLines()) {
-            if (line.from == QPointF(p - 1, s) && line.to == QPointF(p, s))
+            if (line.from.y() == s && line.from.x() <= p - 1 && line.to.x() >= p)
                 return line.color;
         }
         return -1;
@@ -95,7 +95,20 @@ TEST_F(Spectrogram, RowsTakeTheColoursOfTheirBandsAndTheStripShowsSweepOne)
         s.Spectro_Levels.SetLevel(0, 5, 12, 240);
         s.Spectro_Levels.SetLevel(0, 5, 13, 255);
     });
-    EXPECT_EQ(rowLines().size(), 80u * 401u);
+    // Every row runs from 0 to 401 in lines that meet end to end, one colour each.
+    double reached = 0;
+    int row = 1;
+    for (const Primitive& line : rowLines()) {
+        if (line.from.y() != row) {
+            EXPECT_EQ(reached, 401) << row;
+            reached = 0;
+            row = int(line.from.y());
+        }
+        EXPECT_EQ(line.from.x(), reached) << row;
+        reached = line.to.x();
+    }
+    EXPECT_EQ(row, 80);
+    EXPECT_EQ(reached, 401);
     EXPECT_EQ(rowColour(5, 10), Magenta);
     EXPECT_EQ(rowColour(5, 11), ui::rgb(0, 0, 192)) << "band 14";
     EXPECT_EQ(rowColour(5, 12), Black) << "band 15";
