@@ -250,10 +250,6 @@ TEST_F(MeterScreenshots, ChannelScanner)
     EXPECT_TRUE(hasPixel(scan, QColor(255, 255, 200))) << "the value band";
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(MeterScreenshots, Spectrogram)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
