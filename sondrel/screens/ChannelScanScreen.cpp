@@ -2,6 +2,7 @@
 #include "CellularColours.h"
 #include "ChannelScanScreens.h"
 #include "Numbers.h"
+#include "PanelTables.h"
 #include "PlotCore.h"
 #include "ScreenTexts.h"
 #include "ValueRange.h"
@@ -212,46 +213,33 @@ void DrawCSScreen(PlotCore& Core)
 
 void DrawCSPanel(PlotCore& Core)
 {
-    using namespace cellularcolours;
-    picturebox::PictureBoxModel& box = Core.boxes().ParamBox;
     const CS_Record& r = Core.state().CS_Record;
-    box.cls();
-    box.setVisible(true);
-    Core.PrintParamText(QStringLiteral("Channel Scanner"), 175, 25, 14, 1, 0, -1);
-    PlotCore::DrawParamTable(10, 70, 6, 26, 160, 0, 0, LabelCyan, ValueYellow, box);
-    PlotCore::DrawParamTable(10, 275, 6, 26, 160, 0, 0, LabelCyan, ValueYellow, box);
+    DrawPanelTables(Core, QStringLiteral("Channel Scanner"), 6, 6);
     const QString na = QStringLiteral("N/A");
     const bool noPosition = r.GPSLatitude == -1 && r.GPSLongitude == -1;
     const QString step = QString::number(r.ChannelStep);
-    const struct
-    {
-        const char* label;
-        QString value;
-        qint32 y;
-    } rows[] = {
-        {"Start Freq", LocalePicture(r.StartFrequency, u"#0.0###") + QStringLiteral(" MHz"), 76},
-        {"Span Freq", LocalePicture(r.SpanFrequency, u"#0.0###") + QStringLiteral(" MHz"), 102},
-        {"Channel Step Size", r.ChannelStep < 0 ? step : u' ' + step, 128},
-        {"Channel Freq Step",
-            text::toLocaleSeparator(text::generalSingleText(r.ChannelFreqStep)) + QStringLiteral(" MHz"),
-            154},
-        {"Channel Displayed", LocalePicture(r.ChannelsDisplayed, u"#0"), 180},
-        {"External Ref Freq",
-            r.ExternalRefFreq == 0.0f ? QStringLiteral(" OFF")
-                                      : LocalePicture(r.ExternalRefFreq, u"#0") + QStringLiteral(" MHz"),
-            206},
-        {"Type Channel/Freq",
-            r.DisplayChanFreq == 0 ? QStringLiteral("Channel") : QStringLiteral("Frequency"), 281},
-        {"Type Graph/Text", r.DisplayGraphText == 0 ? QStringLiteral("Graph") : QStringLiteral("Text"), 307},
-        {"GPS Latitude", r.GPSLatitude == -1 ? na : LocalePicture(r.GPSLatitude, u"#0"), 333},
-        {"GPS Longitude", r.GPSLongitude == -1 ? na : LocalePicture(r.GPSLongitude, u"#0"), 359},
-        {"GPS Altitude", noPosition ? na : LocalePicture(r.GPSAltitude, u"#0"), 385},
-    };
-    for (const auto& row : rows) {
-        Core.PrintParamText(QLatin1String(row.label), 12, row.y, 12, 0, 0, -1);
-        Core.PrintParamText(row.value, 336, row.y, 12, -1, 0, -1);
-    }
-    box.setVisible(true);
+    PrintPanelRows(Core,
+        {
+            {"Start Freq", LocalePicture(r.StartFrequency, u"#0.0###") + QStringLiteral(" MHz"), 76},
+            {"Span Freq", LocalePicture(r.SpanFrequency, u"#0.0###") + QStringLiteral(" MHz"), 102},
+            {"Channel Step Size", r.ChannelStep < 0 ? step : u' ' + step, 128},
+            {"Channel Freq Step",
+                text::toLocaleSeparator(text::generalSingleText(r.ChannelFreqStep)) + QStringLiteral(" MHz"),
+                154},
+            {"Channel Displayed", LocalePicture(r.ChannelsDisplayed, u"#0"), 180},
+            {"External Ref Freq",
+                r.ExternalRefFreq == 0.0f ? QStringLiteral(" OFF")
+                                          : LocalePicture(r.ExternalRefFreq, u"#0") + QStringLiteral(" MHz"),
+                206},
+            {"Type Channel/Freq",
+                r.DisplayChanFreq == 0 ? QStringLiteral("Channel") : QStringLiteral("Frequency"), 281},
+            {"Type Graph/Text", r.DisplayGraphText == 0 ? QStringLiteral("Graph") : QStringLiteral("Text"),
+                307},
+            {"GPS Latitude", r.GPSLatitude == -1 ? na : LocalePicture(r.GPSLatitude, u"#0"), 333},
+            {"GPS Longitude", r.GPSLongitude == -1 ? na : LocalePicture(r.GPSLongitude, u"#0"), 359},
+            {"GPS Altitude", noPosition ? na : LocalePicture(r.GPSAltitude, u"#0"), 385},
+        });
+    Core.boxes().ParamBox.setVisible(true);
 }
 
 } // namespace sondrel

@@ -1,5 +1,5 @@
-#include "CellularColours.h"
 #include "Numbers.h"
+#include "PanelTables.h"
 #include "PlotCore.h"
 #include "ScreenTexts.h"
 #include "WaterfallScreens.h"
@@ -41,42 +41,27 @@ QString referenceText(float level)
 void DrawSpectroPanel(PlotCore& Core)
 {
     using namespace spectropanel;
-    using cellularcolours::LabelCyan;
-    using cellularcolours::ValueYellow;
-    picturebox::PictureBoxModel& box = Core.boxes().ParamBox;
     const Spectro_Record& r = Core.state().Spectro_Record;
-    box.cls();
-    box.setVisible(true);
-    Core.PrintParamText(QStringLiteral("Spectrogram"), 175, 25, 14, 1, 0, -1);
-    PlotCore::DrawParamTable(10, 70, 6, 26, 160, 0, 0, LabelCyan, ValueYellow, box);
-    PlotCore::DrawParamTable(10, 275, 7, 26, 160, 0, 0, LabelCyan, ValueYellow, box);
+    DrawPanelTables(Core, QStringLiteral("Spectrogram"), 6, 7);
     const GpsPositionTexts position
         = GpsPosition(r.GPSLatitude, r.GPSLongitude, r.GPSAltitude, GpsAbsence::BothMinusOne);
-    const struct
-    {
-        const char* label;
-        QString value;
-        qint32 y;
-    } rows[] = {
-        {"Center Freq", LocalePicture(r.CenterFrequency, u"#0") + QStringLiteral(" MHz"), 76},
-        {"Span Freq", LocalePicture(r.SpanFrequency, u"#0") + QStringLiteral(" MHz"), 102},
-        {"Reference Level", referenceText(r.RefLevel), 128},
-        {"Scale", LocalePicture(r.ScaleDivision, u"#0") + QStringLiteral(" dB/Div"), 154},
-        {"RBW", bandwidthText(ResolutionBandwidths, r.RBW, "Corrupted"), 180},
-        {"VBW", bandwidthText(VideoBandwidths, r.VBW, "---"), 206},
-        {"Date Saved", r.Date.toString(QStringLiteral("MM/dd/yyyy")), 281},
-        {"Time Saved", r.Time.toString(QStringLiteral("HH:mm:ss")), 307},
-        {"Time Span", QString::number(r.TimeSpan) + QStringLiteral(" min."), 333},
-        {"Sweep Interval", LocalePicture(r.SweepInterval, u"#0") + QStringLiteral(" sec."), 359},
-        {"GPS Latitude", position.Latitude, 385},
-        {"GPS Longitude", position.Longitude, 411},
-        {"GPS Altitude", position.Altitude, 437},
-    };
-    for (const auto& row : rows) {
-        Core.PrintParamText(QLatin1String(row.label), 12, row.y, 12, 0, 0, -1);
-        Core.PrintParamText(row.value, 336, row.y, 12, -1, 0, -1);
-    }
-    box.setVisible(true);
+    PrintPanelRows(Core,
+        {
+            {"Center Freq", LocalePicture(r.CenterFrequency, u"#0") + QStringLiteral(" MHz"), 76},
+            {"Span Freq", LocalePicture(r.SpanFrequency, u"#0") + QStringLiteral(" MHz"), 102},
+            {"Reference Level", referenceText(r.RefLevel), 128},
+            {"Scale", LocalePicture(r.ScaleDivision, u"#0") + QStringLiteral(" dB/Div"), 154},
+            {"RBW", bandwidthText(ResolutionBandwidths, r.RBW, "Corrupted"), 180},
+            {"VBW", bandwidthText(VideoBandwidths, r.VBW, "---"), 206},
+            {"Date Saved", r.Date.toString(QStringLiteral("MM/dd/yyyy")), 281},
+            {"Time Saved", r.Time.toString(QStringLiteral("HH:mm:ss")), 307},
+            {"Time Span", QString::number(r.TimeSpan) + QStringLiteral(" min."), 333},
+            {"Sweep Interval", LocalePicture(r.SweepInterval, u"#0") + QStringLiteral(" sec."), 359},
+            {"GPS Latitude", position.Latitude, 385},
+            {"GPS Longitude", position.Longitude, 411},
+            {"GPS Altitude", position.Altitude, 437},
+        });
+    Core.boxes().ParamBox.setVisible(true);
 }
 
 } // namespace sondrel
