@@ -1,15 +1,19 @@
 #include "CellularTraceTest.h"
+#include "Color.h"
+#include "Numbers.h"
 #include "PictureBox.h"
 #include "PlotHost.h"
 #include "RecordFixtures.h"
 #include "ScreenShots.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
