@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlotRedraw,
     testing::Values(RedrawCase {-1, ""}, RedrawCase {0, "VNAHolder"}, RedrawCase {7, "VNAHolder"},
         RedrawCase {17, "VNAHolder"}, RedrawCase {48, "SPAHolder"}, RedrawCase {57, "CSHolder"},
         RedrawCase {64, "PMHolder"}, RedrawCase {65, "PMHolder"}, RedrawCase {67, "OrlathHolder"},
-        RedrawCase {87, "SpectroHolder"}, RedrawCase {89, ""}, RedrawCase {96, "E1T1Holder"},
+        RedrawCase {87, "SpectroHolder"}, RedrawCase {89, "SpectroHolder"}, RedrawCase {96, "E1T1Holder"},
         RedrawCase {112, "E1T1Holder"}, RedrawCase {144, "CDMAHolder"}, RedrawCase {145, "GSMHolder"},
         RedrawCase {146, "EvDOHolder"}, RedrawCase {147, "idenHolder"}, RedrawCase {148, "GPSiDENHolder"},
         RedrawCase {200, ""}));
