@@ -28,14 +28,10 @@ protected:
         }
     }
 
-    PlotHostWindow* showing(WindowKind kind, quint8 recordKind)
+    PlotHostWindow* showing(WindowKind kind, quint8 recordKind, int recordSize)
     {
         auto* host = dynamic_cast<PlotHostWindow*>(showNewWindow(kind));
-        QByteArray record = RecordBytes(recordKind == 144 ? 1839 : 126)
-                                .text(12, "3.20")
-                                .u8(16, recordKind)
-                                .u16(55, 128)
-                                .bytes();
+        QByteArray record = RecordBytes(recordSize).text(12, "3.20").u8(16, recordKind).u16(55, 128).bytes();
         EXPECT_TRUE(host->DisplayTraceB(record));
         return host;
     }
@@ -44,7 +40,7 @@ protected:
 TEST_F(UploadFromHostWindow, ACdmaWindowSendsTheControlsRecord)
 {
     startInstrument(instrument(23));
-    PlotHostWindow* host = showing(WindowKind::NewPECDMA, 144);
+    PlotHostWindow* host = showing(WindowKind::NewPECDMA, 144, 1839);
     const QByteArray record = host->control().GetUpLoadTraceB(QString()).bytes;
     ASSERT_FALSE(record.isEmpty());
     chooseUpload();
@@ -54,11 +50,30 @@ TEST_F(UploadFromHostWindow, ACdmaWindowSendsTheControlsRecord)
     EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
 }
 
-TEST_F(UploadFromHostWindow, AWindowWithoutAnUploadRecordSendsNothingAndSaysSo)
+struct NoRecordCase
 {
-    GTEST_SKIP() << "the upload of a window without a record still ends without its message";
+    WindowKind kind;
+    quint8 recordKind;
+    int recordSize;
+};
+
+void PrintTo(const NoRecordCase& c, std::ostream* os)
+{
+    *os << int(c.recordKind);
+}
+
+// The power-meter and EV-DO windows have Upload Current Plot disabled, so the windows without
+// an upload record that reach the upload are the iDEN and GPS-tester ones.
+class UploadFromHostWindowWithoutRecord : public UploadFromHostWindow,
+                                          public testing::WithParamInterface<NoRecordCase>
+{
+};
+
+TEST_P(UploadFromHostWindowWithoutRecord, SendsNothingAndSaysSo)
+{
+    const NoRecordCase& c = GetParam();
     startInstrument(instrument(23));
-    PlotHostWindow* host = showing(WindowKind::NewPowerMeter, 67);
+    PlotHostWindow* host = showing(c.kind, c.recordKind, c.recordSize);
     ASSERT_TRUE(host->control().GetUpLoadTraceB(QString()).bytes.isEmpty());
     chooseUpload();
     EXPECT_TRUE(engine->uploads().empty());
@@ -66,6 +81,19 @@ TEST_F(UploadFromHostWindow, AWindowWithoutAnUploadRecordSendsNothingAndSaysSo)
     EXPECT_EQ(messageTexts(),
         QStringList {QStringLiteral("Plot Upload does not support this display mode, \r\n"
                                     "please try other display modes.")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UploadFromHostWindowWithoutRecord,
+    testing::Values(
+        NoRecordCase {WindowKind::iDenGraph, 147, 3599}, NoRecordCase {WindowKind::iDenGPSGraph, 148, 150}));
+
+TEST_F(UploadFromHostWindow, APowerMeterWindowOffersNoUpload)
+{
+    startInstrument(instrument(23));
+    showing(WindowKind::NewPowerMeter, 67, 126);
+    dropDown(*main_, main_->menus().mnuCapture);
+    EXPECT_FALSE(main_->menus().mnuCaptureUploadPlot->isEnabled());
+    closeMenus(*main_);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 
 #include <Plot.h>
@@ -76,8 +78,12 @@ TEST_F(PlotHostSaveExport, ExportWritesThePictureOrTheControlsTraceFile)
 
 TEST_F(PlotHostSaveExport, ExportThroughTheMenuHandsTheChosenPathToTheControl)
 {
-    GTEST_SKIP() << "File > Export does not open its submenu over a trace-view window yet";
-    ASSERT_NE(openedTrace(), nullptr);
+    // File > Export is on only while a graph or Smith window is open beside the control window.
+    openWindow(WindowKind::NewPEGraph);
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(host->parentWidget()));
+    ASSERT_EQ(main_->ActiveForm(), host);
     const QString text = folder_.filePath(QStringLiteral("Menu.CDMA"));
     ui_.queueFiles({text});
     ui_.queueFiles({text});
