@@ -226,8 +226,10 @@ void PlotHostWindow::showEvent(QShowEvent* event)
 void PlotHostWindow::resizeEvent(QResizeEvent* event)
 {
     TraceWindow::resizeEvent(event);
-    if (!passWidthToFrame())
-        fitControl();
+    // The frame lays this window out at the size it already has, which sends no second resize:
+    // the control follows the width the window was given now.
+    passWidthToFrame();
+    fitControl();
 }
 
 void PlotHostWindow::fitControl()
@@ -241,16 +243,14 @@ void PlotHostWindow::fitControl()
     plot_->setGeometry(area);
 }
 
-bool PlotHostWindow::passWidthToFrame()
+void PlotHostWindow::passWidthToFrame()
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!frame || frame->widget() != this || !frame->isVisible())
-        return false;
+        return;
     const int laidOut = frame->contentsRect().width();
-    if (laidOut == width())
-        return false;
-    frame->resize(frame->width() - laidOut + width(), frame->height());
-    return true;
+    if (laidOut != width())
+        frame->resize(frame->width() - laidOut + width(), frame->height());
 }
 
 void PlotHostWindow::closeEvent(QCloseEvent* event)

@@ -78,8 +78,8 @@ private:
     void Form_Load();
     void fitControl();
     // The control asked this window for a width: inside the main window's client area the frame
-    // around the window has to grow or shrink for it; true when it was asked to.
-    bool passWidthToFrame();
+    // around the window has to grow or shrink for it.
+    void passWidthToFrame();
     DocState* docState() const;
 
     const PlotHostDesign& design_;

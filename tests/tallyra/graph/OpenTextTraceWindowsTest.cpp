@@ -29,6 +29,7 @@ const OpenCase openCases[] = {
     {".CDMA", 144, WindowKind::NewPECDMA, "frmNewPECDMA"},
     {".EVDO", 146, WindowKind::EvDOGraph, "frmEvDOGraph"},
     {".CS", 57, WindowKind::CSGraph, "frmCSGraph"},
+    {".SPG", SpectrogramRecordKind, WindowKind::SpectroGraph, "frmSpectroGraph"},
     {".PM", 64, WindowKind::NewPowerMeter, "frmNewPowerMeter"},
     {".PMET", 64, WindowKind::NewPowerMeter, "frmNewPowerMeter"},
     {".HIPM", 67, WindowKind::NewPowerMeter, "frmNewPowerMeter"},

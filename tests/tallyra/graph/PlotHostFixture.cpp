@@ -1,5 +1,7 @@
 #include "PlotHostFixture.h"
 
+#include "../../sondrel/records/RecordFixtures.h"
+
 #include <QTest>
 
 #include <DatOpenRoad.h>
@@ -38,6 +40,9 @@ int controlRecordSize(quint8 kind)
 
 QByteArray controlRecord(quint8 kind, const char* version)
 {
+    // The spectrogram record has no header: its length alone tells it.
+    if (kind == SpectrogramRecordKind)
+        return spectrogramRecord();
     return RecordBytes(controlRecordSize(kind))
         .text(5, "KV-2000")
         .text(12, version)

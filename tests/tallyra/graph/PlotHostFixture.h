@@ -11,6 +11,8 @@
 // A record of a trace-view kind as the instrument sends it: the identity the control reads and a
 // body of zeros, of the kind's length.
 int controlRecordSize(quint8 kind);
+// Kind 87 gives the spectrogram record of 80 sweeps instead, whatever the version.
+constexpr quint8 SpectrogramRecordKind = 87;
 QByteArray controlRecord(quint8 kind, const char* version = "3.20");
 
 // The text trace file the control writes for the record, at path; false when it could not.

@@ -22,7 +22,7 @@ struct HostCase
     qint16 controlType;
     qint16 mode;
     QSize openingPixels;
-    quint8 recordKind; // 0: no record of the kind to show
+    quint8 recordKind; // of the record the window is shown with
 };
 
 void PrintTo(const HostCase& c, std::ostream* os)
@@ -35,7 +35,8 @@ const int iDENWidth = ui::twipsToPixels(12855);
 const HostCase hostCases[] = {
     {WindowKind::E1T1Graph, "frmE1T1Graph", " E1/T1 Trace View", GCT_E1T1, 96, {932, 530}, 96},
     {WindowKind::NewPowerMeter, "frmNewPowerMeter", "Power Meter", GCT_POWER_METER, 64, {932, 530}, 64},
-    {WindowKind::SpectroGraph, "frmSpectroGraph", "Spectrogram", GCT_GSM, 145, {932, 530}, 0},
+    {WindowKind::SpectroGraph, "frmSpectroGraph", "Spectrogram", GCT_GSM, 145, {932, 530},
+        SpectrogramRecordKind},
     {WindowKind::CSGraph, "frmCSGraph", "CS Trace View", GCT_GSM, 145, {932, 530}, 57},
     {WindowKind::NewPECDMA, "frmNewPECDMA", " CDMA Trace View", GCT_CDMA, 144, {932, 530}, 144},
     {WindowKind::EvDOGraph, "frmEvDOGraph", "EvDO Trace View", GCT_EVDO, 146, {932, 530}, 146},
@@ -69,28 +70,27 @@ TEST_P(PlotHostWindows, AnswerTheProtocolAndKeepTheirControlCentred)
     EXPECT_FALSE(host->ShowPlotProps());
     EXPECT_EQ(host->control().objectName(), QLatin1String(host->design().controlName));
 
-    host->parentWidget()->resize(host->parentWidget()->size() - host->size() + QSize(700, 400));
-    ASSERT_TRUE(testsupport::waitFor([host] { return host->size() == QSize(700, 400); }));
-    const QRect area = host->control().geometry();
-    EXPECT_EQ(area.left(), host->width() - area.right() - 1) << "equal side margins";
-    EXPECT_EQ(area.top(), host->height() - area.bottom() - 1);
-
     MainToolbars& bars = main_->toolbars();
     for (const char* key : {"DTF", "Smith", "PlotProp"})
         EXPECT_FALSE(bars.Toolbar1Button(QString::fromLatin1(key))->isEnabled()) << key;
     EXPECT_FALSE(main_->menus().mnuSaveToDB->isEnabled());
     EXPECT_TRUE(bars.Toolbar1Button(QStringLiteral("Save"))->isEnabled());
 
-    if (c.recordKind != 0) {
-        QByteArray record = controlRecord(c.recordKind);
-        EXPECT_TRUE(host->DisplayTraceB(record));
-    }
+    QByteArray record = controlRecord(c.recordKind);
+    EXPECT_TRUE(host->DisplayTraceB(record));
     main_->resize(1200, 700);
     main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(host->parentWidget()));
     QTest::qWait(0);
+    EXPECT_EQ(host->control().width(), host->width() - 2 * host->control().x()) << "equal side margins";
     QDir().mkpath(testsupport::artifactsDir());
     main_->grab().save(
         QDir(testsupport::artifactsDir()).filePath(QStringLiteral("host-%1.png").arg(c.className)));
+
+    host->parentWidget()->resize(host->parentWidget()->size() - host->size() + QSize(700, 400));
+    ASSERT_TRUE(testsupport::waitFor([host] { return host->size() == QSize(700, 400); }));
+    const QRect area = host->control().geometry();
+    EXPECT_EQ(area.left(), host->width() - area.right() - 1) << "equal side margins";
+    EXPECT_EQ(area.top(), host->height() - area.bottom() - 1);
 
     App_Main::Pool(c.kind).States(slot)->Modified = -1;
     bars.Toolbar2Button(QStringLiteral("M1"))->setEnabled(true);
