@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include <App_Main.h>
 #include <CaptureState.h>
 #include <DatReader.h>
 #include <FrmDownloadDialogKV6.h>
+#include <Plot.h>
+#include <PlotHostFactory.h>
+#include <PlotHostWindows.h>
 #include <RequestValues.h>
 #include <StoredCaptureCommands.h>
 #include <TestSupport.h>
@@ -56,10 +61,10 @@ protected:
         main->show();
     }
 
-    // The family-23 sample with its files, its transcript written into the test's folder.
-    QJsonObject sampleConfig()
+    // A family-23 sample with its files, its transcript written into the test's folder.
+    QJsonObject sampleConfig(const QString& sample)
     {
-        QJsonObject config = Simulator_Sample(QStringLiteral("family23.json"));
+        QJsonObject config = Simulator_Sample(sample);
         config.insert(QStringLiteral("transcript"), folder.filePath(QStringLiteral("transcript.txt")));
         for (const QJsonValue& trace : config.value(QStringLiteral("traces")).toArray()) {
             const QString file = trace.toObject().value(QStringLiteral("hexFile")).toString();
@@ -75,7 +80,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void startSimulator() { simulator.start(sampleConfig(), QDir(folder.path())); }
+    void startSimulator(const QString& sample = QStringLiteral("family23.json"))
+    {
+        simulator.start(sampleConfig(sample), QDir(folder.path()));
+    }
 
     QTemporaryDir saved;
     QList<QByteArray> records;
@@ -122,5 +130,62 @@ TEST_F(CaptureE2E, StoredTracesGoToDatFilesOverARealPort)
     EXPECT_EQ(user.messages().last().text, QStringLiteral("Saving Process Completed!"));
     const QStringList commands = Sent_Commands(folder.filePath(QStringLiteral("transcript.txt")));
     EXPECT_EQ(commands.mid(commands.size() - 3), (QStringList {"C5 00", "13 00", "FF"}));
+    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
+
+namespace {
+
+// The trace-view windows against the simulator program, as scripts/run starts it.
+class CaptureToHostWindowsE2E : public CaptureE2E
+{
+protected:
+    void SetUp() override
+    {
+        CaptureE2E::SetUp();
+        App_Main::RegisterPlotHostWindows();
+    }
+    void TearDown() override
+    {
+        CaptureE2E::TearDown();
+        for (WindowKind kind : AllWindowKinds) {
+            if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
+                App_Main::RegisterWindowFactory(kind, {});
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(CaptureToHostWindowsE2E, TheE1SampleOpensItsTraceViewWindowOverARealPort)
+{
+    startSimulator(QStringLiteral("family23-e1.json"));
+    bool listed = false;
+    storedui::whenShown<FrmDownloadDialogKV6>([&listed](FrmDownloadDialogKV6& dialog) {
+        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day) {
+            QTreeWidgetItem* date = dialog.OrgTree->topLevelItem(day);
+            for (int trace = 0; trace < date->childCount(); ++trace) {
+                if (date->child(trace)->text(0).contains(QStringLiteral("Span E1"))) {
+                    listed = true;
+                    dialog.OrgTree->expandItem(date);
+                    storedui::clickItem(dialog.OrgTree, date->child(trace));
+                }
+            }
+        }
+        storedui::click(dialog.CmdOK);
+    });
+    main->menus().mnuCaptureMultiple->trigger();
+
+    QList<PlotHostWindow*> hosts;
+    for (QMdiSubWindow* frame : main->mdiArea()->subWindowList()) {
+        if (auto* host = dynamic_cast<PlotHostWindow*>(frame->widget()))
+            hosts << host;
+    }
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(hosts.size(), 1) << user.messages().value(0).text.toStdString();
+    PlotHostWindow* e1 = hosts.first();
+    EXPECT_EQ(e1->Name(), QStringLiteral("frmE1T1Graph"));
+    EXPECT_EQ(e1->windowTitle().trimmed(), QStringLiteral("Span E1"));
+    EXPECT_EQ(e1->get_measurement_mode(), 112);
+    EXPECT_EQ(e1->control().TraceType(), QStringLiteral("E1"));
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
