@@ -1,3 +1,4 @@
+#include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
 #include "StoredUiDriver.h"
 
@@ -15,7 +16,6 @@
 #include <DatReader.h>
 #include <FrmDownloadDialogKV6.h>
 #include <Plot.h>
-#include <PlotHostFactory.h>
 #include <PlotHostWindows.h>
 #include <RequestValues.h>
 #include <StoredCaptureCommands.h>
@@ -139,19 +139,7 @@ namespace {
 class CaptureToHostWindowsE2E : public CaptureE2E
 {
 protected:
-    void SetUp() override
-    {
-        CaptureE2E::SetUp();
-        App_Main::RegisterPlotHostWindows();
-    }
-    void TearDown() override
-    {
-        CaptureE2E::TearDown();
-        for (WindowKind kind : AllWindowKinds) {
-            if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
-                App_Main::RegisterWindowFactory(kind, {});
-        }
-    }
+    ScopedPlotHostWindows hosts_;
 };
 
 } // namespace

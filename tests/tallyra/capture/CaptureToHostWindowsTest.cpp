@@ -1,13 +1,12 @@
+#include "../graph/ScopedPlotHostWindows.h"
 #include "StoredCaptureFixture.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <DatOpenRoad.h>
 #include <MainToolbars.h>
-#include <OpenTraceFile.h>
-#include <PlotHostFactory.h>
 #include <PlotHostWindows.h>
+#include <optional>
 
 namespace {
 
@@ -40,21 +39,14 @@ QList<bool> toolbarState(frmMain& main)
 class CaptureToHostWindows : public StoredCaptureTest
 {
 protected:
+    // After the capture fixture's SetUp, whose stand-in windows they replace.
     void SetUp() override
     {
         StoredCaptureTest::SetUp();
-        App_Main::RegisterPlotHostWindows();
+        hosts_.emplace();
     }
-    void TearDown() override
-    {
-        File_IO::SetTextTraceWindowMaker({});
-        File_IO::SetPowerMeterDatWindowMaker({});
-        StoredCaptureTest::TearDown();
-        for (WindowKind kind : AllWindowKinds) {
-            if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
-                App_Main::RegisterWindowFactory(kind, {});
-        }
-    }
+
+    std::optional<ScopedPlotHostWindows> hosts_;
 };
 
 TEST_F(CaptureToHostWindows, StoredTracesOpenAWindowOfTheirClassEach)

@@ -1,8 +1,11 @@
-#include "ControlUploadWindow.h"
+#include "../graph/ScopedPlotHostWindows.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <Plot.h>
+#include <PlotHostWindows.h>
 
 namespace {
 
@@ -10,6 +13,7 @@ class ControlUploadE2E : public UploadTest
 {
 protected:
     QTemporaryDir dir_;
+    ScopedPlotHostWindows hosts_;
 };
 
 TEST_F(ControlUploadE2E, ShownCdmaTraceGoesToTheInstrumentAsItsRecord)
@@ -21,10 +25,10 @@ TEST_F(ControlUploadE2E, ShownCdmaTraceGoesToTheInstrumentAsItsRecord)
     file.write(controlCdmaRecord());
     file.close();
 
-    PlotWindow* window = openWindowOf<PlotWindow>(
-        WindowKind::NewPECDMA, FixtureAnswers {controlTypeOf(WindowKind::NewPECDMA)});
-    ASSERT_TRUE(window->plot->LoadRawTrace(raw));
-    const QByteArray expected = window->plot->GetUpLoadTraceB(QString()).bytes;
+    auto* window = dynamic_cast<PlotHostWindow*>(showNewWindow(WindowKind::NewPECDMA));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->control().LoadRawTrace(raw));
+    const QByteArray expected = window->control().GetUpLoadTraceB(QString()).bytes;
     ASSERT_EQ(expected.size(), 1826);
 
     chooseUpload();

@@ -1,5 +1,5 @@
+#include "../graph/ScopedPlotHostWindows.h"
 #include "../shell/ShellFixture.h"
-#include "ControlUploadWindow.h"
 #include "SimulatorProgram.h"
 #include "UploadFixture.h"
 #include "UploadGolden.h"
@@ -14,6 +14,8 @@
 #include <DatWriter.h>
 #include <GraphWindowFactory.h>
 #include <Identification.h>
+#include <Plot.h>
+#include <PlotHostWindows.h>
 #include <PortTransport.h>
 #include <ProgramInfo.h>
 #include <ProgramSettings.h>
@@ -192,15 +194,16 @@ TEST_F(UploadE2E, ControlWindowSendsTheRecordOfItsShownTrace)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(controlCdmaRecord());
     file.close();
-    PlotWindow* window = openWindowOf<PlotWindow>(
-        WindowKind::NewPECDMA, FixtureAnswers {controlTypeOf(WindowKind::NewPECDMA)});
-    ASSERT_TRUE(window->plot->LoadRawTrace(raw));
+    ScopedPlotHostWindows hosts;
+    auto* window = dynamic_cast<PlotHostWindow*>(showNewWindow(WindowKind::NewPECDMA));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->control().LoadRawTrace(raw));
 
     upload();
     EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     const QByteArray received = receivedRecord();
     EXPECT_EQ(received.size(), 1826);
-    EXPECT_EQ(received, window->plot->GetUpLoadTraceB(QString()).bytes);
+    EXPECT_EQ(received, window->control().GetUpLoadTraceB(QString()).bytes);
 }
 
 } // namespace

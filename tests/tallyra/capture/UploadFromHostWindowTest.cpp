@@ -1,9 +1,7 @@
+#include "../graph/ScopedPlotHostWindows.h"
 #include "UploadFixture.h"
 
-#include <DatOpenRoad.h>
-#include <OpenTraceFile.h>
 #include <Plot.h>
-#include <PlotHostFactory.h>
 #include <PlotHostWindows.h>
 #include <RecordBytes.h>
 
@@ -12,22 +10,6 @@ namespace {
 class UploadFromHostWindow : public UploadTest
 {
 protected:
-    void SetUp() override
-    {
-        UploadTest::SetUp();
-        App_Main::RegisterPlotHostWindows();
-    }
-    void TearDown() override
-    {
-        File_IO::SetTextTraceWindowMaker({});
-        File_IO::SetPowerMeterDatWindowMaker({});
-        UploadTest::TearDown();
-        for (WindowKind kind : AllWindowKinds) {
-            if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
-                App_Main::RegisterWindowFactory(kind, {});
-        }
-    }
-
     PlotHostWindow* showing(WindowKind kind, quint8 recordKind, int recordSize)
     {
         auto* host = dynamic_cast<PlotHostWindow*>(showNewWindow(kind));
@@ -35,6 +17,8 @@ protected:
         EXPECT_TRUE(host->DisplayTraceB(record));
         return host;
     }
+
+    ScopedPlotHostWindows hosts_;
 };
 
 TEST_F(UploadFromHostWindow, ACdmaWindowSendsTheControlsRecord)

@@ -1,5 +1,6 @@
 #include "UploadSamples.h"
 
+#include "RecordBytes.h"
 #include "UploadGolden.h"
 
 #include <TraceStore.h>
@@ -73,4 +74,18 @@ void putInPublicStore(const SampleTrace& sample, int slot)
     Public_Trace_Header[size_t(slot)] = sample.header;
     std::copy(sample.magnitudes.begin(), sample.magnitudes.end(), Public_Trace_Mag[slot]);
     std::copy(sample.phases.begin(), sample.phases.end(), Public_Trace_Phase[slot]);
+}
+
+QByteArray controlCdmaRecord()
+{
+    return RecordBytes(1839)
+        .text(5, "KV-3000")
+        .text(12, "3.14")
+        .u8(16, 144)
+        .text(21, "12/15/2026")
+        .text(31, "16:45:00")
+        .text(39, "Site 9")
+        .u16(55, 128)
+        .u32(166, 60000)
+        .bytes();
 }

@@ -17,5 +17,8 @@ struct SampleTrace
 SampleTrace returnLossSample();
 QByteArray returnLossSampleRecord();
 
+// A CDMA record of firmware 3.14 as the instrument sends it, its channel power at 0 dBm.
+QByteArray controlCdmaRecord();
+
 // Puts a sample into element slot of the public store.
 void putInPublicStore(const SampleTrace& sample, int slot = 0);

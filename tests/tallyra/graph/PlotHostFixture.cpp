@@ -7,7 +7,6 @@
 #include <DatOpenRoad.h>
 #include <OpenTraceFile.h>
 #include <Plot.h>
-#include <PlotHostFactory.h>
 #include <ProgramSettings.h>
 #include <RecordBytes.h>
 #include <SettingKeys.h>
@@ -64,21 +63,9 @@ bool writeTextTrace(const QByteArray& record, const QString& path)
 void PlotHostTest::SetUp()
 {
     ShellTest::SetUp();
-    App_Main::RegisterPlotHostWindows();
     // The user has seen the file-version note before Save.
     programsettings::saveSettingInt(keys::UseLatestver, 1);
     startMain();
-}
-
-void PlotHostTest::TearDown()
-{
-    File_IO::SetTextTraceWindowMaker({});
-    File_IO::SetPowerMeterDatWindowMaker({});
-    ShellTest::TearDown();
-    for (WindowKind kind : AllWindowKinds) {
-        if (kind != WindowKind::NewPEGraph && kind != WindowKind::NewPESmith)
-            App_Main::RegisterWindowFactory(kind, {});
-    }
 }
 
 PlotHostWindow* PlotHostTest::openHost(WindowKind kind)

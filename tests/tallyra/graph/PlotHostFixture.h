@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../shell/ShellFixture.h"
+#include "ScopedPlotHostWindows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +24,6 @@ class PlotHostTest : public ShellTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A window of the kind opened through its pool and shown in the main window.
     PlotHostWindow* openHost(WindowKind kind);
@@ -33,5 +33,6 @@ protected:
     // The windows of the kind's pool whose slots are in use.
     int usedSlots(WindowKind kind) const;
 
+    ScopedPlotHostWindows hosts_;
     QTemporaryDir folder_;
 };
