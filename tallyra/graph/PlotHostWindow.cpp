@@ -117,6 +117,16 @@ QPixmap PlotHostWindow::TracePicture()
     return plot_->TracePicture();
 }
 
+bool PlotHostWindow::PrintTrace(qint16 XScale, qint16 YScale, qint16 XPosition, qint16 YPosition)
+{
+    return plot_->PrintTrace(XScale, YScale, XPosition, YPosition);
+}
+
+QString PlotHostWindow::TraceInfo()
+{
+    return plot_->TraceInfo();
+}
+
 QString PlotHostWindow::TraceName() const
 {
     return plot_->TraceName();

@@ -49,6 +49,8 @@ public:
     bool Export_Graph_To_File(qint16 formatFlag, const QString& outFilename) override;
     bool GetUpLoadTrace(QByteArray& TraceString) override;
     QPixmap TracePicture() override;
+    bool PrintTrace(qint16 XScale, qint16 YScale, qint16 XPosition, qint16 YPosition) override;
+    QString TraceInfo() override;
 
     QString TraceName() const override;
     void setTraceName(const QString& name) override;

@@ -6,8 +6,10 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <CurrentPrinter.h>
 #include <MainToolbars.h>
 #include <Plot.h>
+#include <PrintedPdf.h>
 #include <ToolbarImages.h>
 #include <TraceStore.h>
 #include <Twips.h>
@@ -128,6 +130,22 @@ TEST_F(PlotHostWindowMembers, ACdmaMarkerShowsItsButtonPressed)
     EXPECT_TRUE(host->Get_Marker_Status(3));
     EXPECT_TRUE(host->set_marker_status(3, false));
     EXPECT_FALSE(host->Get_Marker_Status(3));
+}
+
+TEST_F(PlotHostWindowMembers, PrintAndTraceInformationComeFromTheControl)
+{
+    PlotHostWindow* host = openHost(WindowKind::NewPECDMA);
+    QByteArray record = controlRecord(144);
+    ASSERT_TRUE(host->DisplayTraceB(record));
+    EXPECT_FALSE(host->TraceInfo().isEmpty());
+    EXPECT_EQ(host->TraceInfo(), host->control().TraceInfo());
+
+    ui::currentPrinter().reset();
+    const QString file = folder_.filePath(QStringLiteral("trace.pdf"));
+    ui::currentPrinter().setOutputFile(file);
+    EXPECT_TRUE(host->PrintTrace(100, 50, 0, 10));
+    EXPECT_EQ(testsupport::PrintedPdf(file).pageCount(), 1);
+    ui::currentPrinter().reset();
 }
 
 struct IconCase
