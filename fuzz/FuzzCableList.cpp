@@ -7,11 +7,14 @@
 #include <CableSheet.h>
 #include <GridModel.h>
 #include <UiService.h>
+#include <WaveguideListFile.h>
+#include <WaveguideSheet.h>
 #include <cstddef>
 #include <cstdint>
 
-// A cable list file from its bytes on: the scan of its sections, the layout test and the
-// reading of every key into a new current-layout sheet, as File Open loads it.
+// A list file from its bytes on, as File Open of the cable and of the waveguide editor loads it:
+// the scan of its sections, the cable layout test and the reading of every key into a new sheet
+// of each editor.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,5 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     brevik::CableSheet sheet(cells);
     sheet.buildLayout(brevik::ListLayout::Current);
     brevik::LoadCableList(sheet, path);
+    grid::GridModel waveguideCells;
+    waveguide::WaveguideSheet waveguides(waveguideCells);
+    waveguides.buildLayout();
+    waveguide::LoadCableList(waveguides, path);
     return 0;
 }

@@ -1,15 +1,14 @@
 #include "CableListFile.h"
 
-#include "CableCells.h"
 #include "CableGlobals.h"
 
 #include <QFile>
-#include <QHash>
 
+#include <CellNumbers.h>
 #include <IniFile.h>
-#include <IniLine.h>
 #include <MessageBox.h>
 #include <Numbers.h>
+#include <SectionNames.h>
 #include <algorithm>
 #include <optional>
 
@@ -17,8 +16,8 @@ namespace brevik {
 
 namespace cablelist {
 
-using cablecells::threeDecimals;
-using cablecells::wholeNumber;
+using editorframe::cellnumbers::threeDecimals;
+using editorframe::cellnumbers::wholeNumber;
 
 const QString Header = QStringLiteral("File Information");
 const QString Velocity = QStringLiteral("PropagationVelocity");
@@ -35,14 +34,6 @@ constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
 constexpr int MostCables = 1000;
 constexpr int LeastShownCables = 24;
-
-const QString LineBreak = QStringLiteral("\r\n");
-
-// The section name a cable's name becomes, compared as the profile rules compare it.
-QString sectionKey(const QString& name)
-{
-    return ini::singleLine(name).trimmed().toCaseFolded();
-}
 
 struct Refusal
 {
@@ -76,22 +67,11 @@ public:
 
     std::optional<Refusal> convert()
     {
-        QHash<QString, int> rowOfName;
-        rowOfName.insert(sectionKey(Header), 0);
+        editorframe::SectionNames sections(Header);
         for (int r = 1; r <= count_; ++r) {
             RowValues row {cells_.textMatrix(r, 1), {}};
-            const QString key = sectionKey(row.name);
-            if (const auto earlier = rowOfName.constFind(key); earlier != rowOfName.constEnd()) {
-                return Refusal {*earlier == 0
-                        ? QStringLiteral("Row %1, %2: \"%3\" is the name of the file's header.")
-                              .arg(r)
-                              .arg(cells_.textMatrix(0, 1), Header)
-                        : QStringLiteral("Row %1, %2: the same name as row %3.")
-                              .arg(r)
-                              .arg(cells_.textMatrix(0, 1))
-                              .arg(*earlier)};
-            }
-            rowOfName.insert(key, r);
+            if (const auto taken = sections.claim(r, row.name, cells_.textMatrix(0, 1)))
+                return Refusal {*taken};
             for (int c = 2; c < 2 + keys().size(); ++c) {
                 const bool number = c == 2 || c == 3;
                 const QString cell = cells_.textMatrix(r, c);
@@ -137,11 +117,6 @@ private:
     int count_;
     QList<RowValues> rows_;
 };
-
-void refuse(const QString& path, const QString& reason)
-{
-    ui::MsgBox(QStringLiteral("Error saving ") + path + LineBreak + reason, ui::vbCritical);
-}
 
 // The first row without a name among rows 1 to count, or 0.
 int firstUnnamedRow(const grid::GridModel& cells, int count)
@@ -278,11 +253,11 @@ qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
     const int count = unnamed > 0 ? unnamed - 1 : numCables;
     cablelist::Writer writer(sheet, count);
     if (const auto refusal = writer.convert()) {
-        cablelist::refuse(cableListSpec, refusal->reason);
+        editorframe::refuseSave(cableListSpec, refusal->reason);
         return 0;
     }
     if (!writer.file().save(cableListSpec)) {
-        cablelist::refuse(cableListSpec, QStringLiteral("The file could not be written."));
+        editorframe::refuseSave(cableListSpec, QStringLiteral("The file could not be written."));
         return 0;
     }
     if (unnamed > 1)

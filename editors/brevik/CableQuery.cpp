@@ -5,11 +5,10 @@
 #include <QCoreApplication>
 
 #include <APIDeclares.h>
-#include <Clock.h>
+#include <Conversation.h>
 #include <EditorFrame.h>
 #include <MessageBox.h>
 #include <Numbers.h>
-#include <ReplyWait.h>
 #include <SerialComm.h>
 #include <frmInProgress.h>
 
@@ -24,13 +23,14 @@ constexpr char CMD_GET_CABLE_LIST = char(0x51);
 
 void CableTransfer::Proc_Query()
 {
-    Conversation query;
+    editorframe::Conversation query;
     query.caption = QStringLiteral("Query Cables");
     query.listLabel = QStringLiteral("Querying cables...");
     query.completed = QStringLiteral("Cable query completed!");
     query.failed = QStringLiteral("An Error occurred during cable query!");
     query.cancelled = QStringLiteral("Cable query cancelled!");
     query.say = programMessage;
+    query.identified = takeFamily;
     query.listStep = [this] {
         // The list lands in the layout of the instrument's platform.
         const bool current = cablerecords::isCurrentFamily(Instrument_Family);
@@ -42,7 +42,7 @@ void CableTransfer::Proc_Query()
         }
         return Query_all_cables();
     };
-    converse(query);
+    editorframe::converse(frame_, query);
 }
 
 qint16 CableTransfer::Query_all_cables()
@@ -71,24 +71,18 @@ qint16 CableTransfer::readCurrentList(int targetRow)
     }
     // The list takes seconds on the line: it is whole once its count's records are in, and cut
     // once the line has been quiet for the reply limit.
-    QByteArray reply;
-    qint64 lastByteMs = APIDeclares::GetTickCount();
-    for (;;) {
-        const int waiting = serial_.comm().inBufferCount();
-        const qint64 now = APIDeclares::GetTickCount();
-        if (waiting > 0) {
-            reply += serial_.comm().input();
-            lastByteMs = now;
-        }
-        const bool headed = reply.size() >= cablerecords::ListHeadLength;
-        const int count
-            = headed ? editorframe::SerialComm::Bytes2_To_Unsigned(QByteArrayView(reply).sliced(2)) : 0;
-        if (headed && reply.size() >= cablerecords::ListHeadLength + cablerecords::RecordLength * count)
-            break;
-        if (now - lastByteMs > ReplyLimitMs)
-            return 0;
-        timing::clock().waitMs(1);
-    }
+    const std::optional<QByteArray> block = serial_.Read_List_Block(
+        [](const QByteArray& head) -> std::optional<qsizetype> {
+            if (head.size() < cablerecords::ListHeadLength)
+                return std::nullopt;
+            return cablerecords::ListHeadLength
+                + cablerecords::RecordLength
+                * editorframe::SerialComm::Bytes2_To_Unsigned(QByteArrayView(head).sliced(2));
+        },
+        ReplyLimitMs);
+    if (!block)
+        return 0;
+    const QByteArray& reply = *block;
     List_Header_Word = reply.left(2);
     const int count = editorframe::SerialComm::Bytes2_To_Unsigned(QByteArrayView(reply).sliced(2));
     grid::GridModel& cells = sheet_.cells();
@@ -108,22 +102,15 @@ qint16 CableTransfer::readOldList(bool addMode, int startRow)
 {
     grid::GridModel& cells = sheet_.cells();
     for (int e = 1; e <= OldCables; ++e) {
-        QCoreApplication::processEvents();
-        serial_.comm().input();
         const QByteArray request = QByteArray(1, CMD_GET_CABLE_LIST) + char(0x01) + char(e);
-        serial_.Send_Bytes(request);
-        const qint64 start = APIDeclares::GetTickCount();
-        if (waitForReply(
-                serial_.comm(), {ReplyCount::AtLeast, cablerecords::OldReplyLength, ReplyLimitMs}, start)
-            != WaitEnd::CountReached)
+        const std::optional<QByteArray> reply
+            = serial_.Request_Reply(request, cablerecords::OldReplyLength, ReplyLimitMs);
+        if (!reply)
             return 0;
-        if (serial_.comm().inBufferCount() != cablerecords::OldReplyLength)
-            return 0;
-        const QByteArray reply = serial_.comm().input();
         const int row = addMode ? startRow + e - 1 : e;
         if (row > cells.rows() - 1)
             return 0;
-        cablerecords::writeOldReply(cells, row, reply);
+        cablerecords::writeOldReply(cells, row, *reply);
         progress_.set_prog_bar_value(e);
     }
     return -1;

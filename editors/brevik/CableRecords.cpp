@@ -1,8 +1,7 @@
 #include "CableRecords.h"
 
-#include "CableCells.h"
-
 #include <Blanks.h>
+#include <CellNumbers.h>
 #include <Codepage.h>
 #include <Numbers.h>
 #include <SerialComm.h>
@@ -104,23 +103,25 @@ void writeCurrentRecord(
 {
     cells.setTextMatrix(
         row, NameColumn, trimmedName(textAt(reply, offset + 2, CurrentNameLength).left(ShownNameLength)));
-    cells.setTextMatrix(
-        row, VelocityColumn, cablecells::threeDecimals(fieldAt(reply, offset + 23) / ValueScale));
+    cells.setTextMatrix(row, VelocityColumn,
+        editorframe::cellnumbers::threeDecimals(fieldAt(reply, offset + 23) / ValueScale));
     const double divisor = frequencyScale(family);
     for (int pair = 0; pair < 3; ++pair) {
         const qsizetype at = offset + 27 + 8 * pair;
         cells.setTextMatrix(
-            row, FrequencyColumns[pair], cablecells::wholeNumber(fieldAt(reply, at) / divisor));
-        cells.setTextMatrix(
-            row, FrequencyColumns[pair] + 1, cablecells::threeDecimals(fieldAt(reply, at + 4) / ValueScale));
+            row, FrequencyColumns[pair], editorframe::cellnumbers::wholeNumber(fieldAt(reply, at) / divisor));
+        cells.setTextMatrix(row, FrequencyColumns[pair] + 1,
+            editorframe::cellnumbers::threeDecimals(fieldAt(reply, at + 4) / ValueScale));
     }
 }
 
 void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply)
 {
     cells.setTextMatrix(row, NameColumn, trimmedName(textAt(reply, 1, OldNameLength)));
-    cells.setTextMatrix(row, VelocityColumn, cablecells::threeDecimals(fieldAt(reply, 16) / ValueScale));
-    cells.setTextMatrix(row, OldLossColumn, cablecells::threeDecimals(fieldAt(reply, 20) / ValueScale));
+    cells.setTextMatrix(
+        row, VelocityColumn, editorframe::cellnumbers::threeDecimals(fieldAt(reply, 16) / ValueScale));
+    cells.setTextMatrix(
+        row, OldLossColumn, editorframe::cellnumbers::threeDecimals(fieldAt(reply, 20) / ValueScale));
 }
 
 std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family)

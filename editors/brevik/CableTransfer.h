@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 namespace editorframe {
 class EditorFrame;
 class SerialComm;
@@ -33,32 +31,15 @@ public:
     qint16 Upload_all_cables();
 
 private:
-    // What a query and an upload differ in: texts, the model check and the list step between
-    // the identification and leaving remote mode.
-    struct Conversation
-    {
-        QString caption;
-        QString listLabel;
-        QString completed;
-        QString failed;
-        QString cancelled;
-        std::function<void(const QString&)> say;
-        // False ends the conversation, which has said why.
-        std::function<bool(const QByteArray& identification)> acceptModel;
-        std::function<qint16()> listStep;
-    };
-
-    // Port, identification and platform, the list step, leaving remote mode and the closing
-    // message, with the cancelled and failed endings.
-    void converse(const Conversation& conversation);
     // OK alone, no icon, the program's title.
     static void programMessage(const QString& text);
+    // The instrument's platform from its identification; false when it tells none.
+    static bool takeFamily(const QByteArray& identification);
     qint16 readCurrentList(int targetRow);
     qint16 readOldList(bool addMode, int startRow);
     qint16 uploadCurrentList();
     qint16 uploadOldList();
     void hideProgress();
-    void beginProgress(const QString& caption);
 
     editorframe::EditorFrame& frame_;
     CableSheet& sheet_;

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 
 #include <APIDeclares.h>
+#include <Conversation.h>
 #include <EditorFrame.h>
 #include <MessageBox.h>
-#include <ReplyWait.h>
 #include <SerialComm.h>
 #include <frmInProgress.h>
 
@@ -20,32 +20,19 @@ constexpr qint64 AcknowledgementLimitMs = 5000;
 constexpr int RecordPauseMs = 30;
 constexpr int ListPauseMs = 100;
 constexpr char CMD_PUT_CABLE_LIST = char(0x50);
-constexpr char Accepted = char(0xFF);
 const QByteArray DefaultHeaderWord("\x00\x64", 2);
-
-bool acceptedWithin(editorframe::SerialComm& serial, qint64 limitMs)
-{
-    const qint64 start = APIDeclares::GetTickCount();
-    if (waitForReply(serial.comm(), {ReplyCount::AtLeast, 1, limitMs}, start) != WaitEnd::CountReached)
-        return false;
-    return serial.comm().input().startsWith(Accepted);
-}
 
 } // namespace
 
 void CableTransfer::Proc_Upload()
 {
-    Conversation upload;
+    editorframe::Conversation upload;
     upload.caption = QStringLiteral("Uploading Cables");
     upload.listLabel = QStringLiteral("Uploading Cables...");
     upload.completed = QStringLiteral("Cable upload completed!");
-    upload.failed = QStringLiteral(
-        "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
+    upload.failed = editorframe::uploadFailedText();
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
-    upload.say = [](const QString& text) {
-        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground,
-            QStringLiteral("Cable Upload"));
-    };
+    upload.say = editorframe::sayUpload;
     upload.acceptModel = [this](const QByteArray& identification) {
         const QString model = cablerecords::modelOf(identification);
         if (model != QLatin1String("R470E") && model != QLatin1String("R460E")
@@ -56,8 +43,9 @@ void CableTransfer::Proc_Upload()
         serial_.Close_Port();
         return false;
     };
+    upload.identified = takeFamily;
     upload.listStep = [this] { return Upload_all_cables(); };
-    converse(upload);
+    editorframe::converse(frame_, upload);
 }
 
 qint16 CableTransfer::Upload_all_cables()
@@ -114,7 +102,7 @@ qint16 CableTransfer::uploadCurrentList()
         APIDeclares::Wait_ms(RecordPauseMs);
     }
     APIDeclares::Wait_ms(ListPauseMs);
-    return acceptedWithin(serial_, AcknowledgementLimitMs) ? -1 : 0;
+    return serial_.Wait_Acknowledgement(AcknowledgementLimitMs) ? -1 : 0;
 }
 
 qint16 CableTransfer::uploadOldList()
@@ -127,11 +115,7 @@ qint16 CableTransfer::uploadOldList()
     for (int n = 1; n <= OldCables; ++n) {
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(n)
             + QStringLiteral(" of ") + CableSheet::countText(OldCables));
-        QCoreApplication::processEvents();
-        serial_.comm().input();
-        for (const QByteArray& piece : cablerecords::oldUploadPieces(cells, n))
-            serial_.Send_Bytes(piece);
-        if (!acceptedWithin(serial_, AcknowledgementLimitMs))
+        if (!serial_.Send_Acknowledged(cablerecords::oldUploadPieces(cells, n), AcknowledgementLimitMs))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

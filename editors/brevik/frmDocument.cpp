@@ -39,24 +39,12 @@ frmDocument::frmDocument(editorframe::EditorFrame& frame)
 
 bool frmDocument::save(const QString& path)
 {
-    grid_->setRedraw(false);
-    const bool saved = SaveCableList(sheet_, path) == -1;
-    grid_->setRedraw(true);
-    if (saved)
-        setPath(path);
-    return saved;
+    return saveList(path, [this, &path] { return SaveCableList(sheet_, path) == -1; });
 }
 
 bool frmDocument::load(const QString& path)
 {
-    grid_->setRedraw(false);
-    grid_->setEnabled(false);
-    const bool loaded = LoadCableList(sheet_, path) == -1;
-    grid_->setRedraw(true);
-    // A list that could not be read stays disabled, as the partial list it shows.
-    grid_->setEnabled(loaded);
-    setPath(loaded ? path : QString());
-    return loaded;
+    return loadList(path, [this, &path] { return LoadCableList(sheet_, path) == -1; });
 }
 
 void frmDocument::layOutNewDocument()

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include <GridView.h>
+
 namespace editorframe {
 
 void EditorDocument::closeEvent(QCloseEvent* event)
@@ -12,6 +14,27 @@ void EditorDocument::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool EditorDocument::saveList(const QString& path, const std::function<bool()>& write)
+{
+    grid().setRedraw(false);
+    const bool saved = write();
+    grid().setRedraw(true);
+    if (saved)
+        setPath(path);
+    return saved;
+}
+
+bool EditorDocument::loadList(const QString& path, const std::function<bool()>& read)
+{
+    grid().setRedraw(false);
+    grid().setEnabled(false);
+    const bool loaded = read();
+    grid().setRedraw(true);
+    grid().setEnabled(loaded);
+    setPath(loaded ? path : QString());
+    return loaded;
 }
 
 } // namespace editorframe

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace grid {
 class GridView;
 }
@@ -46,6 +48,11 @@ signals:
 
 protected:
     void setPath(const QString& path) { path_ = path; }
+    // A save with the grid's drawing held meanwhile; the path is the document's once written.
+    bool saveList(const QString& path, const std::function<bool()>& write);
+    // A load with the grid disabled meanwhile. A list that could not be read stays disabled, as
+    // the partial list it shows, and leaves the document without a path.
+    bool loadList(const QString& path, const std::function<bool()>& read);
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -345,7 +345,7 @@ void EditorFrame::showOptions()
 void EditorFrame::showAbout()
 {
     if (!about_)
-        about_ = new frmAbout(profile_.aboutProduct, this);
+        about_ = new frmAbout(profile_.aboutProduct, this, profile_.aboutVersion);
     about_->exec();
 }
 

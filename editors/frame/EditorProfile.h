@@ -30,8 +30,9 @@ struct EditorProfile
     // Offered by Save As for an untitled document, and by the close question.
     QString saveAsName;
     QString closeSaveName;
-    // The about box's product caption.
+    // The about box's product caption, and its version text when the editor has its own ("2.03").
     QString aboutProduct;
+    QString aboutVersion;
     // The help file in the program folder.
     QString helpFileName;
     // The caption of the document a query makes, by the query's number.

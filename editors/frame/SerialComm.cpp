@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <APIDeclares.h>
+#include <Clock.h>
 #include <ComDevice.h>
 #include <MessageBox.h>
 #include <ReplyWait.h>
@@ -124,6 +125,56 @@ bool SerialComm::Send_Bytes(QByteArrayView data)
         pumpEvents();
     }
     return true;
+}
+
+std::optional<QByteArray> SerialComm::Request_Reply(QByteArrayView request, int length, qint64 limit_ms)
+{
+    pumpEvents();
+    comm_.input();
+    Send_Bytes(request);
+    const qint64 start = APIDeclares::GetTickCount();
+    if (waitForReply(comm_, {ReplyCount::AtLeast, length, limit_ms}, start) != WaitEnd::CountReached)
+        return std::nullopt;
+    if (comm_.inBufferCount() != length)
+        return std::nullopt;
+    return comm_.input();
+}
+
+bool SerialComm::Send_Acknowledged(const QList<QByteArray>& pieces, qint64 limit_ms)
+{
+    pumpEvents();
+    comm_.input();
+    for (const QByteArray& piece : pieces)
+        Send_Bytes(piece);
+    return Wait_Acknowledgement(limit_ms);
+}
+
+bool SerialComm::Wait_Acknowledgement(qint64 limit_ms)
+{
+    const qint64 start = APIDeclares::GetTickCount();
+    if (waitForReply(comm_, {ReplyCount::AtLeast, 1, limit_ms}, start) != WaitEnd::CountReached)
+        return false;
+    return comm_.input().startsWith(ACKNOWLEDGED);
+}
+
+std::optional<QByteArray> SerialComm::Read_List_Block(
+    const std::function<std::optional<qsizetype>(const QByteArray& head)>& wholeLength, qint64 quiet_ms)
+{
+    QByteArray reply;
+    qint64 lastByteMs = APIDeclares::GetTickCount();
+    for (;;) {
+        const qint64 now = APIDeclares::GetTickCount();
+        if (comm_.inBufferCount() > 0) {
+            reply += comm_.input();
+            lastByteMs = now;
+        }
+        const std::optional<qsizetype> whole = wholeLength(reply);
+        if (whole && reply.size() >= *whole)
+            return reply;
+        if (now - lastByteMs > quiet_ms)
+            return std::nullopt;
+        timing::clock().waitMs(1);
+    }
 }
 
 bool SerialComm::Port_Exists(qint16 port)

@@ -5,6 +5,7 @@
 
 #include <BigEndianFields.h>
 #include <CommControl.h>
+#include <functional>
 #include <optional>
 
 namespace editorframe {
@@ -12,6 +13,8 @@ namespace editorframe {
 // The commands every list editor's conversation opens and ends with.
 inline constexpr char CMD_IDENTIFY = char(0x45);
 inline constexpr char CMD_EXIT_REMOTE = char(0xFF);
+// The instrument's answer to an upload it took.
+inline constexpr char ACKNOWLEDGED = char(0xFF);
 
 // Where the list editors' port layers differ: how a command goes out and how a port that does
 // not open is reported.
@@ -65,6 +68,19 @@ public:
     bool Clear_Buffers();
     // False when the port is closed.
     bool Send_Bytes(QByteArrayView data);
+    // Drops pending input, writes the request and waits up to the limit for exactly length
+    // bytes, which it reads; nullopt when fewer or more are waiting by then.
+    std::optional<QByteArray> Request_Reply(QByteArrayView request, int length, qint64 limit_ms);
+    // Drops pending input, writes the pieces one after the other and waits for the instrument to
+    // take them (Wait_Acknowledgement).
+    bool Send_Acknowledged(const QList<QByteArray>& pieces, qint64 limit_ms);
+    // Waits up to the limit for an answer and reads all that waits: true when it starts with FF.
+    bool Wait_Acknowledgement(qint64 limit_ms);
+    // A list that takes seconds on the line: whole once it holds the length its first bytes
+    // announce (nullopt while they are missing), cut (nullopt) once the line has been quiet for
+    // quiet_ms before that.
+    std::optional<QByteArray> Read_List_Block(
+        const std::function<std::optional<qsizetype>(const QByteArray& head)>& wholeLength, qint64 quiet_ms);
 
     // False only when the COM port's device does not exist.
     static bool Port_Exists(qint16 port);
@@ -73,6 +89,7 @@ public:
     {
         return ::SerialComm::Bytes4_To_Unsigned(bytes, 0);
     }
+    static qint32 Bytes4_To_Long(QByteArrayView bytes) { return ::SerialComm::Bytes4_To_Long(bytes); }
     static int Bytes2_To_Unsigned(QByteArrayView bytes)
     {
         return int(::SerialComm::Bytes2_To_Unsigned(bytes, 0));

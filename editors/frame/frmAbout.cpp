@@ -6,7 +6,7 @@
 
 namespace editorframe {
 
-frmAbout::frmAbout(const QString& product, QWidget* owner)
+frmAbout::frmAbout(const QString& product, QWidget* owner, const QString& ownVersion)
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -22,7 +22,8 @@ frmAbout::frmAbout(const QString& product, QWidget* owner)
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
     banner->setFont(large);
-    auto* version = new QLabel(QStringLiteral("32-bit Version ") + versionText(), this);
+    auto* version = new QLabel(
+        QStringLiteral("32-bit Version ") + (ownVersion.isEmpty() ? versionText() : ownVersion), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* notice = new QLabel(
         QStringLiteral("This program is protected by copyright law and international treaties."), this);

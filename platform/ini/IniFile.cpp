@@ -15,6 +15,12 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A section's name as its header line holds it: line breaks as blanks, trimmed.
+QString sectionName(QStringView section)
+{
+    return text::trimBlanks(singleLine(section)).toString();
+}
+
 } // namespace
 
 IniFile IniFile::load(const QString& path)
@@ -138,7 +144,7 @@ bool IniFile::save(const QString& path) const
 
 qsizetype IniFile::findSection(QStringView section) const
 {
-    const QStringView name = text::trimBlanks(section);
+    const QString name = sectionName(section);
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         if (lines_[i].kind == IniLine::Kind::Section && sameName(lines_[i].name, name))
             return i;
@@ -166,7 +172,7 @@ qsizetype IniFile::findKey(qsizetype header, QStringView key) const
 
 qsizetype IniFile::addSection(QStringView section)
 {
-    insertLine(lines_.size(), IniLine::section(singleLine(text::trimBlanks(section))));
+    insertLine(lines_.size(), IniLine::section(sectionName(section)));
     return lines_.size() - 1;
 }
 

@@ -1,5 +1,7 @@
 #include "CableReplies.h"
 
+#include "WireFields.h"
+
 namespace sim {
 
 namespace {
@@ -9,22 +11,6 @@ constexpr int CurrentNameBytes = 21;
 constexpr int OldNameBytes = 15;
 constexpr int OldUploadBytes = 25; // after the command byte
 constexpr int OldCables = 49;
-
-void appendU32(QByteArray& bytes, quint32 value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.append(char((value >> shift) & 0xFF));
-    }
-}
-
-quint32 u32At(const QByteArray& bytes, qsizetype at)
-{
-    quint32 value = 0;
-    for (qsizetype i = at; i < at + 4; ++i) {
-        value = value << 8 | quint8(bytes.at(i));
-    }
-    return value;
-}
 
 QByteArray paddedName(const QByteArray& name, int width)
 {

@@ -2,6 +2,7 @@
 
 #include "AntennaReplies.h"
 #include "SignalStandardStore.h"
+#include "WaveguideReplies.h"
 
 namespace sim {
 
@@ -23,9 +24,10 @@ Framing fixedOrGap(qsizetype have, qsizetype length)
 
 } // namespace
 
-Framing framingOf(QByteArrayView pending, CableListForm cableForm, bool extendedAntennas)
+Framing framingOf(QByteArrayView pending, const SimConfig& config)
 {
-    const bool oldCables = cableForm == CableListForm::Old;
+    const bool oldCables = cableListForm(config) == CableListForm::Old;
+    const bool waveguideEntries = waveguideListForm(config) == WaveguideListForm::Entry;
     const qsizetype have = pending.size();
     switch (quint8(pending.front())) {
     case 0x45:
@@ -76,9 +78,18 @@ Framing framingOf(QByteArrayView pending, CableListForm cableForm, bool extended
     case 0x53:
         return fixed(have, 2);
     case 0x52: {
-        const qsizetype record = antennaUploadLength(pending.sliced(1), extendedAntennas);
+        const qsizetype record = antennaUploadLength(pending.sliced(1), extendedAntennaLayout(config));
         return record == 0 ? Framing::NeedMore : fixed(have, 1 + record);
     }
+    case 0x86:
+        return waveguideEntries ? fixed(have, 3) : Framing::Complete;
+    case 0x85:
+        if (waveguideEntries) {
+            return fixed(have, 1 + WaveguideEntryUploadBytes);
+        }
+        return have < 1 + WaveguideBlockHeadBytes
+            ? Framing::NeedMore
+            : fixed(have, 1 + WaveguideBlockHeadBytes + WaveguideRecordBytes * quint8(pending[4]));
     case 0x59:
     case 0x24:
     case 0x1A:

@@ -16,9 +16,9 @@ enum class Framing
 
 // Where the bytes received since the last command stand. Commands whose length cannot be told
 // from their bytes (the standard-name query, uploads, short setup puts) end at a quiet gap. The
-// cable list's commands are framed by the instrument's form of the list, an antenna upload by
-// its point count and the antenna layout.
-Framing framingOf(QByteArrayView pending, CableListForm cableForm, bool extendedAntennas = false);
+// cable and waveguide lists' commands are framed by the instrument's form of each list, an antenna
+// upload by its point count and the antenna layout.
+Framing framingOf(QByteArrayView pending, const SimConfig& config);
 
 // The gap of silence after which a command ends or is dropped.
 constexpr qint64 QuietGapMs = 200;

@@ -314,6 +314,44 @@ private:
         }
     }
 
+    void readWaveguideList(const QJsonObject& root, SimConfig& config) const
+    {
+        const QString key = QStringLiteral("waveguideList");
+        const QJsonObject list = root.value(key).toObject();
+        const QString form = list.value(QStringLiteral("form")).toString();
+        if (form == QLatin1String("entry")) {
+            config.waveguideList.form = WaveguideListForm::Entry;
+        } else if (form == QLatin1String("block")) {
+            config.waveguideList.form = WaveguideListForm::Block;
+        } else if (!form.isEmpty()) {
+            failKey(key, QStringLiteral("\"form\" is \"entry\" or \"block\""));
+        }
+        if (list.contains(QStringLiteral("headerWord"))) {
+            config.waveguideList.headerWord
+                = hexValue(list.value(QStringLiteral("headerWord")).toString(), key);
+            if (config.waveguideList.headerWord.size() != 2) {
+                failKey(key, QStringLiteral("\"headerWord\" is two hex bytes"));
+            }
+        }
+        const double cutoffScale = waveguideListForm(config) == WaveguideListForm::Block ? 1e8 : 1e6;
+        for (const QJsonValue& entry : list.value(QStringLiteral("waveguides")).toArray()) {
+            const QJsonObject object = entry.toObject();
+            SimWaveguide waveguide;
+            waveguide.name = object.value(QStringLiteral("name")).toString().toLatin1();
+            if (!entry.isObject() || waveguide.name.size() > 21) {
+                failKey(key, QStringLiteral("every waveguide needs a \"name\" of at most 21 characters"));
+            }
+            waveguide.cutoff = wireValue(
+                object.value(QStringLiteral("cutoff")), cutoffScale, QStringLiteral("a cut-off"), key);
+            waveguide.loss
+                = wireValue(object.value(QStringLiteral("loss")), 100000.0, QStringLiteral("a loss"), key);
+            config.waveguideList.waveguides.push_back(waveguide);
+        }
+        if (config.waveguideList.waveguides.size() > 175) {
+            failKey(key, QStringLiteral("at most 175 waveguides"));
+        }
+    }
+
     SimConfig readConfig(const QJsonObject& root) const
     {
         SimConfig config;
@@ -341,12 +379,14 @@ private:
         config.setupPutAck = acknowledgement(acks, QStringLiteral("setupPut"));
         config.cableListAck = acknowledgement(acks, QStringLiteral("cableList"));
         config.antennaAck = acknowledgement(acks, QStringLiteral("antenna"));
+        config.waveguideListAck = acknowledgement(acks, QStringLiteral("waveguideList"));
         readCableList(root, config);
         if (root.contains(QStringLiteral("signalStandards"))) {
             config.signalStandards
                 = block(root.value(QStringLiteral("signalStandards")).toObject(), QString());
         }
         readAntennas(root, config);
+        readWaveguideList(root, config);
         for (const QJsonValue& trace : root.value(QStringLiteral("traces")).toArray()) {
             config.traces.push_back(storedTrace(trace));
         }
@@ -411,6 +451,15 @@ bool extendedAntennaLayout(const SimConfig& config)
         return firmware >= 1.0;
     }
     return (model == "R984H" || model == "VK5093H" || model == "VQ3645E") && firmware >= 1.85;
+}
+
+WaveguideListForm waveguideListForm(const SimConfig& config)
+{
+    if (config.waveguideList.form) {
+        return *config.waveguideList.form;
+    }
+    const QByteArray model = config.model.left(5);
+    return model == "R460H" || model == "R470H" ? WaveguideListForm::Block : WaveguideListForm::Entry;
 }
 
 double cableFrequencyScale(const QByteArray& model)

@@ -96,6 +96,30 @@ struct AntennaStore
     std::vector<SimAntenna> antennas; // antenna n is antennas[n - 1]
 };
 
+// One waveguide as it goes over the wire: cut-off in kHz (entry form) or 10 Hz (block form),
+// loss in dB/m × 100000.
+struct SimWaveguide
+{
+    QByteArray name;
+    quint32 cutoff = 0;
+    quint32 loss = 0;
+};
+
+// Entry: up to 175 waveguides asked one at a time (86 01 n, 85 01 n ...); block: the whole list
+// with its header word (86, 85 00 h 00 N ...).
+enum class WaveguideListForm
+{
+    Entry,
+    Block
+};
+
+struct WaveguideList
+{
+    std::optional<WaveguideListForm> form; // none: by the model
+    QByteArray headerWord = QByteArray("\x00\x64", 2);
+    std::vector<SimWaveguide> waveguides;
+};
+
 // An acknowledgement byte, or nullopt for silence.
 using Acknowledgement = std::optional<quint8>;
 
@@ -121,11 +145,13 @@ struct SimConfig
     Acknowledgement setupPutAck = 0xFF;
     Acknowledgement cableListAck = 0xFF;
     Acknowledgement antennaAck = 0xFF;
+    Acknowledgement waveguideListAck = 0xFF;
     CableList cableList;
     // The signal-standard block that 4F answers and 4E replaces: at start an empty table under
     // header word 100.
     QByteArray signalStandards = QByteArray("\x00\x64\x00\x00", 4);
     AntennaStore antennaStore;
+    WaveguideList waveguideList;
     std::vector<StoredTrace> traces; // trace n is traces[n - 1]
     int currentTrace = 0; // the stored trace that n = 0 asks for; 0: none
     std::array<std::optional<AutosaveSlot>, 5> autosaveSlots;
@@ -147,6 +173,8 @@ CableListForm cableListForm(const SimConfig& config);
 // The antenna replies and uploads carry a multiplier and signed factors: the R984H, VK5093H and
 // VQ3645E from firmware 1.85 and the VQ3645F from 1.0.
 bool extendedAntennaLayout(const SimConfig& config);
+// The form the configuration gives, else the model's: the R460H and R470H move the block.
+WaveguideListForm waveguideListForm(const SimConfig& config);
 // Frequencies on the wire per MHz: 100000 on the R460H and R470H, else 1000000.
 double cableFrequencyScale(const QByteArray& model);
 

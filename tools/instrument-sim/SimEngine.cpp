@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "Replies.h"
 #include "SignalStandardStore.h"
+#include "WaveguideReplies.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -126,7 +127,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 {
     pending_.append(byte);
     lastByteMs_ = nowMs;
-    switch (framingOf(pending_, cableListForm(config_), extendedAntennaLayout(config_))) {
+    switch (framingOf(pending_, config_)) {
     case Framing::Complete:
         dispatch(std::exchange(pending_, {}), nowMs);
         break;
@@ -143,7 +144,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 void SimEngine::endAtGap(qint64 gapMs)
 {
     const QByteArray command = std::exchange(pending_, {});
-    if (framingOf(command, cableListForm(config_), extendedAntennaLayout(config_)) == Framing::EndsAtGap) {
+    if (framingOf(command, config_) == Framing::EndsAtGap) {
         dispatch(command, gapMs);
         return;
     }
@@ -259,6 +260,19 @@ std::optional<QByteArray> SimEngine::replyTo(const QByteArray& command, qint64 a
             log(Transcript::Direction::FromPc, command, atMs, QStringLiteral("antenna not stored"));
         }
         return acknowledgementBytes(config_.antennaAck);
+    case 0x86:
+        if (waveguideListForm(config_) == WaveguideListForm::Entry) {
+            return waveguideEntryReply(config_.waveguideList, u8At(command, 2));
+        }
+        return waveguideBlockReply(config_.waveguideList);
+    case 0x85:
+        storeUpload(0x85, command.mid(1));
+        if (!(waveguideListForm(config_) == WaveguideListForm::Entry
+                    ? storeWaveguideEntry
+                    : storeWaveguideBlock)(config_.waveguideList, command.mid(1))) {
+            log(Transcript::Direction::FromPc, command, atMs, QStringLiteral("waveguide list not stored"));
+        }
+        return acknowledgementBytes(config_.waveguideListAck);
     default:
         return uploadReply(command);
     }

@@ -46,6 +46,8 @@ public:
     const QByteArray& signalStandards() const { return config_.signalStandards; }
     // The antennas as the last uploads left them.
     const AntennaStore& antennaStore() const { return config_.antennaStore; }
+    // The waveguide list as the last upload left it.
+    const WaveguideList& waveguideList() const { return config_.waveguideList; }
     Transcript& transcript() { return transcript_; }
     const std::vector<ReceivedUpload>& uploads() const { return uploads_; }
 

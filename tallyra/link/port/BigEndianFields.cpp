@@ -53,6 +53,14 @@ float Bytes4_To_Signed(QByteArrayView bytes, float shortRead)
     return float(quint8(bytes[0]) >= 0x80 ? value - TwoTo32 : value);
 }
 
+qint32 Bytes4_To_Long(QByteArrayView bytes)
+{
+    if (bytes.size() < 4 || quint8(bytes[0]) >= 0x80) {
+        return 0;
+    }
+    return qint32(unsignedOf(bytes, 0, 4));
+}
+
 double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes, double shortRead)
 {
     if (bytes.size() >= 1) {

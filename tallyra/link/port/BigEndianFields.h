@@ -22,6 +22,9 @@ double Bytes4_To_Unsigned(QByteArrayView bytes, double shortRead = LinkShortRead
 float Bytes2_To_Signed(QByteArrayView bytes, float shortRead = LinkShortRead);
 // Two's complement; single precision, so magnitudes above 2^24 come back rounded.
 float Bytes4_To_Signed(QByteArrayView bytes, float shortRead = LinkShortRead);
+// The list editors' signed field: a first byte from 0x80 (a negative value) and a short input
+// both read 0.
+qint32 Bytes4_To_Long(QByteArrayView bytes);
 // Prefix_Byte := b1 (also when the rest is missing); the value of b2 to b5.
 double Bytes5_To_Prefixed_Unsigned(QByteArrayView bytes, double shortRead = LinkShortRead);
 

@@ -2,14 +2,13 @@
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <CableGlobals.h>
 #include <EditorFrame.h>
 #include <MessageBox.h>
 #include <TestSupport.h>
 #include <UiService.h>
 #include <frmDocument.h>
+#include <gtest/gtest.h>
 #include <memory>
 
 // A cable editor as its user starts it, with its own settings folder, a scripted user and the

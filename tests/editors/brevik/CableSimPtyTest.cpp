@@ -1,11 +1,10 @@
 #include "BrevikFixture.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 
+#include <EditorInstrument.h>
 #include <PtySimulator.h>
 #include <gtest/gtest.h>
 
@@ -50,15 +49,7 @@ TEST_F(CableSimPty, QueryOverTheRealPortFillsTheDocument)
     EXPECT_EQ(cells.textMatrix(12, 5), "2000");
     EXPECT_EQ(cells.textMatrix(13, 1), "");
 
-    QFile file(transcript);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList sent;
-    const QRegularExpression fromPc(QStringLiteral("^\\d+ > (\\S.*) @\\d+ \\["));
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (const auto match = fromPc.match(line); match.hasMatch())
-            sent << match.captured(1);
-    }
-    EXPECT_EQ(sent, (QStringList {"45", "51", "FF", "FF"}));
+    EXPECT_EQ(editortests::sentCommands(transcript), (QStringList {"45", "51", "FF", "FF"}));
 }
 
 } // namespace

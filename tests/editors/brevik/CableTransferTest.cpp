@@ -6,8 +6,7 @@
 #include <QTimer>
 
 #include <Clock.h>
-#include <SimEngine.h>
-#include <SimulatedPort.h>
+#include <EditorInstrument.h>
 #include <frmInProgress.h>
 #include <frmUploadDialog.h>
 #include <gtest/gtest.h>
@@ -60,19 +59,10 @@ protected:
         config.cableList.cables = std::move(cables);
         if (change)
             change(config);
-        engine = std::make_shared<sim::SimEngine>(std::move(config));
-        ports.emplace(engine);
-        factory.emplace(ports->factory());
+        engine = instrument.start(std::move(config));
     }
 
-    int commandsReceived(quint8 command) const
-    {
-        int count = 0;
-        for (const auto& entry : engine->transcript().entries())
-            count += entry.direction == sim::Transcript::Direction::FromPc
-                && entry.bytes.startsWith(char(command));
-        return count;
-    }
+    int commandsReceived(quint8 command) const { return int(instrument.received(command).size()); }
 
     // The bytes of the one cable-list upload the instrument received.
     QByteArray uploadedList() const
@@ -103,21 +93,13 @@ protected:
     }
 
     QString cell(int row, int col) const { return active()->sheet().cells().textMatrix(row, col); }
-    QString lastMessage() const
-    {
-        return user.messages().isEmpty() ? QString() : user.messages().last().text;
-    }
-    bool shown(const QString& text) const
-    {
-        return std::any_of(user.messages().begin(), user.messages().end(),
-            [&text](const ui::ShownMessage& message) { return message.text == text; });
-    }
+    QString lastMessage() const { return editortests::lastMessage(user); }
+    bool shown(const QString& text) const { return editortests::shown(user, text); }
 
     timing::VirtualClock virtualClock;
     timing::ScopedClock scopedClock {virtualClock};
+    editortests::InProcessInstrument instrument;
     std::shared_ptr<sim::SimEngine> engine;
-    std::optional<sim::SimulatedPortFactory> ports;
-    std::optional<serial::ScopedPortFactory> factory;
 };
 
 using CableTransfer = BrevikTransfer;
@@ -291,12 +273,7 @@ TEST_P(CableUploadFailure, EndsWithItsMessage)
     fillRow(2, {"B", c.cellText, "1000", "0.1"});
     chooseUpload("cmdReplace");
     triggerMenu("mnuToolsUpload");
-    EXPECT_TRUE(shown(c.message)) << testsupport::joined([this] {
-        QStringList texts;
-        for (const auto& message : user.messages())
-            texts << message.text;
-        return texts;
-    }());
+    EXPECT_TRUE(shown(c.message)) << editortests::allMessages(user);
     EXPECT_EQ(uploadedList().isEmpty(), !c.listSent);
     EXPECT_NE(lastMessage(), "Cable upload completed!");
 }
@@ -315,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, CableUploadFailure,
 
 TEST_F(CableTransfer, APortThatDoesNotOpenEndsTheUploadBeforeAnythingIsSent)
 {
-    factory.reset();
+    instrument.unplug();
     qputenv("TALLYRA_COM1", "/nonexistent/tty-of-no-instrument");
     start();
     fillRow(1, {"A", "0.8", "1000", "0.1"});

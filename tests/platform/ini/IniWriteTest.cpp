@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, IniWrite,
             "[File Information]\r\nFileType=COAX\r\n"},
         WriteCase {
             "LineBreaksInValueStayOnOneLine", "[A]\r\nK=1\r\n", "A", "K", "x\r\ny", "[A]\r\nK=x  y\r\n"},
+        WriteCase {"SectionWithLineBreaksIsFoundAgain", "[x y]\r\nK=1\r\n", "x\ny\n", "L", "2",
+            "[x y]\r\nK=1\r\nL=2\r\n"},
         WriteCase {"EmptyKeyChangesNothing", "[A]\r\nK=1\r\n", "A", " ", "2", "[A]\r\nK=1\r\n"},
         WriteCase {"WritesWindows1252", "[A]\r\n", "A", "Name", "Caf\xE9", "[A]\r\nName=Caf\xE9\r\n"}));
 

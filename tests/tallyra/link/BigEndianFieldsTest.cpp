@@ -32,6 +32,7 @@ const auto u2 = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Un
 const auto u4 = [](const QByteArray& b) { return SerialComm::Bytes4_To_Unsigned(b); };
 const auto s2 = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Signed(b)); };
 const auto s4 = [](const QByteArray& b) { return double(SerialComm::Bytes4_To_Signed(b)); };
+const auto l4 = [](const QByteArray& b) { return double(SerialComm::Bytes4_To_Long(b)); };
 const auto p5 = [](const QByteArray& b) { return SerialComm::Bytes5_To_Prefixed_Unsigned(b); };
 // The list editors read a short input as 0.
 const auto u2Editor = [](const QByteArray& b) { return double(SerialComm::Bytes2_To_Unsigned(b, 0)); };
@@ -52,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsReaders,
         ReaderCase {"u4_exact", u4, bytes({0x01, 0x00, 0x00, 0x01}), 16777217},
         ReaderCase {"u4_top", u4, bytes({0xFF, 0xFF, 0xFF, 0xFE}), 4294967294.0},
         ReaderCase {"u4_short", u4, bytes({0xFF, 0xFF, 0xFF}), 65535},
+        ReaderCase {"l4", l4, bytes({0x38, 0x8A, 0x7C, 0xC0, 0x01}), 948600000},
+        ReaderCase {"l4_top", l4, bytes({0x7F, 0xFF, 0xFF, 0xFF}), 2147483647},
+        ReaderCase {"l4_negative_reads_0", l4, bytes({0x80, 0x00, 0x00, 0x00}), 0},
+        ReaderCase {"l4_short", l4, bytes({0x00, 0x00, 0x01}), 0},
         ReaderCase {"p5", p5, bytes({0x07, 0x00, 0x00, 0x01, 0x00}), 256},
         ReaderCase {"p5_short", p5, bytes({0x09, 0x00}), 65535},
         ReaderCase {"u2_editor_top", u2Editor, bytes({0xFF, 0xFF}), 65535},

@@ -1,8 +1,8 @@
-#include "CableCells.h"
+#include "CellNumbers.h"
 
 #include <Numbers.h>
 
-namespace brevik::cablecells {
+namespace editorframe::cellnumbers {
 
 QString threeDecimals(double value)
 {
@@ -14,4 +14,4 @@ QString wholeNumber(double value)
     return text::formatPicture(value, u"0");
 }
 
-} // namespace brevik::cablecells
+} // namespace editorframe::cellnumbers

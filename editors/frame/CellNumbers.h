@@ -2,13 +2,13 @@
 
 #include <QString>
 
-// How the cable editor's cells show numbers: with the user's decimal separator (they read them
+// How the list editors' cells show numbers: with the user's decimal separator (they read them
 // with text::parseUserNumber).
-namespace brevik::cablecells {
+namespace editorframe::cellnumbers {
 
 // "#0.000": velocities and losses.
 QString threeDecimals(double value);
 // "#0": frequencies in whole MHz.
 QString wholeNumber(double value);
 
-} // namespace brevik::cablecells
+} // namespace editorframe::cellnumbers

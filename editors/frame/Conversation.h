@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace editorframe {
+
+class EditorFrame;
+class SerialComm;
+
+// What one instrument conversation of a list editor's document differs in: its texts, the
+// looks at the identification and the list step between the identification and leaving remote
+// mode.
+struct Conversation
+{
+    QString caption;
+    QString listLabel;
+    QString completed;
+    QString failed;
+    QString cancelled;
+    std::function<void(const QString&)> say;
+    // Asked with whatever the identification brought, before the abort is looked at; false ends
+    // the conversation, which has said why.
+    std::function<bool(const QByteArray& identification)> acceptModel;
+    // Asked once the identification is whole; false ends the conversation as failed.
+    std::function<bool(const QByteArray& identification)> identified;
+    std::function<qint16()> listStep;
+};
+
+// Port, identification, the list step, leaving remote mode and the closing message, on the
+// frame's port and progress window, with the cancelled and failed endings. The abort flag is
+// looked at after opening, after identifying and after the list step.
+void converse(EditorFrame& frame, const Conversation& conversation);
+
+// An upload's closing message: titled "Cable Upload", with the exclamation icon, brought to the
+// front; and the text of an upload that went wrong.
+void sayUpload(const QString& text);
+QString uploadFailedText();
+
+} // namespace editorframe

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "WaveguideSheet.h"
+
+#include <QString>
+
+// The waveguide list file (.lst): a profile file with the header "[File Information]" /
+// "FileType=Waveguide" and one section per waveguide with its cut-off ("DtfWgCutoffFreq", GHz),
+// loss ("dtfWgInsertionLoss", dB/m), frequency span and description. The distance-to-fault
+// dialog of the main program reads the same files.
+namespace waveguide {
+
+// -1 when the file was written, 0 when not. Rows 1 to List_Total with a name are written, in row
+// order. Every value converts before anything is written: a number cell that is no number, two
+// names equal but for letter case and a waveguide named like the header refuse the save with a
+// message naming the row, and the file on disk stays whole.
+qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec);
+
+// -1 when the list was read into the sheet, 0 when the file cannot be read ("Error loading " and
+// the path). Any sectioned text loads, its first 100 sections; List_Total becomes the count read,
+// at least 24.
+qint16 LoadCableList(WaveguideSheet& sheet, const QString& cableListSpec);
+
+} // namespace waveguide

@@ -1,0 +1,221 @@
+#include "WaveguideTransfer.h"
+
+#include "WaveguideGlobals.h"
+#include "WaveguideRecords.h"
+
+#include <APIDeclares.h>
+#include <Codepage.h>
+#include <Conversation.h>
+#include <EditorFrame.h>
+#include <MessageBox.h>
+#include <Numbers.h>
+#include <SerialComm.h>
+#include <frmInProgress.h>
+
+namespace waveguide {
+
+namespace {
+
+constexpr qint64 ReplyLimitMs = 2000;
+constexpr int BlockPauseMs = 15000;
+constexpr qint64 AcknowledgementLimitMs = 5000;
+constexpr int RecordPauseMs = 20;
+constexpr int ListPauseMs = 200;
+// The block upload looks for the first row without a name up to here.
+constexpr int LastSearchedRow = 199;
+constexpr double DefaultHeader = 100;
+
+void programMessage(const QString& text)
+{
+    ui::MsgBox(text, ui::vbOKOnly, QStringLiteral("Waveguide"));
+}
+
+bool takeModel(const QByteArray& identification)
+{
+    Unit_Model = text::fromCp1252(identification.mid(2, 5));
+    return true;
+}
+
+} // namespace
+
+WaveguideTransfer::WaveguideTransfer(editorframe::EditorFrame& frame, WaveguideSheet& sheet)
+    : frame_(frame)
+    , sheet_(sheet)
+    , serial_(frame.serial())
+    , progress_(frame.progress())
+{
+}
+
+bool WaveguideTransfer::aborted()
+{
+    return frame_.Abort_Flag() == -1;
+}
+
+void WaveguideTransfer::Proc_Query()
+{
+    editorframe::Conversation query;
+    query.caption = QStringLiteral("Query WaveGuide");
+    query.listLabel = QStringLiteral("Querying Waveguides...");
+    query.completed = QStringLiteral("Waveguide query completed!");
+    query.failed = QStringLiteral("An Error occurred during Waveguide query!");
+    query.cancelled = QStringLiteral("Waveguide query cancelled!");
+    query.say = programMessage;
+    query.identified = takeModel;
+    query.listStep = [this] { return Query_all_cables(); };
+    editorframe::converse(frame_, query);
+}
+
+qint16 WaveguideTransfer::Query_all_cables()
+{
+    return sendsBlock(Unit_Model) ? queryBlock() : queryEntries();
+}
+
+qint16 WaveguideTransfer::queryEntries()
+{
+    progress_.set_prog_bar_range(0, sheet_.List_Total());
+    progress_.set_prog_bar_value(0);
+    grid::GridModel& cells = sheet_.cells();
+    for (int n = 1; n <= ListRows; ++n) {
+        const QByteArray request = QByteArray(1, records::CMD_GET_WAVEGUIDE_LIST) + char(0x01) + char(n);
+        const std::optional<QByteArray> reply
+            = serial_.Request_Reply(request, records::EntryReplyLength, ReplyLimitMs);
+        if (!reply || n > cells.rows() - 1)
+            return 0;
+        records::writeEntryReply(cells, n, *reply);
+        progress_.set_prog_bar_value(n);
+    }
+    return -1;
+}
+
+qint16 WaveguideTransfer::queryBlock()
+{
+    progress_.set_prog_bar_range(0, 50);
+    progress_.set_prog_bar_value(0);
+    serial_.Send_Bytes(QByteArrayView(&records::CMD_GET_WAVEGUIDE_LIST, 1));
+    progress_.set_prog_bar_range(10, int(Kept_List_Count));
+    // The instrument gathers its list before it answers.
+    APIDeclares::Wait_ms(BlockPauseMs);
+    const std::optional<QByteArray> block = serial_.Read_List_Block(
+        [](const QByteArray& head) -> std::optional<qsizetype> {
+            if (head.size() < records::BlockHeadLength)
+                return std::nullopt;
+            return records::BlockHeadLength + records::BlockRecordLength * quint8(head[3]);
+        },
+        ReplyLimitMs);
+    if (!block)
+        return 0;
+    const int count = quint8(block->at(3));
+    grid::GridModel& cells = sheet_.cells();
+    if (count > cells.rows() - 1)
+        return 0;
+    Kept_List_Header = quint8(block->at(1));
+    Kept_List_Count = count;
+    progress_.set_prog_bar_range(16, count);
+    for (int k = 0; k < count; ++k) {
+        records::writeBlockRecord(
+            cells, k + 1, *block, records::BlockHeadLength + qsizetype(records::BlockRecordLength) * k);
+        progress_.set_prog_bar_value(k);
+    }
+    return -1;
+}
+
+void WaveguideTransfer::Proc_Upload()
+{
+    editorframe::Conversation upload;
+    upload.caption = QStringLiteral("Uploading Waveguides");
+    upload.listLabel = QStringLiteral("Uploading Cables...");
+    upload.completed = QStringLiteral("Waveguide upload completed!");
+    upload.failed = editorframe::uploadFailedText();
+    upload.cancelled = QStringLiteral("Cable upload cancelled!");
+    upload.say = editorframe::sayUpload;
+    upload.identified = takeModel;
+    upload.listStep = [this] { return Upload_all_cables(); };
+    editorframe::converse(frame_, upload);
+}
+
+qint16 WaveguideTransfer::Upload_all_cables()
+{
+    progress_.set_prog_bar_range(0, sheet_.List_Total());
+    progress_.set_prog_bar_value(0);
+    return sendsBlock(Unit_Model) ? uploadBlock() : uploadEntries();
+}
+
+void WaveguideTransfer::sendingLabel(int n, const QString& of)
+{
+    progress_.set_Label(QStringLiteral("Sending cable ") + text::strText(n) + QStringLiteral(" of ") + of);
+}
+
+qint16 WaveguideTransfer::uploadEntries()
+{
+    const grid::GridModel& cells = sheet_.cells();
+    const int count = std::min<int>(ListRows, sheet_.List_Total());
+    progress_.set_prog_bar_range(0, count);
+    if (const std::optional<QString> bad = records::firstBadCell(cells, count, records::EntryCutoffScale)) {
+        programMessage(*bad);
+        return 0;
+    }
+    for (int n = 1; n <= count; ++n) {
+        sendingLabel(n, text::strText(ListRows));
+        if (!serial_.Send_Acknowledged(records::entryPieces(cells, n), AcknowledgementLimitMs))
+            return 0;
+        progress_.set_prog_bar_value(n);
+        if (aborted())
+            return 0;
+    }
+    return -1;
+}
+
+int WaveguideTransfer::blockCount() const
+{
+    for (int r = 1; r <= LastSearchedRow; ++r) {
+        if (sheet_.cells().textMatrix(r, NameColumn).isEmpty())
+            return r - 1;
+    }
+    return int(Kept_List_Count);
+}
+
+qint16 WaveguideTransfer::uploadBlock()
+{
+    const grid::GridModel& cells = sheet_.cells();
+    int count = blockCount();
+    if (count == 0)
+        count = ListRows;
+    if (const std::optional<QString> bad = records::firstBadCell(cells, count, records::BlockCutoffScale)) {
+        programMessage(*bad);
+        return 0;
+    }
+    if (Kept_List_Header == 0)
+        Kept_List_Header = DefaultHeader;
+    Kept_List_Count = count;
+    sheet_.setListTotal(qint16(count));
+    sheet_.showTotal(QStringLiteral("Total: "));
+    progress_.set_prog_bar_range(0, count);
+
+    serial_.comm().input();
+    serial_.Send_Bytes(QByteArrayView(&records::CMD_PUT_WAVEGUIDE_LIST, 1));
+    serial_.Send_Bytes(QByteArray(1, '\0') + char(int(Kept_List_Header)));
+    serial_.Send_Bytes(QByteArray(1, '\0') + char(count));
+    const QString of = QString::number(count);
+    for (int n = 1; n <= count; ++n) {
+        if (n < count - 1) {
+            sendingLabel(n, of);
+            progress_.set_prog_bar_value(int(text::roundHalfEven(n / 2.0)));
+        }
+        for (const QByteArray& piece : records::recordPieces(cells, n)) {
+            serial_.Send_Bytes(piece);
+            APIDeclares::Wait_ms(RecordPauseMs);
+        }
+    }
+    sendingLabel(count - 1, of);
+    progress_.set_prog_bar_value(99);
+    APIDeclares::Wait_ms(ListPauseMs);
+    sendingLabel(count, of);
+    progress_.set_prog_bar_value(100);
+    const bool accepted = serial_.Wait_Acknowledgement(AcknowledgementLimitMs);
+    progress_.set_prog_bar_value(count + 1);
+    if (aborted())
+        return 0;
+    return accepted ? -1 : 0;
+}
+
+} // namespace waveguide

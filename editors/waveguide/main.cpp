@@ -1,0 +1,15 @@
+#include "WaveguideProfile.h"
+
+#include <QApplication>
+
+#include <EditorFrame.h>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Waveguide"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Waveguide"));
+    editorframe::EditorFrame frame(waveguide::waveguideProfile());
+    frame.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,48 @@
+#include "WaveguideFixture.h"
+
+#include <QAction>
+
+#include <WaveguideGlobals.h>
+#include <WaveguideProfile.h>
+
+void WaveguideFrame::SetUp()
+{
+    waveguide::Unit_Model.clear();
+    waveguide::Kept_List_Count = 0;
+    waveguide::Kept_List_Header = 0;
+}
+
+void WaveguideFrame::TearDown()
+{
+    if (frame) {
+        // Leaving answers No to any save question.
+        for (int n = 0; n < 10; ++n)
+            user.queueAnswer(ui::vbNo);
+        frame->close();
+        frame.reset();
+    }
+}
+
+void WaveguideFrame::start()
+{
+    frame = std::make_unique<editorframe::EditorFrame>(waveguide::waveguideProfile());
+    frame->start();
+    ASSERT_TRUE(testsupport::waitFor([this] { return frame->isVisible(); }));
+}
+
+waveguide::frmDocument* WaveguideFrame::document(int slot) const
+{
+    return qobject_cast<waveguide::frmDocument*>(frame->documentSlots().document(slot));
+}
+
+waveguide::frmDocument* WaveguideFrame::active() const
+{
+    return qobject_cast<waveguide::frmDocument*>(frame->activeDocument());
+}
+
+void WaveguideFrame::triggerMenu(const char* objectName)
+{
+    QAction* action = frame->findChild<QAction*>(QString::fromLatin1(objectName));
+    ASSERT_NE(action, nullptr) << objectName;
+    action->trigger();
+}

@@ -1,0 +1,256 @@
+#include "WaveguideFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <Clock.h>
+#include <EditorInstrument.h>
+#include <WaveguideGlobals.h>
+#include <frmInProgress.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::bytes;
+
+const QString QueryFailed = QStringLiteral("An Error occurred during Waveguide query!");
+const QString UploadFailed = QStringLiteral(
+    "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
+
+std::vector<sim::SimWaveguide> numberedWaveguides(int count, quint32 cutoff)
+{
+    std::vector<sim::SimWaveguide> waveguides;
+    for (int n = 1; n <= count; ++n)
+        waveguides.push_back({"WG " + QByteArray::number(n), cutoff, 11000});
+    return waveguides;
+}
+
+// The waveguide editor against the in-process instrument on virtual time.
+class WaveguideTransfer : public WaveguideFrame
+{
+protected:
+    void startInstrument(const char* model, std::vector<sim::SimWaveguide> waveguides = {},
+        const std::function<void(sim::SimConfig&)>& change = {})
+    {
+        sim::SimConfig config;
+        config.model = QByteArray(model).leftJustified(7, ' ');
+        config.waveguideList.waveguides = std::move(waveguides);
+        if (change)
+            change(config);
+        engine = instrument.start(std::move(config));
+    }
+
+    QList<QByteArray> received(quint8 command) const { return instrument.received(command); }
+
+    void fillRow(int row, const QStringList& texts)
+    {
+        for (int col = 0; col < texts.size(); ++col)
+            cells().setTextMatrix(row, col + 1, texts[col]);
+    }
+
+    QString cell(int row, int col) const { return cells().textMatrix(row, col); }
+    QString lastMessage() const { return editortests::lastMessage(user); }
+    bool shown(const QString& text) const { return editortests::shown(user, text); }
+
+    timing::VirtualClock virtualClock;
+    timing::ScopedClock scopedClock {virtualClock};
+    editortests::InProcessInstrument instrument;
+    std::shared_ptr<sim::SimEngine> engine;
+};
+
+struct FormCase
+{
+    const char* name;
+    const char* model;
+    quint32 cutoff; // 6.4 GHz on the instrument's wire
+    QList<QByteArray> requests;
+};
+
+class WaveguideQueryForm : public WaveguideTransfer, public testing::WithParamInterface<FormCase>
+{
+};
+
+TEST_P(WaveguideQueryForm, TheModelPicksEntriesOrTheBlock)
+{
+    const FormCase& c = GetParam();
+    startInstrument(c.model, numberedWaveguides(5, c.cutoff));
+    start();
+    triggerMenu("mnuToolsQuery");
+
+    EXPECT_EQ(lastMessage(), "Waveguide query completed!");
+    EXPECT_EQ(user.messages().last().title, "Waveguide");
+    EXPECT_EQ(received(0x86), c.requests);
+    EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
+    EXPECT_EQ(cells().rows(), 176);
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  175 Waveguides");
+    EXPECT_EQ(cell(5, 1), "WG 5");
+    EXPECT_EQ(cell(5, 2), "6.400");
+    EXPECT_EQ(cell(5, 3), "0.110");
+    EXPECT_EQ(cell(6, 1), "");
+    EXPECT_TRUE(frame->documentSlots().state(1).Modified);
+}
+
+QList<QByteArray> entryRequests()
+{
+    QList<QByteArray> requests;
+    for (int n = 1; n <= 175; ++n)
+        requests.append(QByteArray("\x86\x01", 2) + char(n));
+    return requests;
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveguideTransfer, WaveguideQueryForm,
+    testing::Values(FormCase {"entries", "VK5093H", 6400000, entryRequests()},
+        FormCase {"block", "R460H", 640000000, {QByteArray(1, char(0x86))}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WaveguideTransfer, ABlockQueryKeepsItsHeaderForTheNextBlockUpload)
+{
+    startInstrument("R470H", numberedWaveguides(3, 0x2625A000), [](sim::SimConfig& config) {
+        config.waveguideList.headerWord = bytes({0x00, 0x96});
+    });
+    start();
+    triggerMenu("mnuToolsQuery");
+    ASSERT_EQ(lastMessage(), "Waveguide query completed!");
+    EXPECT_EQ(cell(3, 1), "WG 3");
+    EXPECT_EQ(cell(3, 2), "6.400");
+    EXPECT_EQ(waveguide::Kept_List_Header, 0x96);
+    EXPECT_EQ(waveguide::Kept_List_Count, 3);
+
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
+    EXPECT_EQ(user.messages().last().title, "Cable Upload");
+    ASSERT_EQ(engine->uploads().size(), 1u);
+    EXPECT_EQ(engine->uploads().front().bytes.left(4), bytes({0x00, 0x96, 0x00, 0x03}));
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  3 Waveguides");
+    EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending cable  3 of 3");
+}
+
+TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList)
+{
+    startInstrument("VK5093H", numberedWaveguides(60, 100));
+    start();
+    triggerMenu("mnuFileNew");
+    fillRow(1, {"WR90", "6.557", "0.11"});
+    fillRow(2, {"WR62", "9.486", "0.2"});
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
+    const QList<QByteArray> messages = received(0x85);
+    ASSERT_EQ(messages.size(), 50) << "every row of the document";
+    EXPECT_EQ(messages[1],
+        bytes({0x85, 0x01, 0x02}) + QByteArray("WR62").leftJustified(15, ' ')
+            + bytes({0x00, 0x90, 0xBE, 0xB0, 0x00, 0x00, 0x4E, 0x20}));
+    EXPECT_EQ(messages[49].mid(3), QByteArray(15, ' ') + QByteArray(8, '\0')) << "an empty row";
+    ASSERT_EQ(engine->waveguideList().waveguides.size(), 50u);
+    EXPECT_EQ(engine->waveguideList().waveguides[0].cutoff, 6557000u);
+}
+
+TEST_F(WaveguideTransfer, ABlockUploadSendsTheRowsAboveTheFirstUnnamedOne)
+{
+    startInstrument("R460H");
+    start();
+    fillRow(1, {"WR90", "6.557", "0.11"});
+    fillRow(2, {"WR62", "9.486", "0.2"});
+    fillRow(4, {"not sent", "1", "1"});
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
+    ASSERT_EQ(engine->uploads().size(), 1u);
+    const QByteArray block = engine->uploads().front().bytes;
+    ASSERT_EQ(block.size(), 4 + 2 * 31);
+    EXPECT_EQ(block.left(4), bytes({0x00, 0x64, 0x00, 0x02})) << "a header of 100 without a query";
+    EXPECT_EQ(block.mid(4 + 31, 31),
+        bytes({0x40, 0x00}) + QByteArray("WR62").leftJustified(21, '\0')
+            + bytes({0x38, 0x8A, 0x7C, 0xC0, 0x00, 0x00, 0x4E, 0x20}));
+    EXPECT_EQ(active()->sheet().List_Total(), 2);
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  2 Waveguides");
+
+    // What went out comes back with the names cut at their zero padding.
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(lastMessage(), "Waveguide query completed!");
+    EXPECT_EQ(cell(2, 1), "WR62");
+    EXPECT_EQ(cell(2, 2), "9.486");
+}
+
+TEST_F(WaveguideTransfer, NamesFromTheInstrumentLoseTheirPaddingAndControlBytes)
+{
+    startInstrument("VK5093H",
+        {{QByteArray("WR\x01"
+                     "90\0junk",
+              9),
+             6557000, 11000},
+            {" WR75 ", 7869000, 14000}});
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(cell(1, 1), "WR90");
+    EXPECT_EQ(cell(2, 1), "WR75");
+    EXPECT_EQ(cell(2, 2), "7.869");
+}
+
+struct FailureCase
+{
+    const char* name;
+    const char* model;
+    bool upload;
+    std::function<void(sim::SimConfig&)> change;
+    QString cutoff; // row 1's
+    QString message;
+    int recordsSent; // 85 commands the instrument received
+};
+
+class WaveguideFailure : public WaveguideTransfer, public testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(WaveguideFailure, EndsWithItsMessage)
+{
+    const FailureCase& c = GetParam();
+    startInstrument(c.model, numberedWaveguides(3, 1000), c.change);
+    start();
+    if (c.upload) {
+        fillRow(1, {"A", c.cutoff, "0.1"});
+        fillRow(2, {"B", "1", "0.1"});
+    }
+    triggerMenu(c.upload ? "mnuToolsUpload" : "mnuToolsQuery");
+    EXPECT_TRUE(shown(c.message)) << editortests::allMessages(user);
+    EXPECT_EQ(lastMessage(), c.upload ? UploadFailed : QueryFailed);
+    EXPECT_EQ(received(0x85).size(), c.recordsSent);
+    if (!c.upload) {
+        EXPECT_EQ(cell(1, 1), "") << "a cut block writes no row";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveguideTransfer, WaveguideFailure,
+    testing::Values(
+        FailureCase {"silence_after_an_entry", "VK5093H", true,
+            [](sim::SimConfig& config) { config.waveguideListAck = std::nullopt; }, "1", UploadFailed, 1},
+        FailureCase {"block_acknowledged_00", "R460H", true,
+            [](sim::SimConfig& config) { config.waveguideListAck = 0x00; }, "1", UploadFailed, 1},
+        FailureCase {"block_cutoff_too_big", "R460H", true, {}, "21.5",
+            "Row 1, WG Cutoff Freq.(GHz): the value does not fit the instrument's list.", 0},
+        FailureCase {"entry_cutoff_no_number", "VK5093H", true, {}, "1x",
+            "Row 1, WG Cutoff Freq.(GHz): the value does not fit the instrument's list.", 0},
+        FailureCase {"block_one_record_short", "R460H", false,
+            [](sim::SimConfig& config) {
+                config.faults = {{0x86, std::nullopt, 0, -1, sim::FaultKind::Short, 31, 1}};
+            },
+            "1", QueryFailed, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WaveguideTransfer, AbortDuringAnEntryQueryEndsCancelledWithTheRowsRead)
+{
+    startInstrument("VK5093H", numberedWaveguides(5, 1000));
+    start();
+    virtualClock.schedule(10, [this] {
+        user.queueAnswer(ui::vbYes);
+        frame->progress().findChild<QPushButton*>("CmdAbort")->click();
+    });
+    triggerMenu("mnuToolsQuery");
+
+    EXPECT_TRUE(shown("Interrupting the current process?"));
+    EXPECT_EQ(lastMessage(), "Waveguide query cancelled!");
+    EXPECT_EQ(received(0x86).size(), 175) << "the query runs to its end";
+    EXPECT_EQ(cell(5, 1), "WG 5");
+}
+
+} // namespace
