@@ -9,7 +9,6 @@
 #include <AntennaTable.h>
 #include <GridView.h>
 #include <MessageBox.h>
-#include <TestSupport.h>
 #include <UiService.h>
 #include <frmAntennaFactor.h>
 #include <gtest/gtest.h>
@@ -48,9 +47,10 @@ protected:
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, keys.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
-        // The editor hands its text over once the key has been handled.
+        // The closed editor is deleted later: until then the next cell's editor would not be the
+        // grid's only line edit.
         const QPointer<QLineEdit> closing(editor);
-        ASSERT_TRUE(testsupport::waitFor([&] { return !closing || !closing->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
     }
 
     void click(const char* button)
