@@ -152,7 +152,7 @@ void KVDatabaseServant::CloseDB()
 }
 void KVDatabaseServant::ShowMDI()
 {
-    windows::KVDBMain::ShowMDI();
+    guarded([] { windows::KVDBMain::ShowMDI(); });
 }
 void KVDatabaseServant::byebye()
 {

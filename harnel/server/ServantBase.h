@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxesAfterReply.h"
 #include "HarnelError.h"
 #include "Object.h"
 #include "Registry.h"
@@ -37,9 +38,11 @@ protected:
         self<T>();
         return std::static_pointer_cast<T>(object_.lock());
     }
-    // Runs a member; an error it raises becomes the error reply and the result its default.
+    // Runs a member; an error it raises becomes the error reply and the result its default. The
+    // boxes it shows wait for the reply.
     template<typename F> auto guarded(F member) -> decltype(member())
     {
+        const BoxesAfterReply boxes;
         try {
             return member();
         } catch (const Error& error) {
