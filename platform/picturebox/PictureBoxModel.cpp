@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace picturebox {
 
@@ -163,14 +165,9 @@ double PictureBoxModel::textHeight(const QString& text, const FontChoice& font) 
 
 void PictureBoxModel::print(const QString& text, bool lineEnd)
 {
-    Primitive primitive;
-    primitive.kind = Primitive::Kind::Text;
-    primitive.from = QPointF(currentX_, currentY_);
-    primitive.color = foreColor_;
-    primitive.font = font_;
-    primitive.text = text;
     const double width = textWidth(text);
-    record(std::move(primitive));
+    Shape& shape = primitives_.appendText(currentScale(), font_, text);
+    setUp(shape, QPointF(currentX_, currentY_), {}, foreColor_);
     if (lineEnd) {
         currentX_ = scaleLeft();
         // Down the box, also where y grows upward.
@@ -178,59 +175,73 @@ void PictureBoxModel::print(const QString& text, bool lineEnd)
     } else {
         currentX_ += width;
     }
+    changed();
 }
 
-Primitive PictureBoxModel::shape(
-    Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color) const
+QRectF PictureBoxModel::currentScale() const
 {
-    Primitive primitive;
-    primitive.kind = kind;
-    primitive.from = from;
-    primitive.to = to;
-    primitive.color = color.value_or(foreColor_);
-    return primitive;
+    return QRectF(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
 }
 
-void PictureBoxModel::recordTo(Primitive primitive, QPointF end)
+Shape& PictureBoxModel::begin(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color)
 {
-    record(std::move(primitive));
+    Shape& shape = primitives_.append(kind, currentScale());
+    setUp(shape, from, to, color);
+    return shape;
+}
+
+void PictureBoxModel::setUp(Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const
+{
+    shape.from = from;
+    shape.to = to;
+    shape.color = color.value_or(foreColor_);
+    shape.drawStyle = drawStyle_;
+    shape.drawWidth = quint16(std::min(drawWidth_, int(std::numeric_limits<quint16>::max())));
+    shape.persistent = autoRedraw_;
+}
+
+void PictureBoxModel::endAt(QPointF end)
+{
     currentX_ = end.x();
     currentY_ = end.y();
+    changed();
 }
 
 void PictureBoxModel::line(double x1, double y1, double x2, double y2, std::optional<qint32> color)
 {
-    recordTo(shape(Primitive::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color), QPointF(x2, y2));
+    begin(Primitive::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color);
+    endAt(QPointF(x2, y2));
 }
 
 void PictureBoxModel::box(double x1, double y1, double x2, double y2, std::optional<qint32> color)
 {
-    Primitive primitive = shape(Primitive::Kind::Box, QPointF(x1, y1), QPointF(x2, y2), color);
-    primitive.filled = fillStyle_ == FillStyle::Solid;
-    primitive.fillColor = fillColor_;
-    recordTo(std::move(primitive), QPointF(x2, y2));
+    Shape& shape = begin(Primitive::Kind::Box, QPointF(x1, y1), QPointF(x2, y2), color);
+    shape.filled = fillStyle_ == FillStyle::Solid;
+    shape.fillColor = fillColor_;
+    endAt(QPointF(x2, y2));
 }
 
 void PictureBoxModel::filledBox(double x1, double y1, double x2, double y2, std::optional<qint32> color)
 {
-    Primitive primitive = shape(Primitive::Kind::FilledBox, QPointF(x1, y1), QPointF(x2, y2), color);
-    primitive.filled = true;
-    primitive.fillColor = primitive.color;
-    recordTo(std::move(primitive), QPointF(x2, y2));
+    Shape& shape = begin(Primitive::Kind::FilledBox, QPointF(x1, y1), QPointF(x2, y2), color);
+    shape.filled = true;
+    shape.fillColor = shape.color;
+    endAt(QPointF(x2, y2));
 }
 
 void PictureBoxModel::circle(double x, double y, double radius, std::optional<qint32> color)
 {
-    Primitive primitive = shape(Primitive::Kind::Circle, QPointF(x, y), QPointF(x, y), color);
-    primitive.radius = radius;
-    primitive.filled = fillStyle_ == FillStyle::Solid;
-    primitive.fillColor = fillColor_;
-    recordTo(std::move(primitive), QPointF(x, y));
+    Shape& shape = begin(Primitive::Kind::Circle, QPointF(x, y), QPointF(x, y), color);
+    shape.radius = radius;
+    shape.filled = fillStyle_ == FillStyle::Solid;
+    shape.fillColor = fillColor_;
+    endAt(QPointF(x, y));
 }
 
 void PictureBoxModel::pset(double x, double y, std::optional<qint32> color)
 {
-    recordTo(shape(Primitive::Kind::Point, QPointF(x, y), QPointF(x, y), color), QPointF(x, y));
+    begin(Primitive::Kind::Point, QPointF(x, y), QPointF(x, y), color);
+    endAt(QPointF(x, y));
 }
 
 void PictureBoxModel::cls()
@@ -238,7 +249,7 @@ void PictureBoxModel::cls()
     if (autoRedraw_)
         primitives_.clear();
     else
-        std::erase_if(primitives_, [](const Primitive& primitive) { return !primitive.persistent; });
+        primitives_.eraseTemporary();
     currentX_ = scaleLeft();
     currentY_ = scaleTop();
     changed();
@@ -264,16 +275,6 @@ PictureBoxLabel* PictureBoxModel::label(const QString& name)
             return &label;
     }
     return nullptr;
-}
-
-void PictureBoxModel::record(Primitive primitive)
-{
-    primitive.drawStyle = drawStyle_;
-    primitive.drawWidth = drawWidth_;
-    primitive.persistent = autoRedraw_;
-    primitive.scale = QRectF(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
-    primitives_.push_back(std::move(primitive));
-    changed();
 }
 
 void PictureBoxModel::changed() const

@@ -3,6 +3,7 @@
 #include "FontChoice.h"
 #include "PictureBoxLabel.h"
 #include "Primitive.h"
+#include "PrimitiveList.h"
 
 #include <QPointF>
 #include <QRect>
@@ -121,7 +122,9 @@ public:
     void cls();
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
-    const std::vector<Primitive>& primitives() const { return primitives_; }
+    // What was drawn, as Primitives; painting reads the compact record.
+    const std::vector<Primitive>& primitives() const { return primitives_.readBack(); }
+    const PrimitiveList& record() const { return primitives_; }
 
     MousePointer mousePointer() const { return mousePointer_; }
     void setMousePointer(MousePointer pointer);
@@ -136,10 +139,12 @@ public:
     void changed() const;
 
 private:
-    Primitive shape(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color) const;
-    void record(Primitive primitive);
-    // Records and moves the print position to the end of what was drawn.
-    void recordTo(Primitive primitive, QPointF end);
+    QRectF currentScale() const;
+    // Records a shape with the drawing settings of now; the caller completes it, then ends.
+    Shape& begin(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color);
+    void setUp(Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const;
+    // Moves the print position to the end of what was drawn and tells the listener.
+    void endAt(QPointF end);
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
 
@@ -162,7 +167,7 @@ private:
     double currentY_ = 0.0;
     bool autoRedraw_ = false;
     MousePointer mousePointer_ = MousePointer::Arrow;
-    std::vector<Primitive> primitives_;
+    PrimitiveList primitives_;
     std::deque<PictureBoxLabel> labels_;
     std::function<void()> listener_;
 };

@@ -104,9 +104,12 @@ public:
         if (hasFont_ && font == font_)
             return;
         painter_.setFont(font.toQFont(deviceScale_));
+        ascent_ = painter_.fontMetrics().ascent();
         hasFont_ = true;
         font_ = font;
     }
+    // Of the font set last.
+    int ascent() const { return ascent_; }
 
 private:
     QPainter& painter_;
@@ -117,6 +120,7 @@ private:
     int penWidth_ = 1;
     bool hasFont_ = false;
     FontChoice font_;
+    int ascent_ = 0;
 };
 
 // The outline of a filled area: its outermost device pixels.
@@ -125,42 +129,44 @@ QRectF outlineOf(const QRectF& area, double deviceScale)
     return area.adjusted(0.0, 0.0, -deviceScale, -deviceScale);
 }
 
-void paintPrimitive(QPainter& painter, PaintState& state, const DeviceMap& map, const Primitive& primitive)
+void paintShape(
+    QPainter& painter, PaintState& state, const DeviceMap& map, const PrimitiveList& list, const Shape& shape)
 {
-    switch (primitive.kind) {
+    switch (shape.kind) {
     case Primitive::Kind::Line:
-        state.pen(primitive.color, primitive.drawStyle, primitive.drawWidth);
-        painter.drawLine(map.point(primitive.from), map.point(primitive.to));
+        state.pen(shape.color, shape.drawStyle, shape.drawWidth);
+        painter.drawLine(map.point(shape.from), map.point(shape.to));
         break;
     case Primitive::Kind::Box:
     case Primitive::Kind::FilledBox: {
-        const QRectF area = map.box(primitive.from, primitive.to);
-        if (primitive.filled)
-            painter.fillRect(area, ui::colorFromBgr(primitive.fillColor));
-        if (primitive.kind == Primitive::Kind::Box) {
-            state.pen(primitive.color, primitive.drawStyle, primitive.drawWidth);
+        const QRectF area = map.box(shape.from, shape.to);
+        if (shape.filled)
+            painter.fillRect(area, ui::colorFromBgr(shape.fillColor));
+        if (shape.kind == Primitive::Kind::Box) {
+            state.pen(shape.color, shape.drawStyle, shape.drawWidth);
             painter.drawRect(outlineOf(area, map.deviceScale()));
         }
         break;
     }
     case Primitive::Kind::Circle: {
-        const double radius = map.length(primitive.radius);
-        const QPointF centre = map.point(primitive.from);
-        state.pen(primitive.color, primitive.drawStyle, primitive.drawWidth);
-        painter.setBrush(primitive.filled ? QBrush(ui::colorFromBgr(primitive.fillColor)) : QBrush());
+        const double radius = map.length(shape.radius);
+        const QPointF centre = map.point(shape.from);
+        state.pen(shape.color, shape.drawStyle, shape.drawWidth);
+        painter.setBrush(shape.filled ? QBrush(ui::colorFromBgr(shape.fillColor)) : QBrush());
         painter.drawEllipse(centre, radius, radius);
         painter.setBrush(QBrush());
         break;
     }
     case Primitive::Kind::Point:
-        painter.fillRect(QRectF(map.point(primitive.from), QSizeF(map.deviceScale(), map.deviceScale())),
-            ui::colorFromBgr(primitive.color));
+        painter.fillRect(QRectF(map.point(shape.from), QSizeF(map.deviceScale(), map.deviceScale())),
+            ui::colorFromBgr(shape.color));
         break;
     case Primitive::Kind::Text: {
-        state.font(primitive.font);
-        state.pen(primitive.color, DrawStyle::Solid, 1);
-        const QPointF topLeft = map.point(primitive.from);
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + painter.fontMetrics().ascent()), primitive.text);
+        const ShapeText& text = list.textOf(shape);
+        state.font(text.font);
+        state.pen(shape.color, DrawStyle::Solid, 1);
+        const QPointF topLeft = map.point(shape.from);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + state.ascent()), text.text);
         break;
     }
     }
@@ -198,13 +204,17 @@ void PictureBoxRenderer::render(QPainter& painter, const QRectF& rect) const
     // Each primitive in the scale it was drawn in (the box's scale now when it had no size yet);
     // screens draw long runs in one scale.
     boxpaint::DeviceMap drawnMap = map;
-    for (const Primitive& primitive : model_.primitives()) {
-        const QRectF& scale = primitive.scale.width() == 0.0 || primitive.scale.height() == 0.0
-            ? map.scale()
-            : primitive.scale;
-        if (scale != drawnMap.scale())
-            drawnMap = boxpaint::DeviceMap(model_, scale, rect);
-        boxpaint::paintPrimitive(painter, state, drawnMap, primitive);
+    const PrimitiveList& list = model_.record();
+    const QRectF* drawnScale = nullptr;
+    for (const Shape& shape : list.shapes()) {
+        // Shapes of one run share their scale entry: the map changes only between runs.
+        const QRectF& scale = list.scaleOf(shape);
+        if (&scale != drawnScale) {
+            drawnScale = &scale;
+            drawnMap = boxpaint::DeviceMap(
+                model_, scale.width() == 0.0 || scale.height() == 0.0 ? map.scale() : scale, rect);
+        }
+        boxpaint::paintShape(painter, state, drawnMap, list, shape);
     }
     for (const PictureBoxLabel& label : model_.labels()) {
         if (label.visible())
