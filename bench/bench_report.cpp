@@ -21,7 +21,7 @@ QString artifactsDir()
 {
     QString dir = qEnvironmentVariable("TALLYRA_ARTIFACTS");
     if (dir.isEmpty())
-        dir = QDir::current().absoluteFilePath(QStringLiteral("artifacts"));
+        dir = QStringLiteral(TALLYRA_BUILD_ARTIFACTS);
     QDir().mkpath(dir);
     return dir;
 }

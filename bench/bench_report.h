@@ -20,7 +20,7 @@ private:
     QMap<QString, double> milliseconds_;
 };
 
-// build/artifacts, or the folder TALLYRA_ARTIFACTS names; made when missing.
+// The build folder's artifacts/, or the folder TALLYRA_ARTIFACTS names; made when missing.
 QString artifactsDir();
 
 // Writes the figures to a JSON file of the artifacts folder; false (and a message) on failure.

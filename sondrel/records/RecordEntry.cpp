@@ -52,16 +52,22 @@ bool PlotCore::DisplayTraceB(const QByteArray& StringBuffer)
     return ShowTrace(StringBuffer);
 }
 
-bool PlotCore::ShowTrace(const QByteArray& BinaryBuffer)
+bool DecodeAndCommit(PlotState& Shown, QByteArrayView Record)
 {
-    // The record is decoded beside the shown trace, which it replaces only once accepted.
-    PlotState decoded = state_;
-    if (!DecodeRecord(decoded, BinaryBuffer))
+    PlotState decoded = Shown;
+    if (!DecodeRecord(decoded, Record))
         return false;
     decoded.Trace_Mode = decoded.Record_Header.Kind;
     decoded.Auto_Scale_Y = false;
     decoded.Trace_Saved = false;
-    state_ = std::move(decoded);
+    Shown = std::move(decoded);
+    return true;
+}
+
+bool PlotCore::ShowTrace(const QByteArray& BinaryBuffer)
+{
+    if (!DecodeAndCommit(state_, BinaryBuffer))
+        return false;
     Clear();
     findRecordKind(state_.Record_Header.Kind)->show(*this);
     return true;

@@ -33,4 +33,8 @@ bool DecodeRecordHeader(PlotState& State, QByteArrayView Record);
 // a length that does not fit, a kind without a decoder, or a record that fails as a whole).
 bool DecodeRecord(PlotState& State, QByteArrayView Record);
 
+// Decodes the record beside the shown state and replaces the shown one only once the record is
+// accepted: a refused record changes nothing. The accepted record becomes the shown trace.
+bool DecodeAndCommit(PlotState& Shown, QByteArrayView Record);
+
 } // namespace sondrel
