@@ -17,8 +17,9 @@ namespace text {
 // never gets a '-'. The picture "Scientific" gives a mantissa with two decimals, "E", the
 // exponent's sign and at least two exponent digits (2.51E-04).
 QString formatPicture(double value, QStringView picture);
-// formatPicture with the group and decimal separators of the locale, for texts the user reads
-// in the regional form (the locale's default: the user's).
+// formatPicture with the group and decimal separators of the locale (the default: the user's):
+// the one form of every number shown on a screen or printed; formatPicture is for files, the
+// instrument and the clipboard.
 QString formatLocalePicture(double value, QStringView picture, const QLocale& locale = QLocale());
 // formatPicture as the graph's readouts and margin texts write numbers: a picture with a point
 // shows it even when no fraction digit follows (12 in "#.###" gives "12.", 0 gives ".").

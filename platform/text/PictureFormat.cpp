@@ -148,6 +148,8 @@ QString formatPictureWithPoint(double value, QStringView picture)
 
 QString formatLocalePicture(double value, QStringView picture, const QLocale& locale)
 {
+    if (picture == u"Scientific")
+        return formatPicture(value, picture).replace(QLatin1Char('.'), locale.decimalPoint());
     return formatNumberField(value, picture, false, {locale.groupSeparator(), locale.decimalPoint()});
 }
 

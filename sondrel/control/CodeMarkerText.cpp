@@ -24,7 +24,7 @@ void writeBack(const MarkerSet& markers, int index, quint8& statusByte,
 
 QString powerText(float power)
 {
-    return text::formatPicture(power, u"#0.00 dB");
+    return text::formatLocalePicture(power, u"#0.00 dB");
 }
 
 } // namespace codemarkertext
@@ -43,7 +43,7 @@ QString CDMAMarkerText(PlotState& State, int Index)
         if (point < 0 || point >= CdmaCodes || code < 0 || code >= CdmaCodes)
             readout = QStringLiteral("---");
         else
-            readout = powerText(record.CDPPower[code]) + u',' + text::formatPicture(code, u"#0") + u','
+            readout = powerText(record.CDPPower[code]) + u',' + text::formatLocalePicture(code, u"#0") + u','
                 + DecodeMod::CodeChannelToText(record.CDPChannelType[code]);
     }
     writeBack(markers, Index, record.StatusByte2, record.MarkerPosition, CdmaCodes);
@@ -63,7 +63,7 @@ QString EvDOMarkerText(PlotState& State, int Index)
         if (code < 0 || code >= EvdoMacCodes)
             readout = QStringLiteral("---");
         else
-            readout = powerText(record.MACLevel[code]) + u',' + text::formatPicture(code, u"#0")
+            readout = powerText(record.MACLevel[code]) + u',' + text::formatLocalePicture(code, u"#0")
                 + (markers.Aux[Index] ? QStringLiteral(" (MAC)") : QStringLiteral(" (Data)"));
     }
     writeBack(markers, Index, record.StatusByte2, record.MarkerPosition, EvdoMacCodes);

@@ -119,7 +119,7 @@ void PlotCore::UpdateDraggedMarker(MarkerSet& Markers, int Index)
             else if (type == u"EVDO")
                 Markers.Text[Index] = EvDOMarkerText(state_, Index);
             else
-                Markers.Text[Index] = text::formatPicture(dragX, u"#0.000");
+                Markers.Text[Index] = text::formatLocalePicture(dragX, u"#0.000");
             return;
         }
     }

@@ -102,8 +102,8 @@ void PlotCore::GraphBox_MouseMove(int Button, int, float X, float Y, picturebox:
             : X - label.width() - offset;
         const double top = Box.scaleTop() - label.height() >= Y ? Y + label.height() : Y - label.height();
         CoordsLabel.move(left, top, label.width(), label.height());
-        CoordsLabel.setCaption(
-            text::formatPicture(X, XFormat) + QStringLiteral(", ") + text::formatPicture(Y, YFormat));
+        CoordsLabel.setCaption(text::formatLocalePicture(X, XFormat) + QStringLiteral(", ")
+            + text::formatLocalePicture(Y, YFormat));
     }
     if (Button == 0 && !state_.Zoom_Mode) {
         const bool near = nearMarker(Box, Markers, state_.Trace_Slots[0], X, true) >= 0;

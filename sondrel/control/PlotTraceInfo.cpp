@@ -60,9 +60,9 @@ GpsFields gpsFieldsOfMode(const PlotState& state)
 QString coordinateText(qint32 value, QChar positive, QChar negative)
 {
     const qint64 absolute = std::llabs(qint64(value));
-    return QString(value >= 0 ? positive : negative) + text::formatPicture(double(absolute / 1000000), u"#0")
-        + QStringLiteral("\u00B0 ") + text::formatPicture(double(absolute % 1000000) / 10000.0, u"#0.000")
-        + u'\'';
+    return QString(value >= 0 ? positive : negative)
+        + text::formatLocalePicture(double(absolute / 1000000), u"#0") + QStringLiteral("\u00B0 ")
+        + text::formatLocalePicture(double(absolute % 1000000) / 10000.0, u"#0.000") + u'\'';
 }
 
 QString line(const QString& key, const QString& value)
@@ -72,12 +72,12 @@ QString line(const QString& key, const QString& value)
 
 QString mhz(float value)
 {
-    return text::formatPicture(value, u"#0.000 MHz");
+    return text::formatLocalePicture(value, u"#0.000 MHz");
 }
 
 QString dbm(float value)
 {
-    return text::formatPicture(value, u"#0.00 dBm");
+    return text::formatLocalePicture(value, u"#0.00 dBm");
 }
 
 QString polarity(quint8 flags)
@@ -93,7 +93,7 @@ QStringList evdoLines(const EvdoRecord& r)
     QString modulation = DecodeMod::DataModulationToText(r.MeasuredDataModulation);
     if (r.DataModulation != 0)
         modulation = QStringLiteral("Manual (") + modulation + u')';
-    QString pnOffset = text::formatPicture(r.PNOffset, u"#0.0");
+    QString pnOffset = text::formatLocalePicture(r.PNOffset, u"#0.0");
     if (untriggered)
         pnOffset = QStringLiteral("Untriggererd");
     else if (r.SearchMode == 1 || r.SearchMode == 3)
@@ -101,7 +101,7 @@ QStringList evdoLines(const EvdoRecord& r)
     // No centre frequency gives no ppm figure.
     const QString ppm = r.CenterFrequency == 0.0f
         ? QStringLiteral("--- ppm)")
-        : text::formatPicture(r.FrequencyError / r.CenterFrequency, u"#0.00 ppm)");
+        : text::formatLocalePicture(r.FrequencyError / r.CenterFrequency, u"#0.00 ppm)");
     return {
         line(QStringLiteral("Display Type:"), DecodeMod::EvDODisplayTypeToText(r.DisplayType)),
         line(QStringLiteral("Trigger Polarity:"), polarity(flags)),
@@ -109,19 +109,21 @@ QStringList evdoLines(const EvdoRecord& r)
         line(QStringLiteral("Pilot Power:"), dbm(r.PilotPowerAverage)),
         line(QStringLiteral("Active Data:"), dbm(r.DataPowerAverage)),
         line(QStringLiteral("Channel Power (rms):"), dbm(r.ChannelPowerRMS)),
-        line(QStringLiteral("Frequency Error:"), text::formatPicture(r.FrequencyError, u"#0 Hz (") + ppm),
+        line(QStringLiteral("Frequency Error:"),
+            text::formatLocalePicture(r.FrequencyError, u"#0 Hz (") + ppm),
         line(QStringLiteral("Data Modulation:"), modulation),
         line(QStringLiteral("PN Offset:"), pnOffset),
         line(QStringLiteral("Tau (us):"),
-            untriggered ? QStringLiteral("Untriggererd") : text::formatPicture(r.Tau, u"#0.0")),
-        line(QStringLiteral("Rho Pilot:"), text::formatPicture(r.RhoPilot, u"#0.000")),
+            untriggered ? QStringLiteral("Untriggererd") : text::formatLocalePicture(r.Tau, u"#0.0")),
+        line(QStringLiteral("Rho Pilot:"), text::formatLocalePicture(r.RhoPilot, u"#0.000")),
         line(QStringLiteral("Rho Overall 1:"),
-            idle ? QStringLiteral("Idle") : text::formatPicture(r.RhoOverall1, u"#0.000")),
+            idle ? QStringLiteral("Idle") : text::formatLocalePicture(r.RhoOverall1, u"#0.000")),
         line(QStringLiteral("Rho Overall 2:"),
-            (flags & (8 | 16)) != 0 ? QStringLiteral("Idle") : text::formatPicture(r.RhoOverall2, u"#0.000")),
+            (flags & (8 | 16)) != 0 ? QStringLiteral("Idle")
+                                    : text::formatLocalePicture(r.RhoOverall2, u"#0.000")),
         line(QStringLiteral("Overall EVM:"),
-            idle ? QStringLiteral("Idle") : text::formatPicture(r.EVM, u"#0.0") + u'%'),
-        line(QStringLiteral("Carrier FT:"), text::formatPicture(r.CarrierFeedthrough, u"#0.0 dB")),
+            idle ? QStringLiteral("Idle") : text::formatLocalePicture(r.EVM, u"#0.0") + u'%'),
+        line(QStringLiteral("Carrier FT:"), text::formatLocalePicture(r.CarrierFeedthrough, u"#0.0 dB")),
     };
 }
 
@@ -140,7 +142,7 @@ QStringList spanLines(float start, float stop, float center, float span)
 
 QString powerLine(float reading)
 {
-    return line(QStringLiteral("Power:"), text::formatPicture(reading, u"#0.000 dB"));
+    return line(QStringLiteral("Power:"), text::formatLocalePicture(reading, u"#0.000 dB"));
 }
 
 QStringList kindLines(const PlotState& s)
@@ -196,7 +198,7 @@ QString PlotCore::TraceInfo() const
         line(QStringLiteral("Date:"), header.Date),
         line(QStringLiteral("Time:"), header.Time),
         QString(),
-        line(QStringLiteral("Data points:"), text::formatPicture(header.DataPoints, u"#0")),
+        line(QStringLiteral("Data points:"), text::formatLocalePicture(header.DataPoints, u"#0")),
         QString(),
     };
     QString info = lines.join(LineEnd) + LineEnd;
@@ -217,7 +219,7 @@ QString PlotCore::GPSLocation() const
     }
     QString location = line(QStringLiteral("GPS Latitude:"), coordinateText(gps.latitude, u'N', u'S'))
         + LineEnd + line(QStringLiteral("GPS Longitude:"), coordinateText(gps.longitude, u'E', u'W'))
-        + LineEnd + line(QStringLiteral("GPS Altitude:"), text::formatPicture(gps.altitude, u"#0 m"));
+        + LineEnd + line(QStringLiteral("GPS Altitude:"), text::formatLocalePicture(gps.altitude, u"#0 m"));
     if (state_.Trace_Mode == 144)
         location += LineEnd + line(QStringLiteral("UTC Time:"), state_.CDMA_Record.UTCTime);
     return location;

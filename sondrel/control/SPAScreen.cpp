@@ -25,17 +25,17 @@ struct PlacedText
 // are the instrument's fixed labels.
 std::vector<PlacedText> settingsTexts(const SpaRecord& r)
 {
-    using text::formatPicture;
+    using text::formatLocalePicture;
     const auto mhz = [](float value, const char16_t* picture) {
-        return formatPicture(value, picture) + QStringLiteral("MHz");
+        return formatLocalePicture(value, picture) + QStringLiteral("MHz");
     };
     return {
-        {QStringLiteral("Ref Lvl ") + formatPicture(r.RefLevel, u"#0.0 dBm"), 2, 24},
-        {QStringLiteral("RBW ") + formatPicture(r.RBWSetting / 1000.0, u"#00 kHz"), 200, 24},
-        {QStringLiteral("VBW ") + formatPicture(r.VBWSetting / 1000.0, u"#00 kHz"), 400, 24},
-        {formatPicture(r.ScaleDiv, u"#0 dB/Div"), 2, 80},
+        {QStringLiteral("Ref Lvl ") + formatLocalePicture(r.RefLevel, u"#0.0 dBm"), 2, 24},
+        {QStringLiteral("RBW ") + formatLocalePicture(r.RBWSetting / 1000.0, u"#00 kHz"), 200, 24},
+        {QStringLiteral("VBW ") + formatLocalePicture(r.VBWSetting / 1000.0, u"#00 kHz"), 400, 24},
+        {formatLocalePicture(r.ScaleDiv, u"#0 dB/Div"), 2, 80},
         {QStringLiteral("Atten"), 2, 100},
-        {formatPicture(r.Attenuation, u" #0") + QStringLiteral(" dB"), 2, 116},
+        {formatLocalePicture(r.Attenuation, u" #0") + QStringLiteral(" dB"), 2, 116},
         {QStringLiteral("Recall"), 2, 136},
         {QStringLiteral("Pos Peak"), 2, 236},
         {QStringLiteral("Swp Time"), 2, 404},

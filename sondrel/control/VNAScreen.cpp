@@ -24,8 +24,8 @@ void drawHolderTexts(PlotCore& core, PictureBoxModel& holder, const PictureBoxMo
     auto draw = [&](const QString& text, qint32 x, qint32 y) {
         core.DrawText(holder, text, x, y, FontSize, false, -1, -1);
     };
-    const QString start = text::formatPicture(r.StartFrequency, u"#0.0");
-    const QString stop = text::formatPicture(r.StopFrequency, u"#0.0");
+    const QString start = text::formatLocalePicture(r.StartFrequency, u"#0.0");
+    const QString stop = text::formatLocalePicture(r.StopFrequency, u"#0.0");
 
     const QString title = QStringLiteral("?\?-") + s.Trace_Name; // "??-", escaped from the trigraph
     draw(title, CentredOver(graph, holder, title), 4);
@@ -38,8 +38,8 @@ void drawHolderTexts(PlotCore& core, PictureBoxModel& holder, const PictureBoxMo
     draw(stop, nearest(graph.place().left() + graph.place().width() - holder.textWidth(stop) - 6.0), 422);
     draw(QStringLiteral("F1=") + start + QStringLiteral("MHz"), 2, 442);
     draw(QStringLiteral("F2=") + stop + QStringLiteral("MHz"), 2, 460);
-    draw(
-        QStringLiteral("Average Cable Loss = ") + text::formatPicture(r.AveCableLoss, u"#0.00 dB"), 275, 442);
+    draw(QStringLiteral("Average Cable Loss = ") + text::formatLocalePicture(r.AveCableLoss, u"#0.00 dB"),
+        275, 442);
     draw(QStringLiteral("Std=") + r.SignalStandard, 275, 460);
 }
 
@@ -47,10 +47,10 @@ void drawHolderTexts(PlotCore& core, PictureBoxModel& holder, const PictureBoxMo
 void drawScaleLabels(PlotCore& core, PictureBoxModel& graph)
 {
     const VnaRecord& r = core.state().VNA_Record;
-    core.DrawText(graph, text::formatPicture(r.ScaleTop, u"#0.00 dB"), 4, 4, FontSize, false, -1, -1);
+    core.DrawText(graph, text::formatLocalePicture(r.ScaleTop, u"#0.00 dB"), 4, 4, FontSize, false, -1, -1);
     const qint32 bottomY = nearest(graph.scaleHeight() - graph.textHeight(QStringLiteral("H")) - 6.0);
     core.DrawText(
-        graph, text::formatPicture(r.ScaleBottom, u"#0.00 dB"), 4, bottomY, FontSize, false, -1, -1);
+        graph, text::formatLocalePicture(r.ScaleBottom, u"#0.00 dB"), 4, bottomY, FontSize, false, -1, -1);
 }
 
 } // namespace vnascreen

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 
@@ -40,11 +41,12 @@ std::optional<double> valueOf(const QLineEdit* box)
 
 QString shown(double value, QStringView picture)
 {
-    QString written = text::formatPicture(value, picture);
-    if (written == QLatin1String("."))
+    QString written = text::formatLocalePicture(value, picture);
+    const QString point = QLocale().decimalPoint();
+    if (written == point)
         written = QStringLiteral("0");
-    if (written.endsWith(QLatin1Char('.')))
-        written.chop(1);
+    if (written.endsWith(point))
+        written.chop(point.size());
     return written;
 }
 
@@ -178,7 +180,7 @@ void frmMeasCalc::cmdOK_Click()
         // A length that starts as a number but is none ends OK where it stands.
         if (!physical || !velocity || *velocity == 0)
             return;
-        txtElecLength->setText(text::plainNumberText(*physical / *velocity));
+        txtElecLength->setText(text::toLocaleSeparator(text::plainNumberText(*physical / *velocity)));
     } else {
         txtElecLength->clear();
     }

@@ -45,14 +45,14 @@ bool keepsTypedLimit(const TraceHeader& current)
 void showSingleLimitOn(QLineEdit* box, const TraceHeader& own, const TraceHeader& current)
 {
     if (Limit_Line_Shown == 0) {
-        box->setText(text::formatPicture(own.LimitValue, LinearLimitPattern));
+        box->setText(text::formatLocalePicture(own.LimitValue, LinearLimitPattern));
         return;
     }
     if (keepsTypedLimit(current))
         return;
     // The drawing of the line may still be settling its value.
     APIDeclares::Wait_ms(5);
-    box->setText(text::formatPicture(Displayed_Limit_Value, LimitPattern));
+    box->setText(text::formatLocalePicture(Displayed_Limit_Value, LimitPattern));
 }
 
 void updateLimit(const MainToolbars& bars, const TraceHeader& own, const TraceHeader& current)
@@ -73,12 +73,12 @@ void updateLimit(const MainToolbars& bars, const TraceHeader& own, const TraceHe
     case LIMIT_NONE:
         release();
         box->setText(
-            text::formatPicture(own.LimitValue, isLinearUnit(own) ? LinearLimitPattern : LimitPattern));
+            text::formatLocalePicture(own.LimitValue, isLinearUnit(own) ? LinearLimitPattern : LimitPattern));
         break;
     case LIMIT_SINGLE_OFF:
         release();
-        box->setText(
-            text::formatPicture(own.LimitValue, isLinearUnit(own) ? LinearOffLimitPattern : LimitPattern));
+        box->setText(text::formatLocalePicture(
+            own.LimitValue, isLinearUnit(own) ? LinearOffLimitPattern : LimitPattern));
         break;
     case LIMIT_SEGMENTED_OFF:
         release();

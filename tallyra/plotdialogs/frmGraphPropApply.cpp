@@ -45,7 +45,7 @@ void showEntryError(const char* firstLine)
 
 std::optional<double> boxNumber(const QLineEdit* box)
 {
-    return text::parseLocaleNumber(box->text().trimmed());
+    return text::parseUserNumber(box->text().trimmed());
 }
 
 double boxSingle(const QLineEdit* box)
@@ -296,7 +296,7 @@ void frmGraphProp::reexpressLossForDistanceUnit(qint16 unit)
     if (record.DistanceUnit == unit || unit == DISTANCE_TIME)
         return;
     // The loss is held per unit of the trace's distance: per foot, or per metre.
-    double& loss = record.CalType == 0 ? record.InsertionLoss : record.WaveguideInsertLoss;
+    double& loss = isWaveguideMedium(record) ? record.WaveguideInsertLoss : record.InsertionLoss;
     loss = roundedLoss(loss * (unit == DISTANCE_METRES ? FeetPerMetre : MetresPerFoot));
 }
 

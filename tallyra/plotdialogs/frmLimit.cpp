@@ -43,7 +43,7 @@ std::optional<double> readBox(QLineEdit* box)
 {
     if (box->text().isEmpty())
         box->setText(QStringLiteral("0"));
-    return text::parseLocaleNumber(box->text().trimmed());
+    return text::parseUserNumber(box->text().trimmed());
 }
 
 } // namespace limitsegments

@@ -82,7 +82,8 @@ QString calType(const TraceHeader& r)
 
 QString range(double from, double to, const QString& unit, QStringView format)
 {
-    return text::formatPicture(from, format) + " - " + text::formatPicture(to, format) + " " + unit;
+    return text::formatLocalePicture(from, format) + " - " + text::formatLocalePicture(to, format) + " "
+        + unit;
 }
 
 // m of a chart window's own trace, held to the store's slots.

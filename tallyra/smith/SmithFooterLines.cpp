@@ -19,7 +19,7 @@ bool isBiasTeeModel(const QString& model)
 
 QString velocityOf(const TraceHeader& own)
 {
-    return text::formatPicture(own.PropVelocity, u"###.000").trimmed();
+    return text::formatLocalePicture(own.PropVelocity, u"###.000").trimmed();
 }
 
 std::optional<QString> dateLine(const TraceHeader& own, const QString& date, bool biasTeeModel)
@@ -42,7 +42,7 @@ std::optional<QString> biasTeeLine(const TraceHeader& own)
 {
     const QString power = own.PowerOutput == NoPower
         ? QString()
-        : text::formatPicture(own.PowerOutput, u"0.00") + QStringLiteral(" dBm");
+        : text::formatLocalePicture(own.PowerOutput, u"0.00") + QStringLiteral(" dBm");
     QString line;
     if (own.BiasTeeStatus == -1)
         line = QStringLiteral("Bias Tee: ON|Output Power: ") + power + QLatin1Char('|');

@@ -13,9 +13,9 @@ constexpr qint32 White = 16777215;
 
 QString legendLine(int n, double r, double x, double frequency, const QString& unit)
 {
-    return QStringLiteral("M%1: r=").arg(n) + text::formatPicture(r, u"0.00") + QStringLiteral(", x=")
-        + text::formatPicture(x, u"0.00") + QStringLiteral(" @ ")
-        + text::formatPicture(frequency, u"###0.00#") + QLatin1Char(' ') + unit;
+    return QStringLiteral("M%1: r=").arg(n) + text::formatLocalePicture(r, u"0.00") + QStringLiteral(", x=")
+        + text::formatLocalePicture(x, u"0.00") + QStringLiteral(" @ ")
+        + text::formatLocalePicture(frequency, u"###0.00#") + QLatin1Char(' ') + unit;
 }
 
 void writeBlank(chart::SmithChartModel& chart, int e)

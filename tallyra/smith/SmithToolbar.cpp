@@ -18,7 +18,7 @@ bool frmNewPESmith::Update_Toolbar()
         bars.Toolbar2Button(QStringLiteral("M%1").arg(n))->setEnabled(true);
     bars.Toolbar2Button(QStringLiteral("Undo Zoom"))->setEnabled(true);
     // The box shows the trace's limit value, though a Smith chart draws no limit line.
-    bars.txtLimit->setText(text::formatPicture(own.LimitValue, u"#0.0#"));
+    bars.txtLimit->setText(text::formatLocalePicture(own.LimitValue, u"#0.0#"));
     QAction* limit = bars.Toolbar2Button(QStringLiteral("Limit"));
     limit->setEnabled(false);
     limit->setChecked(false);
