@@ -41,8 +41,8 @@ GPSTesterEvent decodeEvent(const QByteArray& bytes, qint32 pos)
     const qint16 status = GetInt16(bytes, pos + 3);
     event.Code = QString::number(code);
     event.Current = QString::number(qint64(GetUInt32(bytes, pos + 5)));
-    event.TimeText = DecodeMod::BytesToString(bytes, pos + 9, EventTimeWidth);
-    event.DateText = DecodeMod::BytesToString(bytes, pos + 19, EventDateWidth);
+    event.TimeText = DecodeMod::FieldText(bytes, pos + 9, EventTimeWidth);
+    event.DateText = DecodeMod::FieldText(bytes, pos + 19, EventDateWidth);
     if (code > 0 && code < 4)
         event.Status = QStringLiteral("Tracked %1 satellites").arg(status);
     else
@@ -77,16 +77,16 @@ void readGpsTesterKeys(PlotState& state, const QString& traceText)
     ReadParam(traceText, "GPS Altitude:", record.GPSAltitude);
     ReadParam(traceText, "GPS Latitude:", record.GPSLatitude);
     ReadParam(traceText, "GPS Longitude:", record.GPSLongitude);
-    record.GPSFixTime = KeyText(traceText, "GPS Fix Time:");
+    record.GPSFixTime = DecodeMod::CutAtNul(KeyText(traceText, "GPS Fix Time:"));
     ReadParam(traceText, "GPS Quality:", record.GPSQuality);
     ReadParam(traceText, "Hundred Event List:", record.HundredEventList);
     ReadParam(traceText, "Length of Event List:", record.EventCount);
-    record.LostGPSTime = KeyText(traceText, "Lost GPS Time:");
+    record.LostGPSTime = DecodeMod::CutAtNul(KeyText(traceText, "Lost GPS Time:"));
     ReadParam(traceText, "Measurement Status:", record.MeasurementStatus);
     ReadParam(traceText, "Measurement Time Duration:", record.MeasurementTimeDuration);
     ReadParam(traceText, "Remaining Measure Time:", record.RemainingMeasureTime);
     ReadParam(traceText, "Tracked GPS Satellites:", record.TrackedSatellites);
-    record.UTCTime = KeyText(traceText, "UTC Time:");
+    record.UTCTime = DecodeMod::CutAtNul(KeyText(traceText, "UTC Time:"));
     ReadParam(traceText, "View Mode:", record.ViewMode);
     for (int n = 1; n <= storedEvents(record.EventCount); ++n) {
         GPSTesterEvent& event = record.Events[std::size_t(n - 1)];
@@ -115,9 +115,9 @@ bool DecodeGPSTester(PlotState& State, QByteArrayView Buffer)
     record.GPSLatitude = GetInt32(Buffer, 77);
     record.GPSLongitude = GetInt32(Buffer, 81);
     record.GPSAltitude = GetInt16(Buffer, 85);
-    record.GPSFixTime = DecodeMod::BytesToString(bytes, 87, TimeWidth);
-    record.LostGPSTime = DecodeMod::BytesToString(bytes, 97, TimeWidth);
-    record.UTCTime = DecodeMod::BytesToString(bytes, 107, TimeWidth);
+    record.GPSFixTime = DecodeMod::FieldText(bytes, 87, TimeWidth);
+    record.LostGPSTime = DecodeMod::FieldText(bytes, 97, TimeWidth);
+    record.UTCTime = DecodeMod::FieldText(bytes, 107, TimeWidth);
     record.EventCount = GetInt16(Buffer, 117);
     record.HundredEventList = GetInt16(Buffer, 119);
     for (int n = 1; n <= storedEvents(record.EventCount); ++n)

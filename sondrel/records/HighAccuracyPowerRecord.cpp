@@ -86,7 +86,7 @@ bool DecodeHIPM(PlotState& State, QByteArrayView Buffer)
     record.GPSLatitude = GetInt32(Buffer, 109);
     record.GPSLongitude = GetInt32(Buffer, 113);
     record.GPSAltitude = GetInt16(Buffer, 117);
-    record.UTCTime = DecodeMod::BytesToString(Buffer.toByteArray(), 119, UtcTimeWidth);
+    record.UTCTime = DecodeMod::FieldText(Buffer.toByteArray(), 119, UtcTimeWidth);
     WriteHIPMParams(State);
     State.Trace_Saved = false;
     return true;

@@ -167,7 +167,7 @@ bool DecodeiDEN(PlotState& State, QByteArrayView Buffer)
     record.GPSLatitude = GetInt32(Buffer, 105);
     record.GPSLongitude = GetInt32(Buffer, 109);
     record.GPSAltitude = GetInt16(Buffer, 113);
-    record.UTCTime = DecodeMod::BytesToString(bytes, 115, UtcTimeWidth);
+    record.UTCTime = DecodeMod::FieldText(bytes, 115, UtcTimeWidth);
     record.SignalStatus = GetInt16(Buffer, 125);
     record.FrequencyError = float(GetInt32(Buffer, 127));
     record.PeakToAverageRatio = float(GetUInt32(Buffer, 131) / 10);

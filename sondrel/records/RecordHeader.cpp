@@ -14,10 +14,10 @@ constexpr int VersionWidth = 4;
 constexpr int DateWidth = 10;
 constexpr int TimeWidth = 8;
 
-// A fixed-width text of the header: left-aligned, padded with blanks or cut.
+// A fixed-width text of the header: cut at its first NUL, left-aligned, padded with blanks or cut.
 QString fixedText(const QString& value, int width)
 {
-    return value.leftJustified(width, u' ', true);
+    return DecodeMod::CutAtNul(value).leftJustified(width, u' ', true);
 }
 
 QString line(const char* key, const QString& value)
@@ -38,7 +38,7 @@ void DecodeHeader(PlotState& State, QByteArrayView Buffer)
     header.Kind = ChartMod::GetByte(Buffer, 16);
     header.Date = fixedText(DecodeMod::BytesToString(bytes, 21, DateWidth), DateWidth);
     header.Time = fixedText(DecodeMod::BytesToString(bytes, 31, TimeWidth), TimeWidth);
-    header.RefName = DecodeMod::BytesToString(bytes, 39, 16);
+    header.RefName = DecodeMod::FieldText(bytes, 39, 16);
     header.DataPoints = ChartMod::GetInt16(Buffer, 55);
     WriteHeaderParams(State);
 }

@@ -101,6 +101,17 @@ QString BytesToString(const QByteArray& Bytes, qint32 Start, qint32 Count)
     return text::fromCp1252(QByteArrayView(Bytes).sliced(first - 1, last - first + 1));
 }
 
+QString CutAtNul(const QString& Text)
+{
+    const qsizetype nul = Text.indexOf(QChar(u'\0'));
+    return nul < 0 ? Text : Text.left(nul);
+}
+
+QString FieldText(const QByteArray& Bytes, qint32 Start, qint32 Count)
+{
+    return CutAtNul(BytesToString(Bytes, Start, Count));
+}
+
 QString TrimNulls(const QString& Text)
 {
     QString kept = Text;

@@ -33,6 +33,11 @@ QString GetSpectroTimeStamp(const QString& Text, const QString& Key);
 // Count bytes from the 1-based Start, one character per byte (Windows-1252, NULs kept); "" when
 // the field does not lie within the bytes. Positions before the first byte are skipped.
 QString BytesToString(const QByteArray& Bytes, qint32 Start, qint32 Count);
+// The text of a fixed-width field as shown and written to text trace files: cut before its
+// first NUL (whole when it has none), so the instrument's zero fill never reaches the user.
+QString CutAtNul(const QString& Text);
+// BytesToString of a fixed-width field, cut before its first NUL.
+QString FieldText(const QByteArray& Bytes, qint32 Start, qint32 Count);
 
 // Every NUL removed, then blanks (spaces only) trimmed at both ends.
 QString TrimNulls(const QString& Text);

@@ -109,12 +109,12 @@ TEST_F(RecordEntry, HeaderBytesBecomeTheEightHeaderLines)
     QByteArray record = monitorRecord(120);
     record.replace(38, 16, QByteArray("TEST") + QByteArray(12, '\0'));
     sondrel::DecodeHeader(state, record);
-    const QString nuls(12, QChar(0));
     EXPECT_EQ(state.lstParameters,
         (QStringList {QStringLiteral("Trace length:\t118"), QStringLiteral("Model:\tKV-2000"),
             QStringLiteral("Version:\t1.05"), QStringLiteral("Mode:\tPower Monitor Mode"),
             QStringLiteral("Date:\t12/15/2026"), QStringLiteral("Time:\t16:45:00"),
-            QStringLiteral("Ref Number:\tTEST") + nuls, QStringLiteral("DataPoints:\t1")}));
+            QStringLiteral("Ref Number:\tTEST"), QStringLiteral("DataPoints:\t1")}))
+        << "the field's zero fill is cut";
 
     sondrel::DecodeHeader(state, testsupport::bytes({0x00, 0x64, 0, 0, 'A'}));
     EXPECT_EQ(state.Record_Header.Model, u"       ") << "a short record gives blank texts";
