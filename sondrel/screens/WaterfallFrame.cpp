@@ -8,8 +8,23 @@
 #include "WaterfallBands.h"
 #include "WaterfallScreens.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sondrel {
 namespace spectroframe {
+
+// A label of the pointer readout, and where its value goes when the label leaves room.
+struct ReadoutLabel
+{
+    const char* text;
+    qint32 x;
+    qint32 valueX;
+};
+constexpr ReadoutLabel TimeLabel {"Time =", 75, 120};
+constexpr ReadoutLabel LevelLabel {"Level =", 380, 420};
+constexpr ReadoutLabel FreqLabel {"Freq =", 75, 120};
+constexpr ReadoutLabel SweepLabel {"Sweep Number =", 380, 480};
 
 using picturebox::PictureBoxModel;
 
@@ -31,6 +46,23 @@ float stopFrequency(const Spectro_Record& r)
 void text(PlotCore& core, PictureBoxModel& holder, const QString& shown, qint32 x, qint32 y, qint32 size)
 {
     core.DrawText(holder, shown, x, y, size, false, -1, -1);
+}
+
+// Where a value after its label goes: at its place, or right after the label where the label's
+// font is too large for that place, a blank between them unless the value begins with one.
+qint32 valueAfter(
+    const PictureBoxModel& holder, const QString& label, qint32 labelX, const QString& value, qint32 valueX)
+{
+    const QString before = value.startsWith(u' ') ? label : label + u' ';
+    // Up to the next whole unit: rounding down would let the value touch its label.
+    return std::max(valueX, qint32(std::ceil(labelX + holder.textWidth(before))));
+}
+
+void labelledValue(PlotCore& core, PictureBoxModel& holder, const QString& label, qint32 labelX,
+    const QString& value, qint32 valueX)
+{
+    text(core, holder, label, labelX, 335, TextSize);
+    text(core, holder, value, valueAfter(holder, label, labelX, value, valueX), 335, TextSize);
 }
 
 void centredOverBox(PlotCore& core, const QString& shown, qint32 y)
@@ -63,10 +95,10 @@ void drawFrequencyRange(PlotCore& core, PictureBoxModel& holder, const Spectro_R
 {
     const double start = ShortestDouble(startFrequency(r) / 1000.0f);
     const double stop = ShortestDouble(stopFrequency(r) / 1000.0f);
-    text(core, holder, QStringLiteral("Start"), 75, 335, TextSize);
-    text(core, holder, LocalePicture(start, u"#0.######") + QStringLiteral(" GHz"), 105, 335, TextSize);
-    text(core, holder, QStringLiteral("Stop"), 435, 335, TextSize);
-    text(core, holder, LocalePicture(stop, u"#0.000") + QStringLiteral(" GHz"), 465, 335, TextSize);
+    labelledValue(core, holder, QStringLiteral("Start"), 75,
+        LocalePicture(start, u"#0.######") + QStringLiteral(" GHz"), 105);
+    labelledValue(core, holder, QStringLiteral("Stop"), 435,
+        LocalePicture(stop, u"#0.000") + QStringLiteral(" GHz"), 465);
 }
 
 void drawLegend(PlotCore& core, PictureBoxModel& holder, const Spectro_Record& r)
@@ -108,13 +140,17 @@ void DrawSpectroReadout(PlotCore& Core, int Slot, int Sweep, int Point)
     const double level = ShortestDouble(r.RefLevel)
         - ShortestDouble(r.ScaleDivision) * 10.0 / 255.0
             * Core.state().Spectro_Levels.Level(Slot, Sweep, Point);
-    text(Core, holder, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 420, 355, TextSize);
-    text(Core, holder, u' ' + QString::number(Sweep), 480, 375, TextSize);
-    text(Core, holder, r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))], 120, 355, TextSize);
+    Core.SetScaledFont(holder, TextSize, false);
+    const auto show = [&](const ReadoutLabel& label, const QString& value, qint32 y) {
+        text(Core, holder, value,
+            valueAfter(holder, QString::fromLatin1(label.text), label.x, value, label.valueX), y, TextSize);
+    };
+    show(LevelLabel, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 355);
+    show(SweepLabel, u' ' + QString::number(Sweep), 375);
+    show(TimeLabel, r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))], 355);
     const float start = startFrequency(r);
     const float frequency = start + float(Point - 1) * (stopFrequency(r) - start) / 400.0f;
-    text(Core, holder, text::toLocaleSeparator(text::singleText(frequency)) + QStringLiteral(" MHz"), 120,
-        375, TextSize);
+    show(FreqLabel, text::toLocaleSeparator(text::singleText(frequency)) + QStringLiteral(" MHz"), 375);
 }
 
 void DrawSpectroFrame(PlotCore& Core)
@@ -134,16 +170,16 @@ void DrawSpectroFrame(PlotCore& Core)
     drawReadoutArea(holder);
     text(Core, holder, QStringLiteral("dBm"), 23, 45, LegendSize);
     drawFrequencyRange(Core, holder, r);
-    text(Core, holder, QStringLiteral("Time ="), 75, 355, TextSize);
-    text(Core, holder, QStringLiteral("Level ="), 380, 355, TextSize);
-    text(Core, holder, QStringLiteral("Freq ="), 75, 375, TextSize);
+    text(Core, holder, QString::fromLatin1(TimeLabel.text), TimeLabel.x, 355, TextSize);
+    text(Core, holder, QString::fromLatin1(LevelLabel.text), LevelLabel.x, 355, TextSize);
+    text(Core, holder, QString::fromLatin1(FreqLabel.text), FreqLabel.x, 375, TextSize);
     if (state.Selected_Sweep == 0) {
         if (const std::optional<int> slot = SpectroSlot(state.Trace_Num)) {
             DrawSpectroReadout(Core, *slot, 1, 1);
             state.Selected_Sweep = 1;
         }
     }
-    text(Core, holder, QStringLiteral("Sweep Number ="), 380, 375, TextSize);
+    text(Core, holder, QString::fromLatin1(SweepLabel.text), SweepLabel.x, 375, TextSize);
     drawLegend(Core, holder, r);
     holder.setForeColor(cellularcolours::Black);
     Core.SetScaledFont(holder, TextSize, false);

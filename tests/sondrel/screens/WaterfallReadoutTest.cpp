@@ -79,13 +79,17 @@ struct SpectroWindow
     void move(double x, double y) { QTest::mouseMove(boxWindow, at(x, y)); }
     void click(double x, double y) { QTest::mouseClick(boxWindow, Qt::LeftButton, {}, at(x, y)); }
 
+    // The text on the line y that starts nearest at or right of x: a value moves right of its
+    // place where its label's font is too large for the gap.
     QString readout(double x, double y) const
     {
+        std::optional<Primitive> nearest;
         for (const Primitive& p : holder.primitives()) {
-            if (p.kind == Primitive::Kind::Text && p.from == QPointF(x, y))
-                return p.text;
+            if (p.kind == Primitive::Kind::Text && p.from.y() == y && p.from.x() >= x
+                && (!nearest || p.from.x() < nearest->from.x()))
+                nearest = p;
         }
-        return QStringLiteral("<none>");
+        return nearest ? nearest->text : QStringLiteral("<none>");
     }
     QString sweep() const { return readout(480, 375); }
     QString levelShown() const { return readout(420, 355); }
