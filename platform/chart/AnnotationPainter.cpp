@@ -1,5 +1,6 @@
 #include "AnnotationPainter.h"
 
+#include "AnnotationPlaces.h"
 #include "ChartColor.h"
 #include "ChartLayout.h"
 #include "ChartModel.h"
@@ -16,13 +17,16 @@
 namespace chart {
 namespace {
 
-const QString MarginPrefix = QStringLiteral("|L");
 constexpr double LabelGap = 3.0;
 
-bool within(double value, const AxisScale& axis)
+void paintNotes(QPainter& painter, const QList<PlacedNote>& notes)
 {
-    const double tolerance = (axis.high() - axis.low()) * 1e-9;
-    return value >= axis.low() - tolerance && value <= axis.high() + tolerance;
+    for (const PlacedNote& note : notes) {
+        painter.setFont(note.font);
+        painter.setPen(note.color);
+        painter.drawText(
+            note.text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, note.text.shown);
+    }
 }
 
 void paintHorizontalLines(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
@@ -35,7 +39,7 @@ void paintHorizontalLines(QPainter& painter, const ChartModel& model, const Char
     const double rowHeight = layout.rowHeight();
     for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
         const double y = entry.value().toDouble();
-        if (!within(y, layout.axes().y))
+        if (!withinAxis(y, layout.axes().y))
             continue;
         const double pixel = layout.yToPixel(y);
         const QColor color = colorFromBgr(colors.value(entry.key(), 0).toInt());
@@ -46,12 +50,7 @@ void paintHorizontalLines(QPainter& painter, const ChartModel& model, const Char
         }
         const QString text = texts.value(entry.key()).toString();
         painter.setPen(color);
-        if (text.startsWith(MarginPrefix)) {
-            painter.setFont(layout.fonts().margin);
-            painter.drawText(QRectF(layout.rightMarginLeft(), pixel - rowHeight / 2.0,
-                                 layout.area().right() - layout.rightMarginLeft(), rowHeight),
-                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.mid(MarginPrefix.size()));
-        } else if (!text.isEmpty()) {
+        if (!text.isEmpty() && !isMarginText(text)) {
             painter.setFont(layout.fonts().text);
             painter.drawText(QRectF(plot.left() + LabelGap, pixel - rowHeight, plot.width(), rowHeight),
                 Qt::AlignLeft | Qt::AlignBottom, text);
@@ -64,12 +63,10 @@ void paintVerticalLines(QPainter& painter, const ChartModel& model, const ChartL
     const QRectF& plot = layout.plot();
     const auto& types = model.entries(VertLineAnnotationType);
     const auto& colors = model.entries(VertLineAnnotationColor);
-    const auto& texts = model.entries(VertLineAnnotationText);
     const auto& positions = model.entries(VertLineAnnotation);
-    painter.setFont(layout.fonts().text);
     for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
         const double x = entry.value().toDouble();
-        if (!within(x, layout.axes().x))
+        if (!withinAxis(x, layout.axes().x))
             continue;
         const double pixel = layout.xToPixel(x);
         const QColor color = colorFromBgr(colors.value(entry.key(), 0).toInt());
@@ -78,23 +75,18 @@ void paintVerticalLines(QPainter& painter, const ChartModel& model, const ChartL
             painter.setPen(pen);
             painter.drawLine(QPointF(pixel, plot.top()), QPointF(pixel, plot.bottom()));
         }
-        painter.setPen(color);
-        // A label that would run past the plot's right edge stands left of its line.
-        const QString label = texts.value(entry.key()).toString();
-        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
-        const double left
-            = pixel + LabelGap + width <= plot.right() ? pixel + LabelGap : pixel - LabelGap - width;
-        painter.drawText(QRectF(left, plot.top() + LabelGap, width, layout.rowHeight()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
     }
+    paintNotes(painter, verticalLineLabels(model, layout));
 }
 
 } // namespace
 
 void paintLineAnnotations(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
 {
-    if (model.flag(ShowHorzLineAnnotations))
+    if (model.flag(ShowHorzLineAnnotations)) {
         paintHorizontalLines(painter, model, layout);
+        paintNotes(painter, marginTexts(model, layout));
+    }
     if (model.flag(ShowVertLineAnnotations))
         paintVerticalLines(painter, model, layout);
 }
@@ -106,7 +98,6 @@ void paintGraphAnnotations(QPainter& painter, const ChartModel& model, const Cha
     const auto& ys = model.entries(GraphAnnotationY);
     const auto& types = model.entries(GraphAnnotationType);
     const auto& colors = model.entries(GraphAnnotationColor);
-    const auto& texts = model.entries(GraphAnnotationText);
 
     std::optional<QPointF> open;
     for (auto entry = types.constBegin(); entry != types.constEnd(); ++entry) {
@@ -129,24 +120,7 @@ void paintGraphAnnotations(QPainter& painter, const ChartModel& model, const Cha
         open = point;
     }
 
-    QFont noteFont = layout.fonts().text;
-    const double size = std::clamp(model.integer(AnnotationTextSize), 50, 200) / 100.0;
-    noteFont.setPixelSize(std::max(1, static_cast<int>(noteFont.pixelSize() * size)));
-    painter.setFont(noteFont);
-    const double noteHeight = QFontMetricsF(noteFont).lineSpacing();
-    for (auto entry = texts.constBegin(); entry != texts.constEnd(); ++entry) {
-        const int type = types.value(entry.key(), GraphAnnotationNone).toInt();
-        const double y = ys.value(entry.key()).toDouble();
-        if (entry.value().toString().isEmpty() || type == GraphAnnotationLineStart
-            || type == GraphAnnotationLineContinue || !within(y, layout.axes().y))
-            continue;
-        // A note given no x stands at the left of the plot.
-        const double x = xs.contains(entry.key()) ? layout.xToPixel(xs.value(entry.key()).toDouble())
-                                                  : plot.left() + LabelGap;
-        painter.setPen(colorFromBgr(colors.value(entry.key(), 0).toInt()));
-        painter.drawText(QRectF(x, layout.yToPixel(y) - noteHeight / 2.0, plot.right() - x, noteHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, entry.value().toString());
-    }
+    paintNotes(painter, graphNotes(model, layout));
 }
 
 } // namespace chart

@@ -70,7 +70,7 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
     xLabelTop_ = legendTop_;
     if (!model.text(XAxisLabel).isEmpty())
         xLabelTop_ -= axisMetrics.lineSpacing();
-    bottom = xLabelTop_ - axisMetrics.lineSpacing() - TickLength;
+    bottom = xLabelTop_ - axisMetrics.lineSpacing() - tickLabelGap();
 
     double labelWidth = 0.0;
     for (const double value : axes_.y.majorTicks())
@@ -89,6 +89,23 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
 
     // A very small area still gets a plot of one pixel, so the conversions stay defined.
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1.0), std::max(bottom, top + 1.0)));
+}
+
+QList<RowText> ChartLayout::settingTexts() const
+{
+    return columnRowTexts(settingRows_,
+        QRectF(area_.left() + Pad, settingLinesTop_, area_.width() - 2.0 * Pad, rowHeight()), fonts().text);
+}
+
+double ChartLayout::tickLabelGap() const
+{
+    // Below the tick, and below the lowest y label, which stands centred on the plot's bottom.
+    return std::max(TickLength, QFontMetricsF(fonts().axis).lineSpacing() / 2.0);
+}
+
+double ChartLayout::xTickLabelTop() const
+{
+    return plot_.bottom() + tickLabelGap();
 }
 
 double ChartLayout::rowHeight() const

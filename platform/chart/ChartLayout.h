@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartScale.h"
+#include "ColumnRows.h"
 
 #include <QFont>
 #include <QPointF>
@@ -40,6 +41,8 @@ public:
     double titleTop() const { return titleTop_; }
     double subtitleTop() const { return subtitleTop_; }
     double xLabelTop() const { return xLabelTop_; }
+    // The top of the x axis' tick labels: clear of the ticks and of the lowest y label.
+    double xTickLabelTop() const;
     double legendTop() const { return legendTop_; }
     double settingLinesTop() const { return settingLinesTop_; }
     double rowHeight() const;
@@ -49,6 +52,8 @@ public:
     // row, empty entries after the last written one are not shown.
     const QStringList& legendRows() const { return legendRows_; }
     const QStringList& settingRows() const { return settingRows_; }
+    // The setting rows' texts as drawn, across the area inside its padding.
+    QList<RowText> settingTexts() const;
 
     double xToPixel(double x) const;
     double yToPixel(double y) const;
@@ -56,6 +61,8 @@ public:
     double pixelToY(double pixel) const;
 
 private:
+    double tickLabelGap() const;
+
     ChartAxes axes_;
     QRectF area_;
     QRectF plot_;

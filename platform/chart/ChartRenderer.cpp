@@ -1,6 +1,7 @@
 #include "ChartRenderer.h"
 
 #include "AnnotationPainter.h"
+#include "AxisLabels.h"
 #include "ChartColor.h"
 #include "ChartLayout.h"
 #include "ChartModel.h"
@@ -76,22 +77,14 @@ void paintGrid(QPainter& painter, const ChartLayout& layout)
 void paintAxisTexts(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
 {
     const QRectF& plot = layout.plot();
-    const ChartAxes& axes = layout.axes();
     painter.setFont(layout.fonts().axis);
     painter.setPen(Qt::black);
     const QFontMetricsF metrics(layout.fonts().axis);
     const double labelHeight = metrics.lineSpacing();
-    for (const double x : axes.x.majorTicks()) {
-        const double pixel = layout.xToPixel(x);
-        painter.drawText(QRectF(pixel - 100.0, plot.bottom() + ChartLayout::TickLength, 200.0, labelHeight),
-            Qt::AlignHCenter | Qt::AlignTop, axes.x.label(x));
-    }
-    for (const double y : axes.y.majorTicks()) {
-        const double pixel = layout.yToPixel(y);
-        painter.drawText(QRectF(layout.area().left(), pixel - labelHeight / 2.0,
-                             plot.left() - ChartLayout::TickLength - 2.0 - layout.area().left(), labelHeight),
-            Qt::AlignRight | Qt::AlignVCenter, axes.y.label(y));
-    }
+    for (const TickLabel& label : xTickLabels(layout))
+        painter.drawText(label.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, label.text);
+    for (const TickLabel& label : yTickLabels(layout))
+        painter.drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, label.text);
     const QRectF& area = layout.area();
     painter.drawText(QRectF(plot.left(), layout.xLabelTop(), plot.width(), labelHeight),
         Qt::AlignHCenter | Qt::AlignTop, model.text(XAxisLabel));

@@ -1,5 +1,6 @@
 #include "ChartWidget.h"
 
+#include "AnnotationPlaces.h"
 #include "ChartDrag.h"
 #include "ChartLayout.h"
 #include "ChartProperties.h"
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -96,6 +98,23 @@ Qt::DropAction ChartWidget::startDrag()
     if (!dragIcon_.isNull())
         drag->setPixmap(dragIcon_);
     return drag->exec(Qt::CopyAction);
+}
+
+bool ChartWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const WidgetLayout view = layoutOf(*this);
+    QList<RowText> texts = view.layout.settingTexts();
+    for (const PlacedNote& note : marginTexts(model_, view.layout) + graphNotes(model_, view.layout))
+        texts.append(note.text);
+    const QString whole = elidedTextAt(texts, QPointF(help->pos()) / view.scale);
+    if (whole.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), whole, this);
+    return true;
 }
 
 void ChartWidget::paintEvent(QPaintEvent*)

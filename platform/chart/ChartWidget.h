@@ -56,6 +56,8 @@ signals:
     void chartDropped(const QString& sourceTag, QPoint pixel);
 
 protected:
+    // A tooltip over a text the window is too narrow for shows it whole.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -40,23 +40,15 @@ void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& 
 
 void paintSettingLines(QPainter& painter, const ChartLayout& layout)
 {
-    const QRectF& area = layout.area();
-    paintColumnRows(painter, layout.settingRows(),
-        QRectF(area.left() + ChartLayout::Pad, layout.settingLinesTop(),
-            area.width() - 2.0 * ChartLayout::Pad, layout.rowHeight()));
+    paintColumnRows(painter, layout.settingTexts());
 }
 
-void paintColumnRows(QPainter& painter, const QStringList& rows, const QRectF& firstRow)
+void paintColumnRows(QPainter& painter, const QList<RowText>& texts)
 {
     painter.setFont(ChartFonts::standard().text);
     painter.setPen(Qt::black);
-    for (int row = 0; row < rows.size(); ++row) {
-        const QStringList parts = rows.at(row).split(u'|');
-        const QRectF line = firstRow.translated(0.0, row * firstRow.height());
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, parts.value(0));
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, parts.value(1));
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, parts.mid(2).join(u'|'));
-    }
+    for (const RowText& text : texts)
+        painter.drawText(text.rect, text.alignment | Qt::AlignVCenter | Qt::TextDontClip, text.shown);
 }
 
 } // namespace chart

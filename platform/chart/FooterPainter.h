@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QRectF>
-#include <QStringList>
+#include "ColumnRows.h"
+
+#include <QList>
 
 class QPainter;
 
@@ -14,8 +15,7 @@ class ChartModel;
 void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& layout);
 // The setting lines under the plot, each split at "|" into left, centre and right columns.
 void paintSettingLines(QPainter& painter, const ChartLayout& layout);
-// Rows of three columns split at "|" (the right one takes the rest), one under the other from
-// firstRow down, in the chart's text font and black.
-void paintColumnRows(QPainter& painter, const QStringList& rows, const QRectF& firstRow);
+// The texts of rows laid out by columnRowTexts, in the chart's text font and black.
+void paintColumnRows(QPainter& painter, const QList<RowText>& texts);
 
 } // namespace chart

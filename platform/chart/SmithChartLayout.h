@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ColumnRows.h"
+
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -27,8 +30,13 @@ public:
     double footerTop() const { return footerTop_; }
     double rowHeight() const;
     const QStringList& footerRows() const { return footerRows_; }
+    // The footer rows' texts as drawn, across the area inside its padding.
+    QList<RowText> footerTexts() const;
     // The legend lines shown, top to bottom (blank ones keep their place).
     int legendRows() const { return legendRows_; }
+    const QFont& legendFont() const { return legendFont_; }
+    // The legend lines' texts as drawn right of their symbols, shortened to the legend's width.
+    QList<RowText> legendTexts() const;
 
     QPointF reflectionToPixel(QPointF gamma) const;
     QPointF pixelToReflection(QPointF pixel) const;
@@ -47,6 +55,8 @@ private:
     double footerTop_ = 0.0;
     int legendRows_ = 0;
     QStringList footerRows_;
+    QStringList legendTextsFull_;
+    QFont legendFont_;
 };
 
 // The reflection coefficient of a normalised impedance: (z - 1) / (z + 1).

@@ -117,21 +117,16 @@ void paintGraphAnnotations(QPainter& painter, const SmithChartModel& model, cons
 
 void paintLegend(QPainter& painter, const SmithChartModel& model, const SmithChartLayout& layout)
 {
-    const QRectF& legend = layout.legend();
-    const double rowHeight = layout.rowHeight();
-    QFont font = ChartFonts::standard().text;
-    font.setPixelSize(std::max(
-        1, static_cast<int>(std::lround(font.pixelSize() * std::clamp(model.FontSizeLegendCntl, 0.8, 2.0)))));
-    painter.setFont(font);
-    for (int row = 0; row < layout.legendRows(); ++row) {
+    const QList<RowText> texts = layout.legendTexts();
+    painter.setFont(layout.legendFont());
+    for (int row = 0; row < texts.size(); ++row) {
         const SmithLegendAnnotation& line = model.LegendAnnotations[static_cast<std::size_t>(row)];
         const QColor color = colorFromBgr(line.Color);
-        const double middle = legend.top() + row * rowHeight + rowHeight / 2.0;
-        paintSmithSymbol(
-            painter, line.Type, QPointF(legend.left() + SymbolSize / 2.0, middle), SymbolSize, color);
+        const RowText& text = texts[row];
+        paintSmithSymbol(painter, line.Type,
+            QPointF(layout.legend().left() + SymbolSize / 2.0, text.rect.center().y()), SymbolSize, color);
         painter.setPen(color);
-        painter.drawText(QRectF(legend.left() + 16.0, middle - rowHeight / 2.0, legend.width(), rowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, line.Text);
+        painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter, text.shown);
     }
 }
 
@@ -178,8 +173,7 @@ void SmithChartRenderer::render(QPainter& painter, const QRectF& rect) const
             paintGraphAnnotations(painter, model_, layout);
         paintLegend(painter, model_, layout);
     }
-    paintColumnRows(painter, layout.footerRows(),
-        QRectF(area.left() + Pad, layout.footerTop(), area.width() - 2.0 * Pad, layout.rowHeight()));
+    paintColumnRows(painter, layout.footerTexts());
     painter.restore();
 }
 

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -69,6 +70,22 @@ void SmithChartWidget::setGeometryInTwips(const QRectF& twips)
 {
     setGeometry(ui::twipsToPixels(twips.left()), ui::twipsToPixels(twips.top()),
         ui::twipsToPixels(twips.width()), ui::twipsToPixels(twips.height()));
+}
+
+bool SmithChartWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const SmithChartLayout shown = layout();
+    QList<RowText> texts = shown.footerTexts();
+    texts += shown.legendTexts();
+    const QString whole = elidedTextAt(texts, QPointF(help->pos()) / scale());
+    if (whole.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), whole, this);
+    return true;
 }
 
 Qt::DropAction SmithChartWidget::startDrag()

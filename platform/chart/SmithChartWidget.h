@@ -52,6 +52,8 @@ signals:
     void DragDrop(const QString& sourceTag);
 
 protected:
+    // A tooltip over a text the window is too narrow for shows it whole.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,0 +1,143 @@
+#include "AnnotationPlaces.h"
+
+#include "ChartColor.h"
+#include "ChartLayout.h"
+#include "ChartModel.h"
+#include "ChartProperties.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <optional>
+
+namespace chart {
+namespace annotationplaces {
+
+const QString MarginPrefix = QStringLiteral("|L");
+constexpr double LabelGap = 3.0;
+
+QFont noteFontOf(const ChartModel& model, const ChartLayout& layout)
+{
+    QFont font = layout.fonts().text;
+    const double size = std::clamp(model.integer(AnnotationTextSize), 50, 200) / 100.0;
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * size)));
+    return font;
+}
+
+// The lowest bottom of the labels a rectangle meets; nullopt when it meets none.
+std::optional<double> coveredUntil(const QRectF& rect, const QList<PlacedNote>& labels)
+{
+    std::optional<double> bottom;
+    for (const PlacedNote& label : labels) {
+        if (label.text.rect.intersects(rect))
+            bottom = std::max(bottom.value_or(label.text.rect.bottom()), label.text.rect.bottom());
+    }
+    return bottom;
+}
+
+} // namespace annotationplaces
+
+bool isMarginText(const QString& text)
+{
+    return text.startsWith(annotationplaces::MarginPrefix);
+}
+
+bool withinAxis(double value, const AxisScale& axis)
+{
+    const double tolerance = (axis.high() - axis.low()) * 1e-9;
+    return value >= axis.low() - tolerance && value <= axis.high() + tolerance;
+}
+
+QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout& layout)
+{
+    QList<PlacedNote> labels;
+    if (!model.flag(ShowVertLineAnnotations))
+        return labels;
+    const QRectF& plot = layout.plot();
+    const QFont& font = layout.fonts().text;
+    const QFontMetricsF metrics(font);
+    const auto& colors = model.entries(VertLineAnnotationColor);
+    const auto& texts = model.entries(VertLineAnnotationText);
+    const auto& positions = model.entries(VertLineAnnotation);
+    for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
+        const double x = entry.value().toDouble();
+        const QString label = texts.value(entry.key()).toString();
+        if (!withinAxis(x, layout.axes().x) || label.isEmpty())
+            continue;
+        const double pixel = layout.xToPixel(x);
+        // A label that would run past the plot's right edge stands left of its line.
+        const double width = metrics.horizontalAdvance(label);
+        const double left = pixel + annotationplaces::LabelGap + width <= plot.right()
+            ? pixel + annotationplaces::LabelGap
+            : pixel - annotationplaces::LabelGap - width;
+        labels.append({{QRectF(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight()),
+                           label, label, Qt::AlignLeft},
+            colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+    }
+    return labels;
+}
+
+QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
+{
+    const QRectF& plot = layout.plot();
+    const auto& xs = model.entries(GraphAnnotationX);
+    const auto& ys = model.entries(GraphAnnotationY);
+    const auto& types = model.entries(GraphAnnotationType);
+    const auto& colors = model.entries(GraphAnnotationColor);
+    const auto& texts = model.entries(GraphAnnotationText);
+    const QFont font = annotationplaces::noteFontOf(model, layout);
+    const QFontMetricsF metrics(font);
+    const double noteHeight = metrics.lineSpacing();
+    const QList<PlacedNote> markerLabels = verticalLineLabels(model, layout);
+
+    QList<PlacedNote> notes;
+    for (auto entry = texts.constBegin(); entry != texts.constEnd(); ++entry) {
+        const int type = types.value(entry.key(), GraphAnnotationNone).toInt();
+        const double y = ys.value(entry.key()).toDouble();
+        const QString text = entry.value().toString();
+        if (text.isEmpty() || type == GraphAnnotationLineStart || type == GraphAnnotationLineContinue
+            || !withinAxis(y, layout.axes().y))
+            continue;
+        // A note given no x stands at the left of the plot.
+        const double x = xs.contains(entry.key()) ? layout.xToPixel(xs.value(entry.key()).toDouble())
+                                                  : plot.left() + annotationplaces::LabelGap;
+        QRectF rect(x, layout.yToPixel(y) - noteHeight / 2.0,
+            std::min(metrics.horizontalAdvance(text), plot.right() - x), noteHeight);
+        while (const std::optional<double> below = annotationplaces::coveredUntil(rect, markerLabels))
+            rect.moveTop(*below + 1.0);
+        notes.append({fittedText(text, rect, font, Qt::AlignLeft),
+            colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+    }
+    return notes;
+}
+
+QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout)
+{
+    QList<PlacedNote> placed;
+    if (!model.flag(ShowHorzLineAnnotations))
+        return placed;
+    const auto& colors = model.entries(HorzLineAnnotationColor);
+    const auto& texts = model.entries(HorzLineAnnotationText);
+    const auto& positions = model.entries(HorzLineAnnotation);
+    const QFont& font = layout.fonts().margin;
+    const double rowHeight = layout.rowHeight();
+    const double left = layout.rightMarginLeft();
+    const double width = std::max(0.0, layout.area().right() - left);
+    for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
+        const double y = entry.value().toDouble();
+        const QString text = texts.value(entry.key()).toString();
+        if (!withinAxis(y, layout.axes().y) || !isMarginText(text))
+            continue;
+        // The blanks that pad the margin's columns show nothing and are not shortened.
+        QString shown = text.mid(annotationplaces::MarginPrefix.size());
+        while (shown.endsWith(u' '))
+            shown.chop(1);
+        const QRectF rect(left, layout.yToPixel(y) - rowHeight / 2.0,
+            std::min(width, QFontMetricsF(font).horizontalAdvance(shown)), rowHeight);
+        placed.append({fittedText(shown, rect, font, Qt::AlignLeft),
+            colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+    }
+    return placed;
+}
+
+} // namespace chart
