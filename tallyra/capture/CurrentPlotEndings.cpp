@@ -5,6 +5,7 @@
 #include <App_Main.h>
 #include <CaptureState.h>
 #include <MessageBox.h>
+#include <OperationSteps.h>
 #include <ProgressDialogAccess.h>
 #include <RequestValues.h>
 #include <SerialComm.h>
@@ -15,8 +16,6 @@
 namespace KorvCapture {
 
 namespace {
-
-const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
 void backToIdle()
 {
@@ -57,7 +56,7 @@ void CurrentPlotRun::normalEnd()
     if (speedSwitched_)
         lastResult_ = SerialComm::Set_Baud_Rate(Comm_Control, Initial_Baud) == 1 ? LINK_OK : LINK_FAILED;
     if (lastResult_ == LINK_OK)
-        Comm_Control.setSettings(InitialSettings);
+        Comm_Control.setSettings(InitialLineSettings);
     SerialComm::Close_Port(Comm_Control);
     backToIdle();
     Show_Capture_Status(QString());
@@ -108,7 +107,7 @@ void CurrentPlotRun::shutDownLink()
         return;
     if (speedSwitched_)
         SerialComm::Set_Baud_Rate(Comm_Control, Initial_Baud);
-    Comm_Control.setSettings(InitialSettings);
+    Comm_Control.setSettings(InitialLineSettings);
     SerialComm::Send_End_Transfer(Comm_Control, 0);
     SerialComm::Close_Port(Comm_Control);
 }

@@ -31,7 +31,6 @@ namespace {
 
 constexpr qint16 ModeSpectrum = 9;
 constexpr int WarningStyle = ui::vbExclamation | ui::vbMsgBoxSetForeground;
-const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
 // The windows that host the trace-view control hand over a record of their own.
 bool isControlWindow(qint16 kind)
@@ -69,6 +68,7 @@ bool takesRssiRecord(int family, const TraceHeader& trace)
 enum class Ending
 {
     Normal,
+    NotAcknowledged, // said already; the transfer still ends as a normal one does
     OpenFailed,
     Aborted,
     Error,
@@ -162,8 +162,7 @@ private:
             if (record.isEmpty()) {
                 return Ending::RefusedMode;
             }
-            Upload_Prepared_Record(Comm_Control, record);
-            return Ending::Normal;
+            return Upload_Prepared_Record(Comm_Control, record) ? Ending::Normal : Ending::NotAcknowledged;
         }
         RecordUploadResult result;
         if (trace.MeasMode == File_IO::conditions::RssiMode) {
@@ -174,14 +173,25 @@ private:
         } else {
             result = Upload_Ext_Record(Comm_Control, qint16(family));
         }
-        return result == RecordUploadResult::Failed ? Ending::Error : Ending::Normal;
+        switch (result) {
+        case RecordUploadResult::Failed:
+            return Ending::Error;
+        case RecordUploadResult::NotAcknowledged:
+            return Ending::NotAcknowledged;
+        case RecordUploadResult::Done:
+            break;
+        }
+        return Ending::Normal;
     }
 
     void end(Ending ending)
     {
         switch (ending) {
         case Ending::Normal:
-            endNormally();
+            endNormally(true);
+            return;
+        case Ending::NotAcknowledged:
+            endNormally(false);
             return;
         case Ending::OpenFailed:
             ui::MsgBox(QStringLiteral("Plot Upload cannot continue.\rPlease check your COM port settings."),
@@ -217,11 +227,12 @@ private:
         }
     }
 
-    void endNormally()
+    // An upload the instrument did not accept has had its one message: it never ends "Completed".
+    void endNormally(bool acknowledged)
     {
         const bool ended = SerialComm::Send_End_Transfer(Comm_Control, 0) == 1;
         if (ended) {
-            Comm_Control.setSettings(InitialSettings);
+            Comm_Control.setSettings(InitialLineSettings);
         }
         SerialComm::Close_Port(Comm_Control);
         Capture_State = CAPTURE_IDLE;
@@ -229,7 +240,7 @@ private:
         clearStatus();
         setBusyPointer(false);
         App_Main::HideInProgress();
-        if (ended) {
+        if (ended && acknowledged) {
             ui::MsgBox(Upload_Error_Flag == 1 ? QStringLiteral("Plot Upload Communication Error...")
                                               : QStringLiteral("Plot Upload Completed."),
                 ui::vbOKOnly);

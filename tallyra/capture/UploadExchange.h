@@ -14,7 +14,7 @@ namespace KorvCapture {
 enum class RecordUploadResult
 {
     Done, // sent, and acknowledged where the answer is looked at
-    NotAcknowledged, // the instrument did not acknowledge; said, but the upload goes to its end
+    NotAcknowledged, // the instrument did not acknowledge; said, and the transfer is ended
     Failed, // the record could not be built or written: nothing more of it was sent
 };
 
@@ -39,8 +39,8 @@ inline constexpr qint64 RecordAnswerLimitMs = 25000;
 // any instrument for a trace of family 30 or 31.
 bool Upload_Answer_Examined(qint16 instrumentFamily, qint16 traceFamily);
 
-// An answer that is not the acknowledgement: "Error in Communication". The closing message
-// still follows the setup blocks alone (Upload_Error_Flag), so the upload ends "Completed".
+// An answer that is not the acknowledgement: "Error in Communication", the upload's only
+// message about its end.
 RecordUploadResult Report_Unacknowledged_Record();
 
 } // namespace KorvCapture

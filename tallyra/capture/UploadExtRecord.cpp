@@ -4,9 +4,7 @@
 #include "SaUploadRecord.h"
 #include "UploadRecordHeader.h"
 
-#include <APIDeclares.h>
 #include <LinkCommand.h>
-#include <ReplyWait.h>
 #include <RequestSenders.h>
 #include <TraceStore.h>
 
@@ -65,7 +63,7 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
     return RecordUploadResult::Done;
 }
 
-RecordUploadResult uploadCableAntenna(CommControl& comm)
+RecordUploadResult uploadCableAntenna(CommControl& comm, qint16 family)
 {
     const TraceHeader& trace = Public_Trace_Header[0];
     Show_Upload_Progress(trace.SubTitle, false);
@@ -86,9 +84,12 @@ RecordUploadResult uploadCableAntenna(CommControl& comm)
         }
         Set_Upload_Progress(int(i));
     }
-    // The instrument's answer to a cable-and-antenna record is only waited for: it is neither
-    // read nor examined, so that a silent instrument still completes the upload.
-    waitForReply(comm, {ReplyCount::AtLeast, 1, CableAnswerLimitMs}, APIDeclares::GetTickCount());
+    // Examined as the spectrum record's answer is, so that a record the instrument did not
+    // take is never reported as uploaded.
+    const quint8 answer = Wait_Upload_Answer(comm, CableAnswerLimitMs, false);
+    if (Upload_Answer_Examined(family, trace.InstrumentFamily) && answer != LINK_ACK) {
+        return Report_Unacknowledged_Record();
+    }
     return RecordUploadResult::Done;
 }
 
@@ -99,7 +100,7 @@ RecordUploadResult Upload_Ext_Record(CommControl& comm, qint16 family)
     if (Public_Trace_Header[0].MeasMode == SpectrumMode) {
         return uploadSpectrum(comm, family);
     }
-    return uploadCableAntenna(comm);
+    return uploadCableAntenna(comm, family);
 }
 
 } // namespace KorvCapture

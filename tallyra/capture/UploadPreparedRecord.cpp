@@ -6,10 +6,6 @@
 
 namespace KorvCapture {
 
-namespace {
-
-} // namespace
-
 bool Upload_Prepared_Record(CommControl& comm, const QByteArray& record)
 {
     Set_Upload_Progress(75);

@@ -11,9 +11,10 @@
 namespace {
 
 constexpr int FamilyWithOptions = 13;
-const QString InitialSettings = QStringLiteral("9600,N,8,1");
 
 } // namespace
+
+const QString InitialLineSettings = QStringLiteral("9600,N,8,1");
 
 OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
 {
@@ -67,18 +68,18 @@ void Close_Operation(CommControl& comm, OperationEnding ending, bool speedSwitch
     case OperationEnding::CaptureNormal:
         if ((!speedSwitched || SerialComm::Set_Baud_Rate(comm, Initial_Baud) == 1)
             && SerialComm::Send_End_Transfer(comm, 0) == 1) {
-            comm.setSettings(InitialSettings);
+            comm.setSettings(InitialLineSettings);
         }
         break;
     case OperationEnding::UploadNormal:
         SerialComm::Send_End_Transfer(comm, 0);
-        comm.setSettings(InitialSettings);
+        comm.setSettings(InitialLineSettings);
         break;
     case OperationEnding::AbortOrError:
         if (speedSwitched) {
             SerialComm::Set_Baud_Rate(comm, Initial_Baud);
         }
-        comm.setSettings(InitialSettings);
+        comm.setSettings(InitialLineSettings);
         SerialComm::Send_End_Transfer(comm, 0);
         break;
     }

@@ -7,6 +7,10 @@
 #include <QString>
 
 // The opening and closing sequences that every capture and upload shares.
+
+// The line settings an operation opens at and leaves the port in when it ends.
+extern const QString InitialLineSettings;
+
 enum class OperationPurpose : qint16
 {
     Capture = 1,

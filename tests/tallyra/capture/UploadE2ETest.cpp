@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <CaUploadRecord.h>
 #include <CaptureState.h>
 #include <DatWriter.h>
 #include <GraphWindowFactory.h>
@@ -20,6 +21,7 @@
 #include <ProgramInfo.h>
 #include <ProgramSettings.h>
 #include <SaTraceLayout.h>
+#include <SaUploadRecord.h>
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <UploadCommands.h>
@@ -93,11 +95,11 @@ protected:
             [&] { return !ui_.messages().isEmpty() && Capture_State == CAPTURE_IDLE; }, 60000));
     }
 
-    // The one record the instrument stored.
-    QByteArray receivedRecord() const
+    // The one record the instrument stored, sent behind the command given in hex.
+    QByteArray receivedRecord(const char* command = "24") const
     {
         const QStringList stored = QDir(uploads()).entryList(QDir::Files);
-        EXPECT_EQ(stored, QStringList {QStringLiteral("upload-001-24.bin")});
+        EXPECT_EQ(stored, QStringList {QStringLiteral("upload-001-%1.bin").arg(QLatin1StringView(command))});
         QFile record(QDir(uploads()).filePath(stored.value(0)));
         return record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
     }
@@ -152,34 +154,100 @@ TEST_F(UploadE2E, UploadAfterDisplayCarriesTheTracesDate)
     EXPECT_EQ(received.mid(7, 10), QByteArray("03/14/2024")) << received.left(43).toHex(' ').toStdString();
 }
 
-// The instrument's answer to a cable-and-antenna record is only waited for, so an instrument
-// that never answers it still gets the end of transfer and the upload completes.
-TEST_F(UploadE2E, SilentCableUploadStillCompletes)
+struct AcknowledgementCase
 {
-    startInstrument(23, {{QStringLiteral("upload"), QStringLiteral("silent")}});
-    SampleTrace sample = returnLossSample();
-    sample.header.InstrumentFamily = 23;
+    const char* what;
+    int instrumentFamily;
+    qint16 traceFamily;
+    bool spectrum;
+    const char* answer; // the simulator's acknowledgement: a hex byte or "silent"
+    QStringList messages;
+    const char* command = "24"; // the upload command in hex
+};
+
+// The instrument's answer to a record, over a pseudo-terminal: where it is examined, anything
+// but 255 is one failure message and never "Completed"; the bytes sent do not depend on it.
+class UploadAcknowledgement : public UploadE2E, public ::testing::WithParamInterface<AcknowledgementCase>
+{
+protected:
+    // The record the builders make of the trace the upload took from the public store.
+    static QByteArray builtRecord(bool spectrum)
+    {
+        const TraceHeader& trace = Public_Trace_Header[0];
+        const std::span<const double> magnitudes(Public_Trace_Mag[0], TracePoints);
+        if (spectrum) {
+            return KorvCapture::SA_Upload_Record(trace, Public_Trace_Header[1], magnitudes,
+                KorvCapture::SaRecordRole::First, KorvCapture::SA_Capture_Values(trace))
+                .value_or(QByteArray());
+        }
+        const std::optional<KorvCapture::CaUploadRecord> record = KorvCapture::CA_Upload_Record(
+            trace, magnitudes, std::span<const double>(Public_Trace_Phase[0], TracePoints));
+        if (!record) {
+            return {};
+        }
+        QByteArray bytes = record->fixedPart;
+        for (const QByteArray& point : record->points) {
+            bytes += point;
+        }
+        return bytes;
+    }
+};
+
+TEST_P(UploadAcknowledgement, DecidesTheEndOfTheUpload)
+{
+    const AcknowledgementCase& c = GetParam();
+    startInstrument(c.instrumentFamily, {{QStringLiteral("upload"), QLatin1StringView(c.answer)}});
+    SampleTrace sample = c.spectrum ? spectrumSample() : returnLossSample();
+    sample.header.InstrumentFamily = c.traceFamily;
     openAsDatFile(sample);
 
     upload();
-    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
-    EXPECT_EQ(receivedRecord().size(), returnLossSampleRecord().size());
+    EXPECT_EQ(messageTexts(), c.messages) << c.what;
+    const QByteArray received = receivedRecord(c.command);
+    const QByteArray built = builtRecord(c.spectrum);
+    ASSERT_FALSE(built.isEmpty());
+    EXPECT_EQ(received, built) << differences(received, built);
     const QStringList sent = sentCommands();
     ASSERT_EQ(sent.size(), 5) << sent.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(sent.first(2), (QStringList {"45", "DD"}));
     EXPECT_EQ(sent.mid(3), (QStringList {"13 00", "FF"}));
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
 
-// A spectrum record's answer is examined: a refusal is said, and the upload still completes
-// because no setup block failed.
-TEST_F(UploadE2E, UnacknowledgedSpectrumUploadSaysSoAndCompletes)
+const QString RecordRefused = QStringLiteral("Error in Communication");
+
+INSTANTIATE_TEST_SUITE_P(UploadE2E, UploadAcknowledgement,
+    ::testing::Values(
+        AcknowledgementCase {"silent to a cable record", 23, 23, false, "silent", {RecordRefused}},
+        AcknowledgementCase {"00 to a cable record", 23, 23, false, "00", {RecordRefused}},
+        AcknowledgementCase {"FE to a cable record", 23, 23, false, "FE", {RecordRefused}},
+        AcknowledgementCase {"FF to a cable record", 23, 23, false, "FF", {UploadCompleted}},
+        AcknowledgementCase {"silent to a spectrum record", 23, 23, true, "silent", {RecordRefused}},
+        AcknowledgementCase {"00 to a spectrum record", 23, 23, true, "00", {RecordRefused}},
+        AcknowledgementCase {"FE to a spectrum record", 23, 23, true, "FE", {RecordRefused}},
+        AcknowledgementCase {"FF to a spectrum record", 23, 23, true, "FF", {UploadCompleted}},
+        AcknowledgementCase {"FE from family 17 to a cable record", 17, 16, false, "FE", {RecordRefused}},
+        AcknowledgementCase {
+            "a family-30 trace is examined on any instrument", 31, 30, false, "00", {RecordRefused}},
+        AcknowledgementCase {
+            "family 16 does not examine a cable record's answer", 16, 16, false, "00", {UploadCompleted}},
+        AcknowledgementCase {"nor a silence", 16, 16, false, "silent", {UploadCompleted}},
+        AcknowledgementCase {"nor a spectrum record's", 16, 16, true, "FE", {UploadCompleted}, "1a"}));
+
+// After an upload the instrument did not take, the next one it takes completes.
+TEST_F(UploadE2E, NextGoodUploadCompletes)
 {
     startInstrument(23, {{QStringLiteral("upload"), QStringLiteral("00")}});
     openAsDatFile(spectrumSample());
-
     upload();
-    EXPECT_EQ(messageTexts(), (QStringList {QStringLiteral("Error in Communication"), UploadCompleted}));
-    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+    simulator.stop();
+
+    startInstrument(23);
+    const qsizetype shown = ui_.messages().size();
+    choose(*main_, {main_->menus().mnuCapture}, main_->menus().mnuCaptureUploadPlot);
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return ui_.messages().size() > shown && Capture_State == CAPTURE_IDLE; }, 60000));
+    EXPECT_EQ(messageTexts().mid(shown), QStringList {UploadCompleted});
 }
 
 } // namespace

@@ -40,14 +40,13 @@ protected:
     }
 };
 
-// A record the instrument does not acknowledge is said so, and the upload still completes: only
-// an unacknowledged setup block makes it a communication error, for that upload alone.
-TEST_F(UploadOutcome, UnacknowledgedRecordIsSaidAndTheUploadStillCompletes)
+// A record the instrument does not acknowledge is said once, and the upload is not "Completed".
+TEST_F(UploadOutcome, UnacknowledgedRecordIsSaidOnce)
 {
     startInstrument(answering(17, 0x00));
     openTrace(spectrumSample());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, UploadCompleted}));
+    EXPECT_EQ(messageTexts(), QStringList {RecordError});
     EXPECT_EQ(ui_.messages().first().icon, ui::vbNoIcon);
     EXPECT_EQ(engine->uploads().size(), 1u);
 }
@@ -64,44 +63,6 @@ TEST_F(UploadOutcome, AFailedSetupMarksOnlyItsOwnUpload)
     chooseUpload();
     EXPECT_EQ(messageTexts().mid(shown), QStringList {UploadCompleted});
 }
-
-struct AnswerCase
-{
-    const char* what;
-    quint16 instrumentFamily;
-    qint16 traceFamily;
-    qint16 mode;
-    sim::Acknowledgement answer;
-    QStringList messages;
-};
-
-class UploadOutcomeAnswer : public UploadOutcome, public ::testing::WithParamInterface<AnswerCase>
-{
-};
-
-TEST_P(UploadOutcomeAnswer, DecidesTheClosingMessage)
-{
-    const AnswerCase& c = GetParam();
-    startInstrument(answering(c.instrumentFamily, c.answer));
-    SampleTrace sample = c.mode == 9 ? spectrumSample() : returnLossSample();
-    sample.header.InstrumentFamily = c.traceFamily;
-    openTrace(sample);
-    chooseUpload();
-    EXPECT_EQ(messageTexts(), c.messages) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(UploadOutcome, UploadOutcomeAnswer,
-    ::testing::Values(
-        AnswerCase {"family 16 does not examine the answer", 16, 16, 0, std::nullopt, {UploadCompleted}},
-        AnswerCase {"nor for a spectrum trace", 16, 16, 9, 0x00, {UploadCompleted}},
-        AnswerCase {"a cable record's answer is never examined", 17, 16, 0, std::nullopt, {UploadCompleted}},
-        AnswerCase {"nor a wrong one", 23, 23, 0, 0x00, {UploadCompleted}},
-        AnswerCase {"a silent family 17 to a spectrum record", 17, 16, 9, std::nullopt,
-            {RecordError, UploadCompleted}},
-        AnswerCase {"garbage to a spectrum record", 23, 23, 9, 0x3C, {RecordError, UploadCompleted}},
-        AnswerCase {"a family-30 trace is examined on any instrument", 31, 30, 9, 0x00,
-            {RecordError, UploadCompleted}},
-        AnswerCase {"acknowledged spectrum record", 23, 23, 9, 0xFF, {UploadCompleted}}));
 
 TEST_F(UploadOutcome, SpectrumTraceResendsItsChannelPowerAndAcprSetups)
 {
@@ -135,17 +96,17 @@ TEST_F(UploadOutcome, UnacknowledgedRecordSendsNoSetups)
     startInstrument(answering(23, 0x00));
     openTrace(withMeasurements());
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, UploadCompleted}));
+    EXPECT_EQ(messageTexts(), QStringList {RecordError});
     EXPECT_EQ(engine->uploads().size(), 1u);
 }
 
-TEST_F(UploadOutcome, UnacknowledgedPreparedRecordIsSaidAndTheUploadStillCompletes)
+TEST_F(UploadOutcome, UnacknowledgedPreparedRecordIsSaidOnce)
 {
     startInstrument(answering(23, std::nullopt));
     HeldTraceWindow* window = openTraces(WindowKind::GSMGraph, {});
     window->preparedRecord = QByteArray::fromHex("0105A1B2C3");
     chooseUpload();
-    EXPECT_EQ(messageTexts(), (QStringList {RecordError, UploadCompleted}));
+    EXPECT_EQ(messageTexts(), QStringList {RecordError});
 }
 
 } // namespace
