@@ -135,3 +135,51 @@ function(tallyra_version_definitions target)
     string(REGEX REPLACE "^0+([0-9])" "\\1" major "${PROJECT_VERSION_MAJOR}")
     target_compile_definitions(${target} PUBLIC TALLYRA_VERSION_MAJOR=${major} TALLYRA_VERSION_MINOR=${minor})
 endfunction()
+
+# A program's desktop identity: its icon (our own SVG drawing) built into LIBRARY, the library
+# whose start-up gives the process its identity, as ":/icons/<program>.svg"; and under build/bin/share
+# the program's desktop entry and that icon, in the layout desktop menus read.
+function(tallyra_program_identity program)
+    cmake_parse_arguments(ARG "" "LIBRARY;ICON;NAME;COMMENT" "" ${ARGN})
+    set_source_files_properties(${ARG_ICON} PROPERTIES QT_RESOURCE_ALIAS ${program}.svg)
+    qt_add_resources(${ARG_LIBRARY} ${program}_icon PREFIX /icons FILES ${ARG_ICON})
+    set(share ${CMAKE_BINARY_DIR}/bin/share)
+    set(icon ${share}/icons/hicolor/scalable/apps/${program}.svg)
+    configure_file(${ARG_ICON} ${icon} COPYONLY)
+    file(GENERATE OUTPUT ${share}/applications/${program}.desktop CONTENT "[Desktop Entry]
+Type=Application
+Name=${ARG_NAME}
+Comment=${ARG_COMMENT}
+Exec=\"$<TARGET_FILE:${program}>\"
+Icon=${icon}
+Terminal=false
+Categories=Science;Electronics;
+")
+endfunction()
+
+# A program's help: qhelpgenerator compiles the pages of the calling help/ folder and of the
+# SHARED page folders, all listed in <name>.qhp, into <name>.qch beside the program (the program's
+# help file name with .qch). The pages are gathered into one folder of the build first, so that a
+# shared page is written once and sits beside each program's own pages. Called from the help
+# folder after the program's own folder.
+function(tallyra_help program name)
+    cmake_parse_arguments(ARG "" "" "SHARED" ${ARGN})
+    set(pages)
+    foreach(folder ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_SHARED})
+        file(GLOB folder_pages CONFIGURE_DEPENDS ${folder}/*.html)
+        list(APPEND pages ${folder_pages})
+    endforeach()
+    set(project ${CMAKE_CURRENT_SOURCE_DIR}/${name}.qhp)
+    set(gathered ${CMAKE_CURRENT_BINARY_DIR}/pages)
+    set(qch ${CMAKE_BINARY_DIR}/bin/${name}.qch)
+    add_custom_command(OUTPUT ${qch}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${gathered}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${gathered}
+        COMMAND ${CMAKE_COMMAND} -E copy ${pages} ${project} ${gathered}
+        COMMAND Qt6::qhelpgenerator ${gathered}/${name}.qhp -c -s -o ${qch}
+        DEPENDS ${project} ${pages}
+        COMMENT "Compiling the help of ${program}"
+        VERBATIM)
+    add_custom_target(${program}_help ALL DEPENDS ${qch})
+    add_dependencies(${program} ${program}_help)
+endfunction()

@@ -8,7 +8,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("harnel"));
     // The windows come and go; the server lives until it is told to end.
     QApplication::setQuitOnLastWindowClosed(false);
     harnel::server::Server server(QDBusConnection::sessionBus());

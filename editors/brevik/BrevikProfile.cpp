@@ -55,6 +55,7 @@ editorframe::EditorProfile brevikProfile()
 {
     editorframe::EditorProfile profile;
     profile.programTitle = QStringLiteral("Brevik");
+    profile.desktopName = QStringLiteral("brevik");
     profile.frameCaption = QStringLiteral("Handheld Cable Editor");
     // The waveguide editor keeps its recent files in the same list.
     profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};

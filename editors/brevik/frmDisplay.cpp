@@ -54,6 +54,8 @@ frmDisplay::frmDisplay(QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(oldText);
     layout->addWidget(old, 0, Qt::AlignHCenter);
+    // The fixed border: the designed height, or what the wrapped texts need when that is more.
+    setFixedHeight(qMax(ui::twipsToPixels(3315), heightForWidth(width())));
 }
 
 void frmDisplay::askUnlessSkipped(QWidget* parent)

@@ -7,8 +7,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brevik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brevik"));
     editorframe::EditorFrame frame(brevik::brevikProfile());
     frame.start();
     return QApplication::exec();

@@ -21,6 +21,8 @@ struct EditorProfile
 {
     // The application name of its settings and the title of its message boxes ("Brevik").
     QString programTitle;
+    // The name of its program, desktop entry and icon ("brevik").
+    QString desktopName;
     // The frame's caption ("Handheld Cable Editor").
     QString frameCaption;
     // The recent-file list, shared by editors that name the same store.

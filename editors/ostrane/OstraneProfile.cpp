@@ -17,6 +17,7 @@ editorframe::EditorProfile ostraneProfile()
 {
     editorframe::EditorProfile profile;
     profile.programTitle = QStringLiteral("Ostrane");
+    profile.desktopName = QStringLiteral("ostrane");
     profile.frameCaption = QStringLiteral("Ostrane");
     profile.recentFiles = {QStringLiteral("Ostrane"), QStringLiteral("Recent Files")};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Antenna Files(*.ant)|*.ant");

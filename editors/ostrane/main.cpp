@@ -7,8 +7,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ostrane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ostrane"));
     editorframe::EditorFrame frame(ostrane::ostraneProfile());
     frame.start();
     return QApplication::exec();

@@ -34,6 +34,7 @@ editorframe::EditorProfile waveguideProfile()
 {
     editorframe::EditorProfile profile;
     profile.programTitle = QStringLiteral("Waveguide");
+    profile.desktopName = QStringLiteral("waveguide");
     profile.frameCaption = QStringLiteral("Dravel");
     // The cable editor keeps its recent files in the same list.
     profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};

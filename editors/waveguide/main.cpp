@@ -7,8 +7,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Waveguide"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Waveguide"));
     editorframe::EditorFrame frame(waveguide::waveguideProfile());
     frame.start();
     return QApplication::exec();

@@ -6,6 +6,8 @@
 
 #include <QMdiArea>
 
+#include <ProgramIdentity.h>
+
 namespace harnel::windows {
 namespace server_windows {
 
@@ -34,6 +36,7 @@ ServerWindows& ServerWindows::current()
 
 void ServerWindows::SetProductCaptions()
 {
+    ui::SetProgramIdentity(window_texts::ProgramTitle, QStringLiteral("harnel"));
     frame_ = std::make_unique<MDIForm1>();
     loaded(frame_.get());
     frame_->setWindowTitle(window_texts::FrameCaption);

@@ -33,7 +33,8 @@ public:
 
     static ServerWindows& current();
 
-    // Loads the frame and the about box, hidden, with their captions.
+    // Gives the process the program's name and icon; loads the frame and the about box, hidden,
+    // with their captions.
     void SetProductCaptions();
 
     MDIForm1& frame() const { return *frame_; }

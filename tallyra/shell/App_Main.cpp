@@ -15,6 +15,7 @@
 #include <APIDeclares.h>
 #include <CaptureState.h>
 #include <OpenDialog.h>
+#include <ProgramIdentity.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
 #include <RecentFiles.h>
@@ -107,7 +108,7 @@ frmMain* CreateMainWindow()
 frmMain* StartUp(const QStringList& arguments)
 {
     createPublicTraceStore();
-    QGuiApplication::setApplicationDisplayName(ProgramTitle);
+    ui::SetProgramIdentity(ProgramTitle, QStringLiteral("tallyra"));
     App_Closing = 0;
     LoadSettings();
     if (Splash_Screen == 1)

@@ -101,19 +101,25 @@ frmAbout::frmAbout(QWidget* parent)
     connect(&credit_timer, &QTimer::timeout, this, &frmAbout::scrollCredits);
 
     // Form load.
-    const QSize inner(ui::twipsToPixels(BoxWidthTwips), ui::twipsToPixels(3500));
-    setFixedSize(inner);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(inner.width() / 2, inner.height() / 2));
     setWindowTitle(QStringLiteral("About ") + App_Main::ProgramTitle);
     LblSWTitle->setText(App_Main::ProgramTitle);
     lblVersion->setText(App_Main::VersionLine());
     Label1->setText(QStringLiteral("For customer service, call your local Velmora office"));
     Label2->setText(QStringLiteral("or write to service@velmora.example"));
     lblCopyright->setText(artwork::copyrightLine());
-    for (QLabel* label : {LblSWTitle, lblVersion, Label1, Label2, lblCopyright})
+    int textRight = 0;
+    for (QLabel* label : {LblSWTitle, lblVersion, Label1, Label2, lblCopyright}) {
         label->adjustSize();
+        textRight = qMax(textRight, label->geometry().right() + 1);
+    }
     lblCredit1->setText(creditsText());
+    // The design's width holds its lines in the design's font; where this font is wider, the box
+    // widens to keep the texts' left margin on the right rather than cut the lines.
+    const QSize inner(
+        qMax(ui::twipsToPixels(BoxWidthTwips), textRight + ui::twipsToPixels(180)), ui::twipsToPixels(3500));
+    setFixedSize(inner);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(inner.width() / 2, inner.height() / 2));
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)

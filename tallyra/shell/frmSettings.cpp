@@ -3,13 +3,17 @@
 #include "HelpFile.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <ComDevice.h>
+#include <MessageBox.h>
 #include <PreferenceValues.h>
 #include <ProgramSettings.h>
 #include <SettingValues.h>
@@ -32,11 +36,17 @@ QLabel* note(const QString& text)
     return label;
 }
 
+// The design's frames stand close together: small margins keep every tab within its size.
+constexpr int FrameMargin = 6;
+constexpr int FrameSpacing = 2;
+
 QGroupBox* frame(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(name);
-    new QVBoxLayout(box);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    layout->setSpacing(FrameSpacing);
     return box;
 }
 
@@ -46,14 +56,6 @@ QRadioButton* option(QGroupBox* box, const QString& name, const QString& caption
     button->setObjectName(name);
     box->layout()->addWidget(button);
     return button;
-}
-
-QCheckBox* check(QGroupBox* box, const QString& name, const QString& caption)
-{
-    auto* checkBox = new QCheckBox(caption, box);
-    checkBox->setObjectName(name);
-    box->layout()->addWidget(checkBox);
-    return checkBox;
 }
 
 qint16 checkedValue(const QCheckBox* box)
@@ -75,8 +77,14 @@ frmSettings::frmSettings(QWidget* parent)
     setWindowTitle(QStringLiteral("Program Preferences"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    // The design's size holds its texts in the standard dialog font of 8.25 points.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    layout->setSpacing(FrameMargin);
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (const char* caption :
@@ -90,7 +98,6 @@ frmSettings::frmSettings(QWidget* parent)
     for (int n = 0; n < 5; ++n) {
         ChoiceFrame[n] = new QWidget(frameArea);
         ChoiceFrame[n]->setObjectName(QStringLiteral("ChoiceFrame%1").arg(n));
-        new QVBoxLayout(ChoiceFrame[n]);
         frames_->addWidget(ChoiceFrame[n]);
     }
     layout->addWidget(frameArea, 1);
@@ -112,7 +119,7 @@ frmSettings::frmSettings(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const QSize design(ui::twipsToPixels(5685), ui::twipsToPixels(5280));
-    setFixedSize(design.expandedTo(sizeHint()));
+    setFixedSize(design.expandedTo(minimumSizeHint()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -132,20 +139,36 @@ qint32 frmSettings::selectedTab()
 
 void frmSettings::buildCommunicationTab()
 {
-    QLayout* tab = ChoiceFrame[0]->layout();
+    // The port frame at the left, the baud rates beside it at the top.
+    auto* tab = new QGridLayout(ChoiceFrame[0]);
+    tab->setContentsMargins(0, FrameMargin, 0, 0);
+    tab->setSpacing(FrameMargin);
     QGroupBox* com = frame(QStringLiteral("FrameCOM"), QStringLiteral("COM Port"), ChoiceFrame[0]);
     auto* heading
         = new QLabel(QStringLiteral("Please select the PC COM Port to communicate with your Korvane: "));
     heading->setWordWrap(true);
     com->layout()->addWidget(heading);
+    // Beside each COM number the device it stands for, which the user may change.
+    auto* portRows = new QGridLayout;
+    portRows->setSpacing(FrameSpacing);
     auto* ports = new QButtonGroup(com);
     for (int i = 1; i <= 6; ++i) {
-        OptCommPort[i] = option(com, QStringLiteral("OptCommPort%1").arg(i), QStringLiteral("COM %1").arg(i));
+        OptCommPort[i] = new QRadioButton(QStringLiteral("COM %1").arg(i), com);
+        OptCommPort[i]->setObjectName(QStringLiteral("OptCommPort%1").arg(i));
         ports->addButton(OptCommPort[i]);
+        TxtComDevice[i] = new QLineEdit(serial::comDevicePath(i), com);
+        TxtComDevice[i]->setObjectName(QStringLiteral("TxtComDevice%1").arg(i));
+        if (serial::comDeviceFromEnvironment(i)) {
+            TxtComDevice[i]->setReadOnly(true);
+            TxtComDevice[i]->setToolTip(QStringLiteral("Set by TALLYRA_COM%1").arg(i));
+        }
+        portRows->addWidget(OptCommPort[i], i - 1, 0);
+        portRows->addWidget(TxtComDevice[i], i - 1, 1);
     }
+    static_cast<QVBoxLayout*>(com->layout())->addLayout(portRows);
     com->layout()->addWidget(note(QStringLiteral("Please refer to your Korvane User's Guide  -- Section "
                                                  "\"Communication Port Setting\" for more information.")));
-    tab->addWidget(com);
+    tab->addWidget(com, 0, 0, 2, 1);
 
     QGroupBox* baud
         = frame(QStringLiteral("FrameBaud"), QStringLiteral("Transfer Baud Rate"), ChoiceFrame[0]);
@@ -155,19 +178,30 @@ void frmSettings::buildCommunicationTab()
         const qint32 rate = BaudRates[i];
         connect(OptBaud[i], &QRadioButton::clicked, this, [rate] { Transfer_Baud = rate; });
     }
-    tab->addWidget(baud);
+    tab->addWidget(baud, 0, 1);
+    tab->setRowStretch(1, 1);
+    tab->setColumnStretch(0, 1);
 }
 
 void frmSettings::buildPlotTab()
 {
-    QLayout* tab = ChoiceFrame[1]->layout();
+    // Two columns of frames, each from the top: scaling and line width, unit and footer.
+    auto* tab = new QHBoxLayout(ChoiceFrame[1]);
+    tab->setContentsMargins(0, FrameMargin, 0, 0);
+    tab->setSpacing(FrameMargin);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    for (QVBoxLayout* column : {left, right}) {
+        column->setSpacing(FrameMargin);
+        tab->addLayout(column, 1);
+    }
     QGroupBox* scaling
         = frame(QStringLiteral("SubFrameScaling"), QStringLiteral("Plot Scaling"), ChoiceFrame[1]);
     OptScale[0] = option(scaling, QStringLiteral("OptScale0"), QStringLiteral("Auto-scale"));
     scaling->layout()->addWidget(note(QStringLiteral("(Program will pick the best-fit vertical scale)")));
     OptScale[1] = option(scaling, QStringLiteral("OptScale1"), QStringLiteral("Per Korvane"));
     scaling->layout()->addWidget(note(QStringLiteral("(Plot will be displayed in original scale.)")));
-    tab->addWidget(scaling);
+    left->addWidget(scaling);
 
     QGroupBox* line
         = frame(QStringLiteral("SubFrameLine"), QStringLiteral("Plot/Limit Line Width"), ChoiceFrame[1]);
@@ -175,37 +209,52 @@ void frmSettings::buildPlotTab()
     OptLineWidth[1] = option(line, QStringLiteral("OptLineWidth1"), QStringLiteral("Thick Line"));
     line->layout()->addWidget(note(QStringLiteral(
         "Choose \"Thick Line\" ON if your plots can't be seen clearly on monitor or print out.")));
-    tab->addWidget(line);
+    left->addWidget(line);
+    left->addStretch();
 
     QGroupBox* unit
         = frame(QStringLiteral("SubFrameUnit"), QStringLiteral("Measurement Unit"), ChoiceFrame[1]);
-    OptUnit[0] = option(unit, QStringLiteral("OptUnit0"), QStringLiteral("Feet"));
-    OptUnit[1] = option(unit, QStringLiteral("OptUnit1"), QStringLiteral("Meters"));
+    // The two short units share one row, so that the footer below keeps its height.
+    auto* units = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(unit->layout())->addLayout(units);
+    for (int i = 0; i < 2; ++i) {
+        OptUnit[i] = new QRadioButton(i == 0 ? QStringLiteral("Feet") : QStringLiteral("Meters"), unit);
+        OptUnit[i]->setObjectName(QStringLiteral("OptUnit%1").arg(i));
+        units->addWidget(OptUnit[i]);
+    }
     unit->layout()->addWidget(
         note(QStringLiteral("Perform Distance-to-fault conversion in feet or meters.")));
-    tab->addWidget(unit);
+    right->addWidget(unit);
 
     QGroupBox* footer
         = frame(QStringLiteral("SubFrameFooter"), QStringLiteral("Plot Footer"), ChoiceFrame[1]);
-    ChkBiasTee = check(footer, QStringLiteral("ChkBiasTee"), QStringLiteral("Bias Tee"));
-    ChkTimeDate = check(footer, QStringLiteral("ChkTimeDate"), QStringLiteral("Time/Date"));
-    ChkImpedance = check(footer, QStringLiteral("ChkImpedance"), QStringLiteral("Impedance"));
-    ChkACPR = check(footer, QStringLiteral("ChkACPR"), QStringLiteral("Measurements"));
-    ChkModel = check(footer, QStringLiteral("ChkModel"), QStringLiteral("Model/Serial #"));
-    ChkPropvel = check(footer, QStringLiteral("ChkPropvel"), QStringLiteral("DTF Parameters"));
-    ChkSubtitle = check(footer, QStringLiteral("ChkSubtitle"), QStringLiteral("Sub Title"));
+    footer->layout()->setSpacing(0);
+    const auto footerCheck = [footer](const char* name, const char* caption) {
+        auto* checkBox = new QCheckBox(QString::fromLatin1(caption), footer);
+        checkBox->setObjectName(QString::fromLatin1(name));
+        footer->layout()->addWidget(checkBox);
+        return checkBox;
+    };
+    ChkBiasTee = footerCheck("ChkBiasTee", "Bias Tee");
+    ChkTimeDate = footerCheck("ChkTimeDate", "Time/Date");
+    ChkImpedance = footerCheck("ChkImpedance", "Impedance");
+    ChkACPR = footerCheck("ChkACPR", "Measurements");
+    ChkModel = footerCheck("ChkModel", "Model/Serial #");
+    ChkPropvel = footerCheck("ChkPropvel", "DTF Parameters");
+    ChkSubtitle = footerCheck("ChkSubtitle", "Sub Title");
     ChkSubtitle->setChecked(true);
-    ChkCalStatus = check(footer, QStringLiteral("ChkCalStatus"), QStringLiteral("Cal Status"));
+    ChkCalStatus = footerCheck("ChkCalStatus", "Cal Status");
     ChkCalStatus->setVisible(false);
-    ChkOverlayIndicator
-        = check(footer, QStringLiteral("ChkOverlayIndicator"), QStringLiteral("Overlay Indicator"));
+    ChkOverlayIndicator = footerCheck("ChkOverlayIndicator", "Overlay Indicator");
     ChkOverlayIndicator->setVisible(false);
-    tab->addWidget(footer);
+    right->addWidget(footer);
+    right->addStretch();
 }
 
 void frmSettings::buildClipboardTab()
 {
-    QLayout* tab = ChoiceFrame[2]->layout();
+    auto* tab = new QVBoxLayout(ChoiceFrame[2]);
+    tab->setContentsMargins(0, FrameMargin, 0, 0);
     QGroupBox* clipboard = frame(QStringLiteral("FrameClipboard"), QString(), ChoiceFrame[2]);
     auto* heading
         = new QLabel(QStringLiteral("Please select Clipboard Format for Cut and Paste Operations:"));
@@ -218,12 +267,13 @@ void frmSettings::buildClipboardTab()
     clipboard->layout()->addWidget(
         note(QStringLiteral("(If you wish to paste data to spreadsheet program.)")));
     tab->addWidget(clipboard);
-    static_cast<QVBoxLayout*>(tab)->addStretch();
+    tab->addStretch();
 }
 
 void frmSettings::buildMiscTab()
 {
-    QLayout* tab = ChoiceFrame[3]->layout();
+    auto* tab = new QVBoxLayout(ChoiceFrame[3]);
+    tab->setContentsMargins(0, FrameMargin, 0, 0);
     QGroupBox* unsaved
         = frame(QStringLiteral("FrameUnSave"), QStringLiteral("Unsaved Plot Warning"), ChoiceFrame[3]);
     OptUnSave[0] = option(unsaved, QStringLiteral("OptUnSave0"), QStringLiteral("Enabled"));
@@ -238,12 +288,13 @@ void frmSettings::buildMiscTab()
         splash, QStringLiteral("OptSplash0"), QStringLiteral("Enable Splash Screen at program startup"));
     OptSplash[1] = option(splash, QStringLiteral("OptSplash1"), QStringLiteral("Disable Splash Screen"));
     tab->addWidget(splash);
-    static_cast<QVBoxLayout*>(tab)->addStretch();
+    tab->addStretch();
 }
 
 void frmSettings::buildPropertiesTab()
 {
-    auto* tab = static_cast<QVBoxLayout*>(ChoiceFrame[4]->layout());
+    auto* tab = new QVBoxLayout(ChoiceFrame[4]);
+    tab->setContentsMargins(0, FrameMargin, 0, 0);
     txtOperatorName = new QComboBox(ChoiceFrame[4]);
     txtOperatorName->setObjectName(QStringLiteral("txtOperatorName"));
     txtOperatorName->setEditable(true);
@@ -348,6 +399,8 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
 
 void frmSettings::CmdOK_Click()
 {
+    if (!storeComDevices())
+        return;
     Tower_Info = txtTowerinfo->text().trimmed();
     storeOperatorName();
     Public_Trace_Header[0].OperatorName = txtOperatorName->currentText();
@@ -392,6 +445,28 @@ void frmSettings::CmdOK_Click()
 
     storeFooters();
     accept();
+}
+
+bool frmSettings::storeComDevices()
+{
+    for (int i = 1; i <= 6; ++i) {
+        // A device that is not a full path would be looked for in whatever folder is current.
+        if (!TxtComDevice[i]->isReadOnly()
+            && !TxtComDevice[i]->text().trimmed().startsWith(QLatin1Char('/'))) {
+            TabStrip1->setCurrentIndex(0);
+            TxtComDevice[i]->setFocus();
+            ui::MsgBox(
+                QStringLiteral("The device of COM %1 must be a full path, such as /dev/ttyUSB0.").arg(i),
+                ui::vbExclamation, windowTitle());
+            return false;
+        }
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const QString path = TxtComDevice[i]->text().trimmed();
+        if (!TxtComDevice[i]->isReadOnly() && path != serial::comDevicePath(i))
+            serial::saveComDevicePath(i, path);
+    }
+    return true;
 }
 
 void frmSettings::storeOperatorName()

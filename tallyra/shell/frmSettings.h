@@ -30,6 +30,7 @@ public:
     QTabBar* TabStrip1 = nullptr;
     std::array<QWidget*, 5> ChoiceFrame {};
     std::array<QRadioButton*, 7> OptCommPort {}; // 1..6
+    std::array<QLineEdit*, 7> TxtComDevice {}; // 1..6: the device path of each COM number
     std::array<QRadioButton*, 5> OptBaud {};
     std::array<QRadioButton*, 2> OptScale {};
     std::array<QRadioButton*, 2> OptLineWidth {};
@@ -66,6 +67,9 @@ private:
     void TabStrip1_Click(int index);
     void showTab(qint32 tab);
     void CmdOK_Click();
+    // Stores the device paths typed for the COM numbers; false, having said why, when one is no
+    // full path.
+    bool storeComDevices();
     void storeOperatorName();
     void storeFooters();
 

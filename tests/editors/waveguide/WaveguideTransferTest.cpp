@@ -119,6 +119,7 @@ TEST_F(WaveguideTransfer, ABlockQueryKeepsItsHeaderForTheNextBlockUpload)
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
     EXPECT_EQ(user.messages().last().title, "Cable Upload");
+    EXPECT_EQ(user.messages().last().icon, ui::vbInformation) << "a success is no warning";
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads().front().bytes.left(4), bytes({0x00, 0x96, 0x00, 0x03}));
     EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  3 Waveguides");

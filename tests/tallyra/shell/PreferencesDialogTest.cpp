@@ -10,10 +10,13 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <ComDevice.h>
 #include <PreferenceValues.h>
+#include <ProgramIdentityChecks.h>
 #include <ProgramSettings.h>
 #include <SettingValues.h>
 #include <TraceStore.h>
+#include <Twips.h>
 #include <frmSettings.h>
 
 namespace {
@@ -272,6 +275,107 @@ TEST_F(PreferencesDialog, TowerInformationIsTrimmedAndSurvivesATabChange)
     EXPECT_EQ(Tower_Info, QStringLiteral("tower A"));
     openPreferences(
         [](frmSettings& dialog) { EXPECT_EQ(dialog.txtTowerinfo->text(), QStringLiteral("tower A")); });
+}
+
+// Every tab holds its frames inside the designed 5685 x 5280 twips, none cut off.
+TEST_F(PreferencesDialog, OpensAtItsDesignedSizeWithAFixedFrame)
+{
+    openPreferences([](frmSettings& dialog) {
+        EXPECT_EQ(dialog.size(), QSize(ui::twipsToPixels(5685), ui::twipsToPixels(5280)));
+        testsupport::expectFixedFrame(dialog);
+        for (int tab = 1; tab <= 5; ++tab) {
+            pickTab(dialog, tab);
+            QWidget* frame = dialog.ChoiceFrame[tab - 1];
+            for (const QWidget* part : frame->findChildren<QWidget*>()) {
+                // A combo box sizes the line edit inside it.
+                if (!part->isVisible() || qobject_cast<QComboBox*>(part->parentWidget()))
+                    continue;
+                const QRect inDialog(part->mapTo(&dialog, QPoint(0, 0)), part->size());
+                EXPECT_TRUE(dialog.rect().contains(inDialog)) << part->objectName().toStdString();
+                const int needed = part->hasHeightForWidth() ? part->heightForWidth(part->width())
+                                                             : part->minimumSizeHint().height();
+                EXPECT_GE(part->height(), needed)
+                    << part->metaObject()->className() << " " << part->objectName().toStdString();
+            }
+        }
+    });
+}
+
+// Beside each COM number stands the device it maps to; a typed path is stored for that number.
+class PreferencesComDevices : public PreferencesDialog
+{
+protected:
+    void SetUp() override
+    {
+        PreferencesDialog::SetUp();
+        for (int n = 1; n <= 6; ++n) {
+            const QByteArray name = "TALLYRA_COM" + QByteArray::number(n);
+            saved_.append(qgetenv(name.constData()));
+            qunsetenv(name.constData());
+        }
+    }
+    void TearDown() override
+    {
+        for (int n = 1; n <= 6; ++n) {
+            if (!saved_.at(n - 1).isEmpty())
+                qputenv(("TALLYRA_COM" + QByteArray::number(n)).constData(), saved_.at(n - 1));
+        }
+        PreferencesDialog::TearDown();
+    }
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    QList<QByteArray> saved_;
+};
+
+TEST_F(PreferencesComDevices, ShowsEachNumbersDeviceAndStoresATypedPath)
+{
+    openPreferences([](frmSettings& dialog) {
+        pickTab(dialog, 1);
+        EXPECT_EQ(dialog.TxtComDevice[1]->text(), QStringLiteral("/dev/ttyS0"));
+        EXPECT_EQ(dialog.TxtComDevice[6]->text(), QStringLiteral("/dev/ttyS5"));
+        retype(dialog.TxtComDevice[2], QStringLiteral("/dev/ttyUSB0"));
+        clickOk(dialog);
+    });
+    EXPECT_EQ(serial::comDevicePath(2), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(serial::comDevicePath(3), QStringLiteral("/dev/ttyS2"));
+    openPreferences([](frmSettings& dialog) {
+        EXPECT_EQ(dialog.TxtComDevice[2]->text(), QStringLiteral("/dev/ttyUSB0"));
+    });
+}
+
+TEST_F(PreferencesComDevices, APathThatIsNotFullIsRefusedAndNothingIsStored)
+{
+    Comm_Port = 1;
+    openPreferences([](frmSettings& dialog) {
+        pickTab(dialog, 3);
+        dialog.TxtComDevice[4]->setText(QStringLiteral("ttyUSB1"));
+        click(dialog.OptClipBoard[1]);
+        clickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for the path to be put right";
+        EXPECT_EQ(dialog.TabStrip1->currentIndex(), 0);
+    });
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    EXPECT_EQ(ui_.messages().last().text,
+        QStringLiteral("The device of COM 4 must be a full path, such as /dev/ttyUSB0."));
+    EXPECT_EQ(serial::comDevicePath(4), QStringLiteral("/dev/ttyS3"));
+    EXPECT_EQ(stored(keys::ClipboardFormat), QStringLiteral("<missing>")) << "nothing else was stored";
+}
+
+TEST_F(PreferencesComDevices, ADeviceTheEnvironmentNamesIsShownAndCannotBeRetyped)
+{
+    qputenv("TALLYRA_COM1", "/dev/pts/7");
+    openPreferences([](frmSettings& dialog) {
+        EXPECT_EQ(dialog.TxtComDevice[1]->text(), QStringLiteral("/dev/pts/7"));
+        EXPECT_TRUE(dialog.TxtComDevice[1]->isReadOnly());
+        EXPECT_FALSE(dialog.TxtComDevice[2]->isReadOnly());
+        clickOk(dialog);
+    });
+    qunsetenv("TALLYRA_COM1");
+    EXPECT_EQ(serial::comDevicePath(1), QStringLiteral("/dev/ttyS0")) << "the setting was left alone";
 }
 
 TEST_F(PreferencesDialog, TabPicturesForPeople)
