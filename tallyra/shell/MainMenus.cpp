@@ -71,7 +71,7 @@ MainMenus buildMainMenus(QMenuBar* bar, QWidget* owner)
     m.mnuFile->addSeparator();
     m.mnuFileExport = addSubmenu(m.mnuFile, "mnuFileExport", QStringLiteral("&Export"));
     m.mnuFileExportMetafile
-        = addItem(m.mnuFileExport, "mnuFileExportMetafile", QStringLiteral("to &Windows Metafile "));
+        = addItem(m.mnuFileExport, "mnuFileExportMetafile", QStringLiteral("to &SVG Picture"));
     m.mnuFileExportSpreadsheet = addItem(
         m.mnuFileExport, "mnuFileExportSpreadsheet", QStringLiteral("to &text file for Spread Sheet"));
     m.mnuFile->addSeparator();

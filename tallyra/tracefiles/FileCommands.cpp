@@ -35,7 +35,7 @@ void saveFromMenu(frmMain& main, qint16 saveAs)
 
 namespace File_IO {
 
-void Export_Active_Graph(qint16 fileFormat, const QString& filter)
+void Export_Active_Graph(qint16 fileFormat, const QString& filter, const QString& defaultExt)
 {
     if (!App_Main::AnyTraceWindowOpen() && !App_Main::AnySmithWindowOpen() && !App_Main::AnyGraphWindowOpen())
         return;
@@ -54,7 +54,7 @@ void Export_Active_Graph(qint16 fileFormat, const QString& filter)
                                                  : designator;
     QString path;
     QString title;
-    Save_Dialog(Strip_Extension(proposed), path, title, filter, QString());
+    Save_Dialog(Strip_Extension(proposed), path, title, filter, QString(), defaultExt);
     if (path.isEmpty())
         return;
     if (!fileName.isEmpty())
@@ -70,9 +70,10 @@ void connectFileCommands(frmMain& main)
     QObject::connect(menus.mnuFileOpen, &QAction::triggered, &main, openFromMenu);
     QObject::connect(menus.mnuFileSave, &QAction::triggered, &main, [&main] { saveFromMenu(main, 0); });
     QObject::connect(menus.mnuFileSaveAs, &QAction::triggered, &main, [&main] { saveFromMenu(main, -1); });
+    // The picture is written as SVG, and named so.
     QObject::connect(menus.mnuFileExportMetafile, &QAction::triggered, &main, [] {
-        File_IO::Export_Active_Graph(
-            ExportPicture, QStringLiteral("All Files (*.*)|*.*|Windows Metafiles(*.wmf)|*.wmf"));
+        File_IO::Export_Active_Graph(ExportPicture,
+            QStringLiteral("All Files (*.*)|*.*|SVG Pictures (*.svg)|*.svg"), QStringLiteral("svg"));
     });
     QObject::connect(menus.mnuFileExportSpreadsheet, &QAction::triggered, &main, [] {
         File_IO::Export_Active_Graph(

@@ -16,7 +16,7 @@ const QString DatSaveFilter = QStringLiteral(
     "RSSI Files (*.RSSI)|*.rssi|SignalScanner Files (*.SS)|*.ss|GPS Tester Files (*.GPST)|*.gpst|");
 
 qint16 Save_Dialog(const QString& default_path, QString& path, QString& title, const QString& filter,
-    const QString& dialogTitle)
+    const QString& dialogTitle, const QString& defaultExt)
 {
     ui::FileDialogRequest request;
     request.title = dialogTitle;
@@ -28,6 +28,7 @@ qint16 Save_Dialog(const QString& default_path, QString& path, QString& title, c
         request.initialDir = LastOpenFolder();
     request.filter = filter;
     request.filterIndex = 2;
+    request.defaultExt = defaultExt;
 
     ui::FileDialogResult answer = ui::ShowSave(request);
     if (answer.error == ui::cdlInvalidFileName) {

@@ -200,7 +200,7 @@ TEST_F(MenuRules, MenuTreeKeepsItsCaptionsAndShortcuts)
         bar << top->text();
     EXPECT_EQ(
         bar, QStringList({"&File", "&Edit", "&View", "&Capture", "&Tools", "&Settings", "&Window", "&Help"}));
-    EXPECT_EQ(m.mnuFileExportMetafile->text(), QStringLiteral("to &Windows Metafile "));
+    EXPECT_EQ(m.mnuFileExportMetafile->text(), QStringLiteral("to &SVG Picture"));
     EXPECT_EQ(m.mnuPopUp1ScaleLimit->text(), QStringLiteral("&Scale / Limit "));
     EXPECT_EQ(m.mnuCaptureCurrentPlottoScreen->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(m.mnuFilePrint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));

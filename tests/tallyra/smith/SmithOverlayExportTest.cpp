@@ -2,18 +2,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <ChartDrag.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <ProgramSettings.h>
 #include <SmithGlobals.h>
+#include <TraceStore.h>
 
 namespace {
 
@@ -153,5 +156,65 @@ TEST_F(SmithOverlayExportText, ThePictureIsAnSvgOfTheChart)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("viewBox=\"0 0 10240 7680\""));
 }
+
+} // namespace
+
+namespace {
+
+// The name of the document's root element when the file is well-formed XML, else "".
+QString xmlRoot(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QString root;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && root.isEmpty())
+            root = reader.name().toString();
+    }
+    return reader.hasError() ? QString() : root;
+}
+
+struct PictureCase
+{
+    const char* what;
+    bool smith;
+};
+
+// File > Export > to SVG Picture, from a graph and a Smith window: the picture is an SVG file
+// and is named so, whatever name the user typed without an extension.
+class ExportSvgPicture : public SmithWindowTest, public testing::WithParamInterface<PictureCase>
+{
+};
+
+TEST_P(ExportSvgPicture, WritesAnSvgNamedSvg)
+{
+    const PictureCase& c = GetParam();
+    loadSweep(0, 20, [](int i) { return -10.0 - i; });
+    TraceWindow* window = c.smith ? static_cast<TraceWindow*>(openSmithOf(20, [](int i) { return 0.04 * i; }))
+                                  : static_cast<TraceWindow*>(openGraph());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(main_->ActiveForm(), window);
+    QTemporaryDir folder;
+    ui_.queueFiles({folder.filePath(QStringLiteral("Sector 2"))});
+    EXPECT_EQ(main_->menus().mnuFileExportMetafile->text(), QStringLiteral("to &SVG Picture"));
+    choose(
+        *main_, {main_->menus().mnuFile, main_->menus().mnuFileExport}, main_->menus().mnuFileExportMetafile);
+
+    ASSERT_FALSE(ui_.fileRequests().isEmpty());
+    const ui::FileDialogRequest& request = ui_.fileRequests().last();
+    EXPECT_EQ(request.filter, QStringLiteral("All Files (*.*)|*.*|SVG Pictures (*.svg)|*.svg"));
+    EXPECT_EQ(request.filterIndex, 2);
+    EXPECT_EQ(request.defaultExt, QStringLiteral("svg"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("Sector 2.svg")})
+        << c.what;
+    EXPECT_EQ(xmlRoot(folder.filePath(QStringLiteral("Sector 2.svg"))), QStringLiteral("svg")) << c.what;
+    EXPECT_TRUE(ui_.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, ExportSvgPicture,
+    testing::Values(PictureCase {"graph window", false}, PictureCase {"Smith window", true}));
 
 } // namespace

@@ -265,12 +265,13 @@ TEST_F(ExportCommand, WindowReceivesTheFormatAndTheChosenPath)
         QAction* item;
         qint16 format;
         QString filter;
+        QString extension; // added to the name typed without one
     };
     const Case cases[] = {
         {main_->menus().mnuFileExportMetafile, 1,
-            QStringLiteral("All Files (*.*)|*.*|Windows Metafiles(*.wmf)|*.wmf")},
+            QStringLiteral("All Files (*.*)|*.*|SVG Pictures (*.svg)|*.svg"), QStringLiteral(".svg")},
         {main_->menus().mnuFileExportSpreadsheet, 2,
-            QStringLiteral("All Files (*.*)|*.*|text files(*.txt)|*.txt")},
+            QStringLiteral("All Files (*.*)|*.*|text files(*.txt)|*.txt"), QString()},
     };
     ChartFixtureWindow* window = newWindow(1);
     window->headers[0].FileName = path(QStringLiteral("run1.dat"));
@@ -280,7 +281,7 @@ TEST_F(ExportCommand, WindowReceivesTheFormatAndTheChosenPath)
         chooseExport(c.item);
         EXPECT_EQ(ui_.fileRequests().last().filter, c.filter);
         EXPECT_EQ(window->exportFormat, c.format);
-        EXPECT_EQ(window->exportPath, target);
+        EXPECT_EQ(window->exportPath, target + c.extension);
     }
 }
 
