@@ -65,7 +65,7 @@ QString distanceToFaultLine(TraceHeader& header, const QString& head)
     const TraceHeader& current = Public_Trace_Header[0];
     double shownLoss = refreshedLoss(header);
     setLossUnit(header.DistanceUnit);
-    if (header.CalType != 0) {
+    if (isWaveguideMedium(header)) {
         if (Limit_Value_Source == 1 && Overlay_Drop_Flag == 0 && Props_DTF_Edited == 1)
             header.WaveguideInsertLoss = current.WaveguideInsertLoss;
         return head + QStringLiteral("|Loss:") + lossText(header.WaveguideInsertLoss);
@@ -86,7 +86,7 @@ void addLossOnlyLine(SettingLineContext& lines)
     if (header.DistanceUnit == Time)
         return;
     setLossUnit(header.DistanceUnit);
-    const bool waveguide = header.CalType != 0;
+    const bool waveguide = isWaveguideMedium(header);
     if (header.DistanceUnit == Metres || header.DistanceUnit == Feet) {
         if (waveguide)
             header.InsertionLoss = header.WaveguideInsertLoss;

@@ -300,3 +300,11 @@ struct TraceHeader
     double CenterDisplayFreq = 0;
     std::array<qint16, 12> ReservedIntegers8 {};
 };
+
+// Whether the loss of a distance trace is its waveguide loss: the medium of its distance-to-fault
+// conversion decides, not the calibration kind, which a coax conversion of a waveguide-calibrated
+// sweep leaves as it was (the instrument's own distance traces carry their calibration's medium).
+inline bool isWaveguideMedium(const TraceHeader& header)
+{
+    return header.DtfType != 0;
+}

@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ChartProperties.h>
 #include <DatWriter.h>
 #include <DialogValues.h>
+#include <DistanceToFault.h>
 #include <MessageBox.h>
 #include <ProgramSettings.h>
 #include <SettingKeys.h>
@@ -277,6 +279,37 @@ TEST_F(DtfDialog, ConvertsASweepOpenedFromAFile)
     QApplication::processEvents();
     EXPECT_TRUE(
         result->grab().save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("dtf-plot.png"))));
+}
+
+} // namespace
+
+namespace {
+
+using DtfLossByMediumOfTheDialog = DtfDialog;
+
+// A coax conversion of a waveguide-calibrated sweep shows the coax loss just entered, not the
+// sweep's waveguide loss.
+TEST_F(DtfLossByMediumOfTheDialog, ACoaxConversionOfAWaveguideCalibratedSweepShowsItsOwnLoss)
+{
+    frmNewPEGraph* source = openSweep();
+    own(source).CalType = 1;
+    own(source).WaveguideInsertLoss = 0.5;
+    runDialog([&](frmDTFParam& d) {
+        d.OptDTFMediaCoaxes[0]->click();
+        typeInto(d.txtDielectricConstant, QStringLiteral("0.8"));
+        typeInto(d.txtInsertionLoss, QStringLiteral("0.01"));
+        typeInto(d.txtStopDistance, QStringLiteral("100"));
+        d.cmdOK->click();
+    });
+    EXPECT_TRUE(ui_.messages().isEmpty());
+    frmNewPEGraph* result = graphWindows().last();
+    ASSERT_NE(result, source);
+    EXPECT_EQ(own(result).DtfType, AW_DTF::DTF_MEDIA_COAX);
+    QStringList footer;
+    for (const QVariant& line : chartOf(result).entries(chart::SettingLine))
+        footer << line.toString();
+    EXPECT_TRUE(footer.join(QLatin1Char('\n')).contains(QStringLiteral("Ins.Loss:0.010dB/m")))
+        << footer.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -89,9 +89,51 @@ TEST_F(CableSettingLines, WaveguideLossWithoutDateComesFromItsOwnWaveguideLoss)
     TraceHeader header = coaxDistance(0.05);
     header.ShowTimeDate = 0;
     header.CalType = 1;
+    header.DtfType = 1;
     header.WaveguideInsertLoss = 0.1;
     EXPECT_EQ(compose(header).lines.value(1).toStdString(), "||Loss:0.100dB/m");
 }
+
+struct MediumCase
+{
+    const char* name;
+    qint16 calibration; // CalType: 0 coax, 1 waveguide
+    qint16 medium; // DtfType of the conversion: 0 coax, 1 waveguide
+    qint16 dated;
+    const char* line;
+};
+
+void PrintTo(const MediumCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DtfLossByMedium : public SettingLinesTest, public testing::WithParamInterface<MediumCase>
+{
+};
+
+// The loss shown is the one of the conversion's medium, whatever the sweep was calibrated for:
+// the other medium's loss field holds a value from an earlier conversion.
+TEST_P(DtfLossByMedium, TheConversionsMediumChoosesTheLoss)
+{
+    const MediumCase& c = GetParam();
+    TraceHeader header = coaxDistance(0.2);
+    header.ShowTimeDate = c.dated;
+    header.CalType = c.calibration;
+    header.DtfType = c.medium;
+    header.WaveguideInsertLoss = 0.5;
+    const QString line = compose(header).lines.value(1);
+    EXPECT_TRUE(line.endsWith(QString::fromLatin1(c.line))) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Footer, DtfLossByMedium,
+    testing::Values(MediumCase {"CoaxOverWaveguideCalibration", 1, 0, 1, "|Ins.Loss:0.200dB/m"},
+        MediumCase {"CoaxOverWaveguideCalibrationUndated", 1, 0, 0, "||Ins.Loss:0.200dB/m"},
+        MediumCase {"WaveguideOverCoaxCalibration", 0, 1, 1, "|Loss:0.500dB/m"},
+        MediumCase {"WaveguideOverCoaxCalibrationUndated", 0, 1, 0, "||Loss:0.500dB/m"},
+        MediumCase {"CoaxOverCoax", 0, 0, 1, "|Ins.Loss:0.200dB/m"},
+        MediumCase {"WaveguideOverWaveguide", 1, 1, 1, "|Loss:0.500dB/m"}),
+    [](const testing::TestParamInfo<MediumCase>& info) { return std::string(info.param.name); });
 
 struct AverageLossCase
 {

@@ -32,6 +32,7 @@ protected:
         TraceHeader& header = Public_Trace_Header[0];
         header.DistanceUnit = unit;
         header.CalType = calType;
+        header.DtfType = calType;
         (calType == 0 ? header.InsertionLoss : header.WaveguideInsertLoss) = loss;
         header.ShowDtfParameters = 1;
         header.YStyle = -1;
@@ -143,6 +144,23 @@ TEST_F(PlotPropsMarkersDistance, WaveguideLossInMetresBecomesPerFoot)
     chooseUnit(window, 0);
     EXPECT_DOUBLE_EQ(own(window).WaveguideInsertLoss, 0.061);
     EXPECT_EQ(own(window).DistanceUnit, 0);
+}
+
+using DtfLossByMediumOfTheProperties = PlotPropsMarkersDistance;
+
+// A coax conversion of a waveguide-calibrated sweep: the new unit re-expresses the coax loss it
+// shows, not the waveguide loss of an earlier conversion.
+TEST_F(DtfLossByMediumOfTheProperties, ANewUnitReexpressesTheConversionsLoss)
+{
+    frmNewPEGraph* window = openDistance(0, 0, 0.05);
+    ASSERT_NE(window, nullptr);
+    own(window).CalType = 1;
+    own(window).WaveguideInsertLoss = 0.3;
+    chooseUnit(window, 1);
+    EXPECT_DOUBLE_EQ(own(window).InsertionLoss, 0.164);
+    EXPECT_DOUBLE_EQ(own(window).WaveguideInsertLoss, 0.3);
+    EXPECT_TRUE(footerOf(window).contains(QStringLiteral("Ins.Loss:0.164dB/m")))
+        << footerOf(window).toStdString();
 }
 
 TEST_F(PlotPropsMarkersDistance, KeptUnitKeepsTheLossAfterAConversion)
