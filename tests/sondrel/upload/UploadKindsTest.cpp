@@ -49,8 +49,8 @@ TEST_F(UploadKinds, VnaTextFileCarriesItsPointLinesAsThePairsOfTheOtherRoads)
     const QByteArray record = UpLoadVNAFromText(textFile(vna.bytes(), "cable.vna"));
     ASSERT_EQ(record.size(), 338);
     EXPECT_EQ(bytesAt(record, 1, 3), hex("0152 01"));
-    // The name as the file writes it, its NULs included.
-    EXPECT_EQ(bytesAt(record, 26, 16), QByteArray("Band") + QByteArray(12, '\0'));
+    // The name as the file writes it, without the record's zero fill, padded as a text field.
+    EXPECT_EQ(bytesAt(record, 26, 16), QByteArray("Band") + QByteArray(12, ' '));
     EXPECT_EQ(bytesAt(record, 44, 4), hex("35AC8A20"));
     EXPECT_EQ(bytesAt(record, 323, 8), hex("00007530 00000019"));
 }
