@@ -1,10 +1,10 @@
 #include "SignalFile.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 #include <Codepage.h>
 #include <Numbers.h>
+#include <SafeSave.h>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -112,13 +112,7 @@ ReadResult read(const QByteArray& bytes)
 
 QString save(const pellaro::SignalTable& table, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(write(table));
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return files::saveWhole(path, write(table)).error;
 }
 
 QString File_Title(const QString& path)

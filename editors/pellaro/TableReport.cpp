@@ -2,9 +2,8 @@
 
 #include "TableRows.h"
 
-#include <QSaveFile>
-
 #include <Codepage.h>
+#include <SafeSave.h>
 
 namespace pellaro::tablereport {
 
@@ -66,13 +65,7 @@ QString reportText(const SignalTable& table, const QString& caption)
 
 QString writeReport(const QString& path, const QString& report)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(text::toCp1252(report + reporthtml::LineBreak));
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return files::saveWhole(path, text::toCp1252(report + reporthtml::LineBreak)).error;
 }
 
 } // namespace pellaro::tablereport

@@ -1,8 +1,8 @@
 #include "TovrinChecksum.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <SafeSave.h>
 #include <array>
 
 namespace TovrinChecksum {
@@ -41,6 +41,25 @@ constexpr qsizetype ValueLength = 10;
 
 } // namespace checksumfile
 
+namespace TovrinChecksum {
+
+bool fillChecksum(QByteArray& content, const QByteArray& key)
+{
+    const qsizetype marker = content.indexOf(checksumfile::Marker);
+    if (marker < 0)
+        return false;
+    const qsizetype value = marker + checksumfile::Marker.size();
+    if (content.size() - value < checksumfile::ValueLength)
+        return false;
+    content.replace(value, checksumfile::ValueLength, QByteArray(checksumfile::ValueLength, '0'));
+    const quint32 crc = crc32(content, crc32(key.toUpper()));
+    content.replace(value, checksumfile::ValueLength,
+        QByteArray::number(crc).rightJustified(checksumfile::ValueLength, '0'));
+    return true;
+}
+
+} // namespace TovrinChecksum
+
 qint32 TovrinChecksumStdCall(const QByteArray& path, const QByteArray& key)
 {
     QFile file(QString::fromLocal8Bit(path));
@@ -48,21 +67,7 @@ qint32 TovrinChecksumStdCall(const QByteArray& path, const QByteArray& key)
         return 0;
     QByteArray content = file.readAll();
     file.close();
-    const qsizetype marker = content.indexOf(checksumfile::Marker);
-    if (marker < 0)
+    if (!TovrinChecksum::fillChecksum(content, key))
         return 0;
-    const qsizetype value = marker + checksumfile::Marker.size();
-    if (content.size() - value < checksumfile::ValueLength)
-        return 0;
-
-    QByteArray counted = content;
-    counted.replace(value, checksumfile::ValueLength, QByteArray(checksumfile::ValueLength, '0'));
-    const quint32 crc = TovrinChecksum::crc32(counted, TovrinChecksum::crc32(key.toUpper()));
-    const QByteArray digits = QByteArray::number(crc).rightJustified(checksumfile::ValueLength, '0');
-    content.replace(value, checksumfile::ValueLength, digits);
-
-    QSaveFile replacement(file.fileName());
-    if (!replacement.open(QIODevice::WriteOnly) || replacement.write(content) != content.size())
-        return 0;
-    return replacement.commit() ? 1 : 0;
+    return files::saveWhole(file.fileName(), content).saved ? 1 : 0;
 }

@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "Blanks.h"
+#include "SafeSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace ini {
 namespace {
@@ -131,15 +131,7 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return files::saveWhole(path, toBytes()).saved;
 }
 
 qsizetype IniFile::findSection(QStringView section) const

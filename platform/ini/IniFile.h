@@ -39,7 +39,7 @@ public:
     QStringList keys(QStringView section) const;
 
     QByteArray toBytes() const;
-    // Written through a temporary file and renamed: a failed save leaves the old file whole.
+    // Written whole or not at all: a failed save, a full disk among them, leaves the old file whole.
     bool save(const QString& path) const;
 
 private:

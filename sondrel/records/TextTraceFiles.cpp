@@ -7,27 +7,24 @@
 #include "RecordEntry.h"
 #include "RecordHeader.h"
 #include "RecordReaders.h"
+#include "SafeSave.h"
 #include "TextFields.h"
 #include "TraceChecksum.h"
 #include "TraceKindTables.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace sondrel {
 namespace texttracefiles {
 
 constexpr int MaxDialogName = 256;
 
-bool writeText(const QString& path, const QStringList& lines)
+QByteArray textOf(const QStringList& lines)
 {
     QByteArray content = "CHECKSUM=0000000000\r\n";
     for (const QString& line : lines)
         content += text::toCp1252(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return false;
-    return file.commit();
+    return content;
 }
 
 bool saveRecord(PlotState state, const QByteArray& record, QString& filename)
@@ -58,13 +55,15 @@ bool SaveTextTrace(PlotState& State, QString& Filename)
     WriteHeaderParams(State);
     if (const ParamsWriter write = findParamsWriter(State))
         write(State);
-    if (!texttracefiles::writeText(Filename, State.lstParameters))
-        return false;
-    if (!DecodeMod::FillTraceChecksum(Filename)) {
+    // Checksummed before it is written, so a failed step never replaces a good file.
+    QByteArray content = texttracefiles::textOf(State.lstParameters);
+    if (!DecodeMod::FillTraceChecksum(content)) {
         ui::MsgBox(QStringLiteral("File save operation failed:  Could not create Checksum."),
             ui::vbOKOnly + ui::vbCritical, QStringLiteral("File Save"));
         return false;
     }
+    if (!files::saveWhole(Filename, content).saved)
+        return false;
     State.Trace_Saved = true;
     return true;
 }

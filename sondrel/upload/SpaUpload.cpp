@@ -1,13 +1,12 @@
 #include "E1T1Vocabulary.h"
 #include "Numbers.h"
 #include "ParamFields.h"
+#include "SafeSave.h"
 #include "SettingVocabulary.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
 #include "UploadBuilders.h"
 #include "UploadWriter.h"
-
-#include <QSaveFile>
 
 namespace DecodeMod {
 namespace spaupload {
@@ -37,11 +36,7 @@ QString limitKey(const char* line, int segment, const char* end)
 // no file does not fail the build.
 void dump(const QByteArray& record)
 {
-    QSaveFile file(DumpFile);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(record);
-        file.commit();
-    }
+    static_cast<void>(files::saveWhole(DumpFile, record));
 }
 
 // A raw field range and where it lands.

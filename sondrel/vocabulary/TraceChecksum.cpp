@@ -19,11 +19,15 @@ constexpr qsizetype ValueLength = 10;
 // The key the saves and checks pass to the checksum library, unless the settings name another.
 constexpr char DefaultKey[] = "Sondrel97";
 
-bool libraryStep(const QString& path)
+QByteArray checksumKey()
 {
-    const QString key = settings::GetSetting(QStringLiteral("Sondrel"), QStringLiteral("Settings"),
-        QStringLiteral("ChecksumKey$"), QString::fromLatin1(DefaultKey));
-    return TovrinChecksumStdCall(QFile::encodeName(path), text::toCp1252(key)) != 0;
+    return text::toCp1252(settings::GetSetting(QStringLiteral("Sondrel"), QStringLiteral("Settings"),
+        QStringLiteral("ChecksumKey$"), QString::fromLatin1(DefaultKey)));
+}
+
+bool libraryStep(QByteArray& content)
+{
+    return TovrinChecksum::fillChecksum(content, checksumKey());
 }
 
 ChecksumStep currentStep = nullptr;
@@ -79,9 +83,15 @@ QString GetTempFile()
     return file.fileName();
 }
 
+bool FillTraceChecksum(QByteArray& Content)
+{
+    return tracechecksum::currentStep ? tracechecksum::currentStep(Content)
+                                      : tracechecksum::libraryStep(Content);
+}
+
 bool FillTraceChecksum(const QString& Path)
 {
-    return tracechecksum::currentStep ? tracechecksum::currentStep(Path) : tracechecksum::libraryStep(Path);
+    return TovrinChecksumStdCall(QFile::encodeName(Path), tracechecksum::checksumKey()) != 0;
 }
 
 void setChecksumStep(ChecksumStep step)

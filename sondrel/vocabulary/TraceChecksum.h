@@ -13,13 +13,16 @@ QString GetChecksumValue(const QString& Text);
 // be made.
 QString GetTempFile();
 
-// Fills the file's checksum line with the key of the settings; false when it was not written.
-// Saving and checking both go through it, so they agree.
+// Fills the checksum line of a text trace's content with the key of the settings; false when it
+// was not filled. A save fills the text in memory and writes the file once, checksum included.
+bool FillTraceChecksum(QByteArray& Content);
+// The same through the checksum library on a file (the check's temporary copy); false when the
+// value was not written. Both use one key and one sum, so a saved file checks out.
 bool FillTraceChecksum(const QString& Path);
 
-// The step FillTraceChecksum takes; nullptr restores the checksum library. Lets a test make
-// the step fail.
-using ChecksumStep = bool (*)(const QString& Path);
+// The step the in-memory FillTraceChecksum takes; nullptr restores the checksum library. Lets a
+// test make the step fail.
+using ChecksumStep = bool (*)(QByteArray& Content);
 void setChecksumStep(ChecksumStep step);
 
 // True when the text carries the checksum the library computes for it; otherwise the user has

@@ -4,12 +4,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <Codepage.h>
 #include <MessageBox.h>
 #include <PictureControl.h>
 #include <ProgramInfo.h>
+#include <SafeSave.h>
 
 namespace {
 
@@ -19,11 +19,7 @@ constexpr qint16 PictureFormat = 1;
 
 bool writeText(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text::toCp1252(text + QStringLiteral("\r\n"));
-    return file.write(bytes) == bytes.size() && file.commit();
+    return files::saveWhole(path, text::toCp1252(text + QStringLiteral("\r\n"))).saved;
 }
 
 bool copyToClipboard(chart::PictureControl& chart, const ChartTextBuilder& builder, qint16 format)

@@ -5,6 +5,7 @@
 #include "DatRecords.h"
 #include "MessageBox.h"
 #include "ProgramInfo.h"
+#include "SafeSave.h"
 #include "Scramble.h"
 #include "TraceStore.h"
 
@@ -14,12 +15,6 @@ namespace File_IO {
 namespace {
 
 using namespace conditions;
-
-SaveFileFactory& saveFileFactory()
-{
-    static SaveFileFactory factory;
-    return factory;
-}
 
 qint64 onFlag(qint16 value)
 {
@@ -271,16 +266,6 @@ bool writeNormalBlock(QString& text, int trace)
     return true;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    const SaveFileFactory& factory = saveFileFactory();
-    std::unique_ptr<QSaveFile> file = factory ? factory(path) : std::make_unique<QSaveFile>(path);
-    if (file->open(QIODevice::WriteOnly) && file->write(bytes) == bytes.size() && file->commit())
-        return true;
-    file->cancelWriting();
-    return false;
-}
-
 } // namespace
 
 double programVersion()
@@ -313,16 +298,11 @@ qint16 Write_Dat_File(const QString& path)
     QString text;
     if (Build_Dat_Text(text) != -1)
         return 4;
-    if (!writeFile(path, Scramble_Dat_Text(APIDeclares::To_Ansi(text)))) {
+    if (!files::saveWhole(path, Scramble_Dat_Text(APIDeclares::To_Ansi(text))).saved) {
         ui::MsgBox(QStringLiteral("Error saving file: ") + path);
         return 0;
     }
     return 1;
-}
-
-void setSaveFileFactory(SaveFileFactory factory)
-{
-    saveFileFactory() = std::move(factory);
 }
 
 } // namespace File_IO

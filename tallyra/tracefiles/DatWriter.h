@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QSaveFile>
 #include <QString>
-
-#include <functional>
-#include <memory>
 
 // Writing the public trace store as a .dat file.
 namespace File_IO {
@@ -17,15 +13,10 @@ namespace File_IO {
 // "000" for a blank model and firmware, the program version of normal traces.
 qint16 Build_Dat_Text(QString& text);
 
-// Builds the text and writes it, scrambled, through a save file, so a failure leaves any
-// earlier file whole. 1 written; 4 the text could not be built (no file touched); 0 the file
-// could not be written, after the message "Error saving file: " + path.
+// Builds the text and writes it, scrambled, whole or not at all, so a failure (a full disk
+// among them) leaves any earlier file whole. 1 written; 4 the text could not be built (no file touched); 0
+// the file could not be written, after the message "Error saving file: " + path.
 qint16 Write_Dat_File(const QString& path);
-
-// Makes the save file Write_Dat_File writes through; tests hand in one that fails.
-using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
-// An empty factory restores the plain QSaveFile.
-void setSaveFileFactory(SaveFileFactory factory);
 
 // The version the program writes into its files: major + minor / 100.
 double programVersion();

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <FullDisk.h>
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -293,6 +294,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, CableListRefusal,
         RefusalCase {"HeaderName", {{"file information", "0.8"}},
             "Row 1, Cable Name: \"File Information\" is the name of the file's header."}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+using SafeSaveFullDisk = CableListFile;
+
+TEST_F(SafeSaveFullDisk, CableListKeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString kept = disk.filePath(QStringLiteral("kept.lst"));
+    ASSERT_TRUE(testsupport::writeFileBytes(kept, OldGolden));
+    ASSERT_TRUE(disk.fill());
+    newSheet(ListLayout::Current);
+    fill(1, {"LDF4", "0.88", "1500", "0.05"});
+
+    EXPECT_EQ(brevik::SaveCableList(sheet, kept), 0);
+    EXPECT_EQ(testsupport::fileBytes(kept), OldGolden);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("kept.lst")});
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text, "Error saving " + kept + "\r\nThe file could not be written.");
+}
 
 TEST_F(CableListFile, NamedRowsBelowAGapAreDroppedOnlyWhenTheUserAgrees)
 {

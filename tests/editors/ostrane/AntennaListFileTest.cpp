@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 
 #include <AntennaListFile.h>
+#include <FullDisk.h>
 #include <TestSupport.h>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,24 @@ TEST_P(AntennaFileRefusals, NamesThePositionsAndLeavesTheOldFile)
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->reason, GetParam().reason);
     EXPECT_EQ(testsupport::fileBytes(path), "[File Information]\r\nModel=old\r\n");
+}
+
+TEST(SafeSaveFullDisk, AntennaListKeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString kept = disk.filePath(QStringLiteral("old.ant"));
+    const QByteArray earlier = "[File Information]\r\nModel=old\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(kept, earlier));
+    ASSERT_TRUE(disk.fill());
+    AntennaTable table;
+    table[1].Name = QStringLiteral("Horn");
+
+    const auto failure = ostrane::SaveAntennaList(table, kept);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, QStringLiteral("The file could not be written."));
+    EXPECT_EQ(testsupport::fileBytes(kept), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("old.ant")});
 }
 
 INSTANTIATE_TEST_SUITE_P(AntennaFile, AntennaFileRefusals,

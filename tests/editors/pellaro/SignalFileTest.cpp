@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <FullDisk.h>
 #include <MessageBox.h>
 #include <SignalFile.h>
 
@@ -149,6 +150,28 @@ TEST_F(SignalFileWindowTest, TheFactoryTableOpensReadOnlyAndSaveAsksForAName)
     EXPECT_TRUE(user.fileRequests().first().fileName.isEmpty());
     EXPECT_EQ(user.fileRequests().first().filter,
         QStringLiteral("All Files (*.*)|*.*|Signal Standard Files(*.sig)|*.sig"));
+}
+
+using SafeSaveFullDiskTable = SignalFileWindowTest;
+
+TEST_F(SafeSaveFullDiskTable, KeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString kept = disk.filePath(QStringLiteral("site.sig"));
+    ASSERT_TRUE(testsupport::writeFileBytes(kept, lines(2)));
+    ASSERT_TRUE(disk.fill());
+    start();
+    main->Open_List_File(kept);
+    ASSERT_NE(active(), nullptr);
+    active()->InsertBlank();
+
+    triggerMenu("mnuFileSave");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, QStringLiteral("No space left on device"));
+    EXPECT_EQ(user.messages()[0].title, QStringLiteral("Error Saving File"));
+    EXPECT_EQ(testsupport::fileBytes(kept), lines(2));
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("site.sig")});
 }
 
 TEST_F(SignalFileWindowTest, AFailingSaveLeavesTheOldFileWholeAndTheWindowModified)

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <FullDisk.h>
 #include <Launcher.h>
 #include <MessageBox.h>
 #include <TableReport.h>
@@ -108,6 +109,28 @@ TEST_F(SignalReportWindow, ReportProposesTheFileTitleWritesTheTableAndOpensIt)
     EXPECT_TRUE(bytes.startsWith("<HTML><Table"));
     EXPECT_TRUE(bytes.endsWith("</table></html>\r\n"));
     EXPECT_EQ(opened.openedUrls(), QList<QString>({QUrl::fromLocalFile(report).toString()}));
+}
+
+using SafeSaveFullDiskReport = SignalReportWindow;
+
+TEST_F(SafeSaveFullDiskReport, KeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString report = disk.filePath(QStringLiteral("report.htm"));
+    const QByteArray earlier = "<HTML>an earlier report</html>\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(report, earlier));
+    ASSERT_TRUE(disk.fill());
+    documentWith({record("GSM")});
+    user.queueFiles({report});
+
+    triggerMenu("mnuFileReport");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text,
+        "The report could not be written to " + report + ".\r\nNo space left on device");
+    EXPECT_EQ(testsupport::fileBytes(report), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("report.htm")});
+    EXPECT_TRUE(opened.openedUrls().isEmpty());
 }
 
 TEST_F(SignalReportWindow, AnUnwritableReportIsToldAndNothingOpens)

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <DtfListFiles.h>
+#include <FullDisk.h>
 #include <MessageBox.h>
 #include <TestSupport.h>
 #include <UiService.h>
@@ -121,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(WaveguideFile, WaveguideFileCounts,
         CountCase {"thirty", 30, 30, "Total  30 Waveguides"},
         CountCase {"hundred_twenty", 120, 100, "Total  100 Waveguides"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using SafeSaveFullDisk = WaveguideFile;
+
+TEST_F(SafeSaveFullDisk, WaveguideListKeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString kept = disk.filePath(QStringLiteral("old.lst"));
+    ASSERT_TRUE(testsupport::writeFileBytes(kept, Golden));
+    ASSERT_TRUE(disk.fill());
+    fill(1, {"WR90", "6.557"});
+
+    EXPECT_EQ(waveguide::SaveCableList(sheet, kept), 0);
+    EXPECT_EQ(testsupport::fileBytes(kept), Golden);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("old.lst")});
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text, "Error saving " + kept + "\r\nThe file could not be written.");
+}
 
 TEST_F(WaveguideFile, AnySectionedTextLoadsAndMissingOrLongValuesReadAsTheDialogTakesThem)
 {

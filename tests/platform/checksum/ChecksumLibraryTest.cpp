@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 #include "TovrinChecksum.h"
 
@@ -87,6 +88,31 @@ TEST_F(ChecksumLibrary, FileWithoutRoomForTheValueIsLeftAlone)
     }
     EXPECT_EQ(fill(dir_.filePath(QStringLiteral("missing.txt"))), 0);
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("missing.txt"))));
+}
+
+TEST_F(ChecksumLibrary, TextInMemoryGetsTheValueTheFileGets)
+{
+    const QString path = write("CHECKSUM=0000000000" + Body);
+    ASSERT_EQ(fill(path), 1);
+    QByteArray content = "CHECKSUM=0000000000" + Body;
+    ASSERT_TRUE(TovrinChecksum::fillChecksum(content, "ABCDEFGHI"));
+    EXPECT_EQ(content, read(path));
+    QByteArray shortValue = "CHECKSUM=123";
+    EXPECT_FALSE(TovrinChecksum::fillChecksum(shortValue, "ABCDEFGHI"));
+    EXPECT_EQ(shortValue, "CHECKSUM=123");
+}
+
+TEST(SafeSaveFullDisk, ChecksumLibraryKeepsTheFileAsItWas)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString path = disk.filePath(QStringLiteral("trace.PMON"));
+    const QByteArray content = "CHECKSUM=0000000000" + Body;
+    ASSERT_TRUE(testsupport::writeFileBytes(path, content));
+    ASSERT_TRUE(disk.fill());
+    EXPECT_EQ(TovrinChecksumStdCall(QFile::encodeName(path), "ABCDEFGHI"), 0);
+    EXPECT_EQ(testsupport::fileBytes(path), content);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("trace.PMON")});
 }
 
 } // namespace

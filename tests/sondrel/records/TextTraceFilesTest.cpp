@@ -1,8 +1,11 @@
+#include "AnalyserRecordBytes.h"
 #include "FileDialog.h"
+#include "FullDisk.h"
 #include "MessageBox.h"
 #include "PlotCore.h"
 #include "PlotInterface.h"
 #include "RecordBytes.h"
+#include "RecordEntry.h"
 #include "RecordFixtures.h"
 #include "TestSupport.h"
 #include "TraceChecksum.h"
@@ -11,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,7 +30,7 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool failingStep(const QString&)
+bool failingStep(QByteArray&)
 {
     return false;
 }
@@ -70,7 +74,7 @@ TEST_F(TextTraceFiles, ARawRecordBecomesAChecksummedTextFileBesideTheShownTrace)
         EXPECT_TRUE(lines[i].endsWith('\r')) << i;
     EXPECT_EQ(lines[1], "Trace length:\t118\r");
     EXPECT_EQ(lines[4], "Mode:\tPower Monitor Mode\r");
-    EXPECT_EQ(lines[7], "Ref Number:\tSite 4" + QByteArray(10, '\0') + "\r") << "the record's NULs stay";
+    EXPECT_EQ(lines[7], "Ref Number:\tSite 4\r") << "the field's zero fill is cut";
     EXPECT_EQ(lines[8], "DataPoints:\t1\r");
 
     EXPECT_TRUE(DecodeMod::VerifyTraceChecksum(QString::fromLatin1(content), name));
@@ -130,17 +134,19 @@ TEST_F(TextTraceFiles, AKindWithoutAnEntryOffersOnlyAllFiles)
     EXPECT_EQ(ui_.fileRequests()[0].filterIndex, 1);
 }
 
-TEST_F(TextTraceFiles, AFailingChecksumStepSaysSoAndKeepsTheFile)
+TEST_F(TextTraceFiles, AFailingChecksumStepSaysSoAndKeepsTheEarlierFile)
 {
-    DecodeMod::setChecksumStep(failingStep);
     core_.state().Trace_Saved = true;
     QString name = path(QStringLiteral("kept.PMON"));
+    const QByteArray earlier = "CHECKSUM=1234567890\r\nTrace length:\t120\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(name, earlier));
+    DecodeMod::setChecksumStep(failingStep);
     EXPECT_FALSE(core_.SaveTrace(name));
     ASSERT_EQ(ui_.messages().size(), 1);
     EXPECT_EQ(ui_.messages()[0].text, u"File save operation failed:  Could not create Checksum.");
     EXPECT_EQ(ui_.messages()[0].title, u"File Save");
     EXPECT_EQ(ui_.messages()[0].icon, ui::vbCritical);
-    EXPECT_TRUE(readFile(name).startsWith("CHECKSUM=0000000000\r\nTrace length:"));
+    EXPECT_EQ(readFile(name), earlier);
     EXPECT_TRUE(core_.state().Trace_Saved) << "it was saved before";
 
     core_.state().Trace_Saved = false;
@@ -160,6 +166,51 @@ TEST_F(TextTraceFiles, AnUnwritableTargetFailsWithoutAMessageAndKeepsWhatWasTher
     EXPECT_TRUE(QFileInfo(name).isDir());
     EXPECT_TRUE(ui_.messages().isEmpty());
 }
+
+// Every kind the control saves as a text trace, small and large alike.
+class SafeSaveFullDisk : public testing::TestWithParam<int>
+{
+protected:
+    QByteArray record() const
+    {
+        const auto kind = quint8(GetParam());
+        if (kind == 0)
+            return analyserrecords::vnaRecord(kind, AnalyserPoints).bytes();
+        if (kind == 48)
+            return analyserrecords::spaRecord(AnalyserPoints).bytes();
+        return kind == 87 ? spectrogramRecord() : monitorRecord(RecordSize, kind);
+    }
+
+    static constexpr int AnalyserPoints = 401;
+    // The longest record that still carries a header.
+    static constexpr int RecordSize = int(sondrel::MaxHeaderRecordLength);
+    testsupport::ScopedConfigHome config_;
+    ui::ScriptedUi ui_;
+    PlotCore core_;
+};
+
+TEST_P(SafeSaveFullDisk, TextTraceKeepsTheEarlierFile)
+{
+    QTemporaryDir roomy;
+    QString written = roomy.filePath(QStringLiteral("trace"));
+    ASSERT_TRUE(core_.SaveRawTraceB(record(), written)) << "the kind saves where there is room";
+
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    QString name = disk.filePath(QFileInfo(written).fileName());
+    const QByteArray earlier = "CHECKSUM=1234567890\r\nTrace length:\t120\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(name, earlier));
+    ASSERT_TRUE(disk.fill());
+
+    EXPECT_FALSE(core_.SaveRawTraceB(record(), name));
+    EXPECT_EQ(readFile(name), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QFileInfo(written).fileName()});
+    EXPECT_TRUE(ui_.messages().isEmpty()) << "a failed write gives False without a message";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SafeSaveFullDisk,
+    testing::Values(0, 48, 57, 64, 65, 67, 87, 96, 144, 145, 146, 147, 148),
+    [](const testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
 
 TEST_F(TextTraceFiles, TextFilesOpenByTheExtensionOfTheirName)
 {

@@ -5,6 +5,7 @@
 
 #include <ChartModel.h>
 #include <Codepage.h>
+#include <FullDisk.h>
 #include <GraphDataText.h>
 #include <GraphExport.h>
 #include <GraphGlobals.h>
@@ -236,6 +237,31 @@ TEST_F(GraphExportFile, FailedExportSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(fileBytes(existing), QByteArray("previous contents\r\n"));
     EXPECT_FALSE(QFile::exists(missingFolder));
 }
+
+class SafeSaveFullDisk : public GraphExportFile, public ::testing::WithParamInterface<qint16>
+{
+};
+
+TEST_P(SafeSaveFullDisk, ExportKeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString path = disk.filePath(QStringLiteral("graph.out"));
+    const QByteArray earlier = "previous contents\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(path, earlier));
+    ASSERT_TRUE(disk.fill());
+    const auto store = returnLossWithOverlay();
+
+    EXPECT_FALSE(exportGraphToFile(*store, chart_, GetParam(), path));
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages()[0].text, QStringLiteral("Error saving file ") + path);
+    EXPECT_EQ(ui_.messages()[0].title, QStringLiteral("File Save Error"));
+    EXPECT_EQ(fileBytes(path), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("graph.out")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SafeSaveFullDisk, ::testing::Values(qint16(1), qint16(2)),
+    [](const ::testing::TestParamInfo<qint16>& info) { return info.param == 1 ? "Picture" : "Text"; });
 
 TEST_F(GraphExportFile, FailedClipboardCopyLeavesItEmptyAndWarns)
 {

@@ -1,39 +1,22 @@
 #include "DatFixtures.h"
 #include "DatTestSupport.h"
 #include "DatWriter.h"
+#include "FullDisk.h"
 #include "NulToSpace.h"
 #include "Scramble.h"
 #include "ScrambleTable.h"
+#include "TestSupport.h"
 #include "TraceStore.h"
 #include "UiService.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
-
-// A save file whose writes fail part way, as on a full disk.
-class FailingSaveFile : public QSaveFile
-{
-public:
-    FailingSaveFile(const QString& path, bool reportError)
-        : QSaveFile(path)
-        , reportError_(reportError)
-    {
-    }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        const qint64 written = QSaveFile::writeData(data, length / 2);
-        return reportError_ ? -1 : written;
-    }
-
-private:
-    bool reportError_;
-};
 
 class DatFileWrite : public testing::Test
 {
@@ -43,11 +26,7 @@ protected:
         datfixtures::clearStore();
         datfixtures::roundTripStores().front().fill();
     }
-    void TearDown() override
-    {
-        File_IO::setSaveFileFactory({});
-        datfixtures::clearStore();
-    }
+    void TearDown() override { datfixtures::clearStore(); }
 
     ui::ScriptedUi ui_;
     QTemporaryDir dir_;
@@ -63,25 +42,57 @@ TEST_F(DatFileWrite, MissingFolderGivesMessageAndNoFile)
     EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-TEST_F(DatFileWrite, FailedWriteKeepsTheOldFileWhole)
+// Every store of the round trips, below and above the save file's 16 KiB buffer.
+class SafeSaveFullDisk : public testing::TestWithParam<datfixtures::FixtureStore>
 {
-    const QString path = dir_.filePath(QStringLiteral("trace.dat"));
-    ASSERT_EQ(File_IO::Write_Dat_File(path), 1);
-    const QByteArray before = dattest::fileBytes(path);
-    Public_Trace_Header[0].MainTitle = QStringLiteral("Changed");
-
-    for (const bool reportError : {true, false}) {
-        SCOPED_TRACE(reportError);
-        File_IO::setSaveFileFactory([reportError](const QString& target) {
-            return std::make_unique<FailingSaveFile>(target, reportError);
-        });
-        const qsizetype shown = ui_.messages().size();
-        EXPECT_EQ(File_IO::Write_Dat_File(path), 0);
-        ASSERT_EQ(ui_.messages().size(), shown + 1);
-        EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Error saving file: ") + path);
-        EXPECT_EQ(dattest::fileBytes(path), before);
-        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList {QStringLiteral("trace.dat")});
+protected:
+    void SetUp() override
+    {
+        datfixtures::clearStore();
+        GetParam().fill();
     }
+    void TearDown() override { datfixtures::clearStore(); }
+
+    ui::ScriptedUi ui_;
+};
+
+TEST_P(SafeSaveFullDisk, DatFileKeepsTheEarlierFileAndSaysSo)
+{
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString path = disk.filePath(QStringLiteral("trace.dat"));
+    const QByteArray earlier(643, 'e');
+    ASSERT_TRUE(testsupport::writeFileBytes(path, earlier));
+    ASSERT_TRUE(disk.fill());
+
+    EXPECT_EQ(File_IO::Write_Dat_File(path), 0);
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages().front().text, QStringLiteral("Error saving file: ") + path);
+    EXPECT_EQ(testsupport::fileBytes(path), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("trace.dat")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SafeSaveFullDisk, testing::ValuesIn(datfixtures::roundTripStores()),
+    [](const testing::TestParamInfo<datfixtures::FixtureStore>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(SafeSaveFullDiskStores, ReachBelowAndAboveTheSaveBuffer)
+{
+    constexpr qsizetype SaveBuffer = 16 * 1024;
+    qsizetype smallest = std::numeric_limits<qsizetype>::max();
+    qsizetype largest = 0;
+    for (const datfixtures::FixtureStore& store : datfixtures::roundTripStores()) {
+        datfixtures::clearStore();
+        store.fill();
+        QString text;
+        ASSERT_EQ(File_IO::Build_Dat_Text(text), -1) << store.name;
+        smallest = std::min(smallest, text.size());
+        largest = std::max(largest, text.size());
+    }
+    datfixtures::clearStore();
+    EXPECT_LT(smallest, SaveBuffer);
+    EXPECT_GT(largest, SaveBuffer);
 }
 
 TEST_F(DatFileWrite, SameStoreTwiceGivesSameFileOnceTheBlankModelIsReplaced)
