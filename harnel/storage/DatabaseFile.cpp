@@ -3,6 +3,7 @@
 #include "Dialect.h"
 #include "HarnelError.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -16,14 +17,51 @@ QString nextConnectionName()
     return QStringLiteral("harnel-file-%1").arg(++counter);
 }
 
-// A URI names the file exactly whatever characters its path holds, and says whether it may be
-// created.
-QString uriOf(const QString& path, DatabaseFile::Mode mode)
+// A URI names the file exactly whatever characters its path holds, and says how it is opened.
+QString uriOf(const QString& path, const QString& query)
 {
     QUrl url = QUrl::fromLocalFile(path);
-    url.setQuery(
-        mode == DatabaseFile::Mode::CreateNew ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
+    url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
+}
+
+// A read that cannot change the file: read-only, and, unless the file has a write-ahead log of
+// its own waiting, immutable, which leaves no journal or other file beside it.
+QString checkQuery(const QString& path)
+{
+    return QFileInfo::exists(path + QStringLiteral("-wal")) ? QStringLiteral("mode=ro")
+                                                            : QStringLiteral("mode=ro&immutable=1");
+}
+
+bool soundAndOurs(const QSqlDatabase& db)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
+        || check.value(0).toString() != QLatin1String("ok") || check.next())
+        return false;
+    for (const char* table : {"Captures", "Plots", "Markers"}) {
+        if (tableFields(db, QLatin1String(table)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Nothing is written to a file before it is known to be a sound database of the server's own:
+// an empty file, another program's database or a damaged one stays as it was.
+void refuseUnlessOurs(const QString& path)
+{
+    const QString name = nextConnectionName();
+    bool ours = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(dialect().driver, name);
+        db.setDatabaseName(uriOf(path, checkQuery(path)));
+        db.setConnectOptions(dialect().connectOptions);
+        ours = QFileInfo(path).isFile() && db.open() && soundAndOurs(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ours)
+        throw Error(ErrorNumber::DatabaseRefused, QStringLiteral("not a database of this server: ") + path);
 }
 
 } // namespace database_file
@@ -39,8 +77,11 @@ void raiseDatabaseError(const QSqlError& error)
 DatabaseFile::DatabaseFile(const QString& path, Mode mode)
     : connectionName_(database_file::nextConnectionName())
 {
+    if (mode == Mode::OpenExisting)
+        database_file::refuseUnlessOurs(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect().driver, connectionName_);
-    db.setDatabaseName(database_file::uriOf(path, mode));
+    db.setDatabaseName(database_file::uriOf(
+        path, mode == Mode::CreateNew ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw")));
     db.setConnectOptions(dialect().connectOptions);
     if (!db.open())
         raiseDatabaseError(db.lastError());

@@ -26,7 +26,8 @@ public:
     };
 
     // Raises the engine's error when the file cannot be opened or is not a database; a missing
-    // file is never created by OpenExisting.
+    // file is never created by OpenExisting, and a file that is empty, damaged or not one of the
+    // server's databases is refused before anything is written to it.
     DatabaseFile(const QString& path, Mode mode);
     ~DatabaseFile();
     DatabaseFile(const DatabaseFile&) = delete;

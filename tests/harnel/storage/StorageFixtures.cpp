@@ -3,6 +3,7 @@
 #include "RecordVersion.h"
 #include "Schema.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,7 +59,83 @@ QList<storage::ColumnRule> plotsColumnsOf(float version)
     return columns;
 }
 
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the fixture file");
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the fixture file");
+    return file.readAll();
+}
+
+// One of the server's files whose plot spans many pages, so a cut or a damaged page lands
+// among its rows.
+QByteArray longServerFile(const QString& path)
+{
+    writeOlderFile(path, RecordVersions::V2_0,
+        {{QStringLiteral("PointsBuffer"), QString(QStringLiteral("-12.5\n")).repeated(20000)}});
+    return readBytes(path);
+}
+
+constexpr qsizetype PageSize = 4096;
+
+void writeEmpty(const QString& path)
+{
+    writeBytes(path, {});
+}
+
+void writeText(const QString& path)
+{
+    writeBytes(path, "Site 4, sector 2: readings to follow\r\n");
+}
+
+void writeOtherProgramsDatabase(const QString& path)
+{
+    const QString name = QStringLiteral("fixture-other-program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error("cannot create the fixture file");
+        run(db, QStringLiteral("CREATE TABLE Contacts (Name TEXT, Phone TEXT)"));
+        insert(db, QStringLiteral("Contacts"),
+            {{QStringLiteral("Name"), QStringLiteral("Ann")},
+                {QStringLiteral("Phone"), QStringLiteral("555")}});
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void writeTruncated(const QString& path)
+{
+    const QByteArray whole = longServerFile(path);
+    writeBytes(path, whole.left(whole.size() / 2));
+}
+
+void writeDamagedPage(const QString& path)
+{
+    QByteArray whole = longServerFile(path);
+    const qsizetype middlePage = whole.size() / PageSize / 2;
+    whole.replace(middlePage * PageSize, PageSize, QByteArray(PageSize, 'U'));
+    writeBytes(path, whole);
+}
+
 } // namespace storage_fixtures
+
+const QList<ForeignFile>& foreignFiles()
+{
+    using namespace storage_fixtures;
+    static const QList<ForeignFile> files {{"Empty", writeEmpty}, {"Text", writeText},
+        {"OtherProgramsDatabase", writeOtherProgramsDatabase}, {"Truncated", writeTruncated},
+        {"DamagedPage", writeDamagedPage}};
+    return files;
+}
 
 void writeOlderFile(const QString& path, float version)
 {

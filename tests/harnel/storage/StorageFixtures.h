@@ -21,6 +21,16 @@ void writeOlderFile(const QString& path, float version);
 void writeOlderFile(
     const QString& path, float version, const QList<std::pair<QString, QVariant>>& plotColumns);
 
+// A file the server must not take for one of its databases, and must leave as it is.
+struct ForeignFile
+{
+    const char* name;
+    void (*write)(const QString& path);
+};
+// Empty, text, another program's database, one of the server's databases cut short and one
+// with a damaged page.
+const QList<ForeignFile>& foreignFiles();
+
 // The 73 header lines the main program sends for a trace, without a final line feed.
 QStringList clientHeaderLines();
 QString clientHeaderBuffer();

@@ -1,5 +1,6 @@
 #include "DatabaseFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <DatabaseOpen.h>
@@ -38,13 +39,16 @@ TEST_F(DbOpenCreate, OpensADatabaseOnceUnderTheChosenPath)
     EXPECT_TRUE(ui_.messages().isEmpty()) << testsupport::joined(shownTexts());
 }
 
-TEST_F(DbOpenCreate, RefusesAFileThatIsNoDatabase)
+class HarnelRefusesForeignFiles : public DbOpenCreate,
+                                  public testing::WithParamInterface<harnel::fixtures::ForeignFile>
+{
+};
+
+TEST_P(HarnelRefusesForeignFiles, MainProgramSaysItCannotOpenTheFile)
 {
     const QString path = pathOf(QStringLiteral("x.MDB"));
-    QFile text(path);
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not a database\n");
-    text.close();
+    GetParam().write(path);
+    const QByteArray before = testsupport::fileBytes(path);
 
     bool cancelled = false;
     EXPECT_EQ(Database::Open_Or_Create(path, QStringLiteral("Open"), &cancelled), 0);
@@ -56,7 +60,16 @@ TEST_F(DbOpenCreate, RefusesAFileThatIsNoDatabase)
     ui_.queueFiles({path});
     EXPECT_EQ(Database::Database_File_Dialog(1), Database::DialogOutcome::Cancelled);
     EXPECT_EQ(count(), 0);
+    EXPECT_EQ(testsupport::fileBytes(path), before);
+    EXPECT_EQ(
+        QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("x.MDB")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, HarnelRefusesForeignFiles,
+    testing::ValuesIn(harnel::fixtures::foreignFiles()),
+    [](const testing::TestParamInfo<harnel::fixtures::ForeignFile>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(DbOpenCreate, SaysWhyACreateIsRefused)
 {
@@ -79,6 +92,7 @@ TEST_F(DbOpenCreate, SaysWhyACreateIsRefused)
     const QString fresh = pathOf(QStringLiteral("fresh.MDB"));
     createThroughDialog(dialog, fresh);
     EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Database Created"));
+    EXPECT_EQ(ui_.messages().last().icon, ui::vbInformation) << "a success is no warning";
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(dialog->lstDatabases->count(), 3) << "the list shows the new database";
 }
