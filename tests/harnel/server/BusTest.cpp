@@ -230,3 +230,38 @@ TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)
 }
 
 } // namespace
+
+namespace {
+
+using HarnelRecordRoundTrip = HarnelBus;
+
+// The client sends lines 0 to 72 with no line feed after the last; a load ends every line with
+// one, so the header comes back with 73 line feeds. Stored again, that text gives the same row
+// and the same header: the empty piece after the last line feed is line 73, which is ignored.
+TEST_F(HarnelRecordRoundTrip, TheLoadedHeaderEndsEachLineAndStoresAgainUnchanged)
+{
+    Object db = create("Harnel.KVDatabase");
+    ASSERT_TRUE(db.call(QStringLiteral("CreateDb"), {folder_.filePath(QStringLiteral("trip.MDB"))}).ok());
+    const Reply session = db.call(QStringLiteral("NewCapture"));
+    ASSERT_TRUE(db.call(QStringLiteral("LoadCapture"), {session.value}).ok());
+    const QString sent = harnel::fixtures::clientHeaderBuffer();
+    ASSERT_EQ(sent.count(QLatin1Char('\n')), 72);
+    const auto storeAndLoad = [&](const QString& header, qint32 plotNumber) {
+        Object plot = create("Harnel.Plot");
+        EXPECT_TRUE(plot.set(QStringLiteral("HeaderBuffer"), harnel::encodeUnits(header)).ok());
+        EXPECT_TRUE(
+            plot.set(QStringLiteral("PointsBuffer"), harnel::encodeUnits(QStringLiteral("1,2,3"))).ok());
+        EXPECT_EQ(
+            db.call(QStringLiteral("Store"), {plot.argument()}).value.toString(), QStringLiteral("True"));
+        const Object loaded = db.objectOf(db.call(QStringLiteral("LoadPlot"), {QVariant(plotNumber)}));
+        return harnel::decodeUnits(loaded.get(QStringLiteral("HeaderBuffer")).value.toByteArray())
+            .value_or(QString());
+    };
+    const QString loaded = storeAndLoad(sent, 1);
+    EXPECT_EQ(loaded.count(QLatin1Char('\n')), 73);
+    EXPECT_TRUE(loaded.endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(loaded.section(QLatin1Char('\n'), 0, 0), sent.section(QLatin1Char('\n'), 0, 0));
+    EXPECT_EQ(storeAndLoad(loaded, 2), loaded);
+}
+
+} // namespace
