@@ -5,13 +5,24 @@
 
 namespace ChartMod {
 
+namespace nicescale {
+
+void unusable(float& Min, float& Max, float& Step)
+{
+    Min = -1.0f;
+    Max = 1.0f;
+    Step = 2.0f;
+}
+
+} // namespace nicescale
+
 void NiceScale(float& Min, float& Max, float& Step, bool Rescale)
 {
     float span = Max - Min;
-    if (!(span > 0.0f)) {
-        Min = -1.0f;
-        Max = 1.0f;
-        Step = 2.0f;
+    // Levels from a file can overflow the span to infinity or shrink it below the normal
+    // singles, where the decade loops below would never end or the power would overflow.
+    if (!(span > 0.0f) || !std::isnormal(span)) {
+        nicescale::unusable(Min, Max, Step);
         return;
     }
     int exponent = 0;
@@ -40,10 +51,16 @@ void NiceScale(float& Min, float& Max, float& Step, bool Rescale)
         unit = 0.5;
     else if (divisions == 8.0f || divisions == 10.0f || divisions == 11.0f)
         unit = 2.0;
+    const float niceMin = static_cast<float>(double(low) / double(power));
+    const float niceMax = static_cast<float>(double(high) / double(power));
+    if (!std::isfinite(niceMin) || !std::isfinite(niceMax)) {
+        nicescale::unusable(Min, Max, Step);
+        return;
+    }
     Step = static_cast<float>(unit / double(power));
     if (Rescale) {
-        Min = static_cast<float>(double(low) / double(power));
-        Max = static_cast<float>(double(high) / double(power));
+        Min = niceMin;
+        Max = niceMax;
     }
 }
 

@@ -25,6 +25,8 @@ constexpr float ChannelPitch = 1.0f / 3.0f;
 constexpr float BarOffset = 0.02f;
 constexpr float GridOffset = 0.17f;
 constexpr float SingleBarWidening = 0.7f;
+// Eleven level lines, and one more where a single's rounding falls short of the top.
+constexpr int MostLevelLines = 12;
 // Frequency labels never climb to this.
 constexpr double FrequencyCeiling = 2999.0;
 
@@ -98,15 +100,18 @@ void drawGrid(PictureBoxModel& box, int channels, const AxisRange& range, qint32
     box.setDrawStyle(picturebox::DrawStyle::Solid);
     const double bottom = box.scaleTop() + box.scaleHeight();
     const double top = box.scaleTop();
+    // Counted as well: next to large levels a small step does not move a single on.
     if (channels > 1) {
         const float step = (range.XMax - range.XMin) / float(channels - 1);
-        for (float x = range.XMin; step > 0 && x <= range.XMax; x += step)
+        float x = range.XMin;
+        for (int n = 0; n <= channels && step > 0 && x <= range.XMax; ++n, x += step)
             box.line(x + GridOffset, bottom, x + GridOffset, top, colour);
     }
     const double left = box.scaleLeft();
     const double right = box.scaleLeft() + box.scaleWidth();
     const float step = (range.YMax - range.YMin) / 10.0f;
-    for (float y = range.YMin; step > 0 && y <= range.YMax; y += step)
+    float y = range.YMin;
+    for (int n = 0; n < MostLevelLines && step > 0 && y <= range.YMax; ++n, y += step)
         box.line(left, y, right, y, colour);
 }
 

@@ -2,7 +2,13 @@
 #include "Numbers.h"
 #include "PlotCore.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <tuple>
 
 using picturebox::FontChoice;
 using picturebox::PictureBoxModel;
@@ -233,6 +239,62 @@ TEST(NiceScaleWithoutRescale, KeepsMinAndMaxAndGivesTheStep)
     EXPECT_FLOAT_EQ(max, 7.3f);
     EXPECT_FLOAT_EQ(step, 2);
 }
+
+// Levels a text trace may carry: the axis comes back at once, finite and rising.
+struct UnusableSpan
+{
+    const char* name;
+    float min;
+    float max;
+};
+
+class ScalesWithNonFiniteSpans : public testing::TestWithParam<std::tuple<UnusableSpan, bool>>
+{
+};
+
+TEST_P(ScalesWithNonFiniteSpans, NiceScaleReturnsAtOnceWithAFiniteAxis)
+{
+    const auto& [span, rescale] = GetParam();
+    float min = 0;
+    float max = 0;
+    float step = 0;
+    // The quickest of a few runs, so that a run the machine interrupted does not count.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        min = span.min;
+        max = span.max;
+        const auto started = std::chrono::steady_clock::now();
+        ChartMod::NiceScale(min, max, step, rescale);
+        quickest = std::min(quickest, std::chrono::steady_clock::now() - started);
+    }
+    EXPECT_LT(quickest, std::chrono::milliseconds(1));
+    EXPECT_TRUE(std::isfinite(step) && step > 0) << step;
+    if (rescale) {
+        EXPECT_TRUE(std::isfinite(min) && std::isfinite(max) && min < max) << min << " to " << max;
+    }
+}
+
+std::string spanName(const testing::TestParamInfo<std::tuple<UnusableSpan, bool>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Rescaled" : "Kept");
+}
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Spans, ScalesWithNonFiniteSpans,
+    testing::Combine(
+        testing::Values(UnusableSpan {"UpToInfinity", 0, Infinity},
+            UnusableSpan {"FromMinusInfinity", -Infinity, 0},
+            UnusableSpan {"BothInfinities", -Infinity, Infinity}, UnusableSpan {"NaNBottom", NotANumber, 1},
+            UnusableSpan {"NaNTop", 0, NotANumber}, UnusableSpan {"Zero", 0, 0},
+            UnusableSpan {"PlusMinus3E38", -3E38f, 3E38f}, UnusableSpan {"Reversed3E38", 3E38f, -3E38f},
+            UnusableSpan {"ZeroTo3E38", 0, 3E38f}, UnusableSpan {"Minus3E38ToZero", -3E38f, 0},
+            UnusableSpan {"ZeroToDenormal", 0, std::numeric_limits<float>::denorm_min()},
+            UnusableSpan {"DenormalSpan", 1E-39f, 3E-39f},
+            UnusableSpan {"SmallestNormalSpan", 0, std::numeric_limits<float>::min()}),
+        testing::Bool()),
+    spanName);
 
 TEST_F(DrawHelpers, GetSlotExtentsIsInvalidOnAnEmptySlotAndOnEqualValues)
 {
