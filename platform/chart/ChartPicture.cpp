@@ -1,13 +1,13 @@
 #include "ChartPicture.h"
 
 #include "ChartRenderer.h"
+#include "SafeSave.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace chart {
@@ -66,10 +66,7 @@ bool writeSvg(const ChartDrawing& drawing, const QString& path, QSize pictureUni
     if (!validPicture(pictureUnits))
         return false;
     const QByteArray svg = svgOf(drawing, pictureUnits);
-    QSaveFile file(path);
-    if (svg.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(svg) == svg.size() && file.commit();
+    return !svg.isEmpty() && files::saveWhole(path, svg).saved;
 }
 
 bool copyToClipboard(const ChartDrawing& drawing, QSize pictureUnits)

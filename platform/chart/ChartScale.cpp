@@ -2,6 +2,7 @@
 
 #include "ChartModel.h"
 #include "ChartProperties.h"
+#include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,10 +134,9 @@ QString AxisScale::label(double value) const
             break;
         ++decimals;
     }
-    // A value that rounds to zero is shown without a sign.
-    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
-        value = 0.0;
-    return QString::number(value, 'f', decimals);
+    const QString picture
+        = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
+    return text::formatLocalePicture(value, picture);
 }
 
 ChartAxes axesOf(const ChartModel& model)
@@ -146,13 +146,14 @@ ChartAxes axesOf(const ChartModel& model)
 
 double niceSpacing(double span)
 {
-    if (!(span > 0.0) || !std::isfinite(span))
-        return 1.0;
+    // Below the normal doubles the power of ten underflows to zero.
     const double raw = span / 10.0;
+    if (!(span > 0.0) || !std::isfinite(span) || !std::isnormal(raw))
+        return 1.0;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double fraction = raw / power;
     const double nice = fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0;
-    return nice * power;
+    return std::isnormal(nice * power) ? nice * power : 1.0;
 }
 
 } // namespace chart

@@ -35,7 +35,8 @@ struct ChartAxes
 // come from the model where it gives usable ones, else they are chosen.
 ChartAxes axesOf(const ChartModel& model);
 
-// A spacing of 1, 2 or 5 times a power of ten that divides the span into about ten parts.
+// A spacing of 1, 2 or 5 times a power of ten that divides the span into about ten parts; 1 for
+// a span that is not positive and finite, or too small for a tenth of it to be a normal number.
 double niceSpacing(double span);
 
 } // namespace chart
