@@ -53,13 +53,25 @@ bool metres()
 
 QString valueText(double value)
 {
-    return text::formatPicture(value, u"0.000");
+    return text::formatLocalePicture(value, u"0.000");
+}
+
+// The velocity a "Custom" cable offers: the trace's own, else the one the last OK stored, else 1.
+// A trace without a velocity, or with a waveguide's cut-off in its place, would offer a value
+// that OK refuses.
+double customVelocity(const TraceHeader& header)
+{
+    const auto usable = [](double velocity) { return velocity > 0 && velocity <= 1; };
+    if (usable(header.PropVelocity))
+        return header.PropVelocity;
+    const double stored = programsettings::getSettingSingle(keys::PropagationVelocity, 0);
+    return usable(stored) ? stored : 1.0;
 }
 
 // A value box as a number, nullopt when it holds none.
 std::optional<double> numberIn(const QLineEdit* box)
 {
-    return text::parseNumber(box->text().trimmed());
+    return text::parseUserNumber(box->text().trimmed());
 }
 
 QString lineText(std::initializer_list<const char*> parts)
@@ -245,8 +257,8 @@ void frmDTFParam::Form_Load(TraceWindow* active)
         OptDTFMediaCoaxes[chosen]->setChecked(true);
     }
 
-    txtStartDistance->setText(text::formatPicture(getSettingDouble(keys::StartDistance, 0), u"0.0#"));
-    txtStopDistance->setText(text::formatPicture(getSettingDouble(keys::StopDistance, 100), u"0.0#"));
+    txtStartDistance->setText(text::formatLocalePicture(getSettingDouble(keys::StartDistance, 0), u"0.0#"));
+    txtStopDistance->setText(text::formatLocalePicture(getSettingDouble(keys::StopDistance, 100), u"0.0#"));
     const qint16 window = getSettingInt16(keys::DtfWinMethod, 0);
     OptWindow[window >= 0 && window <= 3 ? window : 0]->setChecked(true);
 
@@ -257,7 +269,7 @@ void frmDTFParam::Form_Load(TraceWindow* active)
 
     if (dtfparam::isCustom(CableName) || !cableListFound()) {
         if (cableListFound()) {
-            CableVelocity = static_cast<float>(text::roundHalfEven(header.PropVelocity, 3));
+            CableVelocity = static_cast<float>(text::roundHalfEven(dtfparam::customVelocity(header), 3));
             CableLoss = static_cast<float>(text::roundHalfEven(header.InsertionLoss, 3));
         } else {
             CableName = dtfparam::custom();
@@ -322,7 +334,8 @@ void frmDTFParam::UpdateMediaControls()
         lblDielectricConstant->setText(QStringLiteral("Propagation Velocity"));
         const bool anyCustom = std::any_of(cboCableTypes.begin(), cboCableTypes.end(),
             [](const QComboBox* box) { return box->currentText() == dtfparam::custom(); });
-        txtDielectricConstant->setText(dtfparam::valueText(anyCustom ? header.PropVelocity : CableVelocity));
+        txtDielectricConstant->setText(
+            dtfparam::valueText(anyCustom ? dtfparam::customVelocity(header) : CableVelocity));
         txtInsertionLoss->setText(dtfparam::valueText(anyCustom ? header.InsertionLoss : CableLoss));
         LblCableWg->setText(QStringLiteral("Cable :"));
     }
@@ -361,7 +374,7 @@ void frmDTFParam::UpdateMaxDistance()
     double dmax = 0;
     CalcMaxDistance(value, resolution, dmax, waveguide);
     const bool m = dtfparam::metres();
-    lblNonAliased->setText(text::formatPicture(m ? dmax : dmax * AW_DTF::FeetPerMetre, u"0.00")
+    lblNonAliased->setText(text::formatLocalePicture(m ? dmax : dmax * AW_DTF::FeetPerMetre, u"0.00")
         + (m ? QStringLiteral(" m") : QStringLiteral(" ft")));
 }
 
@@ -370,7 +383,7 @@ void frmDTFParam::chooseCable(int option)
     const QString t = cboCableTypes[option]->currentText();
     const TraceHeader& header = Public_Trace_Header[0];
     if (dtfparam::isCustom(t) || !cableListFound_[option]) {
-        txtDielectricConstant->setText(dtfparam::valueText(header.PropVelocity));
+        txtDielectricConstant->setText(dtfparam::valueText(dtfparam::customVelocity(header)));
         txtInsertionLoss->setText(dtfparam::valueText(header.InsertionLoss));
         return;
     }
@@ -484,8 +497,8 @@ void frmDTFParam::cmdOK_Click()
         const QString question = dtfparam::lineText({"The stop distance is greater than the ",
                                      "maximum non-aliased distance possible for ", "this plot.", "",
                                      "You will see false responses (aliases) "})
-            + QStringLiteral("\nbeyond ") + text::formatPicture(dmax, u"#0.00") + QLatin1Char(' ') + unit
-            + QStringLiteral(".  \n\nContinue anyway?");
+            + QStringLiteral("\nbeyond ") + text::formatLocalePicture(dmax, u"#0.00") + QLatin1Char(' ')
+            + unit + QStringLiteral(".  \n\nContinue anyway?");
         if (ui::MsgBox(question, ui::vbExclamation + ui::vbYesNo, MsgBox_Title) != ui::vbYes)
             return;
     }
