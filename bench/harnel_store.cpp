@@ -1,9 +1,10 @@
 // How the trace database server's Store compares with the plainest way to write the same rows:
 // 1,000 traces of 550 points, written by the main program's .dat writer and scrambled as the
 // main program hands them over, stored into one session. store_us is the server's Store as its
-// adaptor calls it, a transaction per trace; reference_us the same rows by prepared statements
-// in one transaction, same schema and connection settings; bus_us the client's whole road to the
-// real server (create a plot, set its two texts, Store, Release), which mostly measures the bus
+// adaptor calls it, a transaction per trace; reference_us the same rows by prepared statements,
+// also a transaction per trace (a stored trace is on the disk when Store answers), same schema
+// and connection settings; bus_us the client's whole road to the real server as the main program
+// takes it (create a plot, set its two texts, Store, Release), which mostly measures the bus
 // daemon. All figures per trace.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,8 +96,8 @@ double referenceMicroseconds(const harnel::KVDatabase& stored, harnel::KVDatabas
                        "Status, DeltaStatus, Point) VALUES (?,?,?,?,?,?,?,?)"));
     QElapsedTimer timer;
     timer.start();
-    QSqlQuery(db).exec(QStringLiteral("BEGIN"));
     for (int trace = 0; trace < Traces; ++trace) {
+        QSqlQuery(db).exec(QStringLiteral("BEGIN"));
         for (const QString& column : plotColumns)
             insertPlot.addBindValue(plot.value(column));
         insertPlot.exec();
@@ -109,8 +110,8 @@ double referenceMicroseconds(const harnel::KVDatabase& stored, harnel::KVDatabas
                 insertMarker.addBindValue(marker.value(i));
             insertMarker.exec();
         }
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
     }
-    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
     return timer.nsecsElapsed() / 1000.0 / Traces;
 }
 
@@ -130,8 +131,8 @@ double busMicroseconds(const QString& path, const QString& header, const QString
     for (int trace = 0; trace < Traces; ++trace) {
         harnel::client::Object plot
             = harnel::client::createObject(bus.connection(), QStringLiteral("Harnel.Plot"), server);
-        plot.set(QStringLiteral("HeaderBuffer"), headerUnits);
-        plot.set(QStringLiteral("PointsBuffer"), pointUnits);
+        plot.setEach(
+            {{QStringLiteral("HeaderBuffer"), headerUnits}, {QStringLiteral("PointsBuffer"), pointUnits}});
         if (db.call(QStringLiteral("Store"), {plot.argument()}).value.toString() != QLatin1String("True"))
             return -1;
         plot.release();

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QThread>
@@ -59,6 +60,31 @@ bool serverPresent(const QDBusConnection& bus)
     return bus.interface() && bus.interface()->isServiceRegistered(bus::ServiceName).value();
 }
 
+// The bus answers for a server that is not there, without starting one (calls never auto-start).
+bool noServer(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ErrorMessage
+        && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+            || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"));
+}
+
+QDBusMessage methodCall(
+    const QString& path, const QString& interface, const QString& member, const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(bus::ServiceName, path, interface, member);
+    message.setArguments(arguments);
+    // A server that has ended is not started again by a call.
+    message.setAutoStartService(false);
+    return message;
+}
+
+QVariantList setArguments(const QString& property, const QVariant& value)
+{
+    return {QString(), property, QVariant::fromValue(QDBusVariant(value))};
+}
+
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
 // Real time, not the program's clock: the program's events must not run meanwhile.
 bool startServer(const QDBusConnection& bus, const QString& serverPath)
 {
@@ -103,23 +129,42 @@ Reply Object::send(
 {
     if (isNothing())
         return client_calls::notAvailable();
-    QDBusMessage message = QDBusMessage::createMethodCall(bus::ServiceName, path_, interface, member);
-    message.setArguments(arguments);
-    // A server that has ended is not started again by a call.
-    message.setAutoStartService(false);
-    return client_calls::replyOf(bus_.call(message, QDBus::Block, timeoutMs));
+    return client_calls::replyOf(
+        bus_.call(client_calls::methodCall(path_, interface, member, arguments), QDBus::Block, timeoutMs));
 }
 
 Reply Object::get(const QString& property) const
 {
-    return send(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-        {QString(), property}, client_calls::DefaultTimeoutMs);
+    return send(client_calls::PropertiesInterface, QStringLiteral("Get"), {QString(), property},
+        client_calls::DefaultTimeoutMs);
 }
 
 Reply Object::set(const QString& property, const QVariant& value) const
 {
-    return send(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
-        {QString(), property, QVariant::fromValue(QDBusVariant(value))}, client_calls::DefaultTimeoutMs);
+    return send(client_calls::PropertiesInterface, QStringLiteral("Set"),
+        client_calls::setArguments(property, value), client_calls::DefaultTimeoutMs);
+}
+
+Reply Object::setEach(const QList<std::pair<QString, QVariant>>& values) const
+{
+    if (isNothing())
+        return client_calls::notAvailable();
+    // All on their way before the first answer is awaited: the server takes them in order, and
+    // each round trip through the bus costs more than the work it carries.
+    QList<QDBusPendingCall> pending;
+    for (const auto& [property, value] : values) {
+        pending.append(bus_.asyncCall(client_calls::methodCall(path_, client_calls::PropertiesInterface,
+                                          QStringLiteral("Set"), client_calls::setArguments(property, value)),
+            client_calls::DefaultTimeoutMs));
+    }
+    Reply first;
+    for (QDBusPendingCall& call : pending) {
+        call.waitForFinished();
+        const Reply reply = client_calls::replyOf(call.reply());
+        if (first.ok() && !reply.ok())
+            first = reply;
+    }
+    return first;
 }
 
 Reply Object::call(const QString& member, const QVariantList& arguments) const
@@ -138,25 +183,27 @@ void Object::release()
 {
     if (isNothing())
         return;
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        bus::ServiceName, bus::RootPath, bus::LibraryInterface, QStringLiteral("Release"));
-    message.setArguments({argument()});
-    message.setAutoStartService(false);
-    bus_.call(message, QDBus::Block, client_calls::DefaultTimeoutMs);
+    // Nothing waits for the answer: the server takes the release before any later call of ours.
+    bus_.send(client_calls::methodCall(
+        bus::RootPath, bus::LibraryInterface, QStringLiteral("Release"), {argument()}));
     path_ = bus::NoObjectPath;
 }
 
 Object createObject(
     const QDBusConnection& bus, const QString& classIdentifier, const QString& serverPath, Reply* failure)
 {
-    Reply reply = client_calls::notAvailable();
-    if (client_calls::serverPresent(bus) || client_calls::startServer(bus, serverPath)) {
-        QDBusMessage message = QDBusMessage::createMethodCall(
-            bus::ServiceName, bus::RootPath, bus::LibraryInterface, QStringLiteral("CreateObject"));
-        message.setArguments({classIdentifier});
-        message.setAutoStartService(false);
-        reply = client_calls::replyOf(bus.call(message, QDBus::Block, client_calls::DefaultTimeoutMs));
+    const QDBusMessage create = client_calls::methodCall(
+        bus::RootPath, bus::LibraryInterface, QStringLiteral("CreateObject"), {classIdentifier});
+    // Asked straight away: the server is nearly always there, and asking the bus first would
+    // cost every object a second round trip.
+    QDBusMessage answer = bus.call(create, QDBus::Block, client_calls::DefaultTimeoutMs);
+    if (client_calls::noServer(answer)) {
+        answer = client_calls::startServer(bus, serverPath)
+            ? bus.call(create, QDBus::Block, client_calls::DefaultTimeoutMs)
+            : QDBusMessage();
     }
+    const Reply reply = answer.type() == QDBusMessage::InvalidMessage ? client_calls::notAvailable()
+                                                                      : client_calls::replyOf(answer);
     if (failure)
         *failure = reply;
     return Object(bus, QString()).objectOf(reply);

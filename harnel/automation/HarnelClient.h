@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+
+#include <utility>
 
 // The late-bound client of the trace database server: objects created by class identifier,
 // their members got, set and called by name. Members take and give the bus's types: Integer as
@@ -36,6 +39,8 @@ public:
 
     Reply get(const QString& property) const;
     Reply set(const QString& property, const QVariant& value) const;
+    // Sets several properties in order; the first failure, or success.
+    Reply setEach(const QList<std::pair<QString, QVariant>>& values) const;
     Reply call(const QString& member, const QVariantList& arguments = {}) const;
     // The object a reply names; no object for an error or "/".
     Object objectOf(const Reply& reply) const;

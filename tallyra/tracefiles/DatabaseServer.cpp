@@ -98,11 +98,6 @@ std::optional<QString> Units_Of(const harnel::client::Object& object, const QStr
     return harnel::decodeUnits(reply.value.toByteArray());
 }
 
-bool Set_Units(const harnel::client::Object& object, const QString& property, const QString& text)
-{
-    return object.set(property, harnel::encodeUnits(text)).ok();
-}
-
 bool Server_Gone(const harnel::client::Reply& reply)
 {
     return reply.error == harnel::ErrorNumber::ServerNotAvailable;

@@ -33,7 +33,6 @@ std::optional<int> Count_Of(const harnel::client::Object& collection);
 harnel::client::Object Item_Of(const harnel::client::Object& collection, const QVariant& index);
 // A text property the server hands over as bytes (Header, HeaderBuffer, PointsBuffer).
 std::optional<QString> Units_Of(const harnel::client::Object& object, const QString& property);
-bool Set_Units(const harnel::client::Object& object, const QString& property, const QString& text);
 
 // True when the reply says the server could not be reached at all, as opposed to an error the
 // server raised and answered.

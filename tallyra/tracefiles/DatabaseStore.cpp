@@ -12,6 +12,7 @@
 #include <ProgramInfo.h>
 #include <Scramble.h>
 #include <TraceWindow.h>
+#include <UnitText.h>
 #include <WindowPools.h>
 #include <frmMain.h>
 
@@ -165,14 +166,18 @@ qint16 Store_Plot(const QString& db_key, const QString& plot_name)
     if (record.isNothing())
         return unableToStore(db_key, plot_name);
     const bool slow = Public_Trace_Header[0].TraceCount > SlowStoreTraces;
-    const bool headerSet = Set_Units(record, QStringLiteral("HeaderBuffer"), Header_Buffer_Text(plot_name));
     if (slow)
         ui::MsgBox(QStringLiteral(
                        " Saving process will take around 10 to 15 seconds to complete, press Ok to continue"),
             ui::vbInformation);
     QString datText;
-    if (!headerSet || File_IO::Build_Dat_Text(datText) != -1
-        || !Set_Units(record, QStringLiteral("PointsBuffer"), File_IO::Scramble_Db_Points(datText))) {
+    if (File_IO::Build_Dat_Text(datText) != -1
+        || !record
+                .setEach(
+                    {{QStringLiteral("HeaderBuffer"), harnel::encodeUnits(Header_Buffer_Text(plot_name))},
+                        {QStringLiteral("PointsBuffer"),
+                            harnel::encodeUnits(File_IO::Scramble_Db_Points(datText))}})
+                .ok()) {
         record.release();
         return unableToStore(db_key, plot_name);
     }
