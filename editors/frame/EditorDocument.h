@@ -19,6 +19,9 @@ class EditorDocument : public QWidget
     Q_OBJECT
 
 public:
+    // F1 in a document window opens this topic of the editor's help.
+    static constexpr qint32 HelpTopic = 3;
+
     using QWidget::QWidget;
 
     // True when the file was written; the path is then the document's.

@@ -24,8 +24,9 @@
 #include <ChildWindowLayout.h>
 #include <FileDialog.h>
 #include <GridView.h>
-#include <Launcher.h>
 #include <MessageBox.h>
+#include <Placement.h>
+#include <ProgramIdentity.h>
 #include <SettingsStore.h>
 #include <ToolbarImageList.h>
 #include <Twips.h>
@@ -86,13 +87,15 @@ EditorDocument* EditorFrame::activeDocument() const
 
 void EditorFrame::start()
 {
+    ui::SetProgramIdentity(profile_.programTitle, profile_.desktopName);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Shown before its first document, so that the document opens at its size in a laid-out area.
+    show();
     const int slot = slots_.Free_Document_Slot(true);
     openSlot(slot, QStringLiteral("Untitled 1"));
     Show_Recent_Files();
     if (profile_.onStart)
         profile_.onStart();
-    show();
 }
 
 EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
@@ -108,8 +111,10 @@ EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
             if (allow)
                 documentClosed(*document);
         });
-        QMdiSubWindow* window = area_->addSubWindow(document);
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        connectHelpKey(document, EditorDocument::HelpTopic);
+        document->setWindowTitle(caption);
+        childlayout::openChild(area_, document)->setAttribute(Qt::WA_DeleteOnClose);
+        return document;
     }
     document->setWindowTitle(caption);
     document->show();
@@ -339,6 +344,7 @@ void EditorFrame::showOptions()
     if (guard_.refuse())
         return;
     frmOptions options(commPort_, settingsApp(), this);
+    connectHelpKey(&options, frmOptions::HelpTopic);
     options.exec();
 }
 
@@ -349,11 +355,14 @@ void EditorFrame::showAbout()
     about_->exec();
 }
 
-void EditorFrame::showHelp()
+void EditorFrame::showHelp(const ui::HelpRequest& request)
 {
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(profile_.helpFileName);
-    if (!launcher::openHelpFile(file))
-        ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
+    ui::ShowHelp(QDir(QCoreApplication::applicationDirPath()).filePath(profile_.helpFileName), request);
+}
+
+void EditorFrame::connectHelpKey(QWidget* window, qint32 topic)
+{
+    ui::ConnectHelpKey(window, [this, topic] { showHelp(ui::HelpRequest::topicPage(topic)); });
 }
 
 void EditorFrame::closeEvent(QCloseEvent* event)
@@ -381,10 +390,11 @@ void EditorFrame::restorePlacement()
 {
     const QString app = settingsApp();
     const QRect placed = profile_.defaultPlacement;
-    move(framesettings::twipsSetting(app, QStringLiteral("MainLeft"), placed.x()),
-        framesettings::twipsSetting(app, QStringLiteral("MainTop"), placed.y()));
-    resize(framesettings::twipsSetting(app, QStringLiteral("MainWidth"), placed.width()),
-        framesettings::twipsSetting(app, QStringLiteral("MainHeight"), placed.height()));
+    ui::placeOnScreen(*this,
+        QRect(framesettings::twipsSetting(app, QStringLiteral("MainLeft"), placed.x()),
+            framesettings::twipsSetting(app, QStringLiteral("MainTop"), placed.y()),
+            framesettings::twipsSetting(app, QStringLiteral("MainWidth"), placed.width()),
+            framesettings::twipsSetting(app, QStringLiteral("MainHeight"), placed.height())));
 }
 
 void EditorFrame::savePlacement()
@@ -491,9 +501,10 @@ void EditorFrame::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), &EditorFrame::showHelp);
+    add(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"),
+        [this] { showHelp(ui::HelpRequest::contents()); });
     add(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."),
-        &EditorFrame::showHelp);
+        [this] { showHelp(ui::HelpRequest::search(QString())); });
     help->addSeparator();
     add(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About..."), &EditorFrame::showAbout);
 }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <CommControl.h>
+#include <ProgramHelp.h>
 #include <array>
 #include <functional>
 
@@ -70,7 +71,10 @@ public:
     void toolsUpload();
     void showOptions();
     void showAbout();
-    void showHelp();
+    // The editor's help: its contents, its index at a partial key, or the page of a topic.
+    void showHelp(const ui::HelpRequest& request);
+    // F1 in the window or any of its children opens the page of the topic.
+    void connectHelpKey(QWidget* window, qint32 topic);
 
     // Opens a list file into a document window; "Can't open file: " when it cannot be read.
     void Open_List_File(const QString& path);

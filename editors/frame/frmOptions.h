@@ -15,6 +15,9 @@ class frmOptions : public QDialog
     Q_OBJECT
 
 public:
+    // F1 in the dialog opens this topic of the editor's help.
+    static constexpr qint32 HelpTopic = 8;
+
     frmOptions(qint16& commPort, const QString& settingsApp, QWidget* owner);
 
 private:

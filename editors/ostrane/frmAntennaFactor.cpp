@@ -16,6 +16,8 @@
 #include <QScreen>
 
 #include <BlockClipboard.h>
+#include <EditorDocument.h>
+#include <EditorFrame.h>
 #include <FrameGlyphs.h>
 #include <GridView.h>
 #include <MessageBox.h>
@@ -44,6 +46,9 @@ bool zeroAtTwoDecimals(double value)
 void frmAntennaFactor::show_edit_antenna(int in_num, QWidget* owner)
 {
     frmAntennaFactor dialog(in_num, owner);
+    // The dialog shares the document window's help topic.
+    if (auto* frame = qobject_cast<editorframe::EditorFrame*>(owner ? owner->window() : nullptr))
+        frame->connectHelpKey(&dialog, editorframe::EditorDocument::HelpTopic);
     dialog.exec();
 }
 

@@ -26,6 +26,8 @@
 #include <FrameGlyphs.h>
 #include <Launcher.h>
 #include <MessageBox.h>
+#include <Placement.h>
+#include <ProgramIdentity.h>
 #include <SerialComm.h>
 #include <SettingsStore.h>
 #include <ToolbarImageList.h>
@@ -105,6 +107,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::start()
 {
+    ui::SetProgramIdentity(Title, QStringLiteral("pellaro"));
     // The window is shown and placed before its first document, which takes its place in it.
     show();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -137,11 +140,16 @@ frmDocument* frmMain::openSlot(int slot, const QString& caption)
             slots_.setDocument(document->slot(), nullptr);
             Warnings(QString(), -1);
         });
-        QMdiSubWindow* window = area_->addSubWindow(document);
+        auto* window = new QMdiSubWindow;
+        window->setWidget(document);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setMinimumSize(
             ui::twipsSize(mainwindow::DocumentMinimumWidth, mainwindow::DocumentMinimumHeight));
         window->resize(document->designedSize());
+        document->setWindowTitle(caption);
+        slots_.state(slot).Modified = false;
+        childlayout::showChild(area_, window);
+        return document;
     }
     document->setWindowTitle(caption);
     slots_.state(slot).Modified = false;
@@ -310,11 +318,9 @@ void frmMain::editNewStandard()
     onDocument(&frmDocument::InsertBlank);
 }
 
-void frmMain::showHelp()
+void frmMain::showHelp(const ui::HelpRequest& request)
 {
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(mainwindow::HelpFile);
-    if (!launcher::openHelpFile(file))
-        ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
+    ui::ShowHelp(QDir(QCoreApplication::applicationDirPath()).filePath(mainwindow::HelpFile), request);
 }
 
 void frmMain::fileReport()
@@ -403,6 +409,10 @@ frmDocument* frmMain::Download()
     if (!kept) {
         guard_.release(*document);
         document->parentWidget()->close();
+        // The download may have taken over the lone untouched document: the editor is never
+        // left without one, as at start-up.
+        if (!slots_.Any_Document_Open())
+            openSlot(slots_.Free_Document_Slot(true), QStringLiteral("Untitled 1"));
         return nullptr;
     }
     return outcome == TransferOutcome::Complete ? document : nullptr;
@@ -491,12 +501,13 @@ void frmMain::restorePlacement()
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const int screenWidth = qRound(ui::pixelsToTwips(screen.width()));
     const int screenHeight = qRound(ui::pixelsToTwips(screen.height()));
-    move(ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainLeft"), screenWidth / 20)),
-        ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainTop"), screenHeight / 20)));
-    resize(
-        ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainWidth"), qRound(screenWidth * 0.6))),
-        ui::twipsToPixels(
-            mainwindow::numberSetting(QStringLiteral("MainHeight"), qRound(screenHeight * 0.6))));
+    ui::placeOnScreen(*this,
+        QRect(ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainLeft"), screenWidth / 20)),
+            ui::twipsToPixels(mainwindow::numberSetting(QStringLiteral("MainTop"), screenHeight / 20)),
+            ui::twipsToPixels(
+                mainwindow::numberSetting(QStringLiteral("MainWidth"), qRound(screenWidth * 0.6))),
+            ui::twipsToPixels(
+                mainwindow::numberSetting(QStringLiteral("MainHeight"), qRound(screenHeight * 0.6)))));
     if (mainwindow::numberSetting(QStringLiteral("MainState"), 0) == 2)
         setWindowState(Qt::WindowMaximized);
 }
@@ -597,8 +608,10 @@ void frmMain::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::showHelp);
-    add(help, "mnuHelpSearch", QStringLiteral("&Search For Help On..."), &frmMain::showHelp);
+    add(help, "mnuHelpContents", QStringLiteral("&Contents"),
+        [this] { showHelp(ui::HelpRequest::contents()); });
+    add(help, "mnuHelpSearch", QStringLiteral("&Search For Help On..."),
+        [this] { showHelp(ui::HelpRequest::search(QString())); });
     help->addSeparator();
     add(help, "mnuHelpAbout", QStringLiteral("&About..."), &frmMain::helpAbout);
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <DocumentSlots.h>
+#include <ProgramHelp.h>
 #include <RecentFileList.h>
 #include <TransferGuard.h>
 #include <array>
@@ -72,7 +73,7 @@ public:
     void editCopy();
     void editPaste();
     void editNewStandard();
-    void showHelp();
+    void showHelp(const ui::HelpRequest& request);
     void fileReport();
     void filePrint();
     void fileProperties();

@@ -9,8 +9,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 
-#include <Launcher.h>
-#include <MessageBox.h>
+#include <ChildWindowLayout.h>
 #include <Twips.h>
 
 namespace harnel::windows {
@@ -23,7 +22,7 @@ MDIForm1::MDIForm1()
     setCentralWidget(area_);
     area_->setBackground(QApplication::palette().brush(QPalette::Dark));
     area_->viewport()->installEventFilter(this);
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")));
+    childlayout::addSwitchKeys(area_);
     buildMenus();
 }
 
@@ -64,8 +63,9 @@ void MDIForm1::buildMenus()
     mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search for help on . . ."));
     mnuHelpabout = mnuHelp->addAction(QStringLiteral("&About"));
     // The help viewer has no keyword search of its own: Search opens the same file.
-    connect(mnuHelpContents, &QAction::triggered, this, &MDIForm1::showHelp);
-    connect(mnuHelpSearch, &QAction::triggered, this, &MDIForm1::showHelp);
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { showHelp(ui::HelpRequest::contents()); });
+    connect(
+        mnuHelpSearch, &QAction::triggered, this, [this] { showHelp(ui::HelpRequest::search(QString())); });
     connect(mnuHelpabout, &QAction::triggered, this, [] { ServerWindows::current().showAbout(); });
 }
 
@@ -85,11 +85,9 @@ void MDIForm1::showNormalAndRaise()
     activateWindow();
 }
 
-void MDIForm1::showHelp()
+void MDIForm1::showHelp(const ui::HelpRequest& request)
 {
-    if (!launcher::openHelpFile(helpPath_))
-        ui::MsgBox(QStringLiteral("Unable to open the help file ") + helpPath_ + QStringLiteral("."),
-            ui::vbOKOnly, windowTitle());
+    ui::ShowHelp(helpPath_, request, windowTitle());
 }
 
 // Unloads the windows, the last loaded first; the frame's own unload ends the server.
@@ -103,7 +101,7 @@ void MDIForm1::mnuFileExit_Click()
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == area_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        area_->cascadeSubWindows();
+        childlayout::cascade(area_);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <ProgramHelp.h>
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -25,6 +27,10 @@ public:
     frmPlotData* activeBrowser() const;
     // The server's help file, beside the program.
     const QString& Help_Path() const { return helpPath_; }
+    // Points the frame at another help file.
+    void setHelp_Path(const QString& path) { helpPath_ = path; }
+    // The server's help: its contents, its index at a partial key, or the page of a topic.
+    void showHelp(const ui::HelpRequest& request);
     // Puts the frame back to normal (not minimised or maximised), shown and raised.
     void showNormalAndRaise();
 
@@ -48,7 +54,6 @@ protected:
 private:
     void buildMenus();
     void mnuFileExit_Click();
-    void showHelp();
 
     QMdiArea* area_;
     QString helpPath_;

@@ -2,6 +2,7 @@
 
 #include "CommandButton.h"
 #include "KVDatabase.h"
+#include "MDIForm1.h"
 #include "ServerWindows.h"
 
 #include <QCheckBox>
@@ -108,6 +109,11 @@ frmPlotData::frmPlotData(std::shared_ptr<KVDatabase> parentDB, const QString& ca
     buildControls();
     bindColumns();
     connectEvents();
+    // F1 opens the server's help at the topic of the focused button.
+    ui::ConnectHelpKey(this, [this] {
+        const auto* button = qobject_cast<const QPushButton*>(focusWidget());
+        ServerWindows::current().frame().showHelp(ui::HelpRequest::topicPage(button ? helpTopic(button) : 0));
+    });
     setFixedSize(ui::twipsSize(7560, 5625));
     setWindowTitle(caption);
     parentDB_->Message = QStringLiteral("Idling");

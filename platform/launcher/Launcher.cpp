@@ -1,7 +1,6 @@
 #include "Launcher.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -28,16 +27,6 @@ Launcher& current()
 void setLauncher(Launcher* launcher)
 {
     installed = launcher;
-}
-
-bool openHelpFile(const QString& file, qint32 topic)
-{
-    if (!QFileInfo::exists(file))
-        return false;
-    QUrl address = QUrl::fromLocalFile(file);
-    if (topic != 0)
-        address.setFragment(QString::number(topic));
-    return current().openUrl(address.toString());
 }
 
 bool RecordingLauncher::openUrl(const QString& url)

@@ -20,10 +20,6 @@ Launcher& current();
 // nullptr restores the desktop launcher.
 void setLauncher(Launcher* launcher);
 
-// Opens a help file with the current launcher, at a topic when topic is not 0. Returns false
-// when the file is missing or could not be opened; the caller says so in its own words.
-bool openHelpFile(const QString& file, qint32 topic = 0);
-
 class RecordingLauncher : public Launcher
 {
 public:

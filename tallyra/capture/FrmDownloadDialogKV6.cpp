@@ -1,5 +1,6 @@
 #include "FrmDownloadDialogKV6.h"
 
+#include "CaptureHelp.h"
 #include "DownloadImages.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ FrmDownloadDialogKV6::FrmDownloadDialogKV6(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmDownloadDialogKV6"));
     setFixedSize(ui::twipsSize(6375, 6300));
+    capturehelp::connectHelpKey(this);
     captionLabel(this, QStringLiteral("Model :"), 120, 120, 1100);
     lblModel = valueLabel(this, "lblModel", 1300, 120, 1900);
     captionLabel(this, QStringLiteral("Firmware Version :"), 120, 420, 1700);

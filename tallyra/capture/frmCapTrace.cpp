@@ -1,5 +1,7 @@
 #include "frmCapTrace.h"
 
+#include "CaptureHelp.h"
+
 #include <QKeyEvent>
 
 #include <MessageBox.h>
@@ -32,6 +34,7 @@ frmCapTrace::frmCapTrace(QWidget* parent)
     setObjectName(QStringLiteral("frmCapTrace"));
     setWindowTitle(QStringLiteral("Select Plots"));
     setFixedSize(ui::twipsSize(5385, 2205));
+    capturehelp::connectHelpKey(this);
     label(this, QStringLiteral("Model :"), twipsRect(120, 120, 800, 255));
     lblModel = valueLabel(this, "lblModel", twipsRect(960, 120, 1500, 255));
     label(this, QStringLiteral("Firmware :"), twipsRect(2580, 120, 1000, 255));

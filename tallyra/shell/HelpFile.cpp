@@ -4,23 +4,39 @@
 
 #include <QDir>
 
-#include <Launcher.h>
-#include <MessageBox.h>
+#include <ProgramHelp.h>
 
 namespace HelpFile {
+namespace {
+
+QString& chosen()
+{
+    static QString file;
+    return file;
+}
+
+} // namespace
 
 QString path()
 {
+    if (!chosen().isEmpty())
+        return chosen();
     return QDir(App_Main::ProgramFolder()).filePath(QStringLiteral("kvtl32.hlp"));
+}
+
+void setPath(const QString& file)
+{
+    chosen() = file;
 }
 
 bool show(qint32 topic)
 {
-    const QString file = path();
-    if (launcher::openHelpFile(file, topic))
-        return true;
-    ui::MsgBox(QStringLiteral("Unable to open the help file ") + file + QStringLiteral("."));
-    return false;
+    return ui::ShowHelp(path(), topic == 0 ? ui::HelpRequest::contents() : ui::HelpRequest::topicPage(topic));
+}
+
+bool search(const QString& partialKey)
+{
+    return ui::ShowHelp(path(), ui::HelpRequest::search(partialKey));
 }
 
 } // namespace HelpFile

@@ -44,10 +44,13 @@ void startEditor(const QString& program)
         ui::vbCritical + ui::vbMsgBoxSetForeground, App_Main::ProgramTitle);
 }
 
+// Without a browser to open it, the address is shown for the user to copy.
 void openWebPage(const char* address)
 {
-    // A page that does not open is not reported.
-    launcher::current().openUrl(QString::fromLatin1(address));
+    const QString page = QString::fromLatin1(address);
+    if (!launcher::current().openUrl(page))
+        ui::MsgBox(QStringLiteral("No web browser could be started. The page's address is:\r\n") + page,
+            ui::vbInformation, App_Main::ProgramTitle);
 }
 
 } // namespace
@@ -89,7 +92,10 @@ void showPreferences(frmMain& main, int tab)
     dialog.exec();
 }
 
-void mnuHelpContents_Click(frmMain& main)
+namespace {
+
+// Contents, or the index at the empty partial key for Search For Help On.
+void showHelp(frmMain& main, bool search)
 {
     if (HelpFile::path().isEmpty()) {
         ui::MsgBox(
@@ -97,7 +103,17 @@ void mnuHelpContents_Click(frmMain& main)
             ui::vbInformation, main.windowTitle());
         return;
     }
-    HelpFile::show();
+    if (search)
+        HelpFile::search(QString());
+    else
+        HelpFile::show();
+}
+
+} // namespace
+
+void mnuHelpContents_Click(frmMain& main)
+{
+    showHelp(main, false);
 }
 
 } // namespace toolscommands
@@ -126,14 +142,13 @@ void connectToolsHelpWindowCommands(frmMain& main)
     on(m.mnuSettingsPref, [owner] { showPreferences(*owner); });
 
     on(m.mnuHelpContents, [owner] { mnuHelpContents_Click(*owner); });
-    // The desktop's handler has no search of its own: the help file opens at its start.
-    on(m.mnuHelpSearch, [owner] { mnuHelpContents_Click(*owner); });
+    on(m.mnuHelpSearch, [owner] { showHelp(*owner, true); });
     on(m.mnuService, [] { openWebPage(maker::ServiceSupportPage); });
     on(m.mnuHelpInternetHome, [] { openWebPage(maker::HomePage); });
     on(m.mnuHelpInternetSWUpdate, [] { openWebPage(maker::DownloadPage); });
     on(m.mnuHelpAbout, [owner] { App_Main::ShowAbout(owner); });
 
-    on(m.mnuWindowCascade, [owner] { owner->mdiArea()->cascadeSubWindows(); });
+    on(m.mnuWindowCascade, [owner] { childlayout::cascade(owner->mdiArea()); });
     on(m.mnuWindowTileHorizontal, [owner] { childlayout::tileHorizontally(owner->mdiArea()); });
     on(m.mnuWindowTileVertical, [owner] { childlayout::tileVertically(owner->mdiArea()); });
     on(m.mnuWindowArrangeIcons, [owner] { childlayout::arrangeIcons(owner->mdiArea()); });

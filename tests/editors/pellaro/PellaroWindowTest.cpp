@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <GridView.h>
-#include <Launcher.h>
 #include <MessageBox.h>
 #include <SettingsStore.h>
 #include <Twips.h>
@@ -202,15 +201,15 @@ TEST_F(PellaroWindowTest, AnOpenedTableEntersTheRecentFilesAndReopensFromThem)
     EXPECT_EQ(main->documentSlots().count(), 3);
 }
 
-TEST_F(PellaroWindowTest, HelpWithoutItsFileSaysSo)
+TEST_F(PellaroWindowTest, HelpMissingFileSaysSo)
 {
-    launcher::RecordingLauncher launcher;
-    launcher::setLauncher(&launcher);
     triggerMenu("mnuHelpContents");
-    launcher::setLauncher(nullptr);
-    ASSERT_EQ(user.messages().size(), 1);
-    EXPECT_TRUE(user.messages().first().text.startsWith(QStringLiteral("Unable to open the help file ")));
-    EXPECT_TRUE(user.messages().first().text.endsWith(QStringLiteral("pellaro.hlp.")));
+    triggerMenu("mnuHelpSearch");
+    ASSERT_EQ(user.messages().size(), 2);
+    for (const ui::ShownMessage& shown : user.messages()) {
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Unable to open the help file ")));
+        EXPECT_TRUE(shown.text.endsWith(QStringLiteral("/pellaro.qch.")));
+    }
 }
 
 TEST(PellaroProgram, StandsBesideTheMainProgramWithItsFactoryTable)

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <Launcher.h>
+#include <ProgramHelp.h>
+#include <Twips.h>
 
 namespace {
 
@@ -130,6 +132,23 @@ TEST_F(HarnelFrame, ADoubleClickOnTheBackgroundCascadesTheBrowsers)
     EXPECT_LT(places[1].y(), places[2].y());
 }
 
+using ChildWindowsInside = HarnelFrame;
+
+TEST_F(ChildWindowsInside, BrowsersOpenWholeAtTheirSizeInsideTheFrame)
+{
+    showForm();
+    QMdiArea* area = frame().mdiArea();
+    frame().resize(frame().size() - area->viewport()->size() + QSize(800, 600));
+    ASSERT_TRUE(testsupport::waitFor([&] { return area->viewport()->size() == QSize(800, 600); }));
+    harnel::windows::KVDBMain::ShowForm(otherDatabase(QStringLiteral("second.MDB")), true, {});
+    harnel::windows::KVDBMain::ShowForm(otherDatabase(QStringLiteral("third.MDB")), true, {});
+    for (const frmPlotData* browser : windows_.browsers()) {
+        EXPECT_EQ(browser->size(), QSize(ui::twipsToPixels(7560), ui::twipsToPixels(6000)));
+        EXPECT_TRUE(area->viewport()->rect().contains(browser->geometry()));
+    }
+    EXPECT_EQ(area->activeSubWindow(), windows_.browsers().constLast());
+}
+
 TEST_F(HarnelFrame, TheAboutBoxShowsTheProductAndVersion)
 {
     frame().mnuHelpabout->trigger();
@@ -147,22 +166,20 @@ TEST_F(HarnelFrame, TheAboutBoxShowsTheProductAndVersion)
     EXPECT_EQ(windows_.about()->lblVersion->text(), QStringLiteral("Version 1.00"));
 }
 
-TEST_F(HarnelFrame, HelpOpensTheServersHelpFileOrSaysItIsMissing)
+TEST_F(HarnelFrame, HelpMissingFileIsReportedUnderTheFramesCaption)
 {
     EXPECT_TRUE(frame().Help_Path().endsWith(QStringLiteral("/kvdb32.hlp")));
     frame().mnuHelpContents->trigger();
-    ASSERT_EQ(ui_.messages().size(), 1);
-    EXPECT_EQ(ui_.messages().first().text,
-        QStringLiteral("Unable to open the help file ") + frame().Help_Path() + QStringLiteral("."));
-    EXPECT_TRUE(launcher_.openedUrls().isEmpty());
-    QFile help(frame().Help_Path());
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
     frame().mnuHelpSearch->trigger();
-    QFile::remove(frame().Help_Path());
-    ASSERT_EQ(launcher_.openedUrls().size(), 1);
-    EXPECT_TRUE(launcher_.openedUrls().first().endsWith(QStringLiteral("kvdb32.hlp")));
-    EXPECT_EQ(ui_.messages().size(), 1);
+    ASSERT_EQ(ui_.messages().size(), 2);
+    for (const ui::ShownMessage& shown : ui_.messages()) {
+        EXPECT_EQ(shown.text,
+            QStringLiteral("Unable to open the help file ") + ui::CompiledHelpFile(frame().Help_Path())
+                + ".");
+        EXPECT_EQ(shown.title, frame().windowTitle());
+    }
+    EXPECT_EQ(ui::ShownHelp(frame().Help_Path()), nullptr);
+    EXPECT_TRUE(launcher_.openedUrls().isEmpty());
 }
 
 } // namespace

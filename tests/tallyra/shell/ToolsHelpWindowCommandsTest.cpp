@@ -1,5 +1,6 @@
 #include "RecordingWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QSet>
@@ -9,6 +10,7 @@
 #include <HelpFile.h>
 #include <Launcher.h>
 #include <MessageBox.h>
+#include <ProgramHelp.h>
 #include <ProgramInfo.h>
 #include <RequestValues.h>
 #include <ShellState.h>
@@ -93,14 +95,25 @@ TEST_F(ToolsHelpWindowCommands, EditorsStartByFullPathOrSayWhatIsMissing)
     EXPECT_EQ(shown.title, QStringLiteral("Tallyra"));
 }
 
-TEST_F(ToolsHelpWindowCommands, HelpWithoutItsFileSaysSo)
+TEST_F(ToolsHelpWindowCommands, HelpMissingFileIsReportedAndNothingElseChanges)
 {
-    ASSERT_FALSE(QFile::exists(HelpFile::path()));
+    // The test program's folder holds no compiled help.
+    const QString compiled = ui::CompiledHelpFile(HelpFile::path());
+    ASSERT_FALSE(QFile::exists(compiled));
+    openRecording(WindowKind::NewPEGraph);
+    const int windows = QApplication::topLevelWidgets().size();
+    MainMenus& m = main_->menus();
     clickToolbar1("Help");
-    ASSERT_EQ(ui_.messages().size(), 1);
-    EXPECT_EQ(ui_.messages().first().text,
-        QStringLiteral("Unable to open the help file ") + HelpFile::path() + ".");
-    EXPECT_EQ(ui_.messages().first().icon, ui::vbNoIcon);
+    choose(*main_, {m.mnuHelp}, m.mnuHelpSearch);
+    ASSERT_EQ(ui_.messages().size(), 2);
+    for (const ui::ShownMessage& shown : ui_.messages()) {
+        EXPECT_EQ(shown.text, QStringLiteral("Unable to open the help file ") + compiled + ".");
+        EXPECT_EQ(shown.icon, ui::vbNoIcon);
+    }
+    EXPECT_EQ(ui::ShownHelp(HelpFile::path()), nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_EQ(main_->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(main_->isVisible());
 }
 
 TEST_F(ToolsHelpWindowCommands, WebItemsOpenThreeDistinctAddresses)
@@ -111,9 +124,23 @@ TEST_F(ToolsHelpWindowCommands, WebItemsOpenThreeDistinctAddresses)
     ASSERT_EQ(launcher_.openedUrls().size(), 3);
     const QSet<QString> distinct(launcher_.openedUrls().begin(), launcher_.openedUrls().end());
     EXPECT_EQ(distinct.size(), 3);
-    launcher_.setAnswer(false);
-    choose(*main_, {m.mnuHelp, m.mnuHelpInternet}, m.mnuHelpInternetHome);
     EXPECT_TRUE(ui_.messages().isEmpty());
+}
+
+TEST_F(ToolsHelpWindowCommands, WebCommandsWithoutBrowserShowTheirAddress)
+{
+    launcher_.setAnswer(false);
+    MainMenus& m = main_->menus();
+    for (QAction* item : {m.mnuService, m.mnuHelpInternetHome, m.mnuHelpInternetSWUpdate})
+        choose(*main_, {m.mnuHelp, m.mnuHelpInternet}, item);
+    ASSERT_EQ(launcher_.openedUrls().size(), 3);
+    ASSERT_EQ(ui_.messages().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const ui::ShownMessage& shown = ui_.messages().at(i);
+        EXPECT_TRUE(shown.text.endsWith(launcher_.openedUrls().at(i))) << shown.text.toStdString();
+        EXPECT_EQ(shown.icon, ui::vbInformation);
+        EXPECT_EQ(shown.title, App_Main::ProgramTitle);
+    }
 }
 
 TEST_F(ToolsHelpWindowCommands, TilesCoverTheClientAreaWithoutOverlap)
