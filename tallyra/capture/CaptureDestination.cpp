@@ -16,6 +16,9 @@ CaptureDestination Announced_Destination()
 
 bool Is_Refused(const QString& listTag, CaptureDestination destination)
 {
+    // The kinds the trace-view control keeps, and the auto-saved spectrogram: its sweeps go to
+    // the control and never reach the trace store that the database and .dat files are written
+    // from, so a file or row of it would hold no spectrogram.
     static const QStringList controlKinds {QStringLiteral("CDMA"), QStringLiteral("HIPM"),
         QStringLiteral("GSM"), QStringLiteral("T1"), QStringLiteral("E1"), QStringLiteral("PMET"),
         QStringLiteral("EVDO"), QStringLiteral("iDEN"), QStringLiteral("SPG")};

@@ -356,3 +356,29 @@ TEST_F(SelectionDialogs, EscapeCancelsThePlotList)
     EXPECT_EQ(dialog.DisplaySelectPlot({}, {}, 0, flags), 1);
     EXPECT_TRUE(markedPlots(flags).empty());
 }
+
+namespace {
+
+using DatCaptureRefusals = SelectionDialogs;
+
+// Capturing to .dat files refuses the kinds the trace-view control keeps (CDMA, HIPM, GSM, T1,
+// E1, PMET, EVDO, iDEN), the auto-saved spectrogram, whose sweeps never reach the trace store
+// that a .dat file is written from, and unknown kinds; every other kind can be ticked.
+TEST_F(DatCaptureRefusals, ExactlyTheListedKindsCannotBeTicked)
+{
+    const std::pair<qint16, bool> kinds[] = {{0, true}, {1, true}, {2, true}, {16, true}, {17, true},
+        {32, true}, {33, true}, {34, true}, {43, true}, {48, true}, {49, true}, {57, true}, {59, true},
+        {64, false}, {65, true}, {66, true}, {67, false}, {80, true}, {96, false}, {97, true}, {100, false},
+        {112, false}, {144, false}, {145, false}, {146, false}, {147, false}, {148, true}, {200, false}};
+    announce(1, 1);
+    for (const auto& [mode, tickable] : kinds) {
+        auto dialog = filledDialog({storedEntry(mode, "10:00:00", "Auto Save 1")});
+        select(*dialog, [](FrmDownloadDialogKV6& d) {
+            storedui::clickItem(d.OrgTree, trace(d, 0));
+            storedui::click(d.cmdSaveall);
+        });
+        EXPECT_EQ(selectedSlots(), tickable ? std::vector<int> {1} : std::vector<int> {}) << "mode " << mode;
+    }
+}
+
+} // namespace
