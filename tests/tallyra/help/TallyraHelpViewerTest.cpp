@@ -1,6 +1,9 @@
 #include "../shell/ShellFixture.h"
 
 #include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResult>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -79,6 +82,24 @@ TEST_F(TallyraHelpViewer, SearchForHelpOnOpensTheIndexWhereTheUserLooksUpAWord)
     testsupport::keepHelpPicture(HelpFile::path(), "help-search.png");
     QTest::keyClick(viewer()->indexFilter(), Qt::Key_Return);
     EXPECT_EQ(shownPage(), page("34.html"));
+}
+
+TEST_F(TallyraHelpViewer, TheSearchTabFindsPagesByTheirText)
+{
+    HelpFile::search(QString());
+    viewer()->navigation()->setCurrentIndex(2);
+    auto* query = viewer()->findChild<QHelpSearchQueryWidget*>();
+    auto* engine = viewer()->findChild<QHelpSearchEngine*>();
+    ASSERT_NE(query, nullptr);
+    ASSERT_NE(engine, nullptr);
+    // The pages are indexed in the background; the user searches again until they are.
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        query->setSearchInput(QStringLiteral("baud"));
+        engine->search(query->searchInput());
+        return testsupport::waitFor([engine] { return engine->searchResultCount() > 0; }, 200);
+    }));
+    EXPECT_EQ(engine->searchResults(0, 1).first().url().toString(), page("28.html"));
+    testsupport::keepHelpPicture(HelpFile::path(), "help-fulltext.png");
 }
 
 TEST_F(TallyraHelpViewer, F1OnTheDefaultPlotSettingsTabShowsItsPage)
