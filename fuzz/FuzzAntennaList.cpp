@@ -1,7 +1,7 @@
-#include <QByteArray>
+#include "FuzzFiles.h"
+
+#include <QByteArrayView>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <AntennaListFile.h>
 #include <cstddef>
@@ -17,13 +17,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("fuzz.ant"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString path
+        = fuzzfiles::write(QStringLiteral("fuzz.ant"), QByteArrayView(data, static_cast<qsizetype>(size)));
+    if (path.isEmpty())
         return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    file.close();
     ostrane::AntennaTable table;
     ostrane::LoadAntennaList(table, path);
     return 0;

@@ -1,4 +1,5 @@
 #include "SeedFolder.h"
+#include "SpectrogramSeed.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,24 +10,6 @@
 // Writes a power-monitor record and a spectrogram with the text traces the control saves of
 // them, and records of the cellular kinds in both firmware generations: the seeds of the
 // control's record fuzz target.
-// A whole spectrogram file is 1.6 MB, too big an input to mutate: its keys, its first level
-// lines and its stamp lines keep every kind of its lines.
-bool shortenSpectrogramText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    file.close();
-    constexpr int HeadLines = 60;
-    constexpr int StampLines = 41; // with the empty piece after the last line end
-    QByteArray shortened;
-    for (const QByteArray& line : lines.mid(0, HeadLines) + lines.mid(lines.size() - StampLines))
-        shortened += line + '\n';
-    shortened.chop(1);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(shortened) == shortened.size();
-}
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
