@@ -14,6 +14,7 @@
 #include <KorvMath.h>
 #include <Numbers.h>
 #include <NumericKeyFilter.h>
+#include <ToolWindow.h>
 #include <cmath>
 
 namespace meascalc {
@@ -75,8 +76,9 @@ frmMeasCalc* frmMeasCalc::current()
 }
 
 frmMeasCalc::frmMeasCalc(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    ui::GiveToolWindowTo(*this, owner);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Measurement Calculator"));
     buildControls();

@@ -15,6 +15,7 @@
 #include <HelpFile.h>
 #include <KorvMath.h>
 #include <Numbers.h>
+#include <ToolWindow.h>
 #include <Twips.h>
 #include <WindowPools.h>
 #include <algorithm>
@@ -79,8 +80,10 @@ void frmSmithVal::closeIfFollowing(int tag)
 }
 
 frmSmithVal::frmSmithVal(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
+    // Never above another program, nor above a dialog the program opens after it.
+    : QDialog(nullptr, Qt::Tool)
 {
+    ui::GiveToolWindowTo(*this, owner);
     using smithvalues::label;
     using smithvalues::twips;
     setObjectName(QStringLiteral("frmSmithVal"));
@@ -176,13 +179,13 @@ void frmSmithVal::ShowValues(qint16 point, double freq, double rho, double phase
     KorvMath::GammaToImpedance(rho, phase, r, x);
     upDownValue_ = point + 1;
     LbDataPt->setText(QString::number(point + 1));
-    txtFreq->setText(text::formatPicture(freq, u"###0.00#"));
-    txtRho->setText(text::formatPicture(rho, u"0.000"));
-    txtPhase->setText(text::formatPicture(phase, u"##0.0") + QStringLiteral(" deg"));
-    txtR->setText(text::formatPicture(r, u"##0.00"));
-    txtX->setText(text::formatPicture(x, u"##0.00"));
-    txtRL->setText(text::formatPicture(KorvMath::RhoToRL(rho), u"##0.00") + QStringLiteral(" dB"));
-    txtSWR->setText(text::formatPicture(KorvMath::RhoToVSWR(rho), u"##0.00"));
+    txtFreq->setText(text::formatLocalePicture(freq, u"###0.00#"));
+    txtRho->setText(text::formatLocalePicture(rho, u"0.000"));
+    txtPhase->setText(text::formatLocalePicture(phase, u"##0.0") + QStringLiteral(" deg"));
+    txtR->setText(text::formatLocalePicture(r, u"##0.00"));
+    txtX->setText(text::formatLocalePicture(x, u"##0.00"));
+    txtRL->setText(text::formatLocalePicture(KorvMath::RhoToRL(rho), u"##0.00") + QStringLiteral(" dB"));
+    txtSWR->setText(text::formatLocalePicture(KorvMath::RhoToVSWR(rho), u"##0.00"));
     txtFUnit->setText(unit);
 }
 
@@ -222,7 +225,7 @@ void frmSmithVal::LbDataPt_Change(const QString& text)
 
 void frmSmithVal::SmithCmOK_Click()
 {
-    const auto frequency = text::parseNumber(txtFreq->text());
+    const auto frequency = text::parseUserNumber(txtFreq->text());
     if (!frequency)
         return;
     frmNewPESmith* window = activateFollowed();

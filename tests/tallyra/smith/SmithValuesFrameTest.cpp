@@ -1,5 +1,9 @@
 #include "SmithWindowFixture.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
 #include <ProgramIdentityChecks.h>
 #include <frmSmithVal.h>
 
@@ -16,17 +20,24 @@ protected:
     }
 };
 
-// The values box is a fixed tool window of the main window: above that window only, so that a
-// dialog the program opens later, and every other program, stays above it.
-TEST_F(DialogFrames, SmithValuesBoxStaysAboveItsMainWindowOnly)
+// The values box is a fixed tool window that never stays on top: a dialog the program opens
+// after it comes above it, and a dialog modal to the main window leaves it usable, so that the
+// user can close it meanwhile.
+TEST_F(DialogFrames, SmithValuesBoxIsNoTopMostWindowAndClosesWhileADialogIsOpen)
 {
-    frmSmithVal& box = frmSmithVal::load();
-    box.show();
-    EXPECT_EQ(box.windowType(), Qt::Tool);
-    EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(box.parentWidget(), App_Main::MainWindow());
-    testsupport::expectFixedFrame(box);
-    testsupport::saveScreenshot(box, QStringLiteral("smith-values-box.png"));
+    QPointer<frmSmithVal> box = &frmSmithVal::load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    EXPECT_EQ(box->windowType(), Qt::Tool);
+    EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    testsupport::expectFixedFrame(*box);
+    testsupport::saveScreenshot(*box, QStringLiteral("smith-values-box.png"));
+
+    QDialog dialog(App_Main::MainWindow());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(box->cmdClose, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitFor([&] { return !box || !box->isVisible(); }));
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "DtfFixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <frmDTFParam.h>
+#include <frmMeasCalc.h>
+
+namespace {
+
+using DialogFrames = DtfTest;
+
+// The distance-to-fault dialog is modal to the main window only: the calculator, a tool window
+// of the program, can still be closed while the dialog is open.
+TEST_F(DialogFrames, TheCalculatorClosesWhileTheDtfDialogIsOpen)
+{
+    openSweep();
+    main_->menus().mnuToolsMCalc->trigger();
+    QPointer<frmMeasCalc> calculator = frmMeasCalc::current();
+    ASSERT_NE(calculator, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calculator));
+    EXPECT_FALSE(calculator->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    runDialog([&](frmDTFParam& dialog) {
+        EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
+        QTest::mouseClick(calculator->cmdCancel, Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitFor([&] { return !calculator || !calculator->isVisible(); }))
+            << "a click on the calculator while the dialog is open reaches it";
+        EXPECT_TRUE(dialog.isVisible());
+    });
+}
+
+// The calculator goes with the main window it belongs to.
+TEST_F(DialogFrames, TheCalculatorGoesWithItsMainWindow)
+{
+    main_->menus().mnuToolsMCalc->trigger();
+    QPointer<frmMeasCalc> calculator = frmMeasCalc::current();
+    ASSERT_NE(calculator, nullptr);
+    delete main_;
+    EXPECT_TRUE(testsupport::waitFor([&] { return calculator.isNull(); }));
+}
+
+} // namespace
