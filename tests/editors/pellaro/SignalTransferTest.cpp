@@ -1,6 +1,7 @@
 #include "PellaroUnitFixture.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QTimer>
 
 #include <GridView.h>
@@ -177,7 +178,6 @@ TEST_F(SignalTransfer, ASilentUnitEndsTheDownloadAfterThirtySecondsAndItsWindowG
     EXPECT_EQ(user.messages().last().text, incomplete);
     EXPECT_EQ(user.messages().last().icon, ui::vbInformation);
     EXPECT_EQ(main->statusPanel(1), incomplete);
-    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
     qint64 asked = -1;
     qint64 exited = -1;
     for (const auto& entry : engine->transcript().entries()) {
@@ -192,6 +192,27 @@ TEST_F(SignalTransfer, ASilentUnitEndsTheDownloadAfterThirtySecondsAndItsWindowG
     EXPECT_LT(exited - asked, 30100);
 }
 
+using SignalDownloadFailureKeepsWindow = PellaroUnit;
+
+// The failed download took over the untouched "Untitled 1": its window goes and a fresh
+// "Untitled 1" stands in for it, as at start-up.
+TEST_F(SignalDownloadFailureKeepsWindow, AFreshUntitledReplacesTheTakenOverDocument)
+{
+    startUnit("R470H", "3.10", unitBlock(numbered(2)), [](sim::SimConfig& config) {
+        config.faults = {{0x4F, std::nullopt, 0, -1, sim::FaultKind::Silence}};
+    });
+    start();
+    triggerMenu("mnuToolsQuery");
+
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->windowTitle(), "Untitled 1");
+    EXPECT_TRUE(active()->isVisible());
+    EXPECT_EQ(active()->table().SS_Count, 0);
+    EXPECT_FALSE(main->documentSlots().state(active()->slot()).Modified);
+    EXPECT_TRUE(testsupport::waitFor([this] { return main->area().subWindowList().size() == 1; }))
+        << "the download's window is deleted";
+}
+
 TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
 {
     const std::pair<sim::FaultKind, int> cases[] {{sim::FaultKind::Short, 0}, {sim::FaultKind::Late, 2}};
@@ -201,10 +222,9 @@ TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
         });
         start();
         triggerMenu("mnuToolsQuery");
-        EXPECT_EQ(main->documentSlots().Any_Document_Open(), stored > 0);
-        if (stored > 0) {
-            EXPECT_EQ(active()->table().SS_Count, stored);
-        }
+        ASSERT_NE(active(), nullptr);
+        EXPECT_EQ(active()->windowTitle(), stored > 0 ? "Untitled(Query)  1" : "Untitled 1");
+        EXPECT_EQ(active()->table().SS_Count, stored);
         TearDown();
     }
 }
@@ -239,7 +259,8 @@ TEST_F(SignalTransfer, NoAnswerToTheIdentificationInTheConversationIsTold)
     EXPECT_TRUE(shown(noContact));
     EXPECT_EQ(main->statusPanel(1), noContact);
     EXPECT_FALSE(commands().contains("4F"));
-    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->windowTitle(), "Untitled 1");
 }
 
 TEST_F(SignalTransfer, EscInTheUploadOptionsTransfersNothing)
