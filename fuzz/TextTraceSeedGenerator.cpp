@@ -10,6 +10,7 @@
 #include <RecordFixtures.h>
 #include <TraceKindTables.h>
 #include <cstdio>
+#include <utility>
 
 // Writes a text trace of every kind with a text loader, as the control saves it from a record
 // of the kind (the spectrogram's shortened, and of the trace the target's control shows), and
@@ -20,6 +21,8 @@ struct KindRecord
 {
     const char* name;
     QByteArray record;
+    // Lines of the saved text replaced before it becomes a seed.
+    QList<std::pair<QByteArray, QByteArray>> edits = {};
 };
 
 bool writeSeed(const QDir& folder, const KindRecord& kind)
@@ -37,6 +40,8 @@ bool writeSeed(const QDir& folder, const KindRecord& kind)
     QByteArray file = text.readAll();
     // The target's trace without a spectrogram slot, as the target's control has it.
     file.replace("Trace num:\t0", "Trace num:\t6");
+    for (const auto& [line, replacement] : kind.edits)
+        file.replace(line, replacement);
     const std::optional<QByteArray> input = TextTraceFuzzInput::ofFile(extension, file);
     text.remove();
     QFile seed(folder.filePath(QLatin1StringView(kind.name) + u'-' + extension));
@@ -54,6 +59,9 @@ int main(int argc, char** argv)
         return failure;
     const KindRecord kinds[] = {
         {"vna", analyserrecords::vnaRecord(0, 5).bytes()},
+        // Levels whose span overflows, which once kept the axis rounding from ending.
+        {"vna-extreme-levels", analyserrecords::vnaRecord(0, 5).bytes(),
+            {{"Data point 0:\t-60", "Data point 0:\t3E38"}, {"Data point 1:\t-60", "Data point 1:\t-3E38"}}},
         {"spa", analyserrecords::spaRecord(401).bytes()},
         {"scanner", monitorRecord(2000, 57)},
         {"meter", monitorRecord(152, 64)},
