@@ -1,0 +1,104 @@
+#include "../graph/ScopedPlotHostWindows.h"
+#include "EndToEndFixture.h"
+#include "StoredUiDriver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <CaptureState.h>
+#include <FrmDownloadDialogKV6.h>
+#include <StoredCaptureCommands.h>
+#include <TestSupport.h>
+#include <TraceWindow.h>
+#include <frmMain.h>
+
+namespace {
+
+QStringList sampleConfigs()
+{
+    return QFileInfo(Simulator_Sample_Path(QStringLiteral("family23.json")))
+        .dir()
+        .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+}
+
+// The config with its files named by full path, so that it runs from the test's own folder.
+QJsonObject withFullPaths(QJsonObject config)
+{
+    const auto fullPath = [](QJsonObject entry) {
+        const QString file = entry.value(QStringLiteral("hexFile")).toString();
+        if (!file.isEmpty())
+            entry.insert(QStringLiteral("hexFile"), Simulator_Sample_Path(file));
+        return entry;
+    };
+    for (const char* key : {"traces", "autosaveSlots"}) {
+        QJsonArray entries;
+        for (const QJsonValue& entry : config.value(QLatin1String(key)).toArray())
+            entries.append(fullPath(entry.toObject()));
+        if (!entries.isEmpty())
+            config.insert(QLatin1String(key), entries);
+    }
+    if (config.contains(QStringLiteral("signalStandards")))
+        config.insert(QStringLiteral("signalStandards"),
+            fullPath(config.value(QStringLiteral("signalStandards")).toObject()));
+    return config;
+}
+
+// Every sample instrument of the simulator program, captured over a real pseudo-terminal as a
+// user does: Capture > stored plots to the screen with every day chosen.
+class SimulatedFamilies : public EndToEndTest, public testing::WithParamInterface<QString>
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        KorvCapture::Connect_Stored_Commands(*main);
+        main->show();
+    }
+
+    ScopedPlotHostWindows hosts_;
+};
+
+TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
+{
+    const QJsonObject config = Simulator_Sample(GetParam());
+    const int plots = int(config.value(QStringLiteral("traces")).toArray().size()
+        + config.value(QStringLiteral("autosaveSlots")).toArray().size());
+    simulator.start(withFullPaths(config), QDir(folder.path()));
+    storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
+        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)
+            storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
+        storedui::click(dialog.CmdOK);
+    });
+    main->menus().mnuCaptureMultiple->trigger();
+
+    QStringList shown;
+    for (const ui::ShownMessage& message : user.messages())
+        shown << message.text;
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    const QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
+    ASSERT_EQ(frames.size(), plots);
+    const QString base = QFileInfo(GetParam()).completeBaseName();
+    for (int i = 0; i < frames.size(); ++i) {
+        auto* window = dynamic_cast<TraceWindow*>(frames[i]->widget());
+        ASSERT_NE(window, nullptr) << i;
+        EXPECT_FALSE(frames[i]->windowTitle().trimmed().isEmpty()) << i;
+        frames[i]->showMaximized();
+        EXPECT_TRUE(frames[i]->grab().save(
+            QDir(testsupport::artifactsDir())
+                .filePath(QStringLiteral("simulated-%1-%2.png").arg(base).arg(i + 1))));
+    }
+    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SimulatedFamilies, testing::ValuesIn(sampleConfigs()),
+    [](const testing::TestParamInfo<QString>& info) {
+        return QFileInfo(info.param)
+            .completeBaseName()
+            .replace(QLatin1Char('-'), QLatin1Char('_'))
+            .toStdString();
+    });
+
+} // namespace
