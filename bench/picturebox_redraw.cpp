@@ -1,10 +1,15 @@
 // How much the picture box's record costs over painting straight: a spectrogram-like panel of
 // 80 x 401 filled boxes, a 401-point curve and 50 texts in a 550 x 480-unit box, drawn into a
-// 915 x 484 image. Ours records the primitives in a model and renders the model; the reference
-// paints the same primitives with QPainter at once.
+// 915 x 484 image. Ours records the primitives in a model shown by a picture box window and
+// renders the model; the reference paints the same primitives with QPainter at once. A second
+// case is the control's own spectrogram screen: its whole redraw and the sweep box painted,
+// against painting the shapes that redraw draws straight.
 #include "Color.h"
+#include "PictureBox.h"
 #include "PictureBoxModel.h"
 #include "PictureBoxRenderer.h"
+#include "PlotCore.h"
+#include "RecordFixtures.h"
 #include "bench_report.h"
 
 #include <QApplication>
@@ -111,9 +116,67 @@ struct OursFixture
         box.setPixelSize(QSize(Width, Height));
         box.setScale(0, 0, UnitsWide, UnitsHigh);
         box.setBackColor(0);
+        window.show();
     }
     picturebox::PictureBoxModel box;
+    // As on screen: the window hears of every shape drawn.
+    picturebox::PictureBox window {box, nullptr};
 };
+
+// A control showing a spectrogram; its sweep box is what the redraw fills.
+struct SpectrogramScreen
+{
+    SpectrogramScreen()
+    {
+        core.setPixelSize(QSize(ControlWidth, ControlHeight));
+        if (!core.ShowTrace(spectrogramRecord()))
+            std::fprintf(stderr, "The spectrogram record was refused.\n");
+    }
+    picturebox::PictureBoxModel& box() { return core.boxes().SpectroBox; }
+    QImage image() { return QImage(box().pixelSize(), QImage::Format_ARGB32_Premultiplied); }
+
+    static constexpr int ControlWidth = 915;
+    static constexpr int ControlHeight = 484;
+    sondrel::PlotCore core;
+};
+
+void paintSpectrogramOurs(SpectrogramScreen& screen, QImage& image)
+{
+    screen.core.RedrawTrace();
+    QPainter painter(&image);
+    picturebox::PictureBoxRenderer(screen.box()).render(painter, QRectF(image.rect()));
+}
+
+// The shapes of one redraw, each painted as it comes, in the box's scale of its drawing.
+void paintSpectrogramStraight(const std::vector<picturebox::Primitive>& shapes, QImage& image)
+{
+    using Kind = picturebox::Primitive::Kind;
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::black);
+    qint32 penColour = -1;
+    for (const picturebox::Primitive& shape : shapes) {
+        const double perUnitX = image.width() / shape.scale.width();
+        const double perUnitY = image.height() / shape.scale.height();
+        const auto at = [&](QPointF user) {
+            return QPointF(
+                (user.x() - shape.scale.left()) * perUnitX, (user.y() - shape.scale.top()) * perUnitY);
+        };
+        if (shape.kind == Kind::Line) {
+            if (shape.color != penColour) {
+                painter.setPen(QPen(ui::colorFromBgr(shape.color), shape.drawWidth));
+                penColour = shape.color;
+            }
+            painter.drawLine(at(shape.from), at(shape.to));
+        } else if (shape.kind == Kind::FilledBox) {
+            const QPointF first = at(shape.from);
+            const QPointF second = at(shape.to);
+            painter.fillRect(QRectF(QPointF(std::round(first.x()), std::round(first.y())),
+                                 QPointF(std::round(second.x()), std::round(second.y())))
+                                 .normalized(),
+                ui::colorFromBgr(shape.fillColor));
+        }
+    }
+}
 
 void BM_PictureBoxRedraw_Ours(benchmark::State& state)
 {
@@ -134,11 +197,40 @@ void BM_PictureBoxRedraw_Straight(benchmark::State& state)
     }
 }
 
+void BM_SpectrogramRedraw_Ours(benchmark::State& state)
+{
+    SpectrogramScreen screen;
+    QImage image = screen.image();
+    for (auto _ : state) {
+        paintSpectrogramOurs(screen, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_SpectrogramRedraw_Straight(benchmark::State& state)
+{
+    SpectrogramScreen screen;
+    const std::vector<picturebox::Primitive> shapes = screen.box().primitives();
+    QImage image = screen.image();
+    for (auto _ : state) {
+        paintSpectrogramStraight(shapes, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 BENCHMARK(BM_PictureBoxRedraw_Ours)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PictureBoxRedraw_Straight)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpectrogramRedraw_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpectrogramRedraw_Straight)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -167,12 +259,17 @@ int main(int argc, char** argv)
 
     const double oursMs = keeper.milliseconds(QStringLiteral("BM_PictureBoxRedraw_Ours"));
     const double straightMs = keeper.milliseconds(QStringLiteral("BM_PictureBoxRedraw_Straight"));
-    if (oursMs <= 0.0 || straightMs <= 0.0) {
-        std::fprintf(stderr, "Both benchmarks must run to give a ratio.\n");
+    const double spectrogramMs = keeper.milliseconds(QStringLiteral("BM_SpectrogramRedraw_Ours"));
+    const double spectrogramStraightMs = keeper.milliseconds(QStringLiteral("BM_SpectrogramRedraw_Straight"));
+    if (oursMs <= 0.0 || straightMs <= 0.0 || spectrogramMs <= 0.0 || spectrogramStraightMs <= 0.0) {
+        std::fprintf(stderr, "Every benchmark must run to give the ratios.\n");
         return 1;
     }
     const double ratio = oursMs / straightMs;
-    std::printf("ours %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", oursMs, straightMs, ratio);
+    const double spectrogramRatio = spectrogramMs / spectrogramStraightMs;
+    std::printf("panel: ours %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", oursMs, straightMs, ratio);
+    std::printf("spectrogram screen: redraw %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", spectrogramMs,
+        spectrogramStraightMs, spectrogramRatio);
     const QJsonObject result {
         {QStringLiteral("boxes"), Rows * Columns},
         {QStringLiteral("curve_points"), Columns},
@@ -182,8 +279,11 @@ int main(int argc, char** argv)
         {QStringLiteral("ours_ms"), oursMs},
         {QStringLiteral("straight_ms"), straightMs},
         {QStringLiteral("ratio"), ratio},
+        {QStringLiteral("spectrogram_ms"), spectrogramMs},
+        {QStringLiteral("spectrogram_straight_ms"), spectrogramStraightMs},
+        {QStringLiteral("spectrogram_ratio"), spectrogramRatio},
     };
     if (!bench::writeFigures(QStringLiteral("picturebox-redraw.json"), result))
         return 1;
-    return ratio <= 1.5 ? 0 : 2;
+    return ratio <= 1.2 && spectrogramRatio <= 2.0 ? 0 : 2;
 }

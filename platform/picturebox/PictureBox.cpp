@@ -36,12 +36,23 @@ PictureBox::PictureBox(PictureBoxModel& model, QWidget* parent)
         syncGeometry();
         update();
     });
+    model_.setDrawListener([this] { repaintLater(); });
     syncGeometry();
 }
 
 PictureBox::~PictureBox()
 {
     model_.setChangeListener({});
+    model_.setDrawListener({});
+}
+
+void PictureBox::repaintLater()
+{
+    // One request until the paint: asking again for every shape drawn costs more than the shape.
+    if (repaintPending_)
+        return;
+    repaintPending_ = true;
+    update();
 }
 
 void PictureBox::syncGeometry()
@@ -58,6 +69,7 @@ void PictureBox::syncGeometry()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    repaintPending_ = false;
     QPainter painter(this);
     PictureBoxRenderer(model_).render(painter, QRectF(rect()));
 }

@@ -47,9 +47,11 @@ protected:
 
 private:
     QPointF userPosition(const QMouseEvent* event) const;
+    void repaintLater();
 
     PictureBoxModel& model_;
     bool releaseEndsDoubleClick_ = false;
+    bool repaintPending_ = false;
 };
 
 } // namespace picturebox

@@ -175,7 +175,7 @@ void PictureBoxModel::print(const QString& text, bool lineEnd)
     } else {
         currentX_ += width;
     }
-    changed();
+    drawn();
 }
 
 QRectF PictureBoxModel::currentScale() const
@@ -204,7 +204,7 @@ void PictureBoxModel::endAt(QPointF end)
 {
     currentX_ = end.x();
     currentY_ = end.y();
-    changed();
+    drawn();
 }
 
 void PictureBoxModel::line(double x1, double y1, double x2, double y2, std::optional<qint32> color)
@@ -252,7 +252,7 @@ void PictureBoxModel::cls()
         primitives_.eraseTemporary();
     currentX_ = scaleLeft();
     currentY_ = scaleTop();
-    changed();
+    drawn();
 }
 
 void PictureBoxModel::setMousePointer(MousePointer pointer)
@@ -281,6 +281,12 @@ void PictureBoxModel::changed() const
 {
     if (listener_)
         listener_();
+}
+
+void PictureBoxModel::drawn() const
+{
+    if (drawListener_)
+        drawListener_();
 }
 
 } // namespace picturebox

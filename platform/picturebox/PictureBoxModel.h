@@ -134,9 +134,13 @@ public:
     // The label of that name; nullptr when there is none.
     PictureBoxLabel* label(const QString& name);
 
-    // Called after every change that shows, so that a window can repaint or re-place itself.
+    // Called after a change of place, size, scale, pointer, colour or labels, so that a window
+    // can re-place and repaint itself.
     void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
     void changed() const;
+    // Called after every drawing and Cls, which change only what the box shows: a screen draws
+    // tens of thousands of shapes in one redraw.
+    void setDrawListener(std::function<void()> listener) { drawListener_ = std::move(listener); }
 
 private:
     QRectF currentScale() const;
@@ -145,6 +149,7 @@ private:
     void setUp(Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const;
     // Moves the print position to the end of what was drawn and tells the listener.
     void endAt(QPointF end);
+    void drawn() const;
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
 
@@ -170,6 +175,7 @@ private:
     PrimitiveList primitives_;
     std::deque<PictureBoxLabel> labels_;
     std::function<void()> listener_;
+    std::function<void()> drawListener_;
 };
 
 } // namespace picturebox

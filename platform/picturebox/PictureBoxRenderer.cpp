@@ -11,6 +11,22 @@
 namespace picturebox {
 namespace boxpaint {
 
+// std::round (halves away from zero) without the library call, which is the larger part of placing
+// a box: exact for every value below 2^52, and such values are whole already.
+double roundToWhole(double value)
+{
+    constexpr double Whole = 4503599627370496.0; // 2^52
+    if (!(std::abs(value) < Whole))
+        return value;
+    const double truncated = double(static_cast<qint64>(value));
+    const double fraction = value - truncated;
+    if (fraction >= 0.5)
+        return truncated + 1.0;
+    if (fraction <= -0.5)
+        return truncated - 1.0;
+    return truncated;
+}
+
 // User units of a scale of the model (left, top, width, height) to device coordinates of the
 // target rectangle.
 class DeviceMap
@@ -44,8 +60,8 @@ public:
     {
         const QPointF a = point(first);
         const QPointF b = point(second);
-        return QRectF(QPointF(std::round(std::min(a.x(), b.x())), std::round(std::min(a.y(), b.y()))),
-            QPointF(std::round(std::max(a.x(), b.x())), std::round(std::max(a.y(), b.y()))));
+        return QRectF(QPointF(roundToWhole(std::min(a.x(), b.x())), roundToWhole(std::min(a.y(), b.y()))),
+            QPointF(roundToWhole(std::max(a.x(), b.x())), roundToWhole(std::max(a.y(), b.y()))));
     }
     double length(double unitsOfX) const { return std::abs(unitsOfX * perUnitX_); }
     // Device pixels per pixel of the box.

@@ -8,7 +8,7 @@
 
 namespace picturebox {
 
-enum class DrawStyle
+enum class DrawStyle : quint8
 {
     Solid = 0,
     Dash = 1,
@@ -24,7 +24,7 @@ enum class FillStyle
 // everything needed to paint it again.
 struct Primitive
 {
-    enum class Kind
+    enum class Kind : quint8
     {
         Line,
         Box,

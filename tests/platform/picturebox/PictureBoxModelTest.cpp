@@ -76,6 +76,34 @@ TEST_F(PictureBoxModelTest, ClsWithAutoRedrawOffRemovesOnlyTheTemporaryDrawing)
     EXPECT_TRUE(box.primitives().empty());
 }
 
+TEST_F(PictureBoxModelTest, ATemporaryLayerDrawnOverAndOverLeavesThePersistentDrawingAsItWas)
+{
+    box.setAutoRedraw(true);
+    box.print(QStringLiteral("first"));
+    box.setScale(0, 0, 100, 100);
+    box.setFontBold(true);
+    box.print(QStringLiteral("second"));
+    const std::vector<Primitive> persistent = box.primitives();
+
+    box.setAutoRedraw(false);
+    for (int move = 0; move < 50; ++move) {
+        box.setScale(0, 0, 10 + move, 10);
+        box.print(QStringLiteral("readout %1").arg(move));
+        box.line(0, 0, move, move);
+        box.cls();
+    }
+    const auto& kept = box.primitives();
+    ASSERT_EQ(kept.size(), 2u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].text, persistent[i].text) << i;
+        EXPECT_EQ(kept[i].font, persistent[i].font) << i;
+        EXPECT_EQ(kept[i].scale, persistent[i].scale) << i;
+        EXPECT_EQ(kept[i].from, persistent[i].from) << i;
+    }
+    EXPECT_EQ(kept[1].scale, QRectF(0, 0, 100, 100));
+    EXPECT_TRUE(kept[1].font.bold());
+}
+
 TEST_F(PictureBoxModelTest, PrimitivesRecordTheSettingsTheyWereDrawnWith)
 {
     box.setForeColor(0x00FF00);
