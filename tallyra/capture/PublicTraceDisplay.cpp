@@ -7,7 +7,6 @@
 #include <APIDeclares.h>
 #include <App_Main.h>
 #include <GraphWindowFactory.h>
-#include <KindNotShownYet.h>
 #include <RequestValues.h>
 #include <TraceStore.h>
 #include <frmMain.h>
@@ -83,6 +82,8 @@ void openPoolWindow(
     if (choice.kind == WindowKind::iDenGraph)
         APIDeclares::Wait_ms(40);
     TraceWindow* window = pool.Forms(slot);
+    if (!window)
+        return;
     window->Tag = QString::number(slot);
     const bool smith = choice.data == TraceHandOver::SmithCopies;
     window->setWindowTitle(smith ? caption : controlCaption(choice.caption, name));
@@ -108,10 +109,6 @@ void Display_Public_Trace(const QString& caption, qint16 kind, QByteArray& paylo
     const PublicWindowClass choice = Choose_Public_Window_Class(
         kind, Public_Trace_Header[0].MeasMode, Captured_Trace_Mode, Spectrogram_Flag);
 
-    if (!App_Main::Pool(choice.kind).hasFactory()) {
-        App_Main::Say_Kind_Not_Shown_Yet();
-        return;
-    }
     if (choice.data == TraceHandOver::GraphCopies)
         openGraphWindow(caption);
     else

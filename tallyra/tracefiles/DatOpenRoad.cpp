@@ -35,8 +35,6 @@ void showWindow(TraceWindow* window)
 
 OpenOutcome openSmithWindow(const QString& path)
 {
-    if (!App_Main::Pool(WindowKind::NewPESmith).hasFactory())
-        return OpenOutcome::NotShownYet;
     TraceWindow* window = newChartWindow(WindowKind::NewPESmith, path);
     if (!window)
         return OpenOutcome::Failed;
@@ -106,9 +104,8 @@ OpenOutcome openDatFileIntoWindow(const QString& path)
     case MeasMode_SmithChart:
         return openSmithWindow(path);
     case conditions::PowerMeterMode:
-        if (!powerMeterDatWindowMaker)
-            return OpenOutcome::NotShownYet;
-        return powerMeterDatWindowMaker(path) ? OpenOutcome::Opened : OpenOutcome::Failed;
+        return powerMeterDatWindowMaker && powerMeterDatWindowMaker(path) ? OpenOutcome::Opened
+                                                                          : OpenOutcome::Failed;
     default:
         return openGraphWindow(path);
     }

@@ -7,13 +7,11 @@
 
 namespace File_IO {
 
-// How opening a trace file ended. NotShownYet: the file was read, but its kind has no window in
-// this build yet.
+// How opening a trace file ended.
 enum class OpenOutcome
 {
     Opened,
     Refused,
-    NotShownYet,
     Failed
 };
 

@@ -8,7 +8,6 @@
 #include <QFile>
 
 #include <Codepage.h>
-#include <KindNotShownYet.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <new>
@@ -66,7 +65,7 @@ OpenOutcome openTextTrace(const TextTraceKind& kind, const QString& path)
     if (!loader)
         return OpenOutcome::Failed;
     if (!textTraceWindowMaker)
-        return OpenOutcome::NotShownYet;
+        return OpenOutcome::Failed;
     const QString title = fileTitleOf(path);
     const TextTraceOpen open {kind, *loader, title.left(title.size() - kind.extension.size()), *text, path};
     return textTraceWindowMaker(open) ? OpenOutcome::Opened : OpenOutcome::Failed;
@@ -95,9 +94,6 @@ void Open_Trace_File(const QString& path, const QString& fileTitle, bool remembe
         showOpenError(QStringLiteral("Out of memory error"));
         return;
     }
-    // Like a refused file, a kind without its window yet still counts as opened from its folder.
-    if (outcome == OpenOutcome::NotShownYet)
-        App_Main::Say_Kind_Not_Shown_Yet();
     if (outcome == OpenOutcome::Failed) {
         showOpenError(QStringLiteral("Error open file ") + path.trimmed());
         return;

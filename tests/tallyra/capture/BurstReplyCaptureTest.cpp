@@ -1,11 +1,20 @@
+#include "../../sondrel/records/RecordFixtures.h"
+#include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
 #include "StoredUiDriver.h"
 
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
 
 #include <CaptureState.h>
 #include <FrmDownloadDialogKV6.h>
+#include <Plot.h>
+#include <PlotHostWindows.h>
 #include <ProgramSettings.h>
 #include <StoredCaptureCommands.h>
 #include <frmCapTraceError.h>
@@ -51,9 +60,22 @@ protected:
                 QJsonArray {QJsonObject {{QStringLiteral("slot"), 1},
                     {QStringLiteral("date"), QStringLiteral("02/03/24")},
                     {QStringLiteral("time"), QStringLiteral("09:00:00")},
-                    {QStringLiteral("hex"), QStringLiteral("01 02 03 04")}}}},
+                    {QStringLiteral("hex"), QString::fromLatin1(spectrogramRecord(32450).toHex(' '))}}}},
             {QStringLiteral("transcript"), folder.filePath(QStringLiteral("transcript.txt"))}};
     }
+
+    // The spectrogram windows open in the main window.
+    QList<frmSpectroGraph*> spectrogramWindows() const
+    {
+        QList<frmSpectroGraph*> windows;
+        for (QMdiSubWindow* frame : main->mdiArea()->subWindowList()) {
+            if (auto* spectrogram = qobject_cast<frmSpectroGraph*>(frame->widget()))
+                windows << spectrogram;
+        }
+        return windows;
+    }
+
+    ScopedPlotHostWindows hosts;
 
     QStringList messageTexts() const
     {
@@ -76,8 +98,20 @@ TEST_P(SpectrogramBurst, AutoSavedSpectrogramIsReadOnceAndWhole)
     main->menus().mnuCaptureMultiple->trigger();
 
     EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QString());
-    // The spectrogram's window is not built yet: the trace arrived whole and says so.
-    EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("This trace kind cannot be shown yet.")});
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    // The whole reply reached the spectrogram window: its last sweep is drawn.
+    const QList<frmSpectroGraph*> windows = spectrogramWindows();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first()->TraceName().trimmed(), QStringLiteral("Auto Save 1"));
+    const QImage screen = windows.first()->TracePicture().toImage();
+    // The sweeps drawn in the legend's sixteen colour steps, not an empty screen.
+    QSet<QRgb> colours;
+    for (int y = 0; y < screen.height(); y += 2) {
+        for (int x = 0; x < screen.width(); x += 2)
+            colours.insert(screen.pixel(x, y));
+    }
+    EXPECT_GE(colours.size(), 16);
+    screen.save(QDir(testsupport::artifactsDir()).filePath(QStringLiteral("spectrogram-burst.png")));
     const QStringList commands = Sent_Commands(folder.filePath(QStringLiteral("transcript.txt")));
     EXPECT_EQ(commands.count(QStringLiteral("A7 25 01")), 1)
         << commands.join(QStringLiteral(" | ")).toStdString();

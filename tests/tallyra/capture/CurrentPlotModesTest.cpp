@@ -217,42 +217,16 @@ TEST_F(CurrentPlotModes, MissingLinkedTraceEndsWithoutAWindow)
     expectIdleEnd();
 }
 
-// The program as built now: only the frequency/distance graph has its window.
-struct NotYetShownCase
-{
-    const char* name;
-    quint16 family;
-    const char* firmware;
-    quint8 mode;
-    const char* message;
-};
+using RefusedCurrentMode = CurrentPlotTest;
 
-const NotYetShownCase NotYetShownCases[] = {
-    {"Gsm", 17, "3.00", 145, "This trace kind cannot be shown yet."},
-    {"Cdma", 17, "3.00", 144, "This trace kind cannot be shown yet."},
-    {"RefusedMode", 23, "1.20", 80, " This mode is not Supported "},
-};
-
-class NotYetShownKinds : public CurrentPlotTest, public ::testing::WithParamInterface<NotYetShownCase>
+// A mode the program does not support is said so of, and no window opens.
+TEST_F(RefusedCurrentMode, CapturedTraceSaysWhyNoWindowOpens)
 {
-protected:
-    void SetUp() override
-    {
-        CurrentPlotTest::SetUp();
-        for (WindowKind kind : AllWindowKinds)
-            App_Main::RegisterWindowFactory(kind, {});
-        App_Main::RegisterGraphWindow();
-    }
-};
-
-TEST_P(NotYetShownKinds, CapturedTraceSaysWhyNoWindowOpens)
-{
-    const NotYetShownCase& c = GetParam();
-    startInstrument(instrument(c.family, c.firmware, frame(c.mode)));
+    startInstrument(instrument(23, "1.20", frame(80)));
     pressF2();
 
     ASSERT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(user.messages()[0].text, QString::fromLatin1(c.message));
+    EXPECT_EQ(user.messages()[0].text, QStringLiteral(" This mode is not Supported "));
     EXPECT_EQ(user.messages()[0].title, QStringLiteral("Tallyra"));
     for (WindowKind kind : AllWindowKinds)
         EXPECT_TRUE(openWindows(kind).isEmpty()) << int(kind);
@@ -260,8 +234,5 @@ TEST_P(NotYetShownKinds, CapturedTraceSaysWhyNoWindowOpens)
     EXPECT_EQ(commands().last(), QStringLiteral("FF"));
     expectIdleEnd();
 }
-
-INSTANTIATE_TEST_SUITE_P(Captures, NotYetShownKinds, ::testing::ValuesIn(NotYetShownCases),
-    [](const ::testing::TestParamInfo<NotYetShownCase>& info) { return std::string(info.param.name); });
 
 } // namespace

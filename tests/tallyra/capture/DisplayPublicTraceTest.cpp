@@ -158,20 +158,4 @@ TEST_F(DisplayPublicTrace, IdenWindowIsMadeFortyMillisecondsAfterItsSlot)
     EXPECT_EQ(madeAt - start, 40);
 }
 
-TEST_F(DisplayPublicTrace, ClassWithoutAWindowYetCannotBeShownYet)
-{
-    App_Main::RegisterWindowFactory(WindowKind::CSGraph, {});
-    Public_Trace_Header[0].MeasMode = 57;
-    QByteArray payload("scan");
-    KorvCapture::Display_Public_Trace(QStringLiteral("0Capture "), 1, payload, QString());
-
-    ASSERT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(user.messages()[0].text, QStringLiteral("This trace kind cannot be shown yet."));
-    EXPECT_EQ(user.messages()[0].buttons, ui::vbOKOnly);
-    EXPECT_EQ(user.messages()[0].icon, ui::vbInformation);
-    EXPECT_EQ(user.messages()[0].title, QStringLiteral("Tallyra"));
-    EXPECT_EQ(App_Main::Pool(WindowKind::CSGraph).count(), 0);
-    EXPECT_EQ(App_Main::Pool(WindowKind::CSGraph).anyOpen(), 0);
-}
-
 } // namespace

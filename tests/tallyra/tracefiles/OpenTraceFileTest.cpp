@@ -266,29 +266,6 @@ TEST_F(OpenTextTraceKindsWindow, FailuresGoToTheErrorHandlerAndCreateNoFile)
         EXPECT_EQ(App_Main::Pool(kind).anyOpen(), 0);
 }
 
-// A file of a kind whose window this build does not have yet is read, then said so of; nothing
-// opens, and its folder counts as the last one, as for a refused file.
-TEST_F(OpenTextTraceKindsWindow, KindsWithoutTheirWindowYetSaySo)
-{
-    App_Main::RegisterWindowFactory(WindowKind::NewPESmith, {});
-    writeText(QStringLiteral("accepted.gsm"), "Mode:\tGSM\r\n");
-    const QString files[] = {path(QStringLiteral("accepted.gsm")),
-        writeDat(QStringLiteral("smith.dat"), 1, 3), writeDat(QStringLiteral("meter.dat"), 1, 64)};
-    for (const QString& file : files) {
-        settings::SaveSetting(
-            keys::AppTitle, keys::Settings, keys::LastOpenFileDir, QStringLiteral("/before/"));
-        const qsizetype shown = ui_.messages().size();
-        File_IO::Open_Trace_File(file, QFileInfo(file).fileName(), true);
-        ASSERT_EQ(ui_.messages().size(), shown + 1) << file.toStdString();
-        EXPECT_EQ(ui_.messages().last().text, QStringLiteral("This trace kind cannot be shown yet."));
-        EXPECT_EQ(ui_.messages().last().icon, ui::vbInformation);
-        EXPECT_EQ(ui_.messages().last().title, QStringLiteral("Tallyra"));
-        EXPECT_EQ(lastFolder(), dir_.path() + u'/') << file.toStdString();
-    }
-    for (WindowKind kind : AllWindowKinds)
-        EXPECT_EQ(App_Main::Pool(kind).anyOpen(), 0);
-}
-
 struct TextValueCase
 {
     const char* name;
