@@ -33,6 +33,7 @@ void CableTransfer::Proc_Upload()
     upload.failed = editorframe::uploadFailedText();
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
     upload.say = editorframe::sayUpload;
+    upload.sayCompleted = editorframe::sayUploadCompleted;
     upload.acceptModel = [this](const QByteArray& identification) {
         const QString model = cablerecords::modelOf(identification);
         if (model != QLatin1String("R470E") && model != QLatin1String("R460E")
@@ -54,8 +55,9 @@ qint16 CableTransfer::Upload_all_cables()
     progress_.set_prog_bar_value(0);
     const bool current = cablerecords::isCurrentFamily(Instrument_Family);
     if (current != (sheet_.layout() == ListLayout::Current)) {
+        // Nothing was sent: the cable connection is not to blame.
         programMessage(QStringLiteral("Choose the right cable list"));
-        return 0;
+        return editorframe::ListRefused;
     }
     return current ? uploadCurrentList() : uploadOldList();
 }

@@ -17,10 +17,23 @@ constexpr int CancelPauseMs = 2000;
 
 } // namespace
 
+namespace {
+
+void sayUploadWith(const QString& text, int icon)
+{
+    ui::MsgBox(text, ui::vbOKOnly | icon | ui::vbMsgBoxSetForeground, QStringLiteral("Cable Upload"));
+}
+
+} // namespace
+
 void sayUpload(const QString& text)
 {
-    ui::MsgBox(
-        text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground, QStringLiteral("Cable Upload"));
+    sayUploadWith(text, ui::vbExclamation);
+}
+
+void sayUploadCompleted(const QString& text)
+{
+    sayUploadWith(text, ui::vbInformation);
 }
 
 QString uploadFailedText()
@@ -75,11 +88,16 @@ void converse(EditorFrame& frame, const Conversation& conversation)
     const qint16 result = conversation.listStep();
     if (frame.Abort_Flag() == -1)
         return cancelled();
+    if (result == ListRefused) {
+        serial.Leave_Remote(ExitLimitMs);
+        progress.hide();
+        return;
+    }
     if (result != -1)
         return failed();
     progress.hide();
     serial.Leave_Remote(ExitLimitMs);
-    conversation.say(conversation.completed);
+    (conversation.sayCompleted ? conversation.sayCompleted : conversation.say)(conversation.completed);
 }
 
 } // namespace editorframe

@@ -21,22 +21,30 @@ struct Conversation
     QString failed;
     QString cancelled;
     std::function<void(const QString&)> say;
+    // Says the completed text, when a success is said otherwise than the other endings.
+    std::function<void(const QString&)> sayCompleted;
     // Asked with whatever the identification brought, before the abort is looked at; false ends
     // the conversation, which has said why.
     std::function<bool(const QByteArray& identification)> acceptModel;
     // Asked once the identification is whole; false ends the conversation as failed.
     std::function<bool(const QByteArray& identification)> identified;
+    // -1 when the list went across, 0 when it failed, ListRefused when nothing was sent and the
+    // step has said why: the conversation then ends without a closing message of its own.
     std::function<qint16()> listStep;
 };
+
+inline constexpr qint16 ListRefused = 1;
 
 // Port, identification, the list step, leaving remote mode and the closing message, on the
 // frame's port and progress window, with the cancelled and failed endings. The abort flag is
 // looked at after opening, after identifying and after the list step.
 void converse(EditorFrame& frame, const Conversation& conversation);
 
-// An upload's closing message: titled "Cable Upload", with the exclamation icon, brought to the
-// front; and the text of an upload that went wrong.
+// An upload's closing message: titled "Cable Upload", brought to the front, with the
+// exclamation icon when the upload went wrong or was cancelled and the information icon when it
+// completed; and the text of an upload that went wrong.
 void sayUpload(const QString& text);
+void sayUploadCompleted(const QString& text);
 QString uploadFailedText();
 
 } // namespace editorframe

@@ -214,6 +214,7 @@ TEST_P(CableReplace, SendsTheHeaderAndARecordPerNamedRow)
 
     EXPECT_EQ(lastMessage(), "Cable upload completed!");
     EXPECT_EQ(user.messages().last().title, "Cable Upload");
+    EXPECT_EQ(user.messages().last().icon, ui::vbInformation) << "a success is no warning";
     const QByteArray list = uploadedList();
     ASSERT_EQ(list.size(), 4 + 3 * 51);
     EXPECT_EQ(list.left(4), bytes({0x00, 0x64, 0x00, 0x03}));
@@ -289,6 +290,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, CableUploadFailure,
         UploadFailure {"negative_loss", "R917H", {}, "-1",
             "Row 2, Prop. Vel.: out of range for the instrument.", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using CableUploadWrongLayout = BrevikTransfer;
+
+// A document in the old layout for an instrument of the current one: the user is told to choose
+// the right list, and nothing else, since nothing was sent; the instrument is let go.
+TEST_F(CableUploadWrongLayout, SaysOnlyToChooseTheRightList)
+{
+    startInstrument("R917H", "2.10");
+    start();
+    active()->sheet().buildLayout(brevik::ListLayout::Old);
+    fillRow(1, {"A", "0.8", "1000", "0.1"});
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(user.messages().size(), 1) << editortests::allMessages(user);
+    EXPECT_EQ(lastMessage(), "Choose the right cable list");
+    EXPECT_TRUE(uploadedList().isEmpty());
+    EXPECT_GE(commandsReceived(0xFF), 1) << "remote mode is left";
+}
 
 TEST_F(CableTransfer, APortThatDoesNotOpenEndsTheUploadBeforeAnythingIsSent)
 {
