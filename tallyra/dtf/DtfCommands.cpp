@@ -3,6 +3,7 @@
 #include "frmDTFParam.h"
 #include "frmMeasCalc.h"
 
+#include <ToolWindow.h>
 #include <ToolsHelpWindowCommands.h>
 #include <frmMain.h>
 
@@ -12,10 +13,7 @@ void Connect_Dtf_Commands(frmMain& main)
 {
     toolscommands::mnuToolsDTF_ShowDialog = [](frmMain& owner) {
         frmDTFParam dialog(owner.ActiveForm(), &owner);
-        // Modal to the main window only: the tool windows (the Smith values box, the
-        // calculator) stay usable and can be closed meanwhile.
-        dialog.setWindowModality(Qt::WindowModal);
-        dialog.exec();
+        ui::ExecBesideToolWindows(dialog);
     };
     QObject::connect(main.menus().mnuToolsMCalc, &QAction::triggered, &main,
         [owner = &main] { frmMeasCalc::showSingle(owner); });

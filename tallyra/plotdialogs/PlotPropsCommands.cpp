@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include <MainMenus.h>
+#include <ToolWindow.h>
 #include <TraceWindow.h>
 #include <array>
 #include <frmMain.h>
@@ -17,7 +18,7 @@ namespace {
 void showDialog(frmMain& main)
 {
     frmGraphProp dialog(main.ActiveForm(), &main);
-    dialog.exec();
+    ui::ExecBesideToolWindows(dialog);
 }
 
 // A popup entry: the chart takes no input while the dialog is open over it.

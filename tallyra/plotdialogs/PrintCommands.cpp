@@ -5,6 +5,7 @@
 
 #include <App_Main.h>
 #include <MainMenus.h>
+#include <ToolWindow.h>
 #include <WindowPools.h>
 #include <frmMain.h>
 
@@ -22,7 +23,7 @@ void Connect_Print_Commands(frmMain& main)
     QObject::connect(main.menus().mnuViewPlotInfo, &QAction::triggered, &main, [owner = &main] {
         if (TraceWindow* active = owner->ActiveForm()) {
             frmPlotInfo dialog(*active, owner);
-            dialog.exec();
+            ui::ExecBesideToolWindows(dialog);
         }
     });
 }

@@ -23,6 +23,7 @@
 #include <MessageBox.h>
 #include <PrintJob.h>
 #include <SettingValues.h>
+#include <ToolWindow.h>
 
 namespace printdial {
 
@@ -80,7 +81,7 @@ void frmPrintDial::Show(QWidget* parent)
         Show_Printer_Error();
         return;
     }
-    dialog.exec();
+    ui::ExecBesideToolWindows(dialog);
 }
 
 void frmPrintDial::buildControls()
