@@ -17,6 +17,7 @@
 #include <ProgramInfo.h>
 #include <RequestValues.h>
 #include <ShellState.h>
+#include <ToolWindow.h>
 
 namespace toolscommands {
 namespace {
@@ -89,7 +90,7 @@ void showPreferences(frmMain& main, int tab)
     if (tab != 0)
         frmSettings::set_selected_tab(tab);
     frmSettings dialog(&main);
-    dialog.exec();
+    ui::ExecBesideToolWindows(dialog);
 }
 
 namespace {
