@@ -128,6 +128,7 @@ void WaveguideTransfer::Proc_Upload()
     upload.failed = editorframe::uploadFailedText();
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
     upload.say = editorframe::sayUpload;
+    upload.sayCompleted = editorframe::sayUploadCompleted;
     upload.identified = takeModel;
     upload.listStep = [this] { return Upload_all_cables(); };
     editorframe::converse(frame_, upload);
