@@ -113,7 +113,7 @@ EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
         });
         connectHelpKey(document, EditorDocument::HelpTopic);
         document->setWindowTitle(caption);
-        childlayout::openChild(area_, document)->setAttribute(Qt::WA_DeleteOnClose);
+        childlayout::openChild(area_, document);
         return document;
     }
     document->setWindowTitle(caption);

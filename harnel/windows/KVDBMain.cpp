@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 
+#include <ChildWindowLayout.h>
 #include <Twips.h>
 
 namespace harnel::windows::KVDBMain {
@@ -37,8 +38,7 @@ void ShowForm(const std::shared_ptr<KVDatabase>& database, bool bKVtoolsRunning,
         browser->LastRecord();
     }
     windows.frame().showNormalAndRaise();
-    browser->show();
-    windows.frame().mdiArea()->setActiveSubWindow(browser);
+    childlayout::showChild(windows.frame().mdiArea(), browser);
 }
 
 void ShowMDI()

@@ -1,11 +1,82 @@
 #include "ChildWindowLayout.h"
 
+#include "Placement.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QShortcut>
+#include <QStyle>
+
+#include <optional>
 
 namespace childlayout {
 namespace {
+
+// The frame's size when it opened, which the cascade gives back.
+constexpr const char* OpeningSizeProperty = "openingSize";
+
+bool canMaximise(const QMdiSubWindow* child)
+{
+    return child->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)
+        && child->minimumSize() != child->maximumSize();
+}
+
+// The frame sized around its inside and moved into the area.
+void settle(QMdiArea* area, QMdiSubWindow* child, std::optional<QSize> inside)
+{
+    if (inside && child->widget())
+        child->resize(child->size() - child->widget()->size() + *inside);
+    // A widget given its new frame fits the area; a frame shown as it is keeps its size.
+    const QRect viewport = area->viewport()->rect();
+    child->setGeometry(
+        inside ? ui::keptInside(child->geometry(), viewport) : ui::movedInside(child->geometry(), viewport));
+    child->setProperty(OpeningSizeProperty, child->size());
+}
+
+void show(QMdiArea* area, QMdiSubWindow* child, std::optional<QSize> inside)
+{
+    if (child->mdiArea() != area)
+        area->addSubWindow(child);
+    const bool shownBefore = child->testAttribute(Qt::WA_WState_ExplicitShowHide) && !child->isHidden();
+    if (shownBefore) {
+        area->setActiveSubWindow(child);
+        return;
+    }
+    // A hidden area has neither its size nor the frames' margins: it places the child when it shows.
+    if (!area->isVisible()) {
+        child->show();
+        area->setActiveSubWindow(child);
+        return;
+    }
+    const QMdiSubWindow* active = area->activeSubWindow();
+    const bool maximised = active && active->isMaximized();
+    // Shown normal first, so that the size it is given is the one a restore brings back.
+    const bool keepsNormal = area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    child->show();
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepsNormal);
+    settle(area, child, inside);
+    area->setActiveSubWindow(child);
+    if (maximised && canMaximise(child))
+        child->showMaximized();
+}
+
+// The frame's borders and title bar as the style draws them, for a frame not shown yet.
+QSize frameMargins(const QMdiSubWindow* child)
+{
+    const int border = child->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, child);
+    const int title = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+    return {2 * border, title + border};
+}
+
+int titleBarHeight(const QMdiSubWindow* child)
+{
+    const QWidget* inside = child->widget();
+    if (inside && !child->isMaximized() && inside->y() > 0)
+        return inside->y();
+    return child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+}
 
 QList<QMdiSubWindow*> visibleChildren(const QMdiArea* area, bool minimised)
 {
@@ -27,6 +98,69 @@ void tile(QMdiArea* area, Tiling tiling)
 }
 
 } // namespace
+
+QMdiSubWindow* openChild(QMdiArea* area, QWidget* widget)
+{
+    const QSize inside = widget->size();
+    auto* child = new QMdiSubWindow;
+    // As the area's own frames: closing the window deletes it with its widget.
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWidget(widget);
+    child->resize(inside + frameMargins(child));
+    show(area, child, inside);
+    return child;
+}
+
+void showChild(QMdiArea* area, QMdiSubWindow* child)
+{
+    show(area, child, std::nullopt);
+}
+
+QList<QRect> cascadePlaces(const QRect& area, const QList<QSize>& sizes, int step)
+{
+    QList<QRect> places;
+    int offset = 0;
+    for (const QSize& size : sizes) {
+        if (2 * offset > area.width() || 2 * offset > area.height())
+            offset = 0;
+        const QSize fitting = size.boundedTo(area.size() - QSize(offset, offset));
+        places.append(QRect(area.topLeft() + QPoint(offset, offset), fitting));
+        offset += step;
+    }
+    return places;
+}
+
+void cascade(QMdiArea* area)
+{
+    QMdiSubWindow* active = area->activeSubWindow();
+    const QList<QMdiSubWindow*> children = visibleChildren(area, false);
+    QList<QSize> sizes;
+    for (QMdiSubWindow* child : children) {
+        child->showNormal();
+        const QVariant opening = child->property(OpeningSizeProperty);
+        sizes.append(opening.isValid() ? opening.toSize() : child->size());
+    }
+    if (children.isEmpty())
+        return;
+    const QList<QRect> places
+        = cascadePlaces(area->viewport()->rect(), sizes, titleBarHeight(children.first()));
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        children[i]->setGeometry(places[i]);
+        children[i]->raise();
+    }
+    if (active)
+        area->setActiveSubWindow(active);
+}
+
+void addSwitchKeys(QMdiArea* area)
+{
+    const auto key = [area](QKeySequence sequence, void (QMdiArea::*step)()) {
+        auto* shortcut = new QShortcut(sequence, area, area, step);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_F6), &QMdiArea::activateNextSubWindow);
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), &QMdiArea::activatePreviousSubWindow);
+}
 
 QList<QRect> tiles(const QRect& area, int count, Tiling tiling)
 {
@@ -80,8 +214,9 @@ void arrangeIcons(QMdiArea* area)
 
 void addWindowMenuEntries(QMenu& window, QMdiArea* area)
 {
-    QObject::connect(window.addAction(QStringLiteral("&Cascade")), &QAction::triggered, area,
-        &QMdiArea::cascadeSubWindows);
+    addSwitchKeys(area);
+    QObject::connect(
+        window.addAction(QStringLiteral("&Cascade")), &QAction::triggered, area, [area] { cascade(area); });
     QObject::connect(window.addAction(QStringLiteral("Tile &Horizontal")), &QAction::triggered, area,
         [area] { tileHorizontally(area); });
     QObject::connect(window.addAction(QStringLiteral("Tile &Vertical")), &QAction::triggered, area,

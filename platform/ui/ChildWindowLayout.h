@@ -5,11 +5,30 @@
 #include <QSize>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
+class QWidget;
 
-// The arrangements of the client area's child windows that the Window menu offers beside
-// the cascade.
+// How the child windows of a client area open and are arranged, the same in every program.
 namespace childlayout {
+
+// Puts the widget into the area as a new child window, deleted when closed, whose inside keeps
+// the widget's present size, or the largest the area holds, and shows it as showChild does.
+QMdiSubWindow* openChild(QMdiArea* area, QWidget* widget);
+
+// Shows a child window of the area at the size it has (raised to its minimum), at the place the
+// area gives it and moved inside the area (one larger than the area at its top left corner), and
+// makes it the active one. While the active child is maximised the new one opens maximised too,
+// its own size kept for the restore. A child already shown is only made active.
+void showChild(QMdiArea* area, QMdiSubWindow* child);
+
+// Places for windows of the given sizes, each offset from the one before by the step down and to
+// the right, each as large as it is or as the area left of the offset allows; the offsets begin
+// again at the area's corner once they pass half the area.
+QList<QRect> cascadePlaces(const QRect& area, const QList<QSize>& sizes, int step);
+
+// The visible child windows restored to their opening sizes and cascaded by one title bar.
+void cascade(QMdiArea* area);
 
 enum class Tiling
 {
@@ -29,8 +48,12 @@ void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);
 void arrangeIcons(QMdiArea* area);
 
+// Ctrl+F6 and Ctrl+Shift+F6 activate the next and the previous child window.
+void addSwitchKeys(QMdiArea* area);
+
 // Fills a Window menu: Cascade, Tile Horizontal, Tile Vertical and Arrange Icons, then a list
-// of the open child windows, rebuilt each time the menu opens, the active one ticked.
+// of the open child windows, rebuilt each time the menu opens, the active one ticked; with the
+// switch keys.
 void addWindowMenuEntries(QMenu& window, QMdiArea* area);
 
 } // namespace childlayout

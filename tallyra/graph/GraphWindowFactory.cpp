@@ -2,8 +2,6 @@
 
 #include "frmNewPEGraph.h"
 
-#include <QMdiSubWindow>
-
 #include <App_Main.h>
 #include <WindowPools.h>
 #include <algorithm>
@@ -38,21 +36,8 @@ frmNewPEGraph* ShowNewGraphWindow(int traceCount, qint16 drawOption)
         window->show();
         return window;
     }
-    ConnectFormActivate(window, [window] { window->Form_Activate(); });
     main->showChild(window);
     return window;
-}
-
-void ConnectFormActivate(TraceWindow* window, std::function<void()> onActivate)
-{
-    frmMain* main = MainWindow();
-    if (!main)
-        return;
-    QObject::connect(main->mdiArea(), &QMdiArea::subWindowActivated, window,
-        [window, onActivate = std::move(onActivate)](QMdiSubWindow* frame) {
-            if (frame && frame->widget() == window)
-                onActivate();
-        });
 }
 
 } // namespace App_Main

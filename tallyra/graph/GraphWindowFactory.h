@@ -2,10 +2,7 @@
 
 #include <QtGlobal>
 
-#include <functional>
-
 class frmNewPEGraph;
-class TraceWindow;
 
 namespace App_Main {
 
@@ -17,9 +14,5 @@ void RegisterGraphWindow();
 // least one, at most ten), captions it with the trace's designator when it has one, draws it
 // with drawOption and shows it as the active child of the main window.
 frmNewPEGraph* ShowNewGraphWindow(int traceCount, qint16 drawOption = 1);
-
-// Runs onActivate whenever the window becomes the active child of the main window (nothing
-// without a main window).
-void ConnectFormActivate(TraceWindow* window, std::function<void()> onActivate);
 
 } // namespace App_Main

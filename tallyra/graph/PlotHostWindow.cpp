@@ -1,13 +1,12 @@
 #include "PlotHostWindow.h"
 
-#include "GraphWindowFactory.h"
 #include "KorvMath.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMetaObject>
-#include <QSaveFile>
 
 #include <App_Main.h>
 #include <Codepage.h>
@@ -16,6 +15,7 @@
 #include <MessageBox.h>
 #include <Plot.h>
 #include <PowerMeterRecord.h>
+#include <SafeSave.h>
 #include <SaveTraceFile.h>
 #include <ShellState.h>
 #include <TextFields.h>
@@ -38,8 +38,10 @@ bool writePicture(const QPixmap& picture, const QString& path)
 {
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    QByteArray png;
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
+        && files::saveWhole(path, png).saved;
 }
 
 } // namespace
@@ -63,7 +65,6 @@ PlotHostWindow::PlotHostWindow(const PlotHostDesign& design, QWidget* parent)
     const int designWidth = ui::twipsToPixels(design_.windowTwips.width());
     resize(design_.loadPixels.width() > 0 ? design_.loadPixels.width() : designWidth,
         design_.loadPixels.height());
-    App_Main::ConnectFormActivate(this, [this] { Form_Activate(); });
 }
 
 PlotHostWindow::~PlotHostWindow() = default;

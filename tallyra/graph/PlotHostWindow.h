@@ -70,7 +70,7 @@ protected:
 
     // The steps after the common ones of the window's first showing and of its activation.
     virtual void loadExtras() { }
-    virtual void Form_Activate();
+    void Form_Activate() override;
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -95,6 +95,17 @@ bool frmSpectroGraph::Update_Toolbar()
 void frmSpectroGraph::loadExtras()
 {
     setVisible(true);
+    showSweepHint();
+}
+
+void frmSpectroGraph::Form_Activate()
+{
+    PlotHostWindow::Form_Activate();
+    showSweepHint();
+}
+
+void frmSpectroGraph::showSweepHint()
+{
     frmMain* main = App_Main::MainWindow();
     if (!main)
         return;

@@ -40,6 +40,11 @@ public:
 
 protected:
     void loadExtras() override;
+    // The sweep hint is the spectrogram's own: shown again each time it becomes active.
+    void Form_Activate() override;
+
+private:
+    void showSweepHint();
 };
 
 class frmCSGraph : public PlotHostWindow

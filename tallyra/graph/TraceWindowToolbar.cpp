@@ -27,6 +27,8 @@ void SetTraceWindowToolbar()
     const QList<QAction*> places = bars.Toolbar2->actions();
     for (int i = 0; i < std::min<int>(LimitAndMarkerPlaces, places.size()); ++i)
         places[i]->setEnabled(false);
+    // The hint of a window shown before (the spectrogram's) does not belong to this one.
+    bars.resetHint();
     bars.setText1Visible(true);
     bars.Text1->setEnabled(true);
     bars.lblMouseFunc->setEnabled(false);

@@ -48,7 +48,7 @@ public:
     void set_graph_zoomed(bool zoomed) override { graphZoomed_ = zoomed; }
 
     // The window became the active child of the main window.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Composition of the graph.
     void DisplayGraph_Sub_Top();

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* DesignImageProperty = "designImage";
+const QString HintDesignText = QStringLiteral("Double click the trace to Zoom");
 constexpr const char* ImageProperty = "image";
 
 using Look = ToolbarImageList::Look;
@@ -112,7 +113,7 @@ MainToolbars::MainToolbars(QMainWindow* owner)
     addPlaceholder(Toolbar2, QStringLiteral("place"), new QWidget, 2000);
     addPlaceholder(Toolbar2, QStringLiteral("lbldisplay"), new QWidget, 0);
 
-    Text1 = new QLineEdit(QStringLiteral("Double click the trace to Zoom"));
+    Text1 = new QLineEdit(HintDesignText);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFrame(false);
     Text1->setReadOnly(true);
@@ -177,6 +178,12 @@ void MainToolbars::Set_Flat_Toolbars() const
 void MainToolbars::setText1Visible(bool visible) const
 {
     text1Action_->setVisible(visible);
+}
+
+void MainToolbars::resetHint() const
+{
+    Text1->setText(HintDesignText);
+    Text1->setPalette(QPalette());
 }
 
 void MainToolbars::showMouseFunction(qint16 mouseFunction) const

@@ -35,6 +35,8 @@ public:
     // Buttons without raised borders.
     void Set_Flat_Toolbars() const;
     void setText1Visible(bool visible) const;
+    // The hint line back to its design text and colour.
+    void resetHint() const;
     // Overlay button, its picture and the label for a mouse function (1 markers, limit and zoom;
     // 2 plot overlaying).
     void showMouseFunction(qint16 mouseFunction) const;

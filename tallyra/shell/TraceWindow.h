@@ -91,6 +91,8 @@ public:
     virtual bool set_marker_status(qint16 the_marker_index, bool the_status);
     virtual bool Get_Marker_Status(qint16 the_marker_index);
     virtual bool Update_Toolbar() { return false; }
+    // The window became the active child of the main window: it sets the toolbars and menus.
+    virtual void Form_Activate() { }
 
     // Chart-window members.
     virtual bool set_limit_status(qint16 the_status, double the_value);

@@ -22,14 +22,17 @@
 #include <QWindow>
 
 #include <CaptureState.h>
+#include <ChildWindowLayout.h>
 #include <FileCommands.h>
 #include <MessageBox.h>
+#include <Placement.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
 #include <SettingDefaults.h>
 #include <SettingValues.h>
 #include <TraceStore.h>
 #include <Twips.h>
+#include <algorithm>
 #include <frmInProgress.h>
 
 namespace {
@@ -58,6 +61,10 @@ frmMain::frmMain(QWidget* parent)
 
     mdiArea_->setBackground(QColor(128, 128, 128));
     setCentralWidget(mdiArea_);
+    childlayout::addSwitchKeys(mdiArea_);
+    // Every road to another child (the Window menu, a click, Ctrl+F6, closing the one above)
+    // ends here.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &frmMain::childActivated);
 
     menus_ = buildMainMenus(menuBar(), this);
     for (QMenu* menu : menus_.pulldownMenus()) {
@@ -110,9 +117,10 @@ void frmMain::MDIForm_Load()
         // The stored size is the outer size: take the frame off for the client size.
         winId();
         const QMargins frame = windowHandle()->frameMargins();
-        move(ui::twipsToPixels(left), ui::twipsToPixels(top));
-        resize(ui::twipsToPixels(width) - frame.left() - frame.right(),
-            ui::twipsToPixels(height) - frame.top() - frame.bottom());
+        ui::placeOnScreen(*this,
+            QRect(ui::twipsToPixels(left), ui::twipsToPixels(top),
+                ui::twipsToPixels(width) - frame.left() - frame.right(),
+                ui::twipsToPixels(height) - frame.top() - frame.bottom()));
     }
 
     const auto designImageOf
@@ -146,12 +154,29 @@ TraceWindow* frmMain::ActiveForm() const
 
 void frmMain::showChild(TraceWindow* window)
 {
-    // The frame would take the child's size hint; keep the size the child was designed at.
-    const QSize designed = window->size();
-    QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
-    frame->show();
-    frame->resize(frame->size() - window->size() + designed);
-    mdiArea_->setActiveSubWindow(frame);
+    childlayout::openChild(mdiArea_, window);
+}
+
+void frmMain::childActivated(QMdiSubWindow* child)
+{
+    if (child) {
+        if (auto* window = qobject_cast<TraceWindow*>(child->widget()))
+            window->Form_Activate();
+        return;
+    }
+    // The main window losing the focus also leaves no active child; once the closing child has
+    // gone, only an empty area takes the last window's hint away.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
+            if (std::none_of(children.cbegin(), children.cend(),
+                    [](const QMdiSubWindow* c) { return c->isVisible(); })) {
+                toolbars_->resetHint();
+                toolbars_->setText1Visible(false);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::disable_all_toolbar2_buttons()

@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void childActivated(QMdiSubWindow* child);
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();
     bool closeEveryChild();

@@ -3,7 +3,6 @@
 #include "frmNewPESmith.h"
 
 #include <App_Main.h>
-#include <GraphWindowFactory.h>
 #include <ToolsHelpWindowCommands.h>
 #include <TraceStore.h>
 #include <WindowPools.h>
@@ -13,11 +12,7 @@ namespace App_Main {
 
 void RegisterSmithWindow()
 {
-    RegisterWindowFactory(WindowKind::NewPESmith, [] {
-        auto* window = new frmNewPESmith;
-        ConnectFormActivate(window, [window] { window->Form_Activate(); });
-        return window;
-    });
+    RegisterWindowFactory(WindowKind::NewPESmith, [] { return new frmNewPESmith; });
     toolscommands::mnuToolsSmith_Convert = ConvertToSmithChart;
 }
 

@@ -32,7 +32,7 @@ public:
     bool graph_zoomed() override { return graphZoomed_; }
     void set_graph_zoomed(bool zoomed) override { graphZoomed_ = zoomed; }
     // The window became the active child of the main window.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Composition.
     bool Display_Graph_Now(qint16 the_draw_option) override;

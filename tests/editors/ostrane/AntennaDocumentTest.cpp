@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -186,6 +187,19 @@ TEST_F(AntennaDocument, OpeningAFileShowsItsAntennasAndAnUnreadableOneSaysSo)
     EXPECT_FALSE(active()->load(folder));
     ASSERT_FALSE(user.messages().isEmpty());
     EXPECT_EQ(user.messages().constLast().text, "Error loading " + folder);
+}
+
+using ChildWindowsInside = OstraneFrame;
+
+TEST_F(ChildWindowsInside, TheAntennaListOpensAtItsDesignedWidth)
+{
+    start();
+    frame->resize(frame->size() - frame->area().viewport()->size() + QSize(1280, 900));
+    triggerMenu("mnuFileNew");
+    const QMdiSubWindow* child = frame->area().activeSubWindow();
+    EXPECT_EQ(active()->width(), ui::twipsToPixels(12140));
+    EXPECT_TRUE(frame->area().viewport()->rect().contains(child->geometry()));
+    EXPECT_TRUE(frame->grab().save(QDir(testsupport::artifactsDir()).filePath("ostrane-document-open.png")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
@@ -159,6 +160,23 @@ TEST(WaveguidePlacement, TheProgramAndItsListStandBesideTheMainProgram)
     const QDir bin(QStringLiteral(TALLYRA_BIN_DIR));
     for (const char* file : {"tallyra", "waveguide", "Waveguides-R4x0H.lst"})
         EXPECT_TRUE(QFile::exists(bin.filePath(QString::fromLatin1(file)))) << file;
+}
+
+using ChildWindowsInside = WaveguideFrame;
+
+TEST_F(ChildWindowsInside, TheWaveguideListOpensAtItsDesignedSizeOrWhatTheAreaHolds)
+{
+    start();
+    const QRect small = frame->area().viewport()->rect();
+    EXPECT_EQ(frame->area().activeSubWindow()->geometry(), small) << "the designed frame is smaller";
+
+    frame->resize(frame->size() - small.size() + QSize(1280, 900));
+    ASSERT_TRUE(testsupport::waitFor([&] { return frame->area().viewport()->width() == 1280; }));
+    triggerMenu("mnuFileNew");
+    EXPECT_EQ(active()->size(), ui::twipsSize(8520, 5715));
+    EXPECT_TRUE(frame->area().viewport()->rect().contains(frame->area().activeSubWindow()->geometry()));
+    EXPECT_TRUE(
+        frame->grab().save(QDir(testsupport::artifactsDir()).filePath("waveguide-document-open.png")));
 }
 
 } // namespace
