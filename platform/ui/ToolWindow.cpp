@@ -1,16 +1,8 @@
 #include "ToolWindow.h"
 
 #include <QDialog>
-#include <QObject>
-#include <QWidget>
 
 namespace ui {
-
-void GiveToolWindowTo(QWidget& window, QObject* owner)
-{
-    if (owner)
-        QObject::connect(owner, &QObject::destroyed, &window, [&window] { delete &window; });
-}
 
 int ExecBesideToolWindows(QDialog& dialog)
 {

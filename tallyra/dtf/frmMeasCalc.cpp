@@ -14,7 +14,6 @@
 #include <KorvMath.h>
 #include <Numbers.h>
 #include <NumericKeyFilter.h>
-#include <ToolWindow.h>
 #include <cmath>
 
 namespace meascalc {
@@ -76,9 +75,8 @@ frmMeasCalc* frmMeasCalc::current()
 }
 
 frmMeasCalc::frmMeasCalc(QWidget* owner)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    ui::GiveToolWindowTo(*this, owner);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Measurement Calculator"));
     buildControls();

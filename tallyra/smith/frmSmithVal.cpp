@@ -15,7 +15,6 @@
 #include <HelpFile.h>
 #include <KorvMath.h>
 #include <Numbers.h>
-#include <ToolWindow.h>
 #include <Twips.h>
 #include <WindowPools.h>
 #include <algorithm>
@@ -80,10 +79,10 @@ void frmSmithVal::closeIfFollowing(int tag)
 }
 
 frmSmithVal::frmSmithVal(QWidget* owner)
-    // Never above another program, nor above a dialog the program opens after it.
-    : QDialog(nullptr, Qt::Tool)
+    // A tool window of the main window, above that window only: never above another program,
+    // nor above a dialog the program opens after it.
+    : QDialog(owner, Qt::Tool)
 {
-    ui::GiveToolWindowTo(*this, owner);
     using smithvalues::label;
     using smithvalues::twips;
     setObjectName(QStringLiteral("frmSmithVal"));

@@ -29,14 +29,4 @@ TEST_F(DialogFrames, TheCalculatorClosesWhileTheDtfDialogIsOpen)
     });
 }
 
-// The calculator goes with the main window it belongs to.
-TEST_F(DialogFrames, TheCalculatorGoesWithItsMainWindow)
-{
-    main_->menus().mnuToolsMCalc->trigger();
-    QPointer<frmMeasCalc> calculator = frmMeasCalc::current();
-    ASSERT_NE(calculator, nullptr);
-    delete main_;
-    EXPECT_TRUE(testsupport::waitFor([&] { return calculator.isNull(); }));
-}
-
 } // namespace

@@ -29,6 +29,7 @@ TEST_F(DialogFrames, SmithValuesBoxIsNoTopMostWindowAndClosesWhileADialogIsOpen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
     EXPECT_EQ(box->windowType(), Qt::Tool);
     EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(box->parentWidget(), App_Main::MainWindow()) << "above its own main window";
     testsupport::expectFixedFrame(*box);
     testsupport::saveScreenshot(*box, QStringLiteral("smith-values-box.png"));
 
