@@ -154,9 +154,9 @@ TEST_P(ChildWindowsInside, FourCapturedTracesOpenInsideTheArea)
 {
     sizeArea(GetParam());
     const QRect viewport = area()->viewport()->rect();
-    for (const QMdiSubWindow* child : openFour()) {
+    for (const QMdiSubWindow* child : openFour())
         EXPECT_TRUE(viewport.contains(child->geometry())) << child->widget()->windowTitle().toStdString();
-    }
+    saveScreen(QStringLiteral("windows-inside-%1x%2.png").arg(GetParam().width()).arg(GetParam().height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ChildWindowsInside, testing::Values(QSize(1280, 1024), QSize(800, 600)),
