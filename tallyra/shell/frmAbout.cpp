@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <ToolWindow.h>
 #include <Twips.h>
 
 using placedlabel::designFont;
@@ -196,7 +197,7 @@ void ShowAbout(QWidget* owner)
 {
     if (!theBox)
         theBox = new frmAbout(owner);
-    theBox->exec();
+    ui::ExecBesideToolWindows(*theBox);
     if (theBox && theBox->isUnloaded())
         delete theBox;
 }
