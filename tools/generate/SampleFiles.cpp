@@ -1,14 +1,16 @@
 // Writes the project's sample files (samples/), one trace file of every kind of the trace-view
 // control and the sample antenna list, through the suite's own writers:
 //
-//   sample-files FOLDER
+//   sample-files FOLDER INSTRUMENT-SAMPLES
 //
 // The traces come from the stored plots of the simulator's sample instruments, written by the
 // control's record entry and text-trace writer and named after their kind ("cdma.CDMA"); the
-// antenna list ("antennas.ant") by the antenna editor's list file.
+// antenna list ("antennas.ant") by the antenna editor's list file; the .dat samples from the
+// sample analyser's plots in INSTRUMENT-SAMPLES (tools/instrument-sim/samples).
 
 #include "ConsoleUi.h"
 #include "SampleAntennas.h"
+#include "SampleDatFiles.h"
 #include "SampleRecords.h"
 
 #include <QApplication>
@@ -35,8 +37,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ConsoleUi console;
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        fail(QStringLiteral("usage: sample-files FOLDER"));
+    if (args.size() != 3) {
+        fail(QStringLiteral("usage: sample-files FOLDER INSTRUMENT-SAMPLES"));
         return 2;
     }
     const QDir folder(args[1]);
@@ -57,5 +59,7 @@ int main(int argc, char** argv)
         fail(antennas + QStringLiteral(": ") + failure->reason);
         return 1;
     }
+    if (!sampledatfiles::write(QDir(args[2]), folder))
+        return 1;
     return console.messages() == 0 ? 0 : 1;
 }

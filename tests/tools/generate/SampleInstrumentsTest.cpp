@@ -41,8 +41,9 @@ TEST(SimulatedFamilies, TheSampleInstrumentsHoldWhatTheGeneratorWrites)
 TEST(SamplesOpen, TheSamplesHoldWhatTheGeneratorWrites)
 {
     const QString samples = QStringLiteral(SAMPLES_DIR);
-    expectCommittedAsGenerated(QStringLiteral(SAMPLE_FILES_PATH), {}, samples,
-        QDir(samples).entryList(QDir::Files).size(), "build/tools/generate/sample-files samples");
+    expectCommittedAsGenerated(QStringLiteral(SAMPLE_FILES_PATH), {QStringLiteral(SIMULATOR_SAMPLES_DIR)},
+        samples, QDir(samples).entryList(QDir::Files).size(),
+        "build/tools/generate/sample-files samples tools/instrument-sim/samples");
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "SampleDatFiles.h"
+
+#include <QFile>
+
+#include <CaptureGlobals.h>
+#include <DatWriter.h>
+#include <DistanceToFault.h>
+#include <ProgramSettings.h>
+#include <TraceDecoders.h>
+#include <TraceStore.h>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace sampledatfiles {
+namespace {
+
+constexpr qint16 Family = 23;
+constexpr int KindByte = 15; // 0-based place of the trace mode
+constexpr double FeederVelocity = 0.88;
+
+bool fail(const QString& why)
+{
+    std::fprintf(stderr, "sample-files: %s\n", qPrintable(why));
+    return false;
+}
+
+std::optional<QByteArray> record(const QDir& samples, const char* name)
+{
+    QFile file(samples.filePath(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.fileName() + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    return QByteArray::fromHex(file.readAll());
+}
+
+bool decodeCable(QByteArray reply)
+{
+    Captured_Trace_Mode = quint8(reply[KindByte]);
+    KorvCapture::Set_CA_Layout(Family, CA_Layout, 0, Instrument_Firmware);
+    const DecodeOutcome outcome = KorvCapture::Decode_CA_Trace(Family, reply, CA_Layout);
+    return outcome.done || fail(outcome.step + QStringLiteral(": ") + outcome.reason);
+}
+
+bool decodeSpectrum(QByteArray reply)
+{
+    Captured_Trace_Mode = 48;
+    KorvCapture::Set_SA_Layout(Family, SA_Layout, Instrument_Firmware);
+    const DecodeOutcome outcome = KorvCapture::Decode_SA_Trace(Family, reply, SA_Layout);
+    return outcome.done || fail(outcome.step + QStringLiteral(": ") + outcome.reason);
+}
+
+bool save(const QDir& folder, const char* name)
+{
+    const QString path = folder.filePath(QLatin1String(name));
+    // One trace, as the capture's .dat files hold it.
+    Public_Trace_Header[0].TraceCount = 1;
+    return File_IO::Write_Dat_File(path) == 1 || fail(path + QStringLiteral(" was not written"));
+}
+
+} // namespace
+
+bool write(const QDir& instrumentSamples, const QDir& folder)
+{
+    const std::optional<QByteArray> feeder = record(instrumentSamples, "feeder-a.hex");
+    const std::optional<QByteArray> sector = record(instrumentSamples, "sector-2.hex");
+    if (!feeder || !sector)
+        return false;
+    Instrument_Firmware = QStringLiteral("3.20");
+    if (!decodeCable(*feeder) || !save(folder, "return-loss.dat"))
+        return false;
+    DTF_Distance_Unit = 1;
+    const double eps = 1 / (FeederVelocity * FeederVelocity);
+    AW_DTF::DistanceToFault(AW_DTF::DTF_FORMAT_RETURN_LOSS, 0, 40, eps, 0.06, 1e9, 1, AW_DTF::DTF_MEDIA_COAX);
+    if (Public_Trace_Header[0].MeasDomain != 1)
+        return fail(QStringLiteral("the distance-to-fault conversion made no distance trace"));
+    if (!save(folder, "distance-to-fault.dat"))
+        return false;
+    return decodeSpectrum(*sector) && save(folder, "spectrum.dat");
+}
+
+} // namespace sampledatfiles
