@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 
+#include <FullDisk.h>
 #include <Plot.h>
 #include <ProgramSettings.h>
 #include <SaveTraceFile.h>
@@ -105,6 +106,32 @@ TEST_F(PlotHostSaveExport, CopyPutsTextAndPictureWhateverTheFormat)
         EXPECT_TRUE(data->hasImage()) << format;
     }
 }
+
+class SafeSaveFullDiskExport : public PlotHostSaveExport, public testing::WithParamInterface<qint16>
+{
+};
+
+TEST_P(SafeSaveFullDiskExport, KeepsTheEarlierFileAndSaysSo)
+{
+    PlotHostWindow* host = openedTrace();
+    ASSERT_NE(host, nullptr);
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString path = disk.filePath(QStringLiteral("Sector.out"));
+    const QByteArray earlier = "an earlier export\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(path, earlier));
+    ASSERT_TRUE(disk.fill());
+    ui_.queueFiles({path});
+
+    EXPECT_FALSE(host->Export_Graph_To_File(GetParam(), path));
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Error saving file ") + path);
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("Sector.out")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SafeSaveFullDiskExport, testing::Values(qint16(1), qint16(2)),
+    [](const testing::TestParamInfo<qint16>& info) { return info.param == 1 ? "Picture" : "TextTrace"; });
 
 TEST_F(PlotHostSaveExport, AnUnwritablePathIsReportedAndChangesNothing)
 {
