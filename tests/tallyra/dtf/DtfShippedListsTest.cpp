@@ -71,6 +71,9 @@ TEST_F(DtfListsShipped, EveryMediumOffersTheShippedTypesWithTheirValuesAtItsFreq
             EXPECT_EQ(d.txtDielectricConstant->text(), QStringLiteral("0.820")) << option;
             EXPECT_EQ(d.txtInsertionLoss->text(), QLatin1String(losses[option])) << option;
         }
+        pick(d.cboCableTypes[3], QStringLiteral("Coax 50-10 Low Loss"));
+        EXPECT_TRUE(d.grab().save(
+            QDir(testsupport::artifactsDir()).filePath(QStringLiteral("dtf-dialog-shipped-cable.png"))));
         d.OptDTFMediaWG->click();
         EXPECT_EQ(itemsOf(d.cboWGType), QStringList {QStringLiteral("Custom")} + waveguides);
         pick(d.cboWGType, QStringLiteral("WR284"));
