@@ -1,4 +1,4 @@
-CHECKSUM=0354250305
+CHECKSUM=3512451227
 Trace length:	624
 Model:	KV2310 
 Version:	3.20
@@ -19,7 +19,7 @@ No. of Channel Displayed:	79
 External Ref Freq:	0
 Display Type Chan/Freq:	0
 Display Type Graph/Text:	0
-Signal Standard:	AMPS/EIA 553(A)
+Signal Standard:	GSM 900
 GPS Latitude:	33123400
 GPS Longitude:	-117456789
 GPS Altitude:	120

@@ -24,6 +24,10 @@ constexpr qint32 Latitude = 33123400;
 constexpr qint32 Longitude = -117456789;
 constexpr quint32 Altitude = 120;
 
+// Places in the control's list of signal standards, counted from 1.
+constexpr quint32 CdmaUsCellular = 17;
+constexpr quint32 Gsm900 = 49;
+
 RecordBytes header(int size, quint8 kind, const char* model, const char* name, const char* time)
 {
     RecordBytes r(size);
@@ -65,7 +69,7 @@ QByteArray highAccuracyPower()
 {
     RecordBytes r = header(HighAccuracyPowerSize, 67, "KV-2000", "Sector 3 TX", "10:31:00");
     r.u32(57, 881520).u16(61, quint32(quint16(qint16(4321)))).u8(63, 0).u8(64, 1).u16(65, 150);
-    r.u8(67, 0).u16(68, 0).u16(70, 0).u8(72, 0).u16(73, 8).u16(75, 0).u16(77, 2);
+    r.u8(67, 0).u16(68, 0).u16(70, 0).u8(72, 0).u16(73, 8).u16(75, CdmaUsCellular).u16(77, 2);
     r.u8(101, 0).u8(102, 1).u16(103, 4600).u16(105, 4000).u8(107, 0).u8(108, 0);
     position(r, 109);
     r.text(119, "18:31:00");
@@ -106,7 +110,7 @@ QByteArray channelScan()
 {
     RecordBytes r = header(ChannelScanSize, 57, "KV2310", "Scan 935 MHz", "11:02:00");
     r.u32(57, 270000 - 20000).u32(61, 10000).u32(65, 935200000).u32(69, 15600000).u16(73, 1);
-    r.u32(75, 200000).u8(79, 79).u8(80, 0).u8(81, 0).u8(82, 0).u32(83, 2);
+    r.u32(75, 200000).u8(79, 79).u8(80, 0).u8(81, 0).u8(82, 0).u32(83, Gsm900);
     position(r, 87);
     constexpr int carriers[] = {6, 13, 27, 41, 58, 70};
     for (int i = 0; i < 79; ++i) {
