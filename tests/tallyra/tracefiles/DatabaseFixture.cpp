@@ -96,6 +96,16 @@ QStringList DatabaseTest::headerLinesOf(const harnel::client::Object& record) co
         .split(QLatin1Char('\n'));
 }
 
+void DatabaseTest::sayFarewellOnClose()
+{
+    // Once for the whole run, as the program's main does.
+    static const bool installed = [] {
+        App_Main::AddCloseRequestHook(Database::Say_Farewell);
+        return true;
+    }();
+    (void)installed;
+}
+
 QStringList DatabaseTest::shownTexts() const
 {
     QStringList texts;

@@ -37,6 +37,9 @@ protected:
     harnel::client::Object loadRecord(const harnel::client::Object& database, qint32 plotId) const;
     QStringList headerLinesOf(const harnel::client::Object& record) const;
 
+    // Closing the main window says farewell to the server, as the program's main installs it.
+    static void sayFarewellOnClose();
+
     // Every message box text shown so far.
     QStringList shownTexts() const;
 

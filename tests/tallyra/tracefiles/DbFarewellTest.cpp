@@ -13,12 +13,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        // As the program's main installs it, once for the whole run.
-        static const bool installed = [] {
-            App_Main::AddCloseRequestHook(Database::Say_Farewell);
-            return true;
-        }();
-        (void)installed;
+        sayFarewellOnClose();
     }
     bool serverOnBus() const { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }
 };
