@@ -1,8 +1,9 @@
 #include "bench_report.h"
 
+#include "SafeSave.h"
+
 #include <QDir>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -28,13 +29,11 @@ QString artifactsDir()
 
 bool writeFigures(const QString& fileName, const QJsonObject& figures)
 {
-    QSaveFile file(QDir(artifactsDir()).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(figures).toJson()) < 0
-        || !file.commit()) {
-        std::fprintf(stderr, "Could not write %s\n", qPrintable(file.fileName()));
-        return false;
-    }
-    return true;
+    const QString path = QDir(artifactsDir()).filePath(fileName);
+    const files::SaveOutcome outcome = files::saveWhole(path, QJsonDocument(figures).toJson());
+    if (!outcome.saved)
+        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(path), qPrintable(outcome.error));
+    return outcome.saved;
 }
 
 } // namespace bench

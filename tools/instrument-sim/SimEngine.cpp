@@ -5,11 +5,11 @@
 #include "CommandFraming.h"
 #include "HexBytes.h"
 #include "Replies.h"
+#include "SafeSave.h"
 #include "SignalStandardStore.h"
 #include "WaveguideReplies.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -312,10 +312,7 @@ void SimEngine::storeUpload(quint8 command, QByteArray bytes)
         const QString name = QStringLiteral("upload-%1-%2.bin")
                                  .arg(uploads_.size() + 1, 3, 10, QLatin1Char('0'))
                                  .arg(command, 2, 16, QLatin1Char('0'));
-        QSaveFile file(QDir(config_.uploadFolder).absoluteFilePath(name));
-        const bool saved
-            = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-        if (!saved) {
+        if (!files::saveWhole(QDir(config_.uploadFolder).absoluteFilePath(name), bytes).saved) {
             log(Transcript::Direction::FromPc, {}, lastByteMs_,
                 QStringLiteral("could not store %1").arg(name));
         }
