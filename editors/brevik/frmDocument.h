@@ -3,10 +3,7 @@
 #include "CableSheet.h"
 #include "CableTransfer.h"
 
-#include <EditorDocument.h>
-#include <GridView.h>
-
-class QLabel;
+#include <GridListDocument.h>
 
 namespace editorframe {
 class EditorFrame;
@@ -18,7 +15,7 @@ namespace brevik {
 // platform (unless skipped) and lays the grid out in that platform's layout; keys in the grid
 // run the frame's block commands, and the velocity and first numeric column take digits,
 // "." and "," only.
-class frmDocument : public editorframe::EditorDocument
+class frmDocument : public editorframe::GridListDocument
 {
     Q_OBJECT
 
@@ -28,21 +25,18 @@ public:
     bool save(const QString& path) override;
     bool load(const QString& path) override;
     void layOutNewDocument() override;
-    grid::GridView& grid() override { return *grid_; }
     void query() override { transfer_.Proc_Query(); }
     void upload() override { transfer_.Proc_Upload(); }
     CableSheet& sheet() { return sheet_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void columnsWidthChanged(int twips) override { sheet_.setGridWidth(twips); }
 
 private:
     void keyDown(int key, int shift);
     void keyPressEdit(int row, int col, int& keyAscii);
 
     editorframe::EditorFrame& frame_;
-    grid::GridView* grid_;
-    QLabel* label1_;
     CableSheet sheet_;
     CableTransfer transfer_;
 };

@@ -2,6 +2,7 @@
 
 #include "BlockClipboard.h"
 #include "EditorDocument.h"
+#include "FrameClosing.h"
 #include "FrameGlyphs.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
@@ -368,19 +369,10 @@ void EditorFrame::connectHelpKey(QWidget* window, qint32 topic)
 void EditorFrame::closeEvent(QCloseEvent* event)
 {
     abortFlag_ = -1;
-    if (transferRunning()) {
-        // The transfer stops at its next look at the flag; the frame closes once it has returned.
-        guard_.closeWhenDone();
+    if (!mayCloseFrame(guard_, *area_)) {
         event->ignore();
         return;
     }
-    for (QMdiSubWindow* window : area_->subWindowList()) {
-        if (!window->close()) {
-            event->ignore();
-            return;
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!isMinimized())
         savePlacement();
     event->accept();
@@ -411,12 +403,9 @@ void EditorFrame::buildMenus()
 {
     const auto add = [this](QMenu* menu, const QString& name, const QString& caption, auto command,
                          QKeySequence shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, command);
-        return action;
+        return filemenu::addCommand(*menu, this, name, caption, command, shortcut);
     };
+    const auto anyDocumentOpen = [this] { return slots_.Any_Document_Open(); };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     add(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"), &EditorFrame::fileNew,
@@ -433,25 +422,13 @@ void EditorFrame::buildMenus()
     file->addSeparator();
     if (profile_.addFileEntries)
         profile_.addFileEntries(*this, *file);
-    recentEntries_[0] = file->addSeparator();
-    for (int entry = 1; entry <= recentfiles::EntryCount; ++entry) {
-        QAction* recent = file->addAction(QString());
-        recent->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(entry));
-        connect(recent, &QAction::triggered, this, [this, recent] {
-            Open_List_File(recentfiles::pathOf(recent));
-            Show_Recent_Files();
-        });
-        recentEntries_[entry] = recent;
-    }
-    for (QAction* recent : recentEntries_)
-        recent->setVisible(false);
+    recentEntries_ = filemenu::addRecentEntries(*file, *this, [this](const QString& path) {
+        Open_List_File(path);
+        Show_Recent_Files();
+    });
     file->addSeparator();
     add(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), &QWidget::close);
-    connect(file, &QMenu::aboutToShow, this, [this, close, save, saveAs] {
-        const bool open = slots_.Any_Document_Open();
-        for (QAction* entry : {close, save, saveAs})
-            entry->setEnabled(open);
-    });
+    filemenu::enableWhileDocumentOpen(*file, *this, {close, save, saveAs}, anyDocumentOpen);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -461,11 +438,7 @@ void EditorFrame::buildMenus()
         QKeySequence(QStringLiteral("Ctrl+C")));
     QAction* paste = add(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"),
         &EditorFrame::editPaste, QKeySequence(QStringLiteral("Ctrl+V")));
-    connect(edit, &QMenu::aboutToShow, this, [this, cut, copy, paste] {
-        const bool open = slots_.Any_Document_Open();
-        for (QAction* entry : {cut, copy, paste})
-            entry->setEnabled(open);
-    });
+    filemenu::enableWhileDocumentOpen(*edit, *this, {cut, copy, paste}, anyDocumentOpen);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));

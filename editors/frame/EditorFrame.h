@@ -2,6 +2,7 @@
 
 #include "DocumentSlots.h"
 #include "EditorProfile.h"
+#include "FileMenuEntries.h"
 #include "SerialComm.h"
 #include "TransferGuard.h"
 
@@ -110,7 +111,7 @@ private:
     DocumentSlots slots_;
     QMdiArea* area_ = nullptr;
     QToolBar* toolbar_ = nullptr;
-    std::array<QAction*, 6> recentEntries_ {};
+    filemenu::RecentEntries recentEntries_ {};
     frmAbout* about_ = nullptr;
     qint16 commPort_ = 1;
     qint16 untitledCount_ = 0;

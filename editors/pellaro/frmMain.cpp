@@ -23,6 +23,7 @@
 #include <ChildWindowLayout.h>
 #include <CurrentPrinter.h>
 #include <FileDialog.h>
+#include <FrameClosing.h>
 #include <FrameGlyphs.h>
 #include <Launcher.h>
 #include <MessageBox.h>
@@ -475,19 +476,10 @@ void frmMain::setStatusPanel(int panel, const QString& text)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     Abort_Flag_ = -1;
-    if (guard_.running()) {
-        // The transfer sees the flag when it next looks; the window closes once it has returned.
-        guard_.closeWhenDone();
+    if (!editorframe::mayCloseFrame(guard_, *area_)) {
         event->ignore();
         return;
     }
-    for (QMdiSubWindow* window : area_->subWindowList()) {
-        if (!window->close()) {
-            event->ignore();
-            return;
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (slots_.Any_Document_Open()) {
         event->ignore();
         return;
@@ -530,13 +522,10 @@ void frmMain::buildMenus()
 {
     const auto add = [this](QMenu* menu, const char* name, const QString& caption, auto command,
                          const char* shortcut = nullptr) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        if (shortcut)
-            action->setShortcut(QKeySequence(QLatin1String(shortcut)));
-        connect(action, &QAction::triggered, this, command);
-        return action;
+        return filemenu::addCommand(*menu, this, QLatin1String(name), caption, command,
+            shortcut ? QKeySequence(QLatin1String(shortcut)) : QKeySequence());
     };
+    const auto anyDocumentOpen = [this] { return slots_.Any_Document_Open(); };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     add(file, "mnuFileNew", QStringLiteral("&New"), &frmMain::New_Document, "Ctrl+N");
@@ -551,24 +540,13 @@ void frmMain::buildMenus()
     file->addSeparator();
     add(file, "menuFileDefault", QStringLiteral("Load &Default Table"), &frmMain::loadDefaultTable);
     add(file, "mnuFileProperties", QStringLiteral("Table Propert&ies"), &frmMain::fileProperties);
-    recentEntries_[0] = file->addSeparator();
-    for (int entry = 1; entry <= recentfiles::EntryCount; ++entry) {
-        QAction* recent = file->addAction(QString());
-        recent->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(entry));
-        connect(recent, &QAction::triggered, this, [this, recent] {
-            Open_List_File(recentfiles::pathOf(recent));
-            Show_Recent_Files();
-        });
-        recentEntries_[entry] = recent;
-    }
-    for (QAction* recent : recentEntries_)
-        recent->setVisible(false);
+    recentEntries_ = filemenu::addRecentEntries(*file, *this, [this](const QString& path) {
+        Open_List_File(path);
+        Show_Recent_Files();
+    });
     file->addSeparator();
     add(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::fileExit);
-    connect(file, &QMenu::aboutToShow, this, [this, close, save, saveAs] {
-        for (QAction* entry : {close, save, saveAs})
-            entry->setEnabled(slots_.Any_Document_Open());
-    });
+    filemenu::enableWhileDocumentOpen(*file, *this, {close, save, saveAs}, anyDocumentOpen);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -578,10 +556,7 @@ void frmMain::buildMenus()
     edit->addSeparator();
     QAction* added = add(edit, "menuEditNewPellaro", QStringLiteral("&New Signal Standard"),
         &frmMain::editNewStandard, "Ctrl+W");
-    connect(edit, &QMenu::aboutToShow, this, [this, cut, copy, paste, added] {
-        for (QAction* entry : {cut, copy, paste, added})
-            entry->setEnabled(slots_.Any_Document_Open());
-    });
+    filemenu::enableWhileDocumentOpen(*edit, *this, {cut, copy, paste, added}, anyDocumentOpen);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));

@@ -6,8 +6,8 @@
 #include <QMainWindow>
 
 #include <DocumentSlots.h>
+#include <FileMenuEntries.h>
 #include <ProgramHelp.h>
-#include <RecentFileList.h>
 #include <TransferGuard.h>
 #include <array>
 
@@ -131,7 +131,7 @@ private:
     QListWidget* lstWarnings_ = nullptr;
     std::array<QLabel*, 2> panels_ {};
     QTimer* ResizeTimer_;
-    std::array<QAction*, recentfiles::EntryCount + 1> recentEntries_ {};
+    filemenu::RecentEntries recentEntries_ {};
     bool Warnings_Busy_ = false;
     qint16 Untitled_Count_ = 0;
     qint16 Query_Count_ = 0;

@@ -3,10 +3,7 @@
 #include "WaveguideSheet.h"
 #include "WaveguideTransfer.h"
 
-#include <EditorDocument.h>
-#include <GridView.h>
-
-class QLabel;
+#include <GridListDocument.h>
 
 namespace editorframe {
 class EditorFrame;
@@ -16,7 +13,7 @@ namespace waveguide {
 
 // A waveguide list's window: the count label above the grid of waveguides, whose cut-off and
 // loss columns take digits, the blank, "." and "," only.
-class frmDocument : public editorframe::EditorDocument
+class frmDocument : public editorframe::GridListDocument
 {
     Q_OBJECT
 
@@ -26,19 +23,16 @@ public:
     bool save(const QString& path) override;
     bool load(const QString& path) override;
     void layOutNewDocument() override;
-    grid::GridView& grid() override { return *grid_; }
     void query() override { transfer_.Proc_Query(); }
     void upload() override { transfer_.Proc_Upload(); }
     WaveguideSheet& sheet() { return sheet_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void columnsWidthChanged(int twips) override { sheet_.setGridWidth(twips); }
 
 private:
     void keyPressEdit(int row, int col, int& keyAscii);
 
-    grid::GridView* grid_;
-    QLabel* label1_;
     WaveguideSheet sheet_;
     WaveguideTransfer transfer_;
 };

@@ -294,11 +294,6 @@ void WriteCDMAParams_v320_above(PlotState& State)
     cdmarecords::writeLines(State, true);
 }
 
-void WriteCDMAParamsOfVersion(PlotState& State)
-{
-    cdmarecords::writeLines(State, State.Trace_Firmware_Version >= FirstVersionOfCellularLayout);
-}
-
 bool PlotCore::LoadCDMAText(const QString& TraceString, const QString& path)
 {
     if (!DecodeMod::VerifyTraceChecksum(TraceString, path))

@@ -18,7 +18,5 @@ bool DecodeCDMA(PlotState& State, QByteArrayView Buffer);
 void ShowCDMA(PlotCore& Core);
 void WriteCDMAParams(PlotState& State);
 void WriteCDMAParams_v320_above(PlotState& State);
-// The lines of the generation of the state's firmware version.
-void WriteCDMAParamsOfVersion(PlotState& State);
 
 } // namespace sondrel

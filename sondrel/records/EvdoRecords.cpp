@@ -401,11 +401,6 @@ void WriteEvDOParams_v320_above(PlotState& State)
     evdorecords::writeLines(State, true);
 }
 
-void WriteEvDOParamsOfVersion(PlotState& State)
-{
-    evdorecords::writeLines(State, State.Trace_Firmware_Version >= FirstVersionOfCellularLayout);
-}
-
 bool PlotCore::LoadEvDOText(const QString& TraceString, const QString& path)
 {
     return DecodeMod::VerifyTraceChecksum(TraceString, path) && loadEvdoText(TraceString, false);

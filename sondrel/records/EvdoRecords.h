@@ -17,7 +17,5 @@ bool DecodeEvDO(PlotState& State, QByteArrayView Buffer);
 void ShowEvDO(PlotCore& Core);
 void WriteEvDOParams(PlotState& State);
 void WriteEvDOParams_v320_above(PlotState& State);
-// The lines of the generation of the state's firmware version.
-void WriteEvDOParamsOfVersion(PlotState& State);
 
 } // namespace sondrel

@@ -2,6 +2,7 @@
 
 #include "AnalyserTraces.h"
 #include "CdmaRecords.h"
+#include "CellularLevels.h"
 #include "ChannelScanRecordFile.h"
 #include "E1T1RecordFile.h"
 #include "EvdoRecords.h"
@@ -43,6 +44,12 @@ constexpr auto RecordKinds = std::to_array<RecordKind>({
     {148, DecodeGPSTester, RedrawRecord},
 });
 
+// The parameter lines of the generation of the state's firmware version: 3.2 and above, or older.
+template<ParamsWriter older, ParamsWriter cellularLayout> void WriteParamsOfVersion(PlotState& State)
+{
+    (State.Trace_Firmware_Version >= FirstVersionOfCellularLayout ? cellularLayout : older)(State);
+}
+
 struct WriterRow
 {
     quint8 kind;
@@ -62,9 +69,9 @@ constexpr auto Writers = std::to_array<WriterRow>({
     {87, WriteSpectroParams},
     {96, WriteE1T1Params},
     {112, WriteE1T1Params},
-    {144, WriteCDMAParamsOfVersion},
+    {144, WriteParamsOfVersion<WriteCDMAParams, WriteCDMAParams_v320_above>},
     {145, WriteGSMParams},
-    {146, WriteEvDOParamsOfVersion},
+    {146, WriteParamsOfVersion<WriteEvDOParams, WriteEvDOParams_v320_above>},
     {147, WriteiDENParams},
     {148, WriteGPSTesterParams},
 });

@@ -73,16 +73,10 @@ void setModeAndDomain(TraceHeader& h, int traceMode)
     }
 }
 
-class CaDecode
+class CaDecode : public RecordDecoding<Layout>
 {
 public:
-    CaDecode(qint16 family, QByteArray record, const Layout& layout)
-        : family_(family)
-        , r_(std::move(record), RecordFields::MissingByte::Fails)
-        , l_(layout)
-        , h_(Public_Trace_Header[0])
-    {
-    }
+    using RecordDecoding::RecordDecoding;
 
     DecodeOutcome run()
     {
@@ -552,11 +546,6 @@ private:
         }
     }
 
-    qint16 family_;
-    RecordFields r_;
-    const Layout& l_;
-    TraceHeader& h_;
-    DecodeRun run_;
     qint16 n_ = 0;
     double distanceStep_ = 0;
     bool metres_ = false;
@@ -569,7 +558,7 @@ private:
 
 DecodeOutcome Decode_CA_Trace(qint16 family, QByteArray& reply, const CA_Trace_Layout& layout)
 {
-    return CaDecode(family, std::exchange(reply, {}), layout).run();
+    return CaDecode(family, reply, RecordFields::MissingByte::Fails, layout).run();
 }
 
 } // namespace KorvCapture

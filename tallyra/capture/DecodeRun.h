@@ -27,6 +27,29 @@ private:
     QString step_ = QStringLiteral("start");
 };
 
+// What the decode of one trace record into public header 0 works on: the instrument family, the
+// record's fields (taken out of the reply), the layout that places them, the header, and the run
+// of named steps.
+template<typename Layout> class RecordDecoding
+{
+public:
+    RecordDecoding(
+        qint16 family, QByteArray& reply, RecordFields::MissingByte missingByte, const Layout& layout)
+        : family_(family)
+        , r_(std::exchange(reply, {}), missingByte)
+        , l_(layout)
+        , h_(Public_Trace_Header[0])
+    {
+    }
+
+protected:
+    qint16 family_;
+    RecordFields r_;
+    const Layout& l_;
+    TraceHeader& h_;
+    DecodeRun run_;
+};
+
 // A decode of the record taken out of reply into public header 0: body reads the record's
 // fields into the header and names its steps on the run.
 template<typename Body>

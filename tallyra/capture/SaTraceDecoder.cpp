@@ -47,16 +47,10 @@ bool queryableStandard(double number)
     return number >= 0 && number <= 255;
 }
 
-class SaDecode
+class SaDecode : public RecordDecoding<SA_Trace_Layout>
 {
 public:
-    SaDecode(qint16 family, QByteArray record, const SA_Trace_Layout& layout)
-        : family_(family)
-        , r_(std::move(record), RecordFields::MissingByte::ReadsZero)
-        , l_(layout)
-        , h_(Public_Trace_Header[0])
-    {
-    }
+    using RecordDecoding::RecordDecoding;
 
     DecodeOutcome run()
     {
@@ -688,11 +682,6 @@ private:
         }
     }
 
-    qint16 family_;
-    RecordFields r_;
-    const SA_Trace_Layout& l_;
-    TraceHeader& h_;
-    DecodeRun run_;
     qint64 first_ = 0;
     double start_ = 0;
     double stop_ = 0;
@@ -705,7 +694,7 @@ private:
 
 DecodeOutcome Decode_SA_Trace(qint16 family, QByteArray& reply, const SA_Trace_Layout& layout)
 {
-    return SaDecode(family, std::exchange(reply, {}), layout).run();
+    return SaDecode(family, reply, RecordFields::MissingByte::ReadsZero, layout).run();
 }
 
 } // namespace KorvCapture

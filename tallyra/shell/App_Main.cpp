@@ -94,7 +94,7 @@ frmMain* CreateMainWindow()
 {
     auto* main = new frmMain;
     theMainWindow = main;
-    setInProgress(new frmInProgress(Capture_State, main));
+    setInProgress(new frmInProgress(Capture_State, main, AbortStyle::interruptProcess(CAPTURE_ABORT)));
     main->MDIForm_Load();
     main->toolbars().Set_Flat_Toolbars();
     main->toolbars().Toolbar1Button(QStringLiteral("GoDatabase"))->setEnabled(false);

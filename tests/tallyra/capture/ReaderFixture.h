@@ -22,7 +22,8 @@ protected:
     void SetUp() override
     {
         Capture_State = CAPTURE_BUSY;
-        progress = std::make_unique<frmInProgress>(Capture_State);
+        progress = std::make_unique<frmInProgress>(
+            Capture_State, nullptr, AbortStyle::interruptProcess(CAPTURE_ABORT));
         App_Main::setInProgress(progress.get());
         auto* bar = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
         QObject::connect(bar, &QProgressBar::valueChanged, [this](int value) { barValues.push_back(value); });

@@ -137,4 +137,10 @@ TEST_F(Identification, NoPortChosen)
         user.messages()[0].text, QStringLiteral("You must first select a COM port from the settings menu."));
 }
 
+TEST(IdentificationTexts, FamilyTextOfFirstTwoBytes)
+{
+    EXPECT_EQ(KorvCapture::Bytes2_To_Text(testsupport::bytes({0x00, 0x11, 0x41})), QStringLiteral("17"));
+    EXPECT_EQ(KorvCapture::Bytes2_To_Text(testsupport::bytes({0x00})), QString());
+}
+
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(SerialTransport, NoPortChosenOrMissingDeviceGiveMessageAnd14)
 
 TEST_F(SerialTransport, RssiRecordMovesProgressBarWhileWritten)
 {
-    frmInProgress dialog(Capture_State);
+    frmInProgress dialog(Capture_State, nullptr, AbortStyle::interruptProcess(CAPTURE_ABORT));
     App_Main::setInProgress(&dialog);
     auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     ASSERT_NE(bar, nullptr);

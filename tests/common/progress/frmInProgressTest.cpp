@@ -1,6 +1,5 @@
 #include "frmInProgress.h"
 
-#include "CaptureState.h"
 #include "MessageBox.h"
 #include "TestSupport.h"
 #include "UiService.h"
@@ -13,6 +12,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// An operation's run state as the main program keeps it: busy, and the value that asks it to stop.
+constexpr qint16 operationBusy = 2;
+constexpr qint16 stopRequested = 4;
+const AbortStyle processStyle = AbortStyle::interruptProcess(stopRequested);
 
 bool isTopMost(const QWidget& window)
 {
@@ -65,8 +69,8 @@ protected:
         EXPECT_TRUE(isTopMost(dialog));
     }
 
-    qint16 runState = CAPTURE_BUSY;
-    frmInProgress dialog {runState};
+    qint16 runState = operationBusy;
+    frmInProgress dialog {runState, nullptr, processStyle};
     WatchingUi user {dialog};
 };
 
@@ -74,8 +78,8 @@ TEST_F(ProgressDialog, CaptionIsCapturePlotsUntilATitleIsSet)
 {
     EXPECT_EQ(dialog.windowTitle(), "Capture Plots");
 
-    qint16 otherState = CAPTURE_BUSY;
-    frmInProgress titled(otherState);
+    qint16 otherState = operationBusy;
+    frmInProgress titled(otherState, nullptr, processStyle);
     titled.set_Title("Reading Directory");
     titled.show();
     EXPECT_EQ(titled.windowTitle(), "Reading Directory");
@@ -97,7 +101,7 @@ TEST_F(ProgressDialog, AbortAnsweredNoChangesNothing)
     EXPECT_TRUE(asked.foreground);
     EXPECT_EQ(asked.title, "Upload Plot");
     EXPECT_EQ(user.topMostWhileAsking, QList<bool> {false});
-    EXPECT_EQ(runState, CAPTURE_BUSY);
+    EXPECT_EQ(runState, operationBusy);
     EXPECT_EQ(prompt(), "Sending trace 1");
     expectShownOnTop();
 }
@@ -108,7 +112,7 @@ TEST_F(ProgressDialog, AbortAnsweredYesAsksTheOperationToStop)
 
     clickAbort();
 
-    EXPECT_EQ(runState, CAPTURE_ABORT);
+    EXPECT_EQ(runState, stopRequested);
     EXPECT_EQ(prompt(), "Aborting process, please wait.");
     expectShownOnTop();
 }
@@ -120,7 +124,7 @@ TEST_F(ProgressDialog, AbortAgainAfterYesAsksNothing)
     clickAbort();
 
     EXPECT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(runState, CAPTURE_ABORT);
+    EXPECT_EQ(runState, stopRequested);
 }
 
 // The list editors' style: its own question and label, and their abort flag -1.
@@ -147,14 +151,14 @@ TEST_F(ProgressDialog, EscAsksWhateverTheRunState)
 {
     user.queueAnswer(ui::vbYes);
     pressEsc();
-    EXPECT_EQ(runState, CAPTURE_ABORT);
+    EXPECT_EQ(runState, stopRequested);
 
     dialog.set_Label("Still reading");
     user.queueAnswer(ui::vbNo);
     pressEsc();
 
     EXPECT_EQ(user.messages().size(), 2);
-    EXPECT_EQ(runState, CAPTURE_ABORT);
+    EXPECT_EQ(runState, stopRequested);
     EXPECT_EQ(prompt(), "Still reading");
     expectShownOnTop();
 }
@@ -163,20 +167,20 @@ TEST_F(ProgressDialog, TitleBarCloseAsksAndTheDialogStays)
 {
     user.queueAnswer(ui::vbNo);
     EXPECT_FALSE(dialog.close());
-    EXPECT_EQ(runState, CAPTURE_BUSY);
+    EXPECT_EQ(runState, operationBusy);
     expectShownOnTop();
 
     user.queueAnswer(ui::vbYes);
     EXPECT_FALSE(dialog.close());
     EXPECT_EQ(user.messages().size(), 2);
-    EXPECT_EQ(runState, CAPTURE_ABORT);
+    EXPECT_EQ(runState, stopRequested);
     expectShownOnTop();
 }
 
 TEST_F(ProgressDialog, IsCentredWhenFirstShownOnly)
 {
-    qint16 otherState = CAPTURE_BUSY;
-    frmInProgress fresh(otherState);
+    qint16 otherState = operationBusy;
+    frmInProgress fresh(otherState, nullptr, processStyle);
     fresh.show();
     const QPoint screenCentre = fresh.screen()->availableGeometry().center();
     EXPECT_EQ(fresh.frameGeometry().center(), screenCentre);

@@ -1,7 +1,5 @@
 #include "BigEndianFields.h"
 
-#include "Identification.h"
-
 #include <TestSupport.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,11 +115,5 @@ INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsEncoders,
         EncoderCase {"long_top", long4, 2147483647, bytes({0x7F, 0xFF, 0xFF, 0xFF})},
         EncoderCase {"long_negative", long4, -1, QByteArray(4, '\0')}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(BigEndianFields, FamilyTextOfFirstTwoBytes)
-{
-    EXPECT_EQ(KorvCapture::Bytes2_To_Text(bytes({0x00, 0x11, 0x41})), QStringLiteral("17"));
-    EXPECT_EQ(KorvCapture::Bytes2_To_Text(bytes({0x00})), QString());
-}
 
 } // namespace

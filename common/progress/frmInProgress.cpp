@@ -1,6 +1,5 @@
 #include "frmInProgress.h"
 
-#include "CaptureState.h"
 #include "MessageBox.h"
 #include "Twips.h"
 
@@ -20,10 +19,10 @@ using ui::twipsRect;
 
 } // namespace
 
-AbortStyle AbortStyle::capture()
+AbortStyle AbortStyle::interruptProcess(qint16 abortValue)
 {
     return {QStringLiteral("Interrupt the current process?"),
-        QStringLiteral("Aborting process, please wait."), CAPTURE_ABORT};
+        QStringLiteral("Aborting process, please wait."), abortValue};
 }
 
 AbortStyle AbortStyle::editor()
@@ -33,8 +32,7 @@ AbortStyle AbortStyle::editor()
 
 AbortStyle AbortStyle::library()
 {
-    return {QStringLiteral("Interrupt the current process?"),
-        QStringLiteral("Aborting process, please wait."), -1};
+    return interruptProcess(-1);
 }
 
 BarStyle BarStyle::capture()

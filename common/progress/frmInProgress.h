@@ -14,8 +14,8 @@ struct AbortStyle
     QString abortingLabel;
     qint16 abortValue;
 
-    // The main program's: the run state becomes CAPTURE_ABORT.
-    static AbortStyle capture();
+    // The main program's question and label; the run state becomes the value it names.
+    static AbortStyle interruptProcess(qint16 abortValue);
     // The list editors': their abort flag becomes -1.
     static AbortStyle editor();
     // The trace-view control's: its abort flag becomes -1, which none of its operations reads.
@@ -48,8 +48,7 @@ class frmInProgress : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmInProgress(qint16& runState, QWidget* parent = nullptr,
-        AbortStyle style = AbortStyle::capture(), BarStyle bar = BarStyle::capture());
+    frmInProgress(qint16& runState, QWidget* parent, AbortStyle style, BarStyle bar = BarStyle::capture());
 
     // -1: top-most; any other value: not top-most. Keeps position and size, shows the dialog
     // without activating it, and handles pending events before and after.

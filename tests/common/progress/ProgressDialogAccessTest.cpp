@@ -11,7 +11,7 @@ TEST(ProgressDialogAccess, HoldsTheProgramsDialogUntilItIsDestroyed)
 {
     EXPECT_EQ(App_Main::InProgress(), nullptr);
     qint16 runState = 0;
-    auto dialog = std::make_unique<frmInProgress>(runState);
+    auto dialog = std::make_unique<frmInProgress>(runState, nullptr, AbortStyle::library());
     App_Main::setInProgress(dialog.get());
     EXPECT_EQ(App_Main::InProgress(), dialog.get());
     dialog.reset();
