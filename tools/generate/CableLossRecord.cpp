@@ -14,7 +14,7 @@ constexpr double StartMHz = 800;
 constexpr double StopMHz = 2500;
 
 // The feeder's loss in dB: skin-effect loss with the square root of the frequency, dielectric
-// loss in proportion to it, and the standing wave of a jumper a little more than a metre in.
+// loss in proportion to it, and the standing wave of a jumper's mismatch under two metres in.
 double lossDb(double mhz)
 {
     const double ripple = 0.05 * std::cos(2 * std::numbers::pi * mhz / 74)
@@ -46,7 +46,7 @@ QByteArray record()
         total += loss;
         r.s32(FirstPoint + 8 * i, pointValue(loss));
     }
-    // Average loss in dB × 1000; markers 1 and 2 on; metres; calibrated with a plain OSL cal.
+    // Average loss in dB × 1000; markers 1 and 2 on; metres; calibrated (CAL:ON).
     r.u32(191, quint32(std::lround(total / Points * 1000))).u8(195, 1 | 2).u8(197, 128).u8(199, 1);
     return r.bytes();
 }
