@@ -6,7 +6,8 @@
 // The traces come from the stored plots of the simulator's sample instruments, written by the
 // control's record entry and text-trace writer and named after their kind ("cdma.CDMA"); the
 // antenna list ("antennas.ant") by the antenna editor's list file; the .dat samples from the
-// sample analyser's plots in INSTRUMENT-SAMPLES (tools/instrument-sim/samples).
+// sample analyser's plots in INSTRUMENT-SAMPLES (tools/instrument-sim/samples) and a cable-loss
+// sweep.
 
 #include "ConsoleUi.h"
 #include "SampleAntennas.h"
