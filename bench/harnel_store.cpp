@@ -4,10 +4,14 @@
 // adaptor calls it, a transaction per trace; reference_us the same rows by prepared statements,
 // also a transaction per trace (a stored trace is on the disk when Store answers), same schema
 // and connection settings; bus_us the client's whole road to the real server as the main program
-// takes it (create a plot, set its two texts, Store, Release), which mostly measures the bus
-// daemon. All figures per trace.
+// takes it (create a plot; set its two texts, Store and Release sent before any answer is
+// awaited). The roads take turns in blocks, so that a load on the machine, the disk's above all,
+// falls on each alike. Where the bus road's time goes: roundtrip_us is a call of a member that
+// does nothing (a property read), create_us creating and releasing a plot. All figures per trace
+// or call.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -21,12 +25,16 @@
 #include <TraceStore.h>
 #include <UiService.h>
 #include <UnitText.h>
+#include <array>
+#include <bench_report.h>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <functional>
 
 namespace {
 
-constexpr int Traces = 1000;
+constexpr int Blocks = 10;
+constexpr int TracesPerBlock = 100;
 constexpr int Points = 550;
 
 // The points text of one trace as the main program hands it to the server.
@@ -54,93 +62,119 @@ std::shared_ptr<harnel::KVDatabase> databaseInSession(const QString& path)
     return db;
 }
 
-double storeMicroseconds(harnel::KVDatabase& db, const harnel::Plot& plot)
+// One way of storing a trace (or one step of the bus road), and the time it has taken so far.
+struct Road
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int trace = 0; trace < Traces; ++trace) {
-        if (db.Store(plot) != QLatin1String("True"))
-            return -1;
-    }
-    return timer.nsecsElapsed() / 1000.0 / Traces;
-}
+    const char* counter;
+    std::function<bool()> once;
+    qint64 nanoseconds = 0;
+};
 
 // The rows Store wrote for one trace, written again by prepared statements.
-double referenceMicroseconds(const harnel::KVDatabase& stored, harnel::KVDatabase& target)
+class ReferenceRows
 {
-    QSqlQuery row(stored.file()->database());
-    row.exec(QStringLiteral("SELECT * FROM Plots WHERE PlotID = 1"));
-    row.next();
-    const QSqlRecord plot = row.record();
-    QSqlQuery markerRows(stored.file()->database());
-    markerRows.exec(QStringLiteral("SELECT * FROM Markers WHERE PlotID = 1"));
-    QList<QSqlRecord> markers;
-    while (markerRows.next())
-        markers.append(markerRows.record());
-
-    QStringList plotColumns;
-    QStringList plotMarks;
-    for (int i = 0; i < plot.count(); ++i) {
-        if (plot.fieldName(i) != QLatin1String("PlotID")) {
-            plotColumns.append(plot.fieldName(i));
-            plotMarks.append(QStringLiteral("?"));
+public:
+    ReferenceRows(const harnel::KVDatabase& stored, harnel::KVDatabase& target)
+        : db_(target.file()->database())
+        , insertPlot_(db_)
+        , insertMarker_(db_)
+    {
+        QSqlQuery row(stored.file()->database());
+        row.exec(QStringLiteral("SELECT * FROM Plots WHERE PlotID = 1"));
+        row.next();
+        plot_ = row.record();
+        QSqlQuery markerRows(stored.file()->database());
+        markerRows.exec(QStringLiteral("SELECT * FROM Markers WHERE PlotID = 1"));
+        while (markerRows.next())
+            markers_.append(markerRows.record());
+        QStringList marks;
+        for (int i = 0; i < plot_.count(); ++i) {
+            if (plot_.fieldName(i) != QLatin1String("PlotID")) {
+                plotColumns_.append(plot_.fieldName(i));
+                marks.append(QStringLiteral("?"));
+            }
         }
+        insertPlot_.prepare(QStringLiteral("INSERT INTO Plots (%1) VALUES (%2) RETURNING PlotID")
+                                .arg(plotColumns_.join(','), marks.join(',')));
+        insertMarker_.prepare(
+            QStringLiteral("INSERT INTO Markers (PlotID, MarkerNumber, ArrayPoint, Frequency, Value, "
+                           "Status, DeltaStatus, Point) VALUES (?,?,?,?,?,?,?,?)"));
     }
-    const QSqlDatabase db = target.file()->database();
-    QSqlQuery insertPlot(db);
-    insertPlot.prepare(QStringLiteral("INSERT INTO Plots (%1) VALUES (%2) RETURNING PlotID")
-                           .arg(plotColumns.join(','), plotMarks.join(',')));
-    QSqlQuery insertMarker(db);
-    insertMarker.prepare(
-        QStringLiteral("INSERT INTO Markers (PlotID, MarkerNumber, ArrayPoint, Frequency, Value, "
-                       "Status, DeltaStatus, Point) VALUES (?,?,?,?,?,?,?,?)"));
-    QElapsedTimer timer;
-    timer.start();
-    for (int trace = 0; trace < Traces; ++trace) {
-        QSqlQuery(db).exec(QStringLiteral("BEGIN"));
-        for (const QString& column : plotColumns)
-            insertPlot.addBindValue(plot.value(column));
-        insertPlot.exec();
-        insertPlot.next();
-        const QVariant plotNumber = insertPlot.value(0);
-        insertPlot.finish();
-        for (const QSqlRecord& marker : markers) {
-            insertMarker.addBindValue(plotNumber);
+
+    bool storeOne()
+    {
+        QSqlQuery(db_).exec(QStringLiteral("BEGIN"));
+        for (const QString& column : std::as_const(plotColumns_))
+            insertPlot_.addBindValue(plot_.value(column));
+        insertPlot_.exec();
+        insertPlot_.next();
+        const QVariant plotNumber = insertPlot_.value(0);
+        insertPlot_.finish();
+        for (const QSqlRecord& marker : std::as_const(markers_)) {
+            insertMarker_.addBindValue(plotNumber);
             for (int i = 1; i < marker.count(); ++i)
-                insertMarker.addBindValue(marker.value(i));
-            insertMarker.exec();
+                insertMarker_.addBindValue(marker.value(i));
+            insertMarker_.exec();
         }
-        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        return QSqlQuery(db_).exec(QStringLiteral("COMMIT"));
     }
-    return timer.nsecsElapsed() / 1000.0 / Traces;
-}
 
-double busMicroseconds(const QString& path, const QString& header, const QString& points)
+private:
+    QSqlDatabase db_;
+    QSqlQuery insertPlot_;
+    QSqlQuery insertMarker_;
+    QSqlRecord plot_;
+    QList<QSqlRecord> markers_;
+    QStringList plotColumns_;
+};
+
+// The real server on a bus of its own, with a database in a session.
+class BusRoad
 {
-    testsupport::PrivateSessionBus bus;
-    bus.endOwnerAtEnd(QStringLiteral("example.velmora.Harnel"));
-    const QString server = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/harnel");
-    harnel::client::Object db
-        = harnel::client::createObject(bus.connection(), QStringLiteral("Harnel.KVDatabase"), server);
-    db.call(QStringLiteral("CreateDb"), {path});
-    db.call(QStringLiteral("LoadCapture"), {db.call(QStringLiteral("NewCapture")).value});
-    const QByteArray headerUnits = harnel::encodeUnits(header);
-    const QByteArray pointUnits = harnel::encodeUnits(points);
-    QElapsedTimer timer;
-    timer.start();
-    for (int trace = 0; trace < Traces; ++trace) {
-        harnel::client::Object plot
-            = harnel::client::createObject(bus.connection(), QStringLiteral("Harnel.Plot"), server);
-        plot.setEach(
-            {{QStringLiteral("HeaderBuffer"), headerUnits}, {QStringLiteral("PointsBuffer"), pointUnits}});
-        if (db.call(QStringLiteral("Store"), {plot.argument()}).value.toString() != QLatin1String("True"))
-            return -1;
-        plot.release();
+public:
+    BusRoad(const QString& path, const harnel::Plot& plot)
+        : server_(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/harnel"))
+        , headerUnits_(harnel::encodeUnits(plot.HeaderBuffer))
+        , pointUnits_(harnel::encodeUnits(plot.PointsBuffer))
+    {
+        bus_.endOwnerAtEnd(QStringLiteral("example.velmora.Harnel"));
+        db_ = create();
+        db_.call(QStringLiteral("CreateDb"), {path});
+        db_.call(QStringLiteral("LoadCapture"), {db_.call(QStringLiteral("NewCapture")).value});
     }
-    const double perTrace = timer.nsecsElapsed() / 1000.0 / Traces;
-    db.call(QStringLiteral("byebye"));
-    return perTrace;
-}
+    ~BusRoad() { db_.call(QStringLiteral("byebye")); }
+
+    bool storeOne()
+    {
+        harnel::client::Object plot = create(QStringLiteral("Harnel.Plot"));
+        harnel::client::Pipeline store;
+        store.set(plot, QStringLiteral("HeaderBuffer"), headerUnits_);
+        store.set(plot, QStringLiteral("PointsBuffer"), pointUnits_);
+        store.call(db_, QStringLiteral("Store"), {plot.argument()});
+        plot.release();
+        return store.finish().value.toString() == QLatin1String("True");
+    }
+    bool roundTrip() const { return db_.get(QStringLiteral("Key")).ok(); }
+    bool createAndRelease()
+    {
+        harnel::client::Object plot = create(QStringLiteral("Harnel.Plot"));
+        const bool created = !plot.isNothing();
+        plot.release();
+        return created;
+    }
+
+private:
+    harnel::client::Object create(const QString& classIdentifier = QStringLiteral("Harnel.KVDatabase"))
+    {
+        return harnel::client::createObject(bus_.connection(), classIdentifier, server_);
+    }
+
+    testsupport::PrivateSessionBus bus_;
+    QString server_;
+    QByteArray headerUnits_;
+    QByteArray pointUnits_;
+    harnel::client::Object db_;
+};
 
 void BM_HarnelStore(benchmark::State& state)
 {
@@ -151,17 +185,44 @@ void BM_HarnelStore(benchmark::State& state)
     plot.PointsBuffer = handedOverPoints();
     for (auto _ : state) {
         const auto stored = databaseInSession(folder.filePath(QStringLiteral("store.MDB")));
-        const double store = storeMicroseconds(*stored, plot);
-        const auto reference = databaseInSession(folder.filePath(QStringLiteral("reference.MDB")));
-        const double referenceTime = referenceMicroseconds(*stored, *reference);
-        const double busTime = busMicroseconds(
-            folder.filePath(QStringLiteral("bus.MDB")), plot.HeaderBuffer, plot.PointsBuffer);
-        state.counters["store_us"] = store;
-        state.counters["reference_us"] = referenceTime;
-        state.counters["ratio"] = store / referenceTime;
-        state.counters["bus_us"] = busTime;
-        state.counters["bus_ratio"] = busTime / referenceTime;
+        // The reference copies the rows of the first stored trace.
+        stored->Store(plot);
+        const auto target = databaseInSession(folder.filePath(QStringLiteral("reference.MDB")));
+        ReferenceRows reference(*stored, *target);
+        BusRoad bus(folder.filePath(QStringLiteral("bus.MDB")), plot);
+        std::array roads {
+            Road {"store_us", [&] { return stored->Store(plot) == QLatin1String("True"); }},
+            Road {"reference_us", [&] { return reference.storeOne(); }},
+            Road {"bus_us", [&] { return bus.storeOne(); }},
+            Road {"roundtrip_us", [&] { return bus.roundTrip(); }},
+            Road {"create_us", [&] { return bus.createAndRelease(); }},
+        };
+        for (int block = 0; block < Blocks; ++block) {
+            for (Road& road : roads) {
+                QElapsedTimer timer;
+                timer.start();
+                for (int trace = 0; trace < TracesPerBlock; ++trace) {
+                    if (!road.once()) {
+                        state.SkipWithError(road.counter);
+                        return;
+                    }
+                }
+                road.nanoseconds += timer.nsecsElapsed();
+            }
+        }
+        QJsonObject figures;
+        for (const Road& road : roads) {
+            const double perTrace = road.nanoseconds / 1000.0 / (Blocks * TracesPerBlock);
+            state.counters[road.counter] = perTrace;
+            figures[QString::fromLatin1(road.counter)] = perTrace;
+        }
+        state.counters["ratio"] = state.counters["store_us"] / state.counters["reference_us"];
+        state.counters["bus_ratio"] = state.counters["bus_us"] / state.counters["reference_us"];
         state.counters["points_chars"] = double(plot.PointsBuffer.size());
+        for (const char* counter : {"ratio", "bus_ratio", "points_chars"})
+            figures[QString::fromLatin1(counter)] = state.counters[counter].value;
+        if (!bench::writeFigures(QStringLiteral("harnel-store.json"), figures))
+            state.SkipWithError("the figures were not written");
     }
 }
 

@@ -124,13 +124,18 @@ QVariant Object::argument() const
     return QVariant::fromValue(QDBusObjectPath(isNothing() ? bus::NoObjectPath : path_));
 }
 
+QDBusMessage Object::message(
+    const QString& interface, const QString& member, const QVariantList& arguments) const
+{
+    return client_calls::methodCall(path_, interface, member, arguments);
+}
+
 Reply Object::send(
     const QString& interface, const QString& member, const QVariantList& arguments, int timeoutMs) const
 {
     if (isNothing())
         return client_calls::notAvailable();
-    return client_calls::replyOf(
-        bus_.call(client_calls::methodCall(path_, interface, member, arguments), QDBus::Block, timeoutMs));
+    return client_calls::replyOf(bus_.call(message(interface, member, arguments), QDBus::Block, timeoutMs));
 }
 
 Reply Object::get(const QString& property) const
@@ -143,28 +148,6 @@ Reply Object::set(const QString& property, const QVariant& value) const
 {
     return send(client_calls::PropertiesInterface, QStringLiteral("Set"),
         client_calls::setArguments(property, value), client_calls::DefaultTimeoutMs);
-}
-
-Reply Object::setEach(const QList<std::pair<QString, QVariant>>& values) const
-{
-    if (isNothing())
-        return client_calls::notAvailable();
-    // All on their way before the first answer is awaited: the server takes them in order, and
-    // each round trip through the bus costs more than the work it carries.
-    QList<QDBusPendingCall> pending;
-    for (const auto& [property, value] : values) {
-        pending.append(bus_.asyncCall(client_calls::methodCall(path_, client_calls::PropertiesInterface,
-                                          QStringLiteral("Set"), client_calls::setArguments(property, value)),
-            client_calls::DefaultTimeoutMs));
-    }
-    Reply first;
-    for (QDBusPendingCall& call : pending) {
-        call.waitForFinished();
-        const Reply reply = client_calls::replyOf(call.reply());
-        if (first.ok() && !reply.ok())
-            first = reply;
-    }
-    return first;
 }
 
 Reply Object::call(const QString& member, const QVariantList& arguments) const
@@ -187,6 +170,48 @@ void Object::release()
     bus_.send(client_calls::methodCall(
         bus::RootPath, bus::LibraryInterface, QStringLiteral("Release"), {argument()}));
     path_ = bus::NoObjectPath;
+}
+
+void Pipeline::set(const Object& object, const QString& property, const QVariant& value)
+{
+    send(object,
+        object.message(client_calls::PropertiesInterface, QStringLiteral("Set"),
+            client_calls::setArguments(property, value)),
+        client_calls::DefaultTimeoutMs);
+}
+
+void Pipeline::call(const Object& object, const QString& member, const QVariantList& arguments)
+{
+    send(object, object.message(QString(), member, arguments), client_calls::timeoutOf(member));
+}
+
+void Pipeline::send(const Object& object, const QDBusMessage& message, int timeoutMs)
+{
+    if (unsent_)
+        return;
+    if (object.isNothing()) {
+        unsent_ = client_calls::notAvailable();
+        return;
+    }
+    QDBusPendingCall call = object.bus_.asyncCall(message, timeoutMs);
+    // Answered at once only when it never left: what follows it must not go either.
+    if (call.isFinished() && call.isError())
+        unsent_ = client_calls::replyOf(call.reply());
+    else
+        pending_.append(call);
+}
+
+Reply Pipeline::finish()
+{
+    std::optional<Reply> failure;
+    Reply last;
+    for (QDBusPendingCall& call : pending_) {
+        call.waitForFinished();
+        last = client_calls::replyOf(call.reply());
+        if (!failure && !last.ok())
+            failure = last;
+    }
+    return failure ? *failure : unsent_.value_or(last);
 }
 
 Object createObject(

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
 #include <utility>
 
 // The late-bound client of the trace database server: objects created by class identifier,
@@ -39,8 +41,6 @@ public:
 
     Reply get(const QString& property) const;
     Reply set(const QString& property, const QVariant& value) const;
-    // Sets several properties in order; the first failure, or success.
-    Reply setEach(const QList<std::pair<QString, QVariant>>& values) const;
     Reply call(const QString& member, const QVariantList& arguments = {}) const;
     // The object a reply names; no object for an error or "/".
     Object objectOf(const Reply& reply) const;
@@ -48,11 +48,33 @@ public:
     void release();
 
 private:
+    friend class Pipeline;
+
+    QDBusMessage message(
+        const QString& interface, const QString& member, const QVariantList& arguments) const;
     Reply send(
         const QString& interface, const QString& member, const QVariantList& arguments, int timeoutMs) const;
 
     QDBusConnection bus_;
     QString path_;
+};
+
+// Calls sent one after another without awaiting each answer: the server takes them in the order
+// sent, and a round trip through the bus costs more than most calls' work. A call that cannot be
+// sent (no object, no bus) is not followed by the ones after it.
+class Pipeline
+{
+public:
+    void set(const Object& object, const QString& property, const QVariant& value);
+    void call(const Object& object, const QString& member, const QVariantList& arguments = {});
+    // Awaits every answer, once: the first failure, or the last call's answer.
+    Reply finish();
+
+private:
+    void send(const Object& object, const QDBusMessage& message, int timeoutMs);
+
+    QList<QDBusPendingCall> pending_;
+    std::optional<Reply> unsent_;
 };
 
 // Creates an object by its class identifier ("Harnel.KVDatabase"). When no server is on the bus,

@@ -98,6 +98,9 @@ void Registry::sweep()
             continue;
         }
         bus_.unregisterObject(bus::ObjectPathPrefix + QString::number(entry.key()));
+        // Its only path is off the bus, so the bus has nothing left to forget of it; the bus's
+        // watch on its end would hold this thread until the bus's own thread had run.
+        QObject::disconnect(entry->servant, &QObject::destroyed, nullptr, nullptr);
         delete entry->servant;
         for (auto number = numbers_.begin(); number != numbers_.end();) {
             number = *number == entry.key() ? numbers_.erase(number) : std::next(number);

@@ -171,18 +171,18 @@ qint16 Store_Plot(const QString& db_key, const QString& plot_name)
                        " Saving process will take around 10 to 15 seconds to complete, press Ok to continue"),
             ui::vbInformation);
     QString datText;
-    if (File_IO::Build_Dat_Text(datText) != -1
-        || !record
-                .setEach(
-                    {{QStringLiteral("HeaderBuffer"), harnel::encodeUnits(Header_Buffer_Text(plot_name))},
-                        {QStringLiteral("PointsBuffer"),
-                            harnel::encodeUnits(File_IO::Scramble_Db_Points(datText))}})
-                .ok()) {
+    if (File_IO::Build_Dat_Text(datText) != -1) {
         record.release();
         return unableToStore(db_key, plot_name);
     }
-    const harnel::client::Reply stored = database.call(QStringLiteral("Store"), {record.argument()});
+    harnel::client::Pipeline store;
+    store.set(record, QStringLiteral("HeaderBuffer"), harnel::encodeUnits(Header_Buffer_Text(plot_name)));
+    store.set(
+        record, QStringLiteral("PointsBuffer"), harnel::encodeUnits(File_IO::Scramble_Db_Points(datText)));
+    store.call(database, QStringLiteral("Store"), {record.argument()});
+    // The server takes the release after the store, while the answers are on their way.
     record.release();
+    const harnel::client::Reply stored = store.finish();
     if (!stored.ok())
         return unableToStore(db_key, plot_name);
     if (stored.value.toString() != QLatin1String("True"))

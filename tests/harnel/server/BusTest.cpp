@@ -1,5 +1,6 @@
 #include "BusNames.h"
 #include "HarnelClient.h"
+#include "HarnelError.h"
 #include "PrivateSessionBus.h"
 #include "StorageFixtures.h"
 #include "TestSupport.h"
@@ -126,6 +127,32 @@ TEST_F(HarnelBus, ReportsErrorsByTheirNumbers)
                     .startsWith(QStringLiteral("Error Number 13 ")));
     const Object markers = plot.objectOf(plot.get(QStringLiteral("Markers")));
     EXPECT_EQ(markers.call(QStringLiteral("Item"), {QVariant::fromValue<qint16>(0)}).error, 9);
+}
+
+TEST_F(HarnelBus, APipelineGivesTheFirstFailureAndSendsNothingAfterACallThatCannotLeave)
+{
+    Object db = create("Harnel.KVDatabase");
+    Object plot = create("Harnel.Plot");
+    harnel::client::Pipeline sent;
+    sent.call(db, QStringLiteral("OpenDb"), {QVariant(qint32(5))});
+    sent.set(plot, QStringLiteral("Key"), QStringLiteral("after the failure"));
+    sent.call(db, QStringLiteral("NewCapture"));
+    EXPECT_EQ(sent.finish().error, harnel::ErrorNumber::NoSuchMember);
+    EXPECT_EQ(plot.get(QStringLiteral("Key")).value.toString(), QStringLiteral("after the failure"))
+        << "the server takes every call sent";
+
+    harnel::client::Pipeline stopped;
+    stopped.set(plot, QStringLiteral("Key"), QStringLiteral("first"));
+    stopped.call(Object(), QStringLiteral("Count"));
+    stopped.set(plot, QStringLiteral("Key"), QStringLiteral("never sent"));
+    EXPECT_EQ(stopped.finish().error, harnel::ErrorNumber::ServerNotAvailable);
+    EXPECT_EQ(plot.get(QStringLiteral("Key")).value.toString(), QStringLiteral("first"));
+
+    const Object databases = create("Harnel.KVDatabases");
+    harnel::client::Pipeline answered;
+    answered.set(plot, QStringLiteral("Key"), QStringLiteral("k"));
+    answered.call(databases, QStringLiteral("Count"));
+    EXPECT_EQ(answered.finish().value, QVariant(0)) << "the last call's answer";
 }
 
 TEST_F(HarnelBus, ASecondServerEnds)
