@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <ToolWindow.h>
 #include <Twips.h>
 
 namespace brevik {
@@ -63,7 +64,7 @@ void frmDisplay::askUnlessSkipped(QWidget* parent)
     if (Skip_Platform_Prompt == 1)
         return;
     frmDisplay question(parent);
-    question.exec();
+    ui::ExecBesideToolWindows(question);
 }
 
 } // namespace brevik

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <ToolWindow.h>
+
 namespace brevik {
 
 frmUploadDialog::frmUploadDialog(QWidget* parent)
@@ -49,7 +51,7 @@ frmUploadDialog::frmUploadDialog(QWidget* parent)
 void frmUploadDialog::ask(QWidget* parent)
 {
     frmUploadDialog choice(parent);
-    choice.exec();
+    ui::ExecBesideToolWindows(choice);
 }
 
 } // namespace brevik

@@ -29,6 +29,7 @@
 #include <Placement.h>
 #include <ProgramIdentity.h>
 #include <SettingsStore.h>
+#include <ToolWindow.h>
 #include <ToolbarImageList.h>
 #include <Twips.h>
 #include <WaitCursor.h>
@@ -346,14 +347,14 @@ void EditorFrame::showOptions()
         return;
     frmOptions options(commPort_, settingsApp(), this);
     connectHelpKey(&options, frmOptions::HelpTopic);
-    options.exec();
+    ui::ExecBesideToolWindows(options);
 }
 
 void EditorFrame::showAbout()
 {
     if (!about_)
         about_ = new frmAbout(profile_.aboutProduct, this, profile_.aboutVersion);
-    about_->exec();
+    ui::ExecBesideToolWindows(*about_);
 }
 
 void EditorFrame::showHelp(const ui::HelpRequest& request)

@@ -22,6 +22,7 @@
 #include <GridView.h>
 #include <MessageBox.h>
 #include <Numbers.h>
+#include <ToolWindow.h>
 #include <Twips.h>
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ void frmAntennaFactor::show_edit_antenna(int in_num, QWidget* owner)
     // The dialog shares the document window's help topic.
     if (auto* frame = qobject_cast<editorframe::EditorFrame*>(owner ? owner->window() : nullptr))
         frame->connectHelpKey(&dialog, editorframe::EditorDocument::HelpTopic);
-    dialog.exec();
+    ui::ExecBesideToolWindows(dialog);
 }
 
 frmAntennaFactor::frmAntennaFactor(int in_num, QWidget* owner)

@@ -31,6 +31,7 @@
 #include <ProgramIdentity.h>
 #include <SerialComm.h>
 #include <SettingsStore.h>
+#include <ToolWindow.h>
 #include <ToolbarImageList.h>
 #include <Twips.h>
 #include <WaitCursor.h>
@@ -366,7 +367,7 @@ void frmMain::fileProperties()
 void frmMain::helpAbout()
 {
     editorframe::frmAbout about(Title, this);
-    about.exec();
+    ui::ExecBesideToolWindows(about);
 }
 
 void frmMain::fileExit()
@@ -426,7 +427,7 @@ void frmMain::Upload()
         return;
     {
         frmUploadOptns options(Abort_Flag_, Upload_Append_, Replace_Matching_, this);
-        options.exec();
+        ui::ExecBesideToolWindows(options);
     }
     if (Abort_Flag_ == -1)
         return;

@@ -27,7 +27,6 @@ frmUploadOptns::frmUploadOptns(
 {
     setObjectName(QStringLiteral("frmUploadOptns"));
     setWindowTitle(QStringLiteral("Upload Options"));
-    setModal(true);
 
     // The question stands on an opaque box, the choices in a frame below it.
     auto* shape1 = new QFrame(this);

@@ -1,5 +1,6 @@
 #include "NameFilters.h"
 #include "QtUiService.h"
+#include "ToolWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -45,7 +46,7 @@ FileDialogResult runDialog(const FileDialogRequest& request, QFileDialog::Accept
 
     FileDialogResult result;
     result.filterIndex = request.filterIndex;
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecBesideToolWindows(dialog) != QDialog::Accepted)
         return result;
     result.cancelled = false;
     result.files = dialog.selectedFiles();
@@ -63,7 +64,7 @@ QString QtUiService::showFolder(const FolderDialogRequest& request)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecBesideToolWindows(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -1,4 +1,5 @@
 #include "QtUiService.h"
+#include "ToolWindow.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -7,12 +8,13 @@ namespace ui {
 
 std::optional<QString> QtUiService::inputBox(const InputBoxRequest& request)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
-        QLineEdit::Normal, request.defaultText, &accepted);
-    if (!accepted)
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.defaultText);
+    if (ExecBesideToolWindows(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 #include "MessageBoxButtons.h"
 #include "QtUiService.h"
+#include "ToolWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ private:
 int QtUiService::messageBox(const ShownMessage& message)
 {
     PlatformMessageBox box(message, QApplication::activeWindow());
-    box.exec();
+    ExecBesideToolWindows(box);
     return box.answer();
 }
 

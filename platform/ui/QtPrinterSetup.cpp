@@ -1,5 +1,6 @@
 #include "CurrentPrinter.h"
 #include "QtUiService.h"
+#include "ToolWindow.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -23,7 +24,7 @@ PrinterSetupResult QtUiService::showPrinterSetup(const PrinterSetupRequest& requ
 
     QPrintDialog dialog(&scratch.printer(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecBesideToolWindows(dialog) != QDialog::Accepted)
         return {};
     PrinterSetupResult result;
     result.cancelled = false;

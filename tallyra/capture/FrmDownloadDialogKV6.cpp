@@ -8,6 +8,7 @@
 #include <CaptureState.h>
 #include <MessageBox.h>
 #include <RequestValues.h>
+#include <ToolWindow.h>
 #include <Twips.h>
 
 namespace {
@@ -168,7 +169,7 @@ LinkResult FrmDownloadDialogKV6::Trace_Select_KV6(std::vector<qint16>& trace_dl_
     refreshImages();
     dialogCancelled_ = false;
     closingWithoutQuestion_ = false;
-    exec();
+    ui::ExecBesideToolWindows(*this);
     if (dialogCancelled_) {
         return LINK_ABORTED;
     }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include <MessageBox.h>
+#include <ToolWindow.h>
 #include <Twips.h>
 
 namespace {
@@ -75,7 +76,7 @@ qint16 frmCapTrace::DisplaySelectPlot(
     lblSerial->setText(QStringLiteral("%1").arg(kv_serial, 8, 10, QLatin1Char('0')));
     txtTraces->clear();
     Plot_Selected.fill(0);
-    exec();
+    ui::ExecBesideToolWindows(*this);
     for (size_t i = 1; i < Plot_Selected.size() && i < rtn_ld_index.size(); ++i) {
         rtn_ld_index[i] = Plot_Selected[i] == -1 ? -1 : 0;
     }

@@ -8,6 +8,7 @@
 #include <ProgramSettings.h>
 #include <SaveTraceFile.h>
 #include <ShellState.h>
+#include <ToolWindow.h>
 #include <TraceWindow.h>
 #include <WindowPools.h>
 #include <frmMain.h>
@@ -68,7 +69,7 @@ CloseAnswer askToSaveChanges(TraceWindow& window, const DocState* state)
     box.setWindowTitle(window.windowTitle());
     // The box's own close button answers Cancel, never an earlier question's answer; so does
     // anything that is not one of its buttons.
-    switch (box.exec()) {
+    switch (ui::ExecBesideToolWindows(box)) {
     case SAVE_YES:
         return saveBeforeClose(window);
     case SAVE_NO:

@@ -25,6 +25,7 @@
 #include <MeasModes.h>
 #include <Numbers.h>
 #include <RequestValues.h>
+#include <ToolWindow.h>
 #include <TraceDate.h>
 #include <TraceStore.h>
 #include <TraceWindow.h>
@@ -179,7 +180,6 @@ frmGraphProp::frmGraphProp(TraceWindow* active, QWidget* parent)
     setWindowTitle(QStringLiteral("Plot Properties"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
     buildControls();
     watchKeys();
     Form_Load();
@@ -465,7 +465,7 @@ void frmGraphProp::connectHandlers()
         connect(button, &QRadioButton::clicked, this, [order] { Switch_Plot_Date_Order(order); });
     connect(cmdLimitEdit, &QPushButton::clicked, this, [this] {
         frmLimit editor(this);
-        editor.exec();
+        ui::ExecBesideToolWindows(editor);
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmGraphProp::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmGraphProp::reject);

@@ -55,7 +55,6 @@ frmLimit::frmLimit(QWidget* parent)
     setWindowTitle(QStringLiteral("Segmented Limit Line Edit"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
     buildControls();
     setFixedSize(sizeHint());
     if (const QScreen* screen = this->screen())

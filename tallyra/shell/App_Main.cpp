@@ -90,6 +90,11 @@ void RunCloseRequestHooks()
         hook();
 }
 
+void SetProgramIdentity()
+{
+    ui::SetProgramIdentity(ProgramTitle, QStringLiteral("tallyra"));
+}
+
 frmMain* CreateMainWindow()
 {
     auto* main = new frmMain;
@@ -108,7 +113,7 @@ frmMain* CreateMainWindow()
 frmMain* StartUp(const QStringList& arguments)
 {
     createPublicTraceStore();
-    ui::SetProgramIdentity(ProgramTitle, QStringLiteral("tallyra"));
+    SetProgramIdentity();
     App_Closing = 0;
     LoadSettings();
     if (Splash_Screen == 1)

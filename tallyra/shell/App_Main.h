@@ -18,6 +18,10 @@ int Main(int argc, char** argv);
 // window.
 frmMain* StartUp(const QStringList& arguments);
 
+// Gives the process Tallyra's name, desktop entry and icon, as start-up does first; the tests that
+// build the main window without start-up call it too, so its windows look like the program's.
+void SetProgramIdentity();
+
 // Start-up's window steps alone: the main window (loaded, not shown), the progress dialog, the
 // Go Database pair disabled and the status panels. Used by StartUp and by tests.
 frmMain* CreateMainWindow();

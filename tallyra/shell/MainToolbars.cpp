@@ -1,5 +1,6 @@
 #include "MainToolbars.h"
 
+#include "HintLine.h"
 #include "ToolbarPictures.h"
 
 #include <QToolButton>
@@ -110,13 +111,16 @@ MainToolbars::MainToolbars(QMainWindow* owner)
     PictLblContainer->setFixedWidth(qMax(PictLblContainer->width(),
         lblMouseFunc->fontMetrics().horizontalAdvance(QStringLiteral("Mouse Function: Marker/Limit/Zoom"))
             + 8));
-    addPlaceholder(Toolbar2, QStringLiteral("place"), new QWidget, 2000);
+    // Empty room of its designed width that gives way to the hint box in a narrow window.
+    auto* place = new QWidget;
+    place->setMaximumWidth(ui::twipsToPixels(2000));
+    place->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addPlaceholder(Toolbar2, QStringLiteral("place"), place, 0);
     addPlaceholder(Toolbar2, QStringLiteral("lbldisplay"), new QWidget, 0);
 
-    Text1 = new QLineEdit(HintDesignText);
+    Text1 = new HintLine;
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFrame(false);
-    Text1->setReadOnly(true);
+    Text1->setText(HintDesignText);
     text1Action_ = Toolbar2->addWidget(Text1);
 }
 

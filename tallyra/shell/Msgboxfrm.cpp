@@ -39,7 +39,6 @@ Msgboxfrm::Msgboxfrm(QWidget* parent)
             | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Msgboxfrm"));
-    setModal(true);
     const QSize size(ui::twipsToPixels(4740), ui::twipsToPixels(1500));
     setFixedSize(size);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

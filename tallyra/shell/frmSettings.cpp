@@ -76,7 +76,6 @@ frmSettings::frmSettings(QWidget* parent)
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Program Preferences"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
     // The design's size holds its texts in the standard dialog font of 8.25 points.
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);

@@ -14,6 +14,7 @@
 #include <SettingKeys.h>
 #include <SettingValues.h>
 #include <SettingsStore.h>
+#include <ToolWindow.h>
 #include <Twips.h>
 
 namespace {
@@ -131,7 +132,7 @@ void ShowFileVersionWarning(QWidget* owner)
         return;
     frmTip warning(owner);
     if (warning.isWanted())
-        warning.exec();
+        ui::ExecBesideToolWindows(warning);
 }
 
 } // namespace App_Main

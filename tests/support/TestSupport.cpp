@@ -1,9 +1,15 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -42,6 +48,31 @@ ScopedFolderVariable::~ScopedFolderVariable()
         qputenv(name_, previous_);
     else
         qunsetenv(name_);
+}
+
+void clickThroughWindow(QWidget& widget)
+{
+    QWidget* window = widget.window();
+    QTest::mouseClick(
+        window->windowHandle(), Qt::LeftButton, {}, widget.mapTo(window, widget.rect().center()));
+}
+
+bool whileModalShown(const std::function<void()>& open, const std::function<void(QWidget&)>& act)
+{
+    bool acted = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || acted)
+            return;
+        acted = true;
+        act(*modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
+    poll.start(10);
+    open();
+    return acted;
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

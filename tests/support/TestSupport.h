@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+class QWidget;
+
 // Lets test failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -64,6 +66,14 @@ public:
 
 // Handles events until the condition holds or the bound passes; true when it held.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Clicks the middle of the widget as the mouse does, through its window, so that a window a modal
+// dialog blocks does not take the click (QTest's clicks on a widget pass that check by).
+void clickThroughWindow(QWidget& widget);
+
+// Runs open(), which opens a modal dialog, and act on that dialog as soon as it shows; a dialog
+// that act leaves open is then rejected, so that open() returns. False when no dialog showed.
+bool whileModalShown(const std::function<void()>& open, const std::function<void(QWidget&)>& act);
 
 // The bytes of a literal list such as {0x13, 0x00, 0xFF}.
 QByteArray bytes(std::initializer_list<int> values);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <TestSupport.h>
+#include <frmAntennaFactor.h>
 #include <frmMeasCalc.h>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,20 @@ TEST_F(MeasCalc, EscClosesAndTheOwnerKeepsOneCalculator)
     EXPECT_EQ(box("txtFREQ").text(), "");
     EXPECT_EQ(ostrane::frmMeasCalc::showFor(&owner).parent(), &owner);
     EXPECT_EQ(owner.findChildren<ostrane::frmMeasCalc*>().size(), 1);
+}
+
+// The calculator, a tool window of the main window, closes by its button while the factor
+// dialog of the main window is open.
+TEST_F(MeasCalc, ClosesWhileTheFactorDialogIsOpen)
+{
+    ostrane::Clear_Antenna_Table(ostrane::Public_Antenna_Header);
+    EXPECT_TRUE(testsupport::whileModalShown([&] { ostrane::frmAntennaFactor::show_edit_antenna(4, &owner); },
+        [&](QWidget& dialog) {
+            EXPECT_NE(qobject_cast<ostrane::frmAntennaFactor*>(&dialog), nullptr);
+            testsupport::clickThroughWindow(*calc->findChild<QPushButton*>("CmdCancel"));
+            EXPECT_TRUE(testsupport::waitFor([&] { return !calc->isVisible(); }));
+            EXPECT_TRUE(dialog.isVisible());
+        }));
 }
 
 } // namespace

@@ -55,6 +55,7 @@ void CaptureWindowTest::SetUp()
     }
     App_Main::RegisterGraphWindow();
 
+    App_Main::SetProgramIdentity();
     main = App_Main::CreateMainWindow();
     KorvCapture::Connect_Current_Commands(*main);
     main->show();

@@ -12,6 +12,7 @@ void EndToEndTest::SetUp()
     Reset_Capture_Test_State();
     App_Main::ResetWindowPools();
     App_Main::RegisterGraphWindow();
+    App_Main::SetProgramIdentity();
     main = App_Main::CreateMainWindow();
 }
 

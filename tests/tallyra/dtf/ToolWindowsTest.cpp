@@ -22,7 +22,7 @@ TEST_F(DialogFrames, TheCalculatorClosesWhileTheDtfDialogIsOpen)
     EXPECT_FALSE(calculator->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     runDialog([&](frmDTFParam& dialog) {
         EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
-        QTest::mouseClick(calculator->cmdCancel, Qt::LeftButton);
+        testsupport::clickThroughWindow(*calculator->cmdCancel);
         EXPECT_TRUE(testsupport::waitFor([&] { return !calculator || !calculator->isVisible(); }))
             << "a click on the calculator while the dialog is open reaches it";
         EXPECT_TRUE(dialog.isVisible());

@@ -146,22 +146,37 @@ TEST_F(ChildWindowsCascade, WindowCascadeKeepsEveryOpeningSize)
     saveScreen(QStringLiteral("windows-cascade.png"));
 }
 
-class ChildWindowsInside : public TallyraChildWindows, public testing::WithParamInterface<QSize>
+struct InsideCase
+{
+    QSize area;
+    // Wide enough for the whole zoom hint; a narrower window shows its beginning, elided.
+    bool wholeHint;
+};
+
+class ChildWindowsInside : public TallyraChildWindows, public testing::WithParamInterface<InsideCase>
 {
 };
 
 TEST_P(ChildWindowsInside, FourCapturedTracesOpenInsideTheArea)
 {
-    sizeArea(GetParam());
+    const QSize size = GetParam().area;
+    sizeArea(size);
     const QRect viewport = area()->viewport()->rect();
     for (const QMdiSubWindow* child : openFour())
         EXPECT_TRUE(viewport.contains(child->geometry())) << child->widget()->windowTitle().toStdString();
-    saveScreen(QStringLiteral("windows-inside-%1x%2.png").arg(GetParam().width()).arg(GetParam().height()));
+    // The E1 window, active last, shows the zoom hint on the second toolbar.
+    const QLineEdit* hint = main_->toolbars().Text1;
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_LE(hint->geometry().right(), main_->toolbars().Toolbar2->contentsRect().right());
+    EXPECT_EQ(hint->width() >= hint->fontMetrics().horizontalAdvance(hint->text()) + 4, GetParam().wholeHint)
+        << hint->width();
+    saveScreen(QStringLiteral("windows-inside-%1x%2.png").arg(size.width()).arg(size.height()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, ChildWindowsInside, testing::Values(QSize(1280, 1024), QSize(800, 600)),
-    [](const testing::TestParamInfo<QSize>& info) {
-        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+INSTANTIATE_TEST_SUITE_P(Areas, ChildWindowsInside,
+    testing::Values(InsideCase {QSize(1280, 1024), true}, InsideCase {QSize(800, 600), false}),
+    [](const testing::TestParamInfo<InsideCase>& info) {
+        return std::to_string(info.param.area.width()) + "x" + std::to_string(info.param.area.height());
     });
 
 using ToolbarFollowsActive = TallyraChildWindows;

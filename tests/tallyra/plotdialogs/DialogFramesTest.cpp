@@ -22,7 +22,7 @@ TEST_F(DialogFrames, PrintDialogIsFixedAndLeavesTheToolWindowsUsable)
     inPrintDialog([&](frmPrintDial& dialog) {
         testsupport::expectFixedFrame(dialog);
         EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
-        QTest::mouseClick(box->cmdClose, Qt::LeftButton);
+        testsupport::clickThroughWindow(*box->cmdClose);
         EXPECT_TRUE(testsupport::waitFor([&] { return !box || !box->isVisible(); }));
         EXPECT_TRUE(dialog.isVisible());
     });

@@ -95,6 +95,7 @@ void ShellTest::TearDown()
 frmMain& ShellTest::startMain()
 {
     App_Main::LoadSettings();
+    App_Main::SetProgramIdentity();
     main_ = App_Main::CreateMainWindow();
     main_->show();
     main_->activateWindow();

@@ -1,11 +1,14 @@
 #include "SmithWindowFixture.h"
 
-#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include <ProgramIdentityChecks.h>
+#include <ProgramSettings.h>
+#include <SettingKeys.h>
+#include <TestSupport.h>
 #include <frmSmithVal.h>
+#include <frmTip.h>
 
 namespace {
 
@@ -21,9 +24,9 @@ protected:
 };
 
 // The values box is a fixed tool window that never stays on top: a dialog the program opens
-// after it comes above it, and a dialog modal to the main window leaves it usable, so that the
-// user can close it meanwhile.
-TEST_F(DialogFrames, SmithValuesBoxIsNoTopMostWindowAndClosesWhileADialogIsOpen)
+// after it comes above it, and the user can close it while the "Warning!" box, modal to the main
+// window, is open.
+TEST_F(DialogFrames, SmithValuesBoxIsNoTopMostWindowAndClosesWhileTheWarningIsOpen)
 {
     QPointer<frmSmithVal> box = &frmSmithVal::load();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
@@ -33,12 +36,14 @@ TEST_F(DialogFrames, SmithValuesBoxIsNoTopMostWindowAndClosesWhileADialogIsOpen)
     testsupport::expectFixedFrame(*box);
     testsupport::saveScreenshot(*box, QStringLiteral("smith-values-box.png"));
 
-    QDialog dialog(App_Main::MainWindow());
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(box->cmdClose, Qt::LeftButton);
-    EXPECT_TRUE(testsupport::waitFor([&] { return !box || !box->isVisible(); }));
+    programsettings::saveSettingInt(keys::UseLatestver, 0);
+    EXPECT_TRUE(testsupport::whileModalShown([] { App_Main::ShowFileVersionWarning(App_Main::MainWindow()); },
+        [&](QWidget& warning) {
+            EXPECT_EQ(warning.windowTitle(), QStringLiteral("Warning!"));
+            testsupport::clickThroughWindow(*box->cmdClose);
+            EXPECT_TRUE(testsupport::waitFor([&] { return !box || !box->isVisible(); }));
+            EXPECT_TRUE(warning.isVisible());
+        }));
 }
 
 } // namespace
