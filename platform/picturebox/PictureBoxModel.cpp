@@ -178,19 +178,21 @@ void PictureBoxModel::print(const QString& text, bool lineEnd)
     drawn();
 }
 
-QRectF PictureBoxModel::currentScale() const
+[[gnu::always_inline]] QRectF PictureBoxModel::currentScale() const
 {
     return QRectF(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
 }
 
-Shape& PictureBoxModel::begin(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color)
+[[gnu::always_inline]] Shape& PictureBoxModel::begin(
+    Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color)
 {
     Shape& shape = primitives_.append(kind, currentScale());
     setUp(shape, from, to, color);
     return shape;
 }
 
-void PictureBoxModel::setUp(Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const
+[[gnu::always_inline]] void PictureBoxModel::setUp(
+    Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const
 {
     shape.from = from;
     shape.to = to;
@@ -200,17 +202,17 @@ void PictureBoxModel::setUp(Shape& shape, QPointF from, QPointF to, std::optiona
     shape.persistent = autoRedraw_;
 }
 
-void PictureBoxModel::endAt(QPointF end)
+[[gnu::always_inline]] void PictureBoxModel::endAt(double x, double y)
 {
-    currentX_ = end.x();
-    currentY_ = end.y();
+    currentX_ = x;
+    currentY_ = y;
     drawn();
 }
 
 void PictureBoxModel::line(double x1, double y1, double x2, double y2, std::optional<qint32> color)
 {
     begin(Primitive::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color);
-    endAt(QPointF(x2, y2));
+    endAt(x2, y2);
 }
 
 void PictureBoxModel::box(double x1, double y1, double x2, double y2, std::optional<qint32> color)
@@ -218,7 +220,7 @@ void PictureBoxModel::box(double x1, double y1, double x2, double y2, std::optio
     Shape& shape = begin(Primitive::Kind::Box, QPointF(x1, y1), QPointF(x2, y2), color);
     shape.filled = fillStyle_ == FillStyle::Solid;
     shape.fillColor = fillColor_;
-    endAt(QPointF(x2, y2));
+    endAt(x2, y2);
 }
 
 void PictureBoxModel::filledBox(double x1, double y1, double x2, double y2, std::optional<qint32> color)
@@ -226,7 +228,7 @@ void PictureBoxModel::filledBox(double x1, double y1, double x2, double y2, std:
     Shape& shape = begin(Primitive::Kind::FilledBox, QPointF(x1, y1), QPointF(x2, y2), color);
     shape.filled = true;
     shape.fillColor = shape.color;
-    endAt(QPointF(x2, y2));
+    endAt(x2, y2);
 }
 
 void PictureBoxModel::circle(double x, double y, double radius, std::optional<qint32> color)
@@ -235,13 +237,13 @@ void PictureBoxModel::circle(double x, double y, double radius, std::optional<qi
     shape.radius = radius;
     shape.filled = fillStyle_ == FillStyle::Solid;
     shape.fillColor = fillColor_;
-    endAt(QPointF(x, y));
+    endAt(x, y);
 }
 
 void PictureBoxModel::pset(double x, double y, std::optional<qint32> color)
 {
     begin(Primitive::Kind::Point, QPointF(x, y), QPointF(x, y), color);
-    endAt(QPointF(x, y));
+    endAt(x, y);
 }
 
 void PictureBoxModel::cls()
@@ -283,7 +285,7 @@ void PictureBoxModel::changed() const
         listener_();
 }
 
-void PictureBoxModel::drawn() const
+[[gnu::always_inline]] void PictureBoxModel::drawn() const
 {
     if (drawListener_)
         drawListener_();

@@ -143,13 +143,15 @@ public:
     void setDrawListener(std::function<void()> listener) { drawListener_ = std::move(listener); }
 
 private:
-    QRectF currentScale() const;
+    inline QRectF currentScale() const;
+    // The steps of drawing a shape are in line: a screen draws tens of thousands in a redraw.
     // Records a shape with the drawing settings of now; the caller completes it, then ends.
-    Shape& begin(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color);
-    void setUp(Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const;
-    // Moves the print position to the end of what was drawn and tells the listener.
-    void endAt(QPointF end);
-    void drawn() const;
+    inline Shape& begin(Primitive::Kind kind, QPointF from, QPointF to, std::optional<qint32> color);
+    inline void setUp(Shape& shape, QPointF from, QPointF to, std::optional<qint32> color) const;
+    // Moves the print position to the end of what was drawn and tells the listener. Two numbers,
+    // not a point: a point stored whole stalls on every shape.
+    inline void endAt(double x, double y);
+    inline void drawn() const;
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
 

@@ -11,20 +11,25 @@
 namespace picturebox {
 namespace boxpaint {
 
-// std::round (halves away from zero) without the library call, which is the larger part of placing
-// a box: exact for every value below 2^52, and such values are whole already.
-double roundToWhole(double value)
+// std::round (halves away from zero) in line and with additions only: as a call (the library's
+// included), with a branch on the fraction, or through a conversion to an integer, it is the larger
+// part of placing a box. Adding and taking away 2^52 rounds a magnitude below 2^51 to the nearest
+// whole number, ties to even; a tie that went down goes up. Larger values take the conversion,
+// exact below 2^52, and from there on values are whole.
+inline double roundToWhole(double value)
 {
+    constexpr double HalfRange = 2251799813685248.0; // 2^51
     constexpr double Whole = 4503599627370496.0; // 2^52
-    if (!(std::abs(value) < Whole))
+    const double magnitude = std::abs(value);
+    if (magnitude < HalfRange) {
+        double rounded = (magnitude + Whole) - Whole;
+        if (rounded - magnitude == -0.5)
+            rounded += 1.0;
+        return std::copysign(rounded, value);
+    }
+    if (!(magnitude < Whole))
         return value;
-    const double truncated = double(static_cast<qint64>(value));
-    const double fraction = value - truncated;
-    if (fraction >= 0.5)
-        return truncated + 1.0;
-    if (fraction <= -0.5)
-        return truncated - 1.0;
-    return truncated;
+    return double(static_cast<qint64>(value + std::copysign(0.49999999999999994, value)));
 }
 
 // User units of a scale of the model (left, top, width, height) to device coordinates of the
@@ -145,7 +150,8 @@ QRectF outlineOf(const QRectF& area, double deviceScale)
     return area.adjusted(0.0, 0.0, -deviceScale, -deviceScale);
 }
 
-void paintShape(
+// In line in the loop over the record: a call per shape costs more than placing it.
+[[gnu::always_inline]] inline void paintShape(
     QPainter& painter, PaintState& state, const DeviceMap& map, const PrimitiveList& list, const Shape& shape)
 {
     switch (shape.kind) {

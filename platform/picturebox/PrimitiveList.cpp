@@ -5,13 +5,6 @@
 namespace picturebox {
 namespace primitive_list {
 
-// Scales are copied, never computed, so they compare exactly (QRectF's == is fuzzy).
-bool sameScale(const QRectF& first, const QRectF& second)
-{
-    return first.x() == second.x() && first.y() == second.y() && first.width() == second.width()
-        && first.height() == second.height();
-}
-
 Primitive readBack(const PrimitiveList& list, const Shape& shape)
 {
     Primitive primitive;
@@ -47,17 +40,6 @@ const std::vector<Primitive>& PrimitiveList::readBack() const
     return readBack_;
 }
 
-Shape& PrimitiveList::append(Primitive::Kind kind, const QRectF& scale)
-{
-    if (scales_.empty() || !primitive_list::sameScale(scales_.back(), scale))
-        scales_.push_back(scale);
-    readBackStale_ = true;
-    Shape& shape = shapes_.emplace_back();
-    shape.kind = kind;
-    shape.scale = quint32(scales_.size() - 1);
-    return shape;
-}
-
 Shape& PrimitiveList::appendText(const QRectF& scale, const FontChoice& font, const QString& text)
 {
     texts_.push_back({font, text});
@@ -84,7 +66,7 @@ void PrimitiveList::eraseTemporary()
     std::vector<ShapeText> texts;
     for (Shape& shape : shapes_) {
         const QRectF& scale = scales_[shape.scale];
-        if (scales.empty() || !primitive_list::sameScale(scales.back(), scale))
+        if (scales.empty() || !sameScale(scales.back(), scale))
             scales.push_back(scale);
         shape.scale = quint32(scales.size() - 1);
         if (shape.text >= 0) {

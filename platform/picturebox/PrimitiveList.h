@@ -46,7 +46,16 @@ public:
     const std::vector<Primitive>& readBack() const;
 
     // Appends a shape drawn in the given scale; the caller fills in what its kind needs.
-    Shape& append(Primitive::Kind kind, const QRectF& scale);
+    Shape& append(Primitive::Kind kind, const QRectF& scale)
+    {
+        if (scales_.empty() || !sameScale(scales_.back(), scale))
+            scales_.push_back(scale);
+        readBackStale_ = true;
+        Shape& shape = shapes_.emplace_back();
+        shape.kind = kind;
+        shape.scale = quint32(scales_.size() - 1);
+        return shape;
+    }
     // Appends a text shape with its font and text.
     Shape& appendText(const QRectF& scale, const FontChoice& font, const QString& text);
 
@@ -58,6 +67,13 @@ public:
     const std::vector<Shape>& shapes() const { return shapes_; }
     const QRectF& scaleOf(const Shape& shape) const { return scales_[shape.scale]; }
     const ShapeText& textOf(const Shape& shape) const { return texts_[std::size_t(shape.text)]; }
+
+    // Scales are copied, never computed, so they compare exactly (QRectF's == is fuzzy).
+    static bool sameScale(const QRectF& first, const QRectF& second)
+    {
+        return first.x() == second.x() && first.y() == second.y() && first.width() == second.width()
+            && first.height() == second.height();
+    }
 
 private:
     std::vector<Shape> shapes_;
