@@ -50,7 +50,7 @@ void Plot::menuSubTitle_Click()
 
 void Plot::menuTraceInfo_Click()
 {
-    dlgParams::shared().showLines(core_.state().lstParameters, screen());
+    dlgParams::shared().showLines(core_.state().lstParameters, *this);
 }
 
 void Plot::menuSave2File_Click()

@@ -1,6 +1,7 @@
 #include "dlgParams.h"
 
 #include "TabStopDelegate.h"
+#include "ToolWindow.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
@@ -44,12 +45,15 @@ dlgParams::dlgParams()
     layout->addWidget(&lstParameters_);
 }
 
-void dlgParams::showLines(const QStringList& lines, QScreen* screen)
+void dlgParams::showLines(const QStringList& lines, QWidget& plot)
 {
+    // The window goes with the plot's window: it is gone with it and made again for the next.
+    if (parentWidget() != plot.window())
+        setParent(plot.window(), windowFlags());
     lstParameters_.clear();
     lstParameters_.addItems(lines);
-    dockScreen_ = screen ? screen : QGuiApplication::primaryScreen();
-    exec();
+    dockScreen_ = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
+    ui::ExecBesideToolWindows(*this);
 }
 
 void dlgParams::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QScreen;
+class QWidget;
 
 namespace sondrel {
 
@@ -18,9 +19,9 @@ class dlgParams : public QDialog
 public:
     static dlgParams& shared();
 
-    // Replaces the lines, docks at the right of the screen's work area and shows the window
-    // modally.
-    void showLines(const QStringList& lines, QScreen* screen);
+    // Replaces the lines, docks at the right of the work area of the plot's screen and shows the
+    // window modal to the plot's own window, so that the program's tool windows stay usable.
+    void showLines(const QStringList& lines, QWidget& plot);
 
     QListWidget& lstParameters() { return lstParameters_; }
 
