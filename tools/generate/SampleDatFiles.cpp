@@ -105,7 +105,7 @@ bool write(const QDir& instrumentSamples, const QDir& folder)
         return false;
     if (!decodeCable(cablelossrecord::record()) || !save(folder, "cable-loss.dat"))
         return false;
-    return decodeSpectrum(*sector) && save(folder, "spectrum.dat");
+    return decodeSpectrum(*sector) && save(folder, "analyser-sweep.dat");
 }
 
 } // namespace sampledatfiles
