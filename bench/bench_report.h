@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 // What the comparison benchmarks share: the console table with the median of each benchmark
 // kept, and the folder and file their figures go to.
@@ -19,6 +20,18 @@ public:
 private:
     QMap<QString, double> milliseconds_;
 };
+
+// Two ways of doing the same work timed in turns, one pair to each of the benchmark's iterations
+// and each going first every other time, so that a slow spell of the machine falls on both alike.
+// Times are the medians; the ratio is the median of the pairs' ratios, ours over the reference's.
+struct PairedFigures
+{
+    double oursMs = 0.0;
+    double referenceMs = 0.0;
+    double ratio = 0.0;
+};
+PairedFigures timeInTurns(
+    benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& reference);
 
 // The build folder's artifacts/, or the folder TALLYRA_ARTIFACTS names; made when missing.
 QString artifactsDir();

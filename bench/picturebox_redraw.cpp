@@ -3,7 +3,8 @@
 // 915 x 484 image. Ours records the primitives in a model shown by a picture box window and
 // renders the model; the reference paints the same primitives with QPainter at once. A second
 // case is the control's own spectrogram screen: its whole redraw and the sweep box painted,
-// against painting the shapes that redraw draws straight.
+// against painting the shapes that redraw draws straight. Each side is timed in turns with its
+// reference.
 #include "Color.h"
 #include "PictureBox.h"
 #include "PictureBoxModel.h"
@@ -178,62 +179,42 @@ void paintSpectrogramStraight(const std::vector<picturebox::Primitive>& shapes, 
     }
 }
 
-void BM_PictureBoxRedraw_Ours(benchmark::State& state)
+// The panel, recorded and replayed against painted straight.
+bench::PairedFigures timePanel(benchmark::State& state)
 {
     OursFixture ours;
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        paintOurs(ours.box, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    QImage oursImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QImage straightImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    return bench::timeInTurns(
+        state,
+        [&] {
+            paintOurs(ours.box, oursImage);
+            benchmark::DoNotOptimize(oursImage.constBits());
+        },
+        [&] {
+            paintStraight(straightImage);
+            benchmark::DoNotOptimize(straightImage.constBits());
+        });
 }
 
-void BM_PictureBoxRedraw_Straight(benchmark::State& state)
-{
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        paintStraight(image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void BM_SpectrogramRedraw_Ours(benchmark::State& state)
-{
-    SpectrogramScreen screen;
-    QImage image = screen.image();
-    for (auto _ : state) {
-        paintSpectrogramOurs(screen, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void BM_SpectrogramRedraw_Straight(benchmark::State& state)
+// The spectrogram screen's whole redraw against painting its shapes straight.
+bench::PairedFigures timeSpectrogramScreen(benchmark::State& state)
 {
     SpectrogramScreen screen;
     const std::vector<picturebox::Primitive> shapes = screen.box().primitives();
-    QImage image = screen.image();
-    for (auto _ : state) {
-        paintSpectrogramStraight(shapes, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    QImage oursImage = screen.image();
+    QImage straightImage = screen.image();
+    return bench::timeInTurns(
+        state,
+        [&] {
+            paintSpectrogramOurs(screen, oursImage);
+            benchmark::DoNotOptimize(oursImage.constBits());
+        },
+        [&] {
+            paintSpectrogramStraight(shapes, straightImage);
+            benchmark::DoNotOptimize(straightImage.constBits());
+        });
 }
-
-BENCHMARK(BM_PictureBoxRedraw_Ours)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_PictureBoxRedraw_Straight)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SpectrogramRedraw_Ours)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SpectrogramRedraw_Straight)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -253,37 +234,41 @@ int main(int argc, char** argv)
     paintStraight(image);
     image.save(artifacts.filePath(QStringLiteral("picturebox-redraw-straight.png")));
 
-    bench::TimeKeeper keeper;
-    benchmark::RunSpecifiedBenchmarks(&keeper);
+    bench::PairedFigures panel;
+    bench::PairedFigures spectrogram;
+    // Pairs of about 5 and 2 ms: some seconds each.
+    benchmark::RegisterBenchmark("PanelRedraw", [&](benchmark::State& state) { panel = timePanel(state); })
+        ->Iterations(400)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SpectrogramScreenRedraw",
+        [&](benchmark::State& state) { spectrogram = timeSpectrogramScreen(state); })
+        ->Iterations(1000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double oursMs = keeper.milliseconds(QStringLiteral("BM_PictureBoxRedraw_Ours"));
-    const double straightMs = keeper.milliseconds(QStringLiteral("BM_PictureBoxRedraw_Straight"));
-    const double spectrogramMs = keeper.milliseconds(QStringLiteral("BM_SpectrogramRedraw_Ours"));
-    const double spectrogramStraightMs = keeper.milliseconds(QStringLiteral("BM_SpectrogramRedraw_Straight"));
-    if (oursMs <= 0.0 || straightMs <= 0.0 || spectrogramMs <= 0.0 || spectrogramStraightMs <= 0.0) {
+    if (panel.ratio <= 0.0 || spectrogram.ratio <= 0.0) {
         std::fprintf(stderr, "Every benchmark must run to give the ratios.\n");
         return 1;
     }
-    const double ratio = oursMs / straightMs;
-    const double spectrogramRatio = spectrogramMs / spectrogramStraightMs;
-    std::printf("panel: ours %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", oursMs, straightMs, ratio);
-    std::printf("spectrogram screen: redraw %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", spectrogramMs,
-        spectrogramStraightMs, spectrogramRatio);
+    std::printf("panel: ours %.3f ms, straight QPainter %.3f ms, ratio %.3f\n", panel.oursMs,
+        panel.referenceMs, panel.ratio);
+    std::printf("spectrogram screen: redraw %.3f ms, straight QPainter %.3f ms, ratio %.3f\n",
+        spectrogram.oursMs, spectrogram.referenceMs, spectrogram.ratio);
     const QJsonObject result {
         {QStringLiteral("boxes"), Rows * Columns},
         {QStringLiteral("curve_points"), Columns},
         {QStringLiteral("texts"), Texts},
         {QStringLiteral("width"), Width},
         {QStringLiteral("height"), Height},
-        {QStringLiteral("ours_ms"), oursMs},
-        {QStringLiteral("straight_ms"), straightMs},
-        {QStringLiteral("ratio"), ratio},
-        {QStringLiteral("spectrogram_ms"), spectrogramMs},
-        {QStringLiteral("spectrogram_straight_ms"), spectrogramStraightMs},
-        {QStringLiteral("spectrogram_ratio"), spectrogramRatio},
+        {QStringLiteral("ours_ms"), panel.oursMs},
+        {QStringLiteral("straight_ms"), panel.referenceMs},
+        {QStringLiteral("ratio"), panel.ratio},
+        {QStringLiteral("spectrogram_ms"), spectrogram.oursMs},
+        {QStringLiteral("spectrogram_straight_ms"), spectrogram.referenceMs},
+        {QStringLiteral("spectrogram_ratio"), spectrogram.ratio},
     };
     if (!bench::writeFigures(QStringLiteral("picturebox-redraw.json"), result))
         return 1;
-    return ratio <= 1.2 && spectrogramRatio <= 2.0 ? 0 : 2;
+    return panel.ratio <= 1.2 && spectrogram.ratio <= 2.0 ? 0 : 2;
 }

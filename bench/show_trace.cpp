@@ -1,7 +1,7 @@
 // What taking a record costs the control beyond decoding it: a refused record must change
 // nothing, so the record is decoded beside the shown state and committed once accepted. Each
 // record is timed decoded alone (into a state made beforehand) and decoded and committed as the
-// control does it; the overhead is the commit's share over the decode.
+// control does it, the two in turns; the overhead is the commit's share over the decode.
 #include "PlotCore.h"
 #include "RecordEntry.h"
 #include "RecordFixtures.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QJsonObject>
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -34,54 +35,15 @@ sondrel::PlotCore& filledControl()
     return core;
 }
 
-void decodeAlone(benchmark::State& state, const QByteArray& record)
+// The decode and commit against the decode alone, in turns.
+bench::PairedFigures timeCommit(benchmark::State& state, const QByteArray& record)
 {
     sondrel::PlotState scratch = filledControl().state();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(sondrel::DecodeRecord(scratch, record));
-}
-
-void decodeAndCommit(benchmark::State& state, const QByteArray& record)
-{
     sondrel::PlotState shown = filledControl().state();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(sondrel::DecodeAndCommit(shown, record));
+    return bench::timeInTurns(
+        state, [&] { benchmark::DoNotOptimize(sondrel::DecodeAndCommit(shown, record)); },
+        [&] { benchmark::DoNotOptimize(sondrel::DecodeRecord(scratch, record)); });
 }
-
-void BM_Cdma_Decode(benchmark::State& state)
-{
-    decodeAlone(state, cdmaRecord());
-}
-void BM_Cdma_DecodeAndCommit(benchmark::State& state)
-{
-    decodeAndCommit(state, cdmaRecord());
-}
-void BM_Spectrogram_Decode(benchmark::State& state)
-{
-    decodeAlone(state, spectrogramRecord());
-}
-void BM_Spectrogram_DecodeAndCommit(benchmark::State& state)
-{
-    decodeAndCommit(state, spectrogramRecord());
-}
-
-constexpr int Repetitions = 5;
-BENCHMARK(BM_Cdma_Decode)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Cdma_DecodeAndCommit)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Spectrogram_Decode)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Spectrogram_DecodeAndCommit)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -92,26 +54,40 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    bench::TimeKeeper keeper;
-    benchmark::RunSpecifiedBenchmarks(&keeper);
+    struct Timed
+    {
+        const char* name;
+        QByteArray record;
+        int pairs; // some seconds of each
+        bench::PairedFigures figures;
+    };
+    std::array records {
+        Timed {"Cdma", cdmaRecord(), 4000, {}}, Timed {"Spectrogram", spectrogramRecord(), 100, {}}};
+    for (Timed& timed : records) {
+        benchmark::RegisterBenchmark(timed.name,
+            [&timed](benchmark::State& state) { timed.figures = timeCommit(state, timed.record); })
+            ->Iterations(timed.pairs)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     QJsonObject result;
     bool withinGoal = true;
-    for (const char* record : {"Cdma", "Spectrogram"}) {
-        const QString name = QString::fromLatin1(record);
-        const double decode = keeper.milliseconds(QStringLiteral("BM_%1_Decode").arg(name));
-        const double committed = keeper.milliseconds(QStringLiteral("BM_%1_DecodeAndCommit").arg(name));
+    for (const Timed& timed : records) {
+        const double decode = timed.figures.referenceMs;
+        const double committed = timed.figures.oursMs;
         if (decode <= 0.0 || committed <= 0.0) {
-            std::fprintf(stderr, "Both %s benchmarks must run to give the overhead.\n", record);
+            std::fprintf(stderr, "Both %s timings must run to give the overhead.\n", timed.name);
             return 1;
         }
-        const double overhead = committed / decode - 1.0;
-        std::printf("%s: decode %.1f us, decode and commit %.1f us, commit overhead %.1f %%\n", record,
+        const double overhead = timed.figures.ratio - 1.0;
+        std::printf("%s: decode %.1f us, decode and commit %.1f us, commit overhead %.1f %%\n", timed.name,
             decode * 1000.0, committed * 1000.0, overhead * 100.0);
-        result.insert(name.toLower() + QStringLiteral("_decode_us"), decode * 1000.0);
-        result.insert(name.toLower() + QStringLiteral("_commit_us"), committed * 1000.0);
-        result.insert(name.toLower() + QStringLiteral("_overhead"), overhead);
+        const QString name = QString::fromLatin1(timed.name).toLower();
+        result.insert(name + QStringLiteral("_decode_us"), decode * 1000.0);
+        result.insert(name + QStringLiteral("_commit_us"), committed * 1000.0);
+        result.insert(name + QStringLiteral("_overhead"), overhead);
         withinGoal = withinGoal && overhead <= 0.10;
     }
     if (!bench::writeFigures(QStringLiteral("show-trace.json"), result))
