@@ -49,7 +49,6 @@ public:
     qint16& Abort_Flag() { return abortFlag_; }
     // The transfers' progress window, on Abort_Flag.
     frmInProgress& progress();
-    bool transferRunning() const { return guard_.running(); }
     QMdiArea& area() { return *area_; }
     EditorDocument* activeDocument() const;
 
