@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <CellNumberText.h>
 #include <CellNumbers.h>
 #include <IniFile.h>
 #include <MessageBox.h>
@@ -76,7 +77,9 @@ public:
                 const bool number = c == 2 || c == 3;
                 const QString cell = cells_.textMatrix(r, c);
                 if (!number) {
-                    row.values.append(cell.left(TextWritten));
+                    // Frequencies and losses kept as text are stored with ".", a description as typed.
+                    const bool description = keys()[c - 2] == OldDescription;
+                    row.values.append((description ? cell : text::storedCellText(cell)).left(TextWritten));
                     continue;
                 }
                 if (cell.trimmed().isEmpty()) {
@@ -188,7 +191,7 @@ public:
     void readOldTexts()
     {
         for (int i = 1; i <= names_.size() && i <= OldCables; ++i) {
-            cells_.setTextMatrix(i, 4, kept(i, OldFrequency, TextKept));
+            cells_.setTextMatrix(i, 4, text::shownCellText(kept(i, OldFrequency, TextKept)));
             cells_.setTextMatrix(i, 5, kept(i, OldDescription, TextKept));
         }
     }
@@ -210,9 +213,9 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             cells_.setTextMatrix(i, 3, wholeNumber(keptNumber(i, CurrentKeys[0], NumberKept)));
-            cells_.setTextMatrix(i, 4, kept(i, CurrentKeys[1], TextKept));
+            cells_.setTextMatrix(i, 4, text::shownCellText(kept(i, CurrentKeys[1], TextKept)));
             cells_.setTextMatrix(i, 5, wholeNumber(keptNumber(i, CurrentKeys[2], TextKept)));
-            cells_.setTextMatrix(i, 6, kept(i, CurrentKeys[3], TextKept));
+            cells_.setTextMatrix(i, 6, text::shownCellText(kept(i, CurrentKeys[3], TextKept)));
             cells_.setTextMatrix(i, 7, wholeNumber(keptNumber(i, CurrentKeys[4], TextKept)));
             const QString lastLoss = kept(i, CurrentKeys[5], TextKept);
             const auto number = text::parseNumber(lastLoss);

@@ -68,10 +68,8 @@ std::optional<double> parseNumber(QStringView text);
 // text with a "." where the locale writes another separator is not a number.
 std::optional<double> parseLocaleNumber(QStringView text);
 
-// The one reader of every number the user types into a field, a cell or a box: the whole
-// trimmed text as parseNumber reads it, with "." or with the user's decimal separator ("0,8" and
-// "0.8" under a comma locale, only "0.8" under a point locale), no grouping; else nullopt, for
-// the field to give its own message. The number is what the caller stores, never the text.
+// What the user types into an editor's cell or box: parseNumber with "." or with the user's
+// decimal separator, no grouping.
 std::optional<double> parseUserNumber(QStringView text);
 
 // Integer conversion with halves rounded to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

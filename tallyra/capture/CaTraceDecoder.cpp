@@ -479,8 +479,8 @@ private:
         if (h_.MeasDomain == 1) {
             const QString unit = metres_ ? QStringLiteral("Meter") : QStringLiteral("Feet");
             h_.XAxisTitle = QStringLiteral("Distance (%1 - %2 %3)")
-                                .arg(text::formatPicture(h_.StartDistance, u"0.0#"),
-                                    text::formatPicture(h_.StopDistance, u"0.0#"), unit);
+                                .arg(text::formatLocalePicture(h_.StartDistance, u"0.0#"),
+                                    text::formatLocalePicture(h_.StopDistance, u"0.0#"), unit);
             h_.XUnit = metres_ ? QStringLiteral("m") : QStringLiteral("ft");
             h_.FreqUnit = l_.FreqUnitName;
             h_.MainTitle = QStringLiteral("Distance-to-fault");
@@ -491,8 +491,8 @@ private:
         } else {
             const QStringView picture = (family_ == 30 || family_ == 31) ? u"0.00000" : u"0.0##";
             h_.XAxisTitle = QStringLiteral("Frequency (%1 - %2 %3)")
-                                .arg(text::formatPicture(h_.StartFrequency, picture),
-                                    text::formatPicture(h_.StopFrequency, picture), l_.FreqUnitName);
+                                .arg(text::formatLocalePicture(h_.StartFrequency, picture),
+                                    text::formatLocalePicture(h_.StopFrequency, picture), l_.FreqUnitName);
             h_.XUnit = l_.FreqUnitName;
             h_.FreqUnit = l_.FreqUnitName;
             frequencyTitles(fastTune, dB, vswr);

@@ -274,8 +274,8 @@ private:
             = distance ? (metres_ ? QStringLiteral("Meter") : QStringLiteral("Feet")) : l_.FreqUnitName;
         const double start = distance ? h_.StartDistance : h_.StartFrequency;
         const double stop = distance ? h_.StopDistance : h_.StopFrequency;
-        const QString range = text::formatPicture(start, u"0.0##") + QStringLiteral(" - ")
-            + text::formatPicture(stop, u"0.0##") + QLatin1Char(' ') + unit;
+        const QString range = text::formatLocalePicture(start, u"0.0##") + QStringLiteral(" - ")
+            + text::formatLocalePicture(stop, u"0.0##") + QLatin1Char(' ') + unit;
         h_.XAxisTitle
             = (distance ? QStringLiteral("Distance (") : QStringLiteral("Frequency (")) + range + u')';
         h_.XUnit = distance ? (metres_ ? QStringLiteral("m") : QStringLiteral("ft")) : l_.FreqUnitName;

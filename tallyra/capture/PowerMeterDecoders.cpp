@@ -48,7 +48,7 @@ void reading(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader& h)
 
 QString dbText(double value)
 {
-    return text::formatPicture(value, u"##.00") + QStringLiteral(" dB");
+    return text::formatLocalePicture(value, u"##.00") + QStringLiteral(" dB");
 }
 
 void offsetLabel(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader& h, PowerMeterReadout& out)
@@ -66,13 +66,13 @@ void readingLabels(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader&
     const bool relative = h.PowerRelativeStatus == 1;
     if (h.PowerMeterUnit == 1 && (relative || h.PowerRelativeStatus == 0)) {
         offsetLabel(r, l, h, out);
-        out.lblPMR = text::formatPicture(h.PowerReading, u"#0.00")
+        out.lblPMR = text::formatLocalePicture(h.PowerReading, u"#0.00")
             + (relative ? QStringLiteral(" dB") : QStringLiteral(" dBm"));
         out.lblUnits = relative ? QStringLiteral("dB") : QStringLiteral("dBm");
     } else if (h.PowerMeterUnit == 0 && h.PowerRelativeStatus == 0) {
         offsetLabel(r, l, h, out);
         out.lblUnits = QStringLiteral("Watt");
-        out.lblPMR = text::formatPicture(h.PowerReading, u"#0.00") + h.YUnits;
+        out.lblPMR = text::formatLocalePicture(h.PowerReading, u"#0.00") + h.YUnits;
     } else if (h.PowerMeterUnit == 0 && relative) {
         offsetLabel(r, l, h, out);
         out.lblUnits = QStringLiteral("%");
@@ -82,7 +82,7 @@ void readingLabels(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader&
         } else {
             const double percent
                 = h.PowerZeroStatus == 0 ? h.PowerReading * 100 : h.PowerReading / h.PowerRelative;
-            out.lblPMR = text::formatPicture(percent, u"#0.00") + QStringLiteral("%");
+            out.lblPMR = text::formatLocalePicture(percent, u"#0.00") + QStringLiteral("%");
         }
     }
 }
@@ -125,7 +125,7 @@ void fillWindow(const RecordFields& r, const SA_Trace_Layout& l, TraceHeader& h,
     out.lblDate = h.StampDate.text();
     out.lblTime = h.StampTime.text();
     const auto mhz = [](double value, QStringView picture) {
-        return text::formatPicture(value, picture) + QStringLiteral(" MHz");
+        return text::formatLocalePicture(value, picture) + QStringLiteral(" MHz");
     };
     out.lblStartF = mhz(h.StartFrequency, u"##.00");
     out.lblStopF = mhz(h.StopFrequency, u"##.00");

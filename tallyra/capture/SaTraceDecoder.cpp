@@ -567,8 +567,8 @@ private:
         h_.MarkerFreq5 = Marker_X(h_.MarkerPoint5);
         h_.MarkerFreq6 = Marker_X(h_.MarkerPoint6);
         h_.XAxisTitle = QStringLiteral("Frequency (%1 - %2 %3)")
-                            .arg(text::formatPicture(h_.StartFrequency, u"0.0#####"),
-                                text::formatPicture(h_.StopFrequency, u"0.0#####"), l_.FreqUnitName);
+                            .arg(text::formatLocalePicture(h_.StartFrequency, u"0.0#####"),
+                                text::formatLocalePicture(h_.StopFrequency, u"0.0#####"), l_.FreqUnitName);
         h_.XUnit = l_.FreqUnitName;
         h_.MainTitle = QStringLiteral("Spectrum Analyzer");
         h_.SubTitle = h_.Designator;

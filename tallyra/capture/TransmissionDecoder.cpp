@@ -114,8 +114,8 @@ DecodeOutcome Decode_Transmission_Trace(qint16 family, QByteArray& reply, const 
             run.step("titles");
             h.YUnits = QStringLiteral("dB");
             h.XAxisTitle = QStringLiteral("Frequency (%1 - %2 %3)")
-                               .arg(text::formatPicture(h.StartFrequency, u"0.0##"),
-                                   text::formatPicture(h.StopFrequency, u"0.0##"), l.FreqUnitName);
+                               .arg(text::formatLocalePicture(h.StartFrequency, u"0.0##"),
+                                   text::formatLocalePicture(h.StopFrequency, u"0.0##"), l.FreqUnitName);
             h.XUnit = l.FreqUnitName;
             h.MainTitle = QStringLiteral("Tracking Generator");
             h.MeasUnit = QStringLiteral("dB");

@@ -118,8 +118,8 @@ void rewriteHeader(TraceHeader& h, qint16 count, qint16 dataFormat, double start
     if (h.Designator.trimmed() == QLatin1String("0"))
         h.Designator.clear();
     h.SubTitle = h.Designator.trimmed() + QLatin1Char(' ') + windowSuffix(windowType);
-    h.XAxisTitle = QStringLiteral("Distance (") + text::formatPicture(startDist, u"0.0#")
-        + QStringLiteral(" - ") + text::formatPicture(stopDist, u"0.0#") + QLatin1Char(' ')
+    h.XAxisTitle = QStringLiteral("Distance (") + text::formatLocalePicture(startDist, u"0.0#")
+        + QStringLiteral(" - ") + text::formatLocalePicture(stopDist, u"0.0#") + QLatin1Char(' ')
         + (feet ? QStringLiteral("Feet") : QStringLiteral("Meters")) + QLatin1Char(')');
     h.FileName = "";
     h.YStyle = 0;

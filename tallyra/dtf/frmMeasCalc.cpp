@@ -31,12 +31,17 @@ QString instruction()
     return QStringLiteral("Enter the known value and the others will be calculated.");
 }
 
-// A box's trimmed text as a number, "," read as the decimal point; nullopt when empty or no number.
+// A box's text as a typed number; nullopt when empty or no number.
 std::optional<double> valueOf(const QLineEdit* box)
 {
-    QString typed = box->text().trimmed();
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    return typed.isEmpty() ? std::nullopt : text::parseNumber(typed);
+    return text::parseUserNumber(box->text());
+}
+
+// The number a length box begins with: the whole typed number, else the leading number of the
+// text (0 when it begins with none).
+double leadingNumber(const QLineEdit* box)
+{
+    return valueOf(box).value_or(text::val(box->text()));
 }
 
 QString shown(double value, QStringView picture)
@@ -174,7 +179,8 @@ void frmMeasCalc::cmdOK_Click()
     }
 
     const bool lengthsGiven = !txtPhyLength->text().isEmpty() && !txtPropVel->text().isEmpty();
-    if (lengthsGiven && text::val(txtPhyLength->text()) != 0 && text::val(txtPropVel->text()) != 0) {
+    if (lengthsGiven && meascalc::leadingNumber(txtPhyLength) != 0
+        && meascalc::leadingNumber(txtPropVel) != 0) {
         const std::optional<double> physical = meascalc::valueOf(txtPhyLength);
         const std::optional<double> velocity = meascalc::valueOf(txtPropVel);
         // A length that starts as a number but is none ends OK where it stands.

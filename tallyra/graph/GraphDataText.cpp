@@ -124,10 +124,11 @@ std::optional<QString> Graph_Data_To_Text(const GraphTraceStore& store)
               << own->modeLine << QStringLiteral("Trace Type : ") + header.MainTitle
               << own->limitGpsAndMarkers << own->columnHeader;
         for (std::size_t point = 0; point < static_cast<std::size_t>(header.NumPoints); ++point) {
-            QString line = text::formatPicture(store.Local_Trace_Freq[slot][point], u"0.00####") + Tab
-                + text::formatPicture(store.Local_Trace_Mag[slot][point], u"0.00#");
+            QString line = text::formatLocalePicture(store.Local_Trace_Freq[slot][point], u"0.00####") + Tab
+                + text::formatLocalePicture(store.Local_Trace_Mag[slot][point], u"0.00#");
             if (own->frequencyLayout)
-                line += Tab + text::formatPicture(shownPhase(store.Local_Trace_Phase[slot][point]), u"0.0");
+                line += Tab
+                    + text::formatLocalePicture(shownPhase(store.Local_Trace_Phase[slot][point]), u"0.0");
             lines << line;
         }
     }

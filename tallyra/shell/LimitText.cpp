@@ -29,11 +29,7 @@ QString fixed(double value, int decimals)
 
 std::optional<double> read(const QString& text)
 {
-    bool ok = false;
-    const double value = regional().toDouble(text.trimmed(), &ok);
-    if (ok)
-        return value;
-    return text::parseNumber(text);
+    return text::parseUserNumber(text);
 }
 
 QString linearDisplay(double value)

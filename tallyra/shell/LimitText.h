@@ -13,8 +13,8 @@ namespace limittext {
 // value with the given number of decimals, the user's decimal separator, no group separators.
 QString fixed(double value, int decimals);
 
-// The box's number: the regional format without group separators; a text that fails it but
-// reads as a number with a point is taken so (the linear-display form is written with one).
+// The box's number, typed in the user's form or with a point (the linear-display form is
+// written with one).
 std::optional<double> read(const QString& text);
 
 // The invariant number text with a leading blank for a value that is not negative, cut to 20.

@@ -2,18 +2,10 @@
 
 #include "Numbers.h"
 
-#include <QLocale>
-
 namespace File_IO {
 namespace {
 
 constexpr qint16 DistanceDomain = 1;
-
-QString localised(const QString& number)
-{
-    QString text = number;
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
 
 // YUnits of a spectrum trace by its amplitude unit; empty for the linear units and beyond.
 QString amplitudeUnitText(qint16 amplitudeUnit)
@@ -108,8 +100,8 @@ QString distanceWord(qint16 distanceUnit)
 
 QString rangeText(double start, double stop, QStringView picture, const QString& word)
 {
-    return localised(text::formatPicture(start, picture)) + QStringLiteral(" - ")
-        + localised(text::formatPicture(stop, picture)) + QLatin1Char(' ') + word;
+    return text::formatLocalePicture(start, picture) + QStringLiteral(" - ")
+        + text::formatLocalePicture(stop, picture) + QLatin1Char(' ') + word;
 }
 
 void setDatAxisTexts(TraceHeader& header)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <RegionalNumbers.h>
 #include <TestSupport.h>
 #include <frmAntennaFactor.h>
 #include <frmMeasCalc.h>
@@ -67,6 +68,34 @@ INSTANTIATE_TEST_SUITE_P(MeasCalc, MeasCalcConversions,
         Conversion {"not_a_number", "abc", "", "5", "", "5"},
         Conversion {"empty_factor", "100", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using TypedNumbersEitherForm = MeasCalc;
+
+TEST_F(TypedNumbersEitherForm, TheBoxesTakeTheUsersFormAndThePointForm)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* frequency;
+        const char* gain;
+        const char* factorShown; // "99": the box left as it was
+    };
+    const Case table[] = {
+        {"de_DE", "500,0", "3,0", "21,20"},
+        {"de_DE", "500.0", "3.0", "21,20"},
+        {"C", "500.0", "3.0", "21.20"},
+        {"C", "500,0", "3.0", "99"},
+        {"C", "500.0", "3,0", "99"},
+        {"de_DE", "500,0", "abc", "99"},
+    };
+    for (const Case& c : table) {
+        const regionalnumbers::LocaleScope locale(c.locale);
+        fill(c.frequency, c.gain, "99");
+        calculate();
+        EXPECT_EQ(box("txtfactor").text(), QString::fromLatin1(c.factorShown))
+            << c.locale << " " << c.frequency << " " << c.gain;
+    }
+}
 
 TEST_F(MeasCalc, AnEmptyFrequencyPromptsUntilClear)
 {

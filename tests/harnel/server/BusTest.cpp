@@ -2,6 +2,7 @@
 #include "HarnelClient.h"
 #include "HarnelError.h"
 #include "PrivateSessionBus.h"
+#include "RegionalNumbers.h"
 #include "StorageFixtures.h"
 #include "TestSupport.h"
 #include "UnitText.h"
@@ -9,11 +10,13 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -164,6 +167,37 @@ TEST_F(HarnelBus, ASecondServerEnds)
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_NE(bus_.ownerPid(harnel::bus::ServiceName), 0);
 }
+
+// The server that a test starts runs in the test's locale: the test main's C locale, or the one
+// the test sets for itself.
+class ServerLocale : public HarnelBus, public testing::WithParamInterface<const char*>
+{
+protected:
+    QByteArray serverVariable(const QByteArray& name) const
+    {
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(bus_.ownerPid(harnel::bus::ServiceName)));
+        if (!environment.open(QIODevice::ReadOnly))
+            return "<no server>";
+        for (const QByteArray& entry : environment.readAll().split('\0')) {
+            if (entry.startsWith(name + '='))
+                return entry.mid(name.size() + 1);
+        }
+        return {};
+    }
+};
+
+TEST_P(ServerLocale, IsTheTestsLocale)
+{
+    const std::string own = GetParam();
+    std::optional<regionalnumbers::LocaleScope> scope;
+    if (own != "C")
+        scope.emplace(GetParam());
+    create("Harnel.Capture");
+    EXPECT_EQ(serverVariable("LC_ALL").toStdString(), own + ".UTF-8");
+}
+
+INSTANTIATE_TEST_SUITE_P(TestsIgnoreMachineLocale, ServerLocale, testing::Values("C", "de_DE"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(HarnelBus, AClientThatLeavesKeepsOnlyWhatOthersReferTo)
 {

@@ -1,10 +1,15 @@
 #include "LinkFixture.h"
 #include "RecordBytes.h"
 
+#include <QDir>
+
 #include <CaptureGlobals.h>
 #include <PowerMeterReadout.h>
+#include <RegionalNumbers.h>
 #include <RequestValues.h>
+#include <TestSupport.h>
 #include <TraceDecoders.h>
+#include <frmPowerMeter.h>
 
 namespace {
 
@@ -92,6 +97,33 @@ TEST_F(OtherKindsDecode, PowerMeterReadingLabels)
         EXPECT_EQ(Power_Meter_Readout.lblselectchan, QStringLiteral("----"));
         EXPECT_EQ(Power_Meter_Readout.caption, QStringLiteral("Meter 1"));
     }
+}
+
+using ShownNumbersRegional = OtherKindsDecode;
+
+TEST_F(ShownNumbersRegional, ThePowerMeterWindowWritesTheUsersDecimalSeparator)
+{
+    const regionalnumbers::LocaleScope german("de_DE");
+    Captured_Trace_Mode = 64;
+    Capture_To_Store = 0;
+    Save_Selected_As_Dat = 0;
+    RecordBytes record(160);
+    record.u8(16, 64).text(39, "Meter 1").u8(58, 1).u8(80, 1).s32(81, 2500).u8(86, 0);
+    record.u16(94, 65534).s32(151, -23456);
+    ASSERT_TRUE(KorvCapture::Set_PowerMeter_Layout(23, SA_Layout, QStringLiteral("2.31")));
+    QByteArray reply = record.bytes();
+    ASSERT_TRUE(KorvCapture::Decode_PowerMeter_Trace(23, reply, SA_Layout));
+    KorvCapture::Present_Power_Meter_Reading();
+
+    frmPowerMeter& window = ::PowerMeterWindow();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.lblPMR->text(), QStringLiteral("-23,46 dB"));
+    EXPECT_EQ(window.lblPRV->text(), QStringLiteral("2,50 dB"));
+    EXPECT_EQ(window.lblStartF->text(), QStringLiteral(",00 MHz"));
+    EXPECT_EQ(window.lblSpan->text(), QStringLiteral(",000 MHz"));
+    EXPECT_TRUE(window.grab().save(
+        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("power-meter-window-de.png"))));
+    window.hide();
 }
 
 TEST_F(OtherKindsDecode, E1T1HistogramFillsAHundredEntriesWhateverTheCount)

@@ -16,6 +16,7 @@
 #include <DistanceToFault.h>
 #include <MessageBox.h>
 #include <ProgramSettings.h>
+#include <RegionalNumbers.h>
 #include <SettingKeys.h>
 #include <SettingValues.h>
 #include <TestSupport.h>
@@ -191,6 +192,51 @@ TEST_F(DtfDialog, RefusesBoxesThatHoldNoNumberAndVelocitiesOutOfRange)
     }
     // The box without a number stored nothing; the checks after it store as they always did.
     EXPECT_EQ(setting(keys::DtfWinMethod), QStringLiteral("<none>"));
+}
+
+using TypedNumbersEitherFormDtfDialog = DtfDialog;
+
+TEST_F(TypedNumbersEitherFormDtfDialog, TheDialogsBoxesTakeTheUsersFormAndThePointFormAndStoreTheNumber)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* velocity;
+        const char* stop;
+        const char* message; // empty: taken
+    };
+    const Case table[] = {
+        {"de_DE", "0,8", "12,5", ""},
+        {"de_DE", "0.8", "12.5", ""},
+        {"C", "0.8", "12.5", ""},
+        {"C", "0.8", "12,5", "Stop Distance (m) must be a number."},
+        {"de_DE", "0,8", "abc", "Stop Distance (m) must be a number."},
+        {"C", "abc", "12.5", "Propagation Velocity must be a number."},
+    };
+    for (const Case& c : table) {
+        const regionalnumbers::LocaleScope locale(c.locale);
+        programsettings::saveSettingText(keys::StopDistance, QStringLiteral("<none>"));
+        openSweep();
+        const qsizetype before = ui_.messages().size();
+        runDialog([&](frmDTFParam& d) {
+            typeInto(d.txtDielectricConstant, QString::fromLatin1(c.velocity));
+            typeInto(d.txtStopDistance, QString::fromLatin1(c.stop));
+            d.cmdOK->click();
+            if (d.isVisible())
+                d.cmdCancel->click();
+        });
+        const std::string what = std::string(c.locale) + " " + c.velocity + " " + c.stop;
+        if (*c.message) {
+            ASSERT_EQ(ui_.messages().size(), before + 1) << what;
+            EXPECT_EQ(ui_.messages().last().text, QString::fromLatin1(c.message)) << what;
+            EXPECT_EQ(setting(keys::StopDistance), QStringLiteral("<none>")) << what;
+        } else {
+            EXPECT_EQ(ui_.messages().size(), before) << what;
+            EXPECT_EQ(setting(keys::StopDistance), QStringLiteral("12.5"))
+                << what << ": the number, with a point";
+            EXPECT_DOUBLE_EQ(Public_Trace_Header[0].PropVelocity, 0.8) << what;
+        }
+    }
 }
 
 TEST_F(DtfDialog, EachCoaxOptionReadsItsOwnList)

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <DtfCommands.h>
+#include <RegionalNumbers.h>
 #include <frmMeasCalc.h>
 
 namespace {
@@ -67,7 +68,6 @@ TEST_F(MeasCalc, FillsInTheOtherThreeMeasures)
         {1, "1", {"60", "1", "0", "100"}},
         {2, "1", {"0", "65", "1", "0"}},
         {3, "96", {"13.98", "1.5", "0.2", "96"}},
-        {0, "20,5", {"20.5", "1.21", "0.0944", "99.11"}},
     };
     frmMeasCalc& calc = open();
     const std::array<QLineEdit*, 4> boxes
@@ -125,6 +125,46 @@ TEST_F(MeasCalc, FiltersKeysAndWorksOutTheElectricalLength)
     calc.txtPropVel->setText(QStringLiteral("0"));
     QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(calc.txtElecLength->text().isEmpty());
+}
+
+using TypedNumbersEitherFormCalculator = MeasCalc;
+
+TEST_F(TypedNumbersEitherFormCalculator, TheCalculatorTakesTheUsersFormAndThePointForm)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* length;
+        const char* velocity;
+        const char* returnLoss;
+        const char* electrical; // empty: none
+        QStringList shown; // empty: "No valid data was entered."
+    };
+    const Case table[] = {
+        {"de_DE", "12,5", "0,8", "20,5", "15,625", {"20,5", "1,21", "0,0944", "99,11"}},
+        {"de_DE", "12.5", "0.8", "20.5", "15,625", {"20,5", "1,21", "0,0944", "99,11"}},
+        {"C", "12.5", "0.8", "20.5", "15.625", {"20.5", "1.21", "0.0944", "99.11"}},
+        {"C", "", "", "20,5", "", {}},
+    };
+    for (const Case& c : table) {
+        const regionalnumbers::LocaleScope locale(c.locale);
+        frmMeasCalc& calc = open();
+        QTest::mouseClick(calc.cmdClear, Qt::LeftButton);
+        for (const auto& [box, typed] :
+            {std::pair {calc.txtPhyLength, c.length}, {calc.txtPropVel, c.velocity}}) {
+            box->setFocus();
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        }
+        typeAndOk(calc, calc.txtRL, QString::fromLatin1(c.returnLoss));
+        const std::string what = std::string(c.locale) + " " + c.returnLoss;
+        EXPECT_EQ(calc.txtElecLength->text(), QString::fromLatin1(c.electrical)) << what;
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(calc.LblCalcMain->text(), QStringLiteral("No valid data was entered.")) << what;
+        } else {
+            EXPECT_EQ(values(calc), c.shown) << what;
+        }
+        calc.close();
+    }
 }
 
 TEST_F(MeasCalc, EnterComputesAndASecondCommandRaisesTheOneWindow)

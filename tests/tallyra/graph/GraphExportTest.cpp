@@ -11,6 +11,7 @@
 #include <GraphGlobals.h>
 #include <GraphTraceStore.h>
 #include <MessageBox.h>
+#include <RegionalNumbers.h>
 #include <TestSupport.h>
 #include <UiService.h>
 #include <gtest/gtest.h>
@@ -203,6 +204,24 @@ TEST_F(GraphExportFile, TextFileEndsInOneLineEndAndClipboardInNone)
     ASSERT_TRUE(copyGraphToClipboard(*store, chart_, 1));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
     EXPECT_TRUE(ui_.messages().isEmpty());
+}
+
+using ShownNumbersRegional = GraphExportFile;
+
+// The points are for the user's spreadsheet and take the user's separator; the plain numbers of
+// the marker lines keep their ".".
+TEST_F(ShownNumbersRegional, TheTextExportWritesThePointsWithTheUsersDecimalSeparator)
+{
+    const regionalnumbers::LocaleScope german("de_DE");
+    const auto store = returnLossWithOverlay();
+    const QString path = dir_.filePath(QStringLiteral("trace.txt"));
+    ASSERT_TRUE(exportGraphToFile(*store, chart_, 2, path));
+    QStringList lines = golden().split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        if (line.contains(u'\t') && !line.isEmpty() && line.front().isDigit())
+            line.replace(u'.', u',');
+    }
+    EXPECT_EQ(fileBytes(path), text::toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 TEST_F(GraphExportFile, FailedExportSaysSoAndKeepsTheOldFile)

@@ -9,6 +9,7 @@
 
 #include <MainMenus.h>
 #include <MessageBox.h>
+#include <RegionalNumbers.h>
 #include <TraceStore.h>
 
 namespace {
@@ -98,20 +99,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotPropsApplyEntries,
             "The marker value(s) that you have entered"}),
     [](const ::testing::TestParamInfo<EntryErrorCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PlotPropsApply, TheUsersDecimalCommaReadsAsANumber)
+using TypedNumbersEitherForm = PlotPropsApply;
+
+TEST_F(TypedNumbersEitherForm, TheLimitAndScaleBoxesTakeTheUsersFormAndThePointForm)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    frmNewPEGraph* window = openManual(0);
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(confirm(window, [](frmGraphProp& d) {
-        click(d.optLimit[1]);
-        typeInto(d.txtLimit, QStringLiteral("1,5"));
-        typeInto(d.txtYMax, QStringLiteral("-2,5"));
-    }));
-    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_DOUBLE_EQ(own(window).LimitValue, 1.5);
-    EXPECT_EQ(own(window).LimitStatus, LIMIT_SINGLE_ON);
-    EXPECT_DOUBLE_EQ(own(window).ScaleMax, -2.5);
+    struct Case
+    {
+        const char* locale;
+        const char* limit;
+        const char* top;
+        const char* message; // empty: taken
+    };
+    const Case table[] = {
+        {"de_DE", "1,5", "-2,5", ""},
+        {"de_DE", "1.5", "-2.5", ""},
+        {"C", "1.5", "-2.5", ""},
+        // The box takes only the keys of a number: a comma typed under a point locale is none.
+        {"C", "1.5.1", "-2.5",
+            "The limit value that you have entered\ris invalid.\rPlease check and re-enter again."},
+        {"de_DE", "1,5", "-2,5,1",
+            "The sacle value(s) that you have entered\ris invalid.\rPlease check and re-enter again."},
+    };
+    for (const Case& c : table) {
+        const regionalnumbers::LocaleScope locale(c.locale);
+        frmNewPEGraph* window = openManual(0);
+        ASSERT_NE(window, nullptr);
+        const qsizetype before = messageTexts().size();
+        const bool closed = confirm(window, [&](frmGraphProp& d) {
+            click(d.optLimit[1]);
+            typeInto(d.txtLimit, QString::fromLatin1(c.limit));
+            typeInto(d.txtYMax, QString::fromLatin1(c.top));
+        });
+        const std::string what = std::string(c.locale) + " " + c.limit + " " + c.top;
+        if (*c.message) {
+            EXPECT_FALSE(closed) << what;
+            ASSERT_EQ(messageTexts().size(), before + 1) << what;
+            EXPECT_EQ(messageTexts().last(), QString::fromLatin1(c.message)) << what;
+            EXPECT_DOUBLE_EQ(own(window).ScaleMax, 0) << what << ": what was there stays";
+        } else {
+            EXPECT_TRUE(closed) << what;
+            EXPECT_EQ(messageTexts().size(), before) << what;
+            EXPECT_DOUBLE_EQ(own(window).LimitValue, 1.5) << what;
+            EXPECT_EQ(own(window).LimitStatus, LIMIT_SINGLE_ON) << what;
+            EXPECT_DOUBLE_EQ(own(window).ScaleMax, -2.5) << what;
+        }
+    }
 }
 
 struct ScaleCase

@@ -11,6 +11,7 @@
 #include <ChartProperties.h>
 #include <DialogValues.h>
 #include <MainMenus.h>
+#include <RegionalNumbers.h>
 #include <TraceStore.h>
 
 namespace {
@@ -144,6 +145,20 @@ TEST_F(PlotPropsMarkersDistance, WaveguideLossInMetresBecomesPerFoot)
     chooseUnit(window, 0);
     EXPECT_DOUBLE_EQ(own(window).WaveguideInsertLoss, 0.061);
     EXPECT_EQ(own(window).DistanceUnit, 0);
+}
+
+using ShownNumbersRegional = PlotPropsMarkersDistance;
+
+TEST_F(ShownNumbersRegional, AConvertedDistanceAxisTitleWritesTheUsersDecimalSeparator)
+{
+    const regionalnumbers::LocaleScope german("de_DE");
+    Public_Trace_Header[0].StartDistance = 0;
+    Public_Trace_Header[0].StopDistance = 100;
+    frmNewPEGraph* window = openDistance(1, 0, 0.164);
+    ASSERT_NE(window, nullptr);
+    chooseUnit(window, 0);
+    EXPECT_EQ(own(window).XAxisTitle, QStringLiteral("Distance (0,0 - 328,08 Feet)"));
+    EXPECT_EQ(chartOf(window).get(chart::XAxisLabel).toString(), own(window).XAxisTitle);
 }
 
 using DtfLossByMediumOfTheProperties = PlotPropsMarkersDistance;

@@ -286,9 +286,32 @@ TEST_P(LimitControls, LinearDisplayFormReadsBackToTheSameValue)
     EXPECT_EQ(window_->calls.value(0), QStringLiteral("set_limit_status(3,0.125)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LimitControls, ::testing::Values("C", "de_DE"),
-    [](const ::testing::TestParamInfo<const char*>& info) {
-        return std::string(info.param == std::string("C") ? "C" : "de_DE");
-    });
+std::string localeName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LimitControls, ::testing::Values("C", "de_DE"), localeName);
+
+using TypedNumbersEitherForm = LimitControls;
+
+// The limit box takes the point form in every locale and the comma only where the user writes
+// one; anything else gives back the window's value.
+TEST_P(TypedNumbersEitherForm, TheLimitBoxTakesTheUsersFormAndThePointForm)
+{
+    const bool comma = QLocale().decimalPoint() == QStringLiteral(",");
+    window_->limitValue = -3.5;
+    for (const char* typed : {"7.25", "7,25", "7,2.5"}) {
+        window_->calls.clear();
+        pressEnter(QString::fromLatin1(typed));
+        const bool taken = typed == std::string("7.25") || (comma && typed == std::string("7,25"));
+        EXPECT_EQ(window_->calls, taken ? QStringList {"set_limit_status(3,7.25)"} : QStringList()) << typed;
+        if (!taken) {
+            EXPECT_EQ(bars().txtLimit->text(), regional(QStringLiteral("-3.5000000000000"))) << typed;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TypedNumbersEitherForm, ::testing::Values("C", "de_DE"), localeName);
 
 } // namespace
