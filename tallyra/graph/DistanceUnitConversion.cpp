@@ -69,8 +69,8 @@ void convertDistances(
     Public_Trace_Header[0].XUnit = header.XUnit;
     header.XAxisTitle = QString::fromLatin1(step.titleWord)
         + text::formatLocalePicture(header.StartDistance, u"0.0#") + QStringLiteral(" - ")
-        + text::formatLocalePicture(header.StopDistance, u"0.0#") + QLatin1Char(' ')
-        + QLatin1String(step.unit) + QLatin1Char(')');
+        + text::formatLocalePicture(header.StopDistance, u"0.0#") + QLatin1Char(' ') + header.XUnit.text()
+        + QLatin1Char(')');
     const int n = std::clamp<int>(header.NumPoints, 0, TracePoints);
     std::transform(xs.begin(), xs.begin() + n, xs.begin(), [&](double x) { return x * step.factor; });
 }

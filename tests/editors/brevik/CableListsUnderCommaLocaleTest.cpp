@@ -104,6 +104,8 @@ TEST_F(FilesUnderCommaLocale, ARowShowsEveryNumberWithACommaAndTypedCommasAreWri
     EXPECT_EQ(cells.textMatrix(1, 4), "0,22");
     EXPECT_EQ(cells.textMatrix(1, 6), "0,32");
     EXPECT_EQ(cells.textMatrix(1, 8), "0,360");
+    EXPECT_TRUE(
+        frame->grab().save(QDir(testsupport::artifactsDir()).filePath("cable-list-comma-locale.png")));
 
     typeIntoCell(1, 2, QStringLiteral("0,75"));
     typeIntoCell(1, 4, QStringLiteral("0,25"));

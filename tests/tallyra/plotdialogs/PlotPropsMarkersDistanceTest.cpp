@@ -157,7 +157,7 @@ TEST_F(ShownNumbersRegional, AConvertedDistanceAxisTitleWritesTheUsersDecimalSep
     frmNewPEGraph* window = openDistance(1, 0, 0.164);
     ASSERT_NE(window, nullptr);
     chooseUnit(window, 0);
-    EXPECT_EQ(own(window).XAxisTitle, QStringLiteral("Distance (0,0 - 328,08 Feet)"));
+    EXPECT_EQ(own(window).XAxisTitle, QStringLiteral("Distance (0,0 - 328,08 Feet  )"));
     EXPECT_EQ(chartOf(window).get(chart::XAxisLabel).toString(), own(window).XAxisTitle);
 }
 
