@@ -117,7 +117,7 @@ struct ViewCase
     // The view state the command leaves.
     qint16 (*view)(const sondrel::PlotState&);
     qint16 expectedView;
-    const char* picture;
+    const char* picture; // nullptr: no screenshot
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os)
@@ -140,12 +140,18 @@ TEST_P(HostWindowViewCommands, TheViewCommandSwitchesTheScreen)
     ASSERT_TRUE(opened.items.at(c.item).enabled) << c.item;
     EXPECT_EQ(c.view(host->control().core().state()), c.expectedView);
     EXPECT_NE(pictureOf(*host), before) << "the screen did not change";
-    EXPECT_TRUE(keep(main_->grab().toImage(), QString::fromLatin1(c.picture)));
+    if (c.picture) {
+        EXPECT_TRUE(keep(main_->grab().toImage(), QString::fromLatin1(c.picture)));
+    }
 }
 
 qint16 cdmaView(const sondrel::PlotState& s)
 {
     return s.CDMA_View;
+}
+qint16 cdmaBitReverse(const sondrel::PlotState& s)
+{
+    return s.CDMA_Bit_Reverse ? 1 : 0;
 }
 qint16 gsmView(const sondrel::PlotState& s)
 {
@@ -155,14 +161,29 @@ qint16 evdoView(const sondrel::PlotState& s)
 {
     return s.EvDO_View;
 }
+qint16 evdoDataDisplay(const sondrel::PlotState& s)
+{
+    constexpr quint8 DataDisplay = 2;
+    return (s.EvDO_Record.EvDO_Flags & DataDisplay) != 0 ? 1 : 0;
+}
 
 INSTANTIATE_TEST_SUITE_P(HostWindowPopupCommands, HostWindowViewCommands,
     testing::Values(ViewCase {"CdmaRfSpectrum", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuCDMARFSpec",
                         cdmaView, 4, "cdma-view-switched.png"},
+        // The sample has 128 codes, shown bit-reversed.
+        ViewCase {"CdmaBitReverse", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuCDMABitReverse",
+            cdmaBitReverse, 0, nullptr},
+        // The sample is in the slot view.
         ViewCase {"GsmFrame", "gsm.GSM", at<&PlotBoxes::GSMBox>, "menuGSMFrame", gsmView, 1,
             "gsm-view-switched.png"},
+        ViewCase {"GsmSpectrum", "gsm.GSM", at<&PlotBoxes::GSMHolder>, "menuGSMSpec", gsmView, 0, nullptr},
+        // The sample shows the MAC codes.
         ViewCase {"EvdoOverTheAir", "evdo.EVDO", at<&PlotBoxes::EvDOHolder>, "menuEvDOOTA", evdoView, 3,
-            "evdo-view-switched.png"}),
+            "evdo-view-switched.png"},
+        ViewCase {"EvdoCdpData", "evdo.EVDO", at<&PlotBoxes::EvDOTopBox>, "menuEvDOCDPData", evdoDataDisplay,
+            1, nullptr},
+        ViewCase {"EvdoRfSpectrumActive", "evdo.EVDO", at<&PlotBoxes::EvDOHolder>, "menuEvDORFSpecActive",
+            evdoView, 4, nullptr}),
     [](const testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 TEST_F(HostWindowPopupCommands, SubtitleGpsCoordinatesAndSaveWorkInTheWindow)
