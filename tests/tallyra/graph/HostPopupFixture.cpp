@@ -9,6 +9,16 @@
 #include <Plot.h>
 #include <TestSupport.h>
 
+QString samplesFolder()
+{
+    return QDir(QStringLiteral(TALLYRA_BIN_DIR)).filePath(QStringLiteral("samples"));
+}
+
+QString samplePath(const QString& fileName)
+{
+    return QDir(samplesFolder()).filePath(fileName);
+}
+
 PlotHostWindow* HostPopupTest::openSample(const QString& fileName)
 {
     openFromMenu(samplePath(fileName));

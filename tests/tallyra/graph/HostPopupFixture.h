@@ -11,6 +11,10 @@
 #include <map>
 #include <string>
 
+// The folder of the samples shipped beside the programs, and a sample's path in it.
+QString samplesFolder();
+QString samplePath(const QString& fileName);
+
 // A place of the control that a user presses: a holder's background, a graph box, the panel.
 using ControlPlace = picturebox::PictureBoxModel& (*)(sondrel::PlotBoxes&);
 

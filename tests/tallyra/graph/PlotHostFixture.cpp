@@ -2,7 +2,6 @@
 
 #include "../../sondrel/records/RecordFixtures.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <DatOpenRoad.h>
@@ -52,16 +51,6 @@ QByteArray controlRecord(quint8 kind, const char* version)
         .text(39, "Site 4")
         .u16(55, 1)
         .bytes();
-}
-
-QString samplesFolder()
-{
-    return QDir(QStringLiteral(TALLYRA_BIN_DIR)).filePath(QStringLiteral("samples"));
-}
-
-QString samplePath(const QString& fileName)
-{
-    return QDir(samplesFolder()).filePath(fileName);
 }
 
 bool writeTextTrace(const QByteArray& record, const QString& path)

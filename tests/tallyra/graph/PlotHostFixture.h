@@ -16,10 +16,6 @@ int controlRecordSize(quint8 kind);
 constexpr quint8 SpectrogramRecordKind = 87;
 QByteArray controlRecord(quint8 kind, const char* version = "3.20");
 
-// The folder of the samples shipped beside the programs, and a sample's path in it.
-QString samplesFolder();
-QString samplePath(const QString& fileName);
-
 // The text trace file the control writes for the record, at path; false when it could not.
 bool writeTextTrace(const QByteArray& record, const QString& path);
 
