@@ -78,14 +78,19 @@ TEST_F(HostWindowPopupCommands, MarkerButtonsAndPopupMarkerItemsAgreeAndShowMark
         return drawnTexts(holder).filter(QStringLiteral("M%1: ").arg(marker)).value(0);
     };
 
-    // M1 from the toolbar: the popup shows it checked with its readout on.
+    // M1, on in the sample, off and on again from the toolbar: the popup follows, and the
+    // readouts come on with the marker.
     QAction* m1 = bars.Toolbar2Button(QStringLiteral("M1"));
     ASSERT_TRUE(m1->isEnabled());
-    if (control.MarkerState(0))
-        testsupport::clickThroughWindow(*bars.Toolbar2->widgetForAction(m1));
-    testsupport::clickThroughWindow(*bars.Toolbar2->widgetForAction(m1));
     ASSERT_TRUE(control.MarkerState(0));
+    QWidget& m1Button = *bars.Toolbar2->widgetForAction(m1);
+    testsupport::clickThroughWindow(m1Button);
+    EXPECT_FALSE(control.MarkerState(0));
     OpenedPopup opened = rightPress(*host, at<&PlotBoxes::CDMAHolder>);
+    EXPECT_EQ(opened.items["menuMarkers(0)"], Shown);
+    testsupport::clickThroughWindow(m1Button);
+    ASSERT_TRUE(control.MarkerState(0));
+    opened = rightPress(*host, at<&PlotBoxes::CDMAHolder>);
     EXPECT_EQ(opened.items["menuMarkers(0)"], ShownChecked);
     EXPECT_EQ(opened.items["menuMarkers(9)"], ShownChecked);
     const QString readout = readoutOf(1);
