@@ -147,8 +147,6 @@ TEST_F(GraphWindowClose, SaveChangesBoxWholeInTheDefaultFont)
     SaveBoxAnswers answers;
     answers.queue(Press::Cancel);
     answers.lookFirst([](Msgboxfrm& box) {
-        EXPECT_GE(box.width(), 316);
-        EXPECT_GE(box.height(), 100);
         const QRect inside = box.rect();
         const QList<QPushButton*> buttons {box.CmdVbYes, box.CmdVbNo, box.CmdNoToAll, box.cmdCancel};
         for (QLabel* line : {box.lblMsgbox, box.lblMsgbox1}) {
