@@ -3,20 +3,20 @@
 #include "KorvMath.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QPainter>
 
 #include <App_Main.h>
+#include <ChartPicture.h>
 #include <Codepage.h>
 #include <Color.h>
+#include <FileNotSaved.h>
 #include <MainToolbars.h>
 #include <MessageBox.h>
 #include <Plot.h>
 #include <PowerMeterRecord.h>
-#include <SafeSave.h>
-#include <SaveTraceFile.h>
 #include <ShellState.h>
 #include <TextFields.h>
 #include <Twips.h>
@@ -34,14 +34,17 @@ QRect pixelsOf(const QRect& twips)
         ui::twipsToPixels(twips.height())};
 }
 
-bool writePicture(const QPixmap& picture, const QString& path)
+// The control's screen as the SVG picture the export names: its boxes draw themselves into the
+// picture as they draw on the screen.
+bool writeSvgPicture(QWidget& control, const QString& path)
 {
-    if (picture.isNull())
+    if (control.size().isEmpty())
         return false;
-    QByteArray png;
-    QBuffer buffer(&png);
-    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
-        && files::saveWhole(path, png).saved;
+    const chart::ChartDrawing drawing = [&control](QPainter& painter, const QRectF& rect) {
+        painter.scale(rect.width() / control.width(), rect.height() / control.height());
+        control.render(&painter);
+    };
+    return chart::writeSvg(drawing, path, control.size() * chart::PictureUnitsPerPixel);
 }
 
 } // namespace
@@ -86,7 +89,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
 {
     bool written = false;
     if (formatFlag == ExportPicture) {
-        written = writePicture(TracePicture(), outFilename);
+        written = writeSvgPicture(*plot_, outFilename);
     } else if (formatFlag == ExportTrace) {
         QString path = outFilename;
         written = SaveTrace(path);
@@ -97,7 +100,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
         return false;
     }
     if (!written)
-        File_IO::Say_File_Not_Saved(outFilename);
+        savemessage::Say_File_Not_Saved(outFilename);
     return written;
 }
 
