@@ -14,12 +14,15 @@
 
 #include <APIDeclares.h>
 #include <CaptureState.h>
+#include <MessageBox.h>
 #include <OpenDialog.h>
 #include <ProgramIdentity.h>
 #include <ProgramSettings.h>
 #include <ProgressDialogAccess.h>
 #include <RecentFiles.h>
 #include <SaTraceLayout.h>
+#include <SettingKeys.h>
+#include <SettingsStore.h>
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmInProgress.h>
@@ -31,6 +34,16 @@ namespace {
 
 QPointer<frmMain> theMainWindow;
 CommandLineOpener commandLineOpener;
+
+// A settings file too large to use is told at once; the program then runs on its defaults.
+void tellWhenSettingsAreRefused()
+{
+    const QString refused = settings::refusedFileReason(keys::AppTitle);
+    if (!refused.isEmpty())
+        ui::MsgBox(QStringLiteral("The settings in ") + settings::settingsFilePath(keys::AppTitle)
+                + QStringLiteral(" are not used.\r\n") + refused,
+            ui::vbExclamation, ProgramTitle);
+}
 
 void createPublicTraceStore()
 {
@@ -115,6 +128,7 @@ frmMain* StartUp(const QStringList& arguments)
     createPublicTraceStore();
     SetProgramIdentity();
     App_Closing = 0;
+    tellWhenSettingsAreRefused();
     LoadSettings();
     if (Splash_Screen == 1)
         ShowSplash();

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <Codepage.h>
+#include <FileSizeLimit.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <new>
@@ -18,6 +19,10 @@ namespace File_IO {
 namespace {
 
 TextTraceWindowMaker textTraceWindowMaker;
+
+// Ten traces of 550 points in a .dat file make under 1 MB, a text trace of the largest kind (a
+// spectrogram of 80 sweeps) less.
+constexpr qint64 MostTraceFileBytes = 4 * files::BytesPerMegabyte;
 
 void showOpenError(const QString& text)
 {
@@ -87,6 +92,11 @@ void SetTextTraceWindowMaker(TextTraceWindowMaker maker)
 
 void Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
 {
+    if (const QString tooLarge = files::tooLargeReason(path, MostTraceFileBytes); !tooLarge.isEmpty()) {
+        showOpenError(
+            QStringLiteral("Error open file ") + path.trimmed() + QStringLiteral("\r\n") + tooLarge);
+        return;
+    }
     OpenOutcome outcome = OpenOutcome::Failed;
     try {
         outcome = openByExtension(path);

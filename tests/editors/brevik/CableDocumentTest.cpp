@@ -150,4 +150,28 @@ TEST_F(CableDocument, APathIsKeptAsGivenAndSavedTo)
     EXPECT_TRUE(saved.readAll().contains("PropagationVelocity= .9"));
 }
 
+using OversizedFiles = BrevikFrame;
+
+TEST_F(OversizedFiles, AFiftyMegabyteCableListIsRefusedAtOnceAndTheNextListOpens)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.lst"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nFileType=COAX\r\n", "[LDF4]\r\nPropagationVelocity= .88\r\n", 50));
+    user.queueFiles({huge});
+    triggerMenu("mnuFileOpen");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text,
+        "Error loading " + huge
+            + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 4.0 MB.");
+
+    const QString list = writeList("next.lst", {"RG-58"});
+    user.queueFiles({list});
+    triggerMenu("mnuFileOpen");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->path(), list);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "RG-58");
+    EXPECT_EQ(user.messages().size(), 1);
+}
+
 } // namespace
