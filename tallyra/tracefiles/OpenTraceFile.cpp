@@ -20,9 +20,9 @@ namespace {
 
 TextTraceWindowMaker textTraceWindowMaker;
 
-// Ten traces of 550 points in a .dat file make under 1 MB, a text trace of the largest kind (a
-// spectrogram of 80 sweeps) less.
-constexpr qint64 MostTraceFileBytes = 4 * files::BytesPerMegabyte;
+// The largest trace file the suite writes is a spectrogram's text trace, 80 sweeps of 401 points
+// in 1.6 MB; ten traces of 550 points in a .dat file make under 1 MB.
+constexpr qint64 MostTraceFileBytes = 8 * files::BytesPerMegabyte;
 
 void showOpenError(const QString& text)
 {

@@ -173,7 +173,7 @@ TEST_F(OversizedFiles, AFiftyMegabyteTraceIsRefusedAtOnceAndTheNextTraceOpens)
         ASSERT_EQ(ui_.messages().size(), earlier + 1);
         EXPECT_EQ(ui_.messages().last().text,
             "Error open file " + huge
-                + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 4.0 MB.");
+                + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 8.0 MB.");
         EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Open Error"));
         EXPECT_EQ(main_->ActiveForm(), nullptr);
     }
