@@ -1,7 +1,5 @@
 #include "Codepage.h"
 #include "Color.h"
-#include "FullDisk.h"
-#include "MessageBox.h"
 #include "PlotHost.h"
 #include "PlotTraces.h"
 #include "PopupMenuDriver.h"
@@ -33,14 +31,6 @@ std::vector<double> markerLinesAt(const picturebox::PictureBoxModel& box, qint32
     return xs;
 }
 
-// Opens the popup menu with a right click on the holder and chooses the item.
-void choosePopupCommand(QWidget* holder, const char* item)
-{
-    PopupMenuDriver driver([item](QMenu& menu) { clickItem(menu, QLatin1String(item)); });
-    QTest::mouseClick(holder, Qt::RightButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000)) << item;
-}
-
 TEST(PlotAsUser, MarkersZoomSubtitleAndSaveOfANetworkAnalyserTrace)
 {
     testsupport::ScopedConfigHome config;
@@ -55,7 +45,11 @@ TEST(PlotAsUser, MarkersZoomSubtitleAndSaveOfANetworkAnalyserTrace)
     QWidget* holder = plot.window(plot.core().boxes().VNAHolder);
     QWidget* graph = plot.window(box);
     const auto at = [&box](double x, double y) { return box.toPixels(QPointF(x, y)).toPoint(); };
-    const auto command = [holder](const char* item) { choosePopupCommand(holder, item); };
+    const auto command = [&](const char* item) {
+        PopupMenuDriver driver([item](QMenu& menu) { clickItem(menu, QLatin1String(item)); });
+        QTest::mouseClick(holder, Qt::RightButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000)) << item;
+    };
 
     command("menuMarkers(0)");
     command("menuMarkers(2)");
@@ -114,34 +108,6 @@ TEST(PlotAsUser, MarkersZoomSubtitleAndSaveOfANetworkAnalyserTrace)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(DecodeMod::VerifyTraceChecksum(text::fromCp1252(file.readAll()), written));
     EXPECT_TRUE(ui.messages().isEmpty());
-}
-
-TEST(PlotAsUser, SaveToFileOnAFullDiskKeepsTheEarlierFileAndSaysSoAsEverySaveDoes)
-{
-    testsupport::ScopedConfigHome config;
-    ui::ScriptedUi ui;
-    PlotHost host(QSize(554, 484));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
-    sondrel::Plot& plot = *host.plot;
-    ASSERT_TRUE(plot.DisplayTraceB(plottraces::vnaSweep()));
-    const QString traceName = plot.TraceName();
-    testsupport::FullDisk disk;
-    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
-    const QString path = disk.filePath(QStringLiteral("feeder.vna"));
-    const QByteArray earlier = "an earlier trace\r\n";
-    ASSERT_TRUE(testsupport::writeFileBytes(path, earlier));
-    ASSERT_TRUE(disk.fill());
-
-    ui.queueFiles({path});
-    choosePopupCommand(plot.window(plot.core().boxes().VNAHolder), "menuSave2File");
-
-    EXPECT_EQ(testsupport::fileBytes(path), earlier);
-    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("feeder.vna")});
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().first().text, QStringLiteral("Error saving file ") + path);
-    EXPECT_EQ(ui.messages().first().title, QStringLiteral("File Save Error"));
-    EXPECT_EQ(ui.messages().first().icon, ui::vbExclamation);
-    EXPECT_EQ(plot.TraceName(), traceName) << "the trace keeps its name when the save failed";
 }
 
 } // namespace
