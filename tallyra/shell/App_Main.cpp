@@ -14,7 +14,6 @@
 
 #include <APIDeclares.h>
 #include <CaptureState.h>
-#include <MessageBox.h>
 #include <OpenDialog.h>
 #include <ProgramIdentity.h>
 #include <ProgramSettings.h>
@@ -22,7 +21,7 @@
 #include <RecentFiles.h>
 #include <SaTraceLayout.h>
 #include <SettingKeys.h>
-#include <SettingsStore.h>
+#include <SettingsRefusal.h>
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmInProgress.h>
@@ -34,16 +33,6 @@ namespace {
 
 QPointer<frmMain> theMainWindow;
 CommandLineOpener commandLineOpener;
-
-// A settings file too large to use is told at once; the program then runs on its defaults.
-void tellWhenSettingsAreRefused()
-{
-    const QString refused = settings::refusedFileReason(keys::AppTitle);
-    if (!refused.isEmpty())
-        ui::MsgBox(QStringLiteral("The settings in ") + settings::settingsFilePath(keys::AppTitle)
-                + QStringLiteral(" are not used.\r\n") + refused,
-            ui::vbExclamation, ProgramTitle);
-}
 
 void createPublicTraceStore()
 {
@@ -128,7 +117,7 @@ frmMain* StartUp(const QStringList& arguments)
     createPublicTraceStore();
     SetProgramIdentity();
     App_Closing = 0;
-    tellWhenSettingsAreRefused();
+    ui::TellWhenSettingsAreRefused(keys::AppTitle, ProgramTitle);
     LoadSettings();
     if (Splash_Screen == 1)
         ShowSplash();

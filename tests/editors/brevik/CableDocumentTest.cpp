@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 #include <GridView.h>
+#include <SettingsStore.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +176,22 @@ TEST_F(OversizedFiles, AFiftyMegabyteCableListIsRefusedAtOnceAndTheNextListOpens
     EXPECT_EQ(active()->path(), list);
     EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "RG-58");
     EXPECT_EQ(user.messages().size(), 1);
+}
+
+TEST_F(OversizedFiles, ATwentySixMegabyteSettingsFileIsToldAtStartAndLeftAsItIs)
+{
+    const QString file = settings::settingsFilePath(QStringLiteral("Brevik"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(file, "[Settings]\r\n", "Filler=x\r\n", 26));
+    start();
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().first().text,
+        "The settings in " + file
+            + " are not used.\r\nThe file is too large: 26.0 MB, where a file of its kind is at most 1.0 "
+              "MB.");
+    triggerMenu("mnuFileNew");
+    EXPECT_EQ(frame->findChild<QMdiArea*>()->subWindowList().size(), 2) << "the editor takes commands";
+    EXPECT_EQ(QFileInfo(file).size(), 26 * 1024 * 1024);
 }
 
 } // namespace
