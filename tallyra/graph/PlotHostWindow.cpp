@@ -1,5 +1,6 @@
 #include "PlotHostWindow.h"
 
+#include "GraphCloseQuestion.h"
 #include "KorvMath.h"
 
 #include <QApplication>
@@ -287,6 +288,12 @@ void PlotHostWindow::passWidthToFrame()
 
 void PlotHostWindow::closeEvent(QCloseEvent* event)
 {
+    // A captured trace lives only in this window until it is saved: closing it unsaved asks
+    // first, as the frequency windows do.
+    if (askToSaveChanges(*this, docState()) == CloseAnswer::Keep) {
+        event->ignore();
+        return;
+    }
     if (frmMain* main = App_Main::MainWindow())
         main->disable_all_toolbar2_buttons();
     App_Main::Pool(design_.kind).releaseSlot(Tag);
