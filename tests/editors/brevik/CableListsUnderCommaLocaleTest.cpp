@@ -168,8 +168,8 @@ TEST_F(TypedNumbersEitherForm, AVelocityCellTakesTheUsersFormAndThePointForm)
         const QString list = writeList(QStringLiteral("typed%1.lst").arg(++n), {QStringLiteral("LDF4")});
         frame->Open_List_File(list);
         ASSERT_EQ(active()->path(), list);
-        typeIntoCell(1, 2, QString::fromLatin1(c.typed));
         const qsizetype before = user.messages().size();
+        typeIntoCell(1, 2, QString::fromLatin1(c.typed));
         triggerMenu("mnuFileSave");
         const std::string what = std::string(c.locale) + " " + c.typed;
         const QByteArray saved = testsupport::fileBytes(list);
@@ -177,12 +177,12 @@ TEST_F(TypedNumbersEitherForm, AVelocityCellTakesTheUsersFormAndThePointForm)
             EXPECT_EQ(user.messages().size(), before) << what;
             EXPECT_TRUE(saved.contains("PropagationVelocity= .7\r\n")) << what;
         } else {
+            // The cell refuses the text and keeps its number.
             ASSERT_EQ(user.messages().size(), before + 1) << what;
-            EXPECT_EQ(user.messages().last().text,
-                "Error saving " + list + "\r\nRow 1, " + active()->sheet().cells().textMatrix(0, 2)
-                    + ": not a number.")
+            EXPECT_EQ(
+                user.messages().last().text, active()->sheet().cells().textMatrix(0, 2) + ": not a number.")
                 << what;
-            EXPECT_TRUE(saved.contains("PropagationVelocity= .8\r\n")) << what << ": the file as it was";
+            EXPECT_TRUE(saved.contains("PropagationVelocity= .8\r\n")) << what << ": the number it held";
         }
     }
 }
