@@ -138,9 +138,14 @@ endfunction()
 
 # A program's desktop identity: its icon (our own SVG drawing) built into LIBRARY, the library
 # whose start-up gives the process its identity, as ":/icons/<program>.svg"; and under build/bin/share
-# the program's desktop entry and that icon, in the layout desktop menus read.
+# the program's desktop entry and that icon, in the layout desktop menus read. A program that
+# only another one starts (NOT_IN_MENUS) keeps its entry for its icon but is not listed.
 function(tallyra_program_identity program)
-    cmake_parse_arguments(ARG "" "LIBRARY;ICON;NAME;COMMENT" "" ${ARGN})
+    cmake_parse_arguments(ARG "NOT_IN_MENUS" "LIBRARY;ICON;NAME;COMMENT" "" ${ARGN})
+    set(no_display "")
+    if(ARG_NOT_IN_MENUS)
+        set(no_display "NoDisplay=true\n")
+    endif()
     set_source_files_properties(${ARG_ICON} PROPERTIES QT_RESOURCE_ALIAS ${program}.svg)
     qt_add_resources(${ARG_LIBRARY} ${program}_icon PREFIX /icons FILES ${ARG_ICON})
     set(share ${CMAKE_BINARY_DIR}/bin/share)
@@ -154,7 +159,7 @@ Exec=\"$<TARGET_FILE:${program}>\"
 Icon=${icon}
 Terminal=false
 Categories=Science;Electronics;
-")
+${no_display}")
 endfunction()
 
 # A program's help: qhelpgenerator compiles the pages of the calling help/ folder and of the
