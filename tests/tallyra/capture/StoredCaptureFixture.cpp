@@ -31,9 +31,14 @@ void StoredCaptureTest::TearDown()
     CurrentPlotTest::TearDown();
 }
 
-QByteArray StoredCaptureTest::returnLoss(const char* name, const char* time, int points)
+QByteArray StoredCaptureTest::returnLoss(
+    const char* name, const char* time, int points, std::optional<quint32> singleLimit)
 {
-    return stamped(decoderfixtures::cableRecord("3.20", 0, points), name, time).bytes();
+    RecordBytes record = decoderfixtures::cableRecord("3.20", 0, points);
+    if (singleLimit) {
+        record.u8(197, 1).u32(89, *singleLimit);
+    }
+    return stamped(record, name, time).bytes();
 }
 
 QByteArray StoredCaptureTest::spectrum(const char* name, bool acpr)

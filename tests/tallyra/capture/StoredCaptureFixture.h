@@ -14,8 +14,10 @@
 class StoredCaptureTest : public CurrentPlotTest
 {
 public:
-    // A family-23 return-loss record of the given points and name, stored on 01/15/2024.
-    static QByteArray returnLoss(const char* name, const char* time = "10:30:00", int points = 130);
+    // A family-23 return-loss record of the given points and name, stored on 01/15/2024; with a
+    // single limit that is on when its raw value is given.
+    static QByteArray returnLoss(const char* name, const char* time = "10:30:00", int points = 130,
+        std::optional<quint32> singleLimit = std::nullopt);
     // A newer-family spectrum record; with acpr its adjacent-channel block is asked for.
     static QByteArray spectrum(const char* name, bool acpr = false);
     // A power-meter record.

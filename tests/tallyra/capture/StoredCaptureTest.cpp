@@ -1,12 +1,21 @@
 #include "StoredCaptureFixture.h"
 
+#include <QDir>
+
 #include <CaptureGlobals.h>
+#include <ChartProperties.h>
+#include <DialogValues.h>
+#include <PlotPropsCommands.h>
+#include <PrintCommands.h>
 #include <ProgramSettings.h>
 #include <RequestValues.h>
 #include <TraceReplies.h>
 #include <TraceStore.h>
 #include <frmCapTrace.h>
 #include <frmCapTraceError.h>
+#include <frmGraphProp.h>
+#include <frmNewPEGraph.h>
+#include <frmPlotInfo.h>
 
 using sim::FaultKind;
 
@@ -201,4 +210,119 @@ TEST_F(StoredCapture, NothingSelectedSaysSoAndReleasesTheInstrument)
     EXPECT_FALSE(received(QStringLiteral("21 01")));
     EXPECT_EQ(lastCommands(), ReleaseCommands);
     expectIdleEnd();
+}
+
+TEST_F(StoredCapture, EmptyDatSelectionEndsAfterSayingSo)
+{
+    startInstrument(stored(23, "3.20", {returnLoss("One")}));
+    selectTraces({});
+    captureToDatFiles();
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, QStringLiteral(" No traces selected!"));
+    for (const ui::ShownMessage& message : user.messages()) {
+        EXPECT_NE(message.text, QStringLiteral("Saving Process Completed!"));
+    }
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+// A PC port that cannot run at the transfer speed: the capture takes its error ending at once,
+// leaves the port at the initial speed, asks for no list and saves nothing.
+TEST_F(StoredCapture, StoredCaptureSpeedSwitchFailsWithTheErrorEnding)
+{
+    startInstrument(stored(23, "3.20", {returnLoss("One")}));
+    ports->refuseSpeed(115200);
+    captureToDatFiles();
+
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(
+        user.messages().last().text, QStringLiteral("Error in serial communication.\rPlot capture ended."));
+    EXPECT_EQ(commands().mid(0, 3), (QStringList {"45", "DD", "C5 04"}));
+    EXPECT_FALSE(received(QStringLiteral("18")));
+    EXPECT_FALSE(received(QStringLiteral("C5 00")));
+    EXPECT_EQ(Comm_Control.settings(), QStringLiteral("9600,N,8,1"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(openWindows(WindowKind::NewPEGraph).isEmpty());
+    expectIdleEnd();
+}
+
+class StoredCaptureFreshTraces : public StoredCaptureTest
+{
+protected:
+    void SetUp() override
+    {
+        StoredCaptureTest::SetUp();
+        plotpropscommands::Connect_PlotProps_Commands(*main);
+        printcommands::Connect_Print_Commands(*main);
+        Date_Reformat_Request = 0;
+        Plot_Date_Order = PlotDateOrder::Unset;
+        startInstrument(stored(23, "3.20",
+            {returnLoss("Feeder A", "10:30:00", 130, 15000),
+                returnLoss("Feeder B", "11:00:00", 130, 25000)}));
+    }
+
+    // Captures the directory's trace n to the screen; its window.
+    frmNewPEGraph* captureTrace(int n)
+    {
+        const QList<TraceWindow*> before = openWindows(WindowKind::NewPEGraph);
+        selectTraces({n});
+        captureToScreen();
+        for (TraceWindow* window : openWindows(WindowKind::NewPEGraph)) {
+            if (!before.contains(window)) {
+                return qobject_cast<frmNewPEGraph*>(window);
+            }
+        }
+        return nullptr;
+    }
+
+    static const TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
+    static double drawnLimit(frmNewPEGraph* window)
+    {
+        return window->Pegraph->model().get(chart::HorzLineAnnotation, 0).toDouble();
+    }
+};
+
+// The plot properties dialog, opened and cancelled, leaves the next display not fresh; a trace
+// captured after it still has its date brought to the stored form, as its information shows.
+TEST_F(StoredCaptureFreshTraces, KeepTheStoredFormOfTheirDateAfterThePlotProperties)
+{
+    frmNewPEGraph* first = captureTrace(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(own(first).StampDate.trimmed(), QStringLiteral("Jan/15/2024"));
+    storedui::whenShown<frmGraphProp>([](frmGraphProp& dialog) { storedui::click(dialog.cmdCancel); });
+    main->menus().mnuViewPlotProperties->trigger();
+    ASSERT_EQ(Fresh_Trace_Flag, 0);
+
+    frmNewPEGraph* second = captureTrace(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(own(second).StampDate.trimmed(), QStringLiteral("Jan/15/2024"));
+    QString information;
+    storedui::whenShown<frmPlotInfo>([&information](frmPlotInfo& dialog) {
+        information = dialog.infoText();
+        storedui::click(dialog.CmdClose);
+    });
+    main->menus().mnuViewPlotInfo->trigger();
+    EXPECT_TRUE(information.contains(QStringLiteral("Jan/15/2024"))) << information.toStdString();
+}
+
+// A right press on a chart keeps the next display's limit where it is shown; a captured single
+// limit still stands at its own value.
+TEST_F(StoredCaptureFreshTraces, DrawTheirOwnSingleLimitAfterARightPress)
+{
+    frmNewPEGraph* first = captureTrace(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(own(first).LimitStatus, LIMIT_SINGLE_ON);
+    EXPECT_DOUBLE_EQ(drawnLimit(first), own(first).LimitValue);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(first->Pegraph->rect().center()),
+        QPointF(first->Pegraph->mapToGlobal(first->Pegraph->rect().center())), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(first->Pegraph, &press);
+    main->menus().mnuPopup1->hide();
+    ASSERT_EQ(Limit_Value_Source, 0);
+
+    frmNewPEGraph* second = captureTrace(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(own(second).LimitStatus, LIMIT_SINGLE_ON);
+    ASSERT_NE(own(second).LimitValue, own(first).LimitValue);
+    EXPECT_DOUBLE_EQ(drawnLimit(second), own(second).LimitValue);
 }
