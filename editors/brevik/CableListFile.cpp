@@ -1,10 +1,12 @@
 #include "CableListFile.h"
 
+#include "CableCellLimits.h"
 #include "CableGlobals.h"
 
 #include <QFile>
 
 #include <CellNumbers.h>
+#include <FileSizeLimit.h>
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -33,6 +35,8 @@ constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
 constexpr int MostCables = 1000;
+// 1000 cables whose texts are all written in full make about 2.2 MB.
+constexpr qint64 MostListBytes = 4 * files::BytesPerMegabyte;
 constexpr int LeastShownCables = 24;
 
 struct Refusal
@@ -83,11 +87,11 @@ public:
                     row.values.append(QString());
                     continue;
                 }
-                const auto value = text::parseUserNumber(cell);
-                if (!value)
+                // A list read from a file or the instrument may hold what no cell takes.
+                if (const auto refused = cablecells::refusal(c, cell))
                     return Refusal {
-                        QStringLiteral("Row %1, %2: not a number.").arg(r).arg(cells_.textMatrix(0, c))};
-                row.values.append(text::strText(*value));
+                        QStringLiteral("Row %1, %2: %3").arg(r).arg(cells_.textMatrix(0, c), *refused)};
+                row.values.append(text::strText(*text::parseUserNumber(cell)));
             }
             rows_.append(row);
         }
@@ -274,6 +278,11 @@ qint16 LoadCableList(CableSheet& sheet, const QString& cableListSpec)
         cells.setCols(CurrentColumns);
         cells.setRows(sheet.NumCables() + 1);
         sheet.applyCurrentLayout();
+    }
+    if (const QString tooLarge = files::tooLargeReason(cableListSpec, cablelist::MostListBytes);
+        !tooLarge.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Error loading ") + cableListSpec + QStringLiteral("\r\n") + tooLarge);
+        return 0;
     }
     QFile file(cableListSpec);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,23 +1,24 @@
 #include "PlotHostWindow.h"
 
+#include "GraphCloseQuestion.h"
 #include "KorvMath.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QPainter>
 #include <QVariantMap>
 
 #include <App_Main.h>
+#include <ChartPicture.h>
 #include <Codepage.h>
 #include <Color.h>
+#include <FileNotSaved.h>
 #include <MainToolbars.h>
 #include <MessageBox.h>
 #include <Plot.h>
 #include <PowerMeterRecord.h>
-#include <SafeSave.h>
-#include <SaveTraceFile.h>
 #include <ShellState.h>
 #include <TextFields.h>
 #include <Twips.h>
@@ -51,14 +52,17 @@ QVariantMap storedProperties(const PlotHostDesign& design)
     return bag;
 }
 
-bool writePicture(const QPixmap& picture, const QString& path)
+// The control's screen as the SVG picture the export names: its boxes draw themselves into the
+// picture as they draw on the screen.
+bool writeSvgPicture(QWidget& control, const QString& path)
 {
-    if (picture.isNull())
+    if (control.size().isEmpty())
         return false;
-    QByteArray png;
-    QBuffer buffer(&png);
-    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
-        && files::saveWhole(path, png).saved;
+    const chart::ChartDrawing drawing = [&control](QPainter& painter, const QRectF& rect) {
+        painter.scale(rect.width() / control.width(), rect.height() / control.height());
+        control.render(&painter);
+    };
+    return chart::writeSvg(drawing, path, control.size() * chart::PictureUnitsPerPixel);
 }
 
 } // namespace
@@ -97,7 +101,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
 {
     bool written = false;
     if (formatFlag == ExportPicture) {
-        written = writePicture(TracePicture(), outFilename);
+        written = writeSvgPicture(*plot_, outFilename);
     } else if (formatFlag == ExportTrace) {
         QString path = outFilename;
         written = SaveTrace(path);
@@ -108,7 +112,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
         return false;
     }
     if (!written)
-        File_IO::Say_File_Not_Saved(outFilename);
+        savemessage::Say_File_Not_Saved(outFilename);
     return written;
 }
 
@@ -284,6 +288,12 @@ void PlotHostWindow::passWidthToFrame()
 
 void PlotHostWindow::closeEvent(QCloseEvent* event)
 {
+    // A captured trace lives only in this window until it is saved: closing it unsaved asks
+    // first, as the frequency windows do.
+    if (askToSaveChanges(*this, docState()) == CloseAnswer::Keep) {
+        event->ignore();
+        return;
+    }
     if (frmMain* main = App_Main::MainWindow())
         main->disable_all_toolbar2_buttons();
     App_Main::Pool(design_.kind).releaseSlot(Tag);

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <GridView.h>
+#include <SettingsStore.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +153,103 @@ TEST_F(CableDocument, APathIsKeptAsGivenAndSavedTo)
     QFile saved(list);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("PropagationVelocity= .9"));
+}
+
+using OversizedFiles = BrevikFrame;
+
+TEST_F(OversizedFiles, AFiftyMegabyteCableListIsRefusedAtOnceAndTheNextListOpens)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.lst"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nFileType=COAX\r\n", "[LDF4]\r\nPropagationVelocity= .88\r\n", 50));
+    user.queueFiles({huge});
+    triggerMenu("mnuFileOpen");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text,
+        "Error loading " + huge
+            + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 4.0 MB.");
+
+    const QString list = writeList("next.lst", {"RG-58"});
+    user.queueFiles({list});
+    triggerMenu("mnuFileOpen");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->path(), list);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "RG-58");
+    EXPECT_EQ(user.messages().size(), 1);
+}
+
+TEST_F(OversizedFiles, ATwentySixMegabyteSettingsFileIsToldAtStartAndLeftAsItIs)
+{
+    const QString file = settings::settingsFilePath(QStringLiteral("Brevik"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(file, "[Settings]\r\n", "Filler=x\r\n", 26));
+    start();
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().first().text,
+        "The settings in " + file
+            + " are not used.\r\nThe file is too large: 26.0 MB, where a file of its kind is at most 1.0 "
+              "MB.");
+    triggerMenu("mnuFileNew");
+    EXPECT_EQ(frame->findChild<QMdiArea*>()->subWindowList().size(), 2) << "the editor takes commands";
+    EXPECT_EQ(QFileInfo(file).size(), 26 * 1024 * 1024);
+}
+
+using CableCellLimits = BrevikFrame;
+
+// Types into a cell as a user does: the first key opens the cell's editor, Enter ends it; true
+// once the editor has gone.
+bool typeInto(grid::GridView& view, int row, int col, const QString& keys)
+{
+    view.cells().select(row, col, row, col);
+    view.setFocus();
+    QTest::keyClick(&view, keys.at(0).toLatin1());
+    QPointer<QLineEdit> editor = view.findChild<QLineEdit*>();
+    if (!editor)
+        return false;
+    QTest::keyClicks(editor, keys.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return editor.isNull(); });
+}
+
+TEST_F(CableCellLimits, AVelocityAboveOneIsRefusedWhereTypedAndNeverSaved)
+{
+    start();
+    const QString list = writeList("feeders.lst", {"LDF4", "LDF5"});
+    frame->Open_List_File(list);
+    grid::GridView& view = active()->grid();
+    const QString before = view.cells().textMatrix(1, 2);
+
+    struct Typed
+    {
+        const char* keys;
+        bool taken;
+    };
+    for (const Typed& typed : {Typed {"1.5", false}, Typed {"0", false}, Typed {"1.0.1", false},
+             Typed {"1", true}, Typed {"0.86", true}}) {
+        const int messages = int(user.messages().size());
+        ASSERT_TRUE(typeInto(view, 1, 2, QString::fromLatin1(typed.keys))) << typed.keys;
+        QCoreApplication::processEvents();
+        if (typed.taken) {
+            EXPECT_EQ(view.cells().textMatrix(1, 2), QLatin1String(typed.keys));
+            EXPECT_EQ(user.messages().size(), messages) << typed.keys;
+            continue;
+        }
+        EXPECT_EQ(view.cells().textMatrix(1, 2), before) << typed.keys << ": the cell keeps its value";
+        ASSERT_EQ(user.messages().size(), messages + 1) << typed.keys;
+        EXPECT_EQ(user.messages().last().text,
+            QString::fromLatin1(typed.keys) == "1.0.1" ? "Prop. Vel.: not a number."
+                                                       : "Prop. Vel.: must be above 0 and at most 1.");
+        EXPECT_EQ(user.messages().last().icon, ui::vbExclamation);
+    }
+
+    // A value no cell takes that came from elsewhere still never reaches a file.
+    active()->sheet().cells().setTextMatrix(2, 2, "1.5");
+    const QByteArray onDisk = testsupport::fileBytes(list);
+    triggerMenu("mnuFileSave");
+    EXPECT_EQ(user.messages().last().text,
+        "Error saving " + list + "\r\nRow 2, Prop. Vel.: must be above 0 and at most 1.");
+    EXPECT_EQ(testsupport::fileBytes(list), onDisk);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <RequestValues.h>
 #include <StoredCaptureCommands.h>
 #include <StoredPlotCapture.h>
+#include <TraceReplies.h>
 #include <frmCapTraceError.h>
 
 namespace {
@@ -67,6 +68,16 @@ sim::SimConfig StoredCaptureTest::stored(
         config.traces.push_back(sim::StoredTrace {record, {}, {}, {}});
     }
     return config;
+}
+
+void StoredCaptureTest::withAutoSavedSpectrogram(sim::SimConfig& config, int slot)
+{
+    config.autosaveSupport = 1100;
+    sim::AutosaveSlot saved;
+    saved.date = "01/15/24 ";
+    saved.time = "09:00:00";
+    saved.data = QByteArray(KorvCapture::SpectrogramReplySize, '\x01');
+    config.autosaveSlots[size_t(slot)] = saved;
 }
 
 sim::FaultRule StoredCaptureTest::fault(

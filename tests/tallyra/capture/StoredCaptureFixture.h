@@ -29,6 +29,9 @@ protected:
 
     static sim::SimConfig stored(
         quint16 family, const QByteArray& firmware, const QList<QByteArray>& records);
+    // An instrument that keeps auto-saved spectrograms, with one in the slot, saved on 01/15/24 at
+    // 09:00:00.
+    static void withAutoSavedSpectrogram(sim::SimConfig& config, int slot);
     // A fault: the command's answers for trace n are replaced as kind says, skipping the first
     // skip of them, count times (-1 every one).
     static sim::FaultRule fault(

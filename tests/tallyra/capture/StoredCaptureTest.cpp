@@ -44,12 +44,7 @@ TEST_F(StoredCapture, AutoSaveInstrumentListsItsSlotsThenReleasesTheInstrument)
 TEST_F(StoredCapture, AutoSavedSpectrogramIsFetchedFromItsSlotAndRetriedThere)
 {
     sim::SimConfig config = stored(23, "1.81", {returnLoss("Feeder A")});
-    config.autosaveSupport = 1100;
-    sim::AutosaveSlot slot;
-    slot.date = "01/15/24 ";
-    slot.time = "09:00:00";
-    slot.data = QByteArray(KorvCapture::SpectrogramReplySize, '\x01');
-    config.autosaveSlots[2] = slot;
+    withAutoSavedSpectrogram(config, 2);
     config.faults = {fault(0xA7, 2, FaultKind::Silence, 0, 1)};
     startInstrument(config);
     // The day lists the slot first (09:00:00), then the stored trace.
@@ -161,7 +156,11 @@ TEST_F(StoredCapture, TraceNeverAnsweredIsReportedAndTheNextIsCaptured)
     selectDays();
     captureToScreen();
 
-    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
+    EXPECT_EQ(reportLines(),
+        QStringList {QStringLiteral(
+            "Capture Trace #2 Failed  Two: no whole reply came from the instrument on COM%1. Check "
+            "the cable and that the instrument is switched on.")
+                         .arg(Comm_Port)});
     EXPECT_TRUE(CapTraceErrorWindow().isVisible());
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry failed, capture next #2")));
     EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 2);
@@ -179,7 +178,7 @@ TEST_F(StoredCapture, LastTraceAnsweringAfterItsReportIsStillDelivered)
     selectDays();
     captureToScreen();
 
-    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
+    EXPECT_TRUE(reportLines().isEmpty()) << "a trace that arrived is not reported as failed";
     const QList<TraceWindow*> windows = openWindows(WindowKind::NewPEGraph);
     ASSERT_EQ(windows.size(), 2);
     EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Two"));
@@ -208,6 +207,36 @@ TEST_F(StoredCapture, NothingSelectedSaysSoAndReleasesTheInstrument)
     ASSERT_FALSE(user.messages().isEmpty());
     EXPECT_EQ(user.messages().last().text, QStringLiteral(" No traces selected!"));
     EXPECT_FALSE(received(QStringLiteral("21 01")));
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+using CaptureFailureReasons = StoredCaptureTest;
+
+TEST_F(CaptureFailureReasons, EachFailedTraceIsListedOnceWithWhatWentWrong)
+{
+    sim::SimConfig config = stored(23, "1.81", {returnLoss("One"), returnLoss("Two", "11:00:00")});
+    withAutoSavedSpectrogram(config, 0);
+    // The instrument stops answering for trace 1 and the auto-save slot; it has no trace 2.
+    config.faults = {fault(0x21, 1, FaultKind::Silence), fault(0x11, 1, FaultKind::Silence),
+        fault(0x21, 2, FaultKind::NoTrace), fault(0x11, 2, FaultKind::NoTrace),
+        fault(0xA7, 0, FaultKind::Silence), fault(0x11, 500, FaultKind::Silence),
+        fault(0x21, 500, FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    const QString silent = QStringLiteral("no whole reply came from the instrument on COM%1. Check the cable "
+                                          "and that the instrument is switched on.")
+                               .arg(Comm_Port);
+    EXPECT_EQ(reportLines(),
+        (QStringList {QStringLiteral("Capture Trace #1 Failed  One: ") + silent,
+            QStringLiteral("Capture Trace #2 Failed  Two: the instrument holds no such plot."),
+            QStringLiteral("Capture Trace Failed  Auto Save 0: ") + silent}));
+    EXPECT_TRUE(CapTraceErrorWindow().isVisible());
+    QDir().mkpath(testsupport::artifactsDir());
+    CapTraceErrorWindow().grab().save(
+        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("capture-failure-reasons.png")));
     EXPECT_EQ(lastCommands(), ReleaseCommands);
     expectIdleEnd();
 }

@@ -3,10 +3,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QSvgRenderer>
 
 #include <FullDisk.h>
 #include <Plot.h>
@@ -55,10 +55,12 @@ TEST_F(PlotHostSaveExport, ACancelledDialogChangesNothing)
 {
     PlotHostWindow* host = openedTrace();
     ASSERT_NE(host, nullptr);
+    DocState& state = *App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt());
+    state.Modified = -1;
     ui_.queueCancel();
     EXPECT_EQ(File_IO::Save_Trace_File(-1), 0);
     EXPECT_EQ(host->windowTitle(), opened_);
-    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, -1);
+    EXPECT_EQ(state.Modified, -1);
     EXPECT_TRUE(ui_.messages().isEmpty());
 }
 
@@ -67,9 +69,11 @@ TEST_F(PlotHostSaveExport, ExportWritesThePictureOrTheControlsTraceFile)
     PlotHostWindow* host = openedTrace();
     ASSERT_NE(host, nullptr);
     ASSERT_FALSE(host->TracePicture().isNull());
-    const QString picture = folder_.filePath(QStringLiteral("Sector.png"));
+    const QString picture = folder_.filePath(QStringLiteral("Sector.svg"));
     ASSERT_TRUE(host->Export_Graph_To_File(1, picture));
-    EXPECT_EQ(QImage(picture).size(), host->TracePicture().size());
+    const QSvgRenderer svg(picture);
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox().size(), host->control().size() * 8) << "eight picture units a pixel";
 
     const QString text = folder_.filePath(QStringLiteral("Sector.txt"));
     ui_.queueFiles({text});
@@ -137,6 +141,8 @@ TEST_F(PlotHostSaveExport, AnUnwritablePathIsReportedAndChangesNothing)
 {
     PlotHostWindow* host = openedTrace();
     ASSERT_NE(host, nullptr);
+    DocState& state = *App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt());
+    state.Modified = -1;
     const QByteArray before = contentOf(opened_);
     const QString unwritable = folder_.filePath(QStringLiteral("missing/Sector.CDMA"));
     ui_.queueFiles({unwritable});
@@ -147,7 +153,7 @@ TEST_F(PlotHostSaveExport, AnUnwritablePathIsReportedAndChangesNothing)
     EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Save Error"));
     EXPECT_EQ(contentOf(opened_), before);
     EXPECT_EQ(host->windowTitle(), opened_);
-    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, -1);
+    EXPECT_EQ(state.Modified, -1);
 }
 
 } // namespace
