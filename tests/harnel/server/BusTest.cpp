@@ -330,31 +330,58 @@ private:
 };
 
 // Stores sent through a pipeline from a thread of their own, on the one core that the bus's
-// threads, the bus and the server share. At idle priority the thread runs only once the others
-// have nothing left to do, so every answer is in before the next call leaves; at normal
-// priority the calls leave before their answers come.
+// threads, the bus and the server share. At idle priority, beside a thread that keeps the core
+// busy, the sender mostly runs again only after the answer to its last call is in; at normal
+// priority its calls mostly leave before their answers come.
 class PipelineInterleaving : public HarnelBus
 {
 protected:
     static void SetUpTestSuite() { core_.emplace(); }
     static void TearDownTestSuite() { core_.reset(); }
 
+    // The server is the test's child, not started as a client starts it (in a session of its
+    // own): the scheduler weighs a session against another before the threads within them.
+    void SetUp() override
+    {
+        HarnelBus::SetUp();
+        server_.start(QStringLiteral(HARNEL_PROGRAM));
+        ASSERT_TRUE(
+            testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, 10000));
+    }
+    void TearDown() override
+    {
+        server_.kill();
+        server_.waitForFinished();
+    }
+
     static harnel::client::Reply sendFromThread(
         bool answersFirst, const std::function<harnel::client::Reply()>& send)
     {
         harnel::client::Reply reply;
+        std::atomic<bool> sent = false;
         std::thread sender([&] {
             if (answersFirst) {
                 const sched_param none {};
                 pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
             }
             reply = send();
+            sent = true;
         });
+        // With the core kept busy, an idle sender that is put aside waits long for its next turn.
+        std::optional<std::thread> busy;
+        if (answersFirst) {
+            busy.emplace([&] {
+                while (!sent) { }
+            });
+        }
         sender.join();
+        if (busy)
+            busy->join();
         return reply;
     }
 
     static inline std::optional<OneCore> core_;
+    QProcess server_;
 };
 
 TEST_F(PipelineInterleaving, EveryStoreGivesTheSameAnswerAndRecordHoweverTheAnswersInterleave)
