@@ -452,7 +452,9 @@ bool frmDocument::LoadSigStandards(const QString& path)
             read = signalfile::read(file.readAll());
     }
     if (!read || !read->loaded) {
-        ui::MsgBox(QStringLiteral("Error loading ") + path, ui::vbCritical);
+        ui::MsgBox(QStringLiteral("Error loading ") + path
+                + (read ? QStringLiteral("\r\nThe file is not a signal-standard table.") : QString()),
+            ui::vbCritical);
         table_.SS_Count = 0;
         Fill_List_Grid();
         return false;
