@@ -84,11 +84,11 @@ bool PlotHostWindow::Copy_Graph_To_Clipboard(qint16)
 
 bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outFilename)
 {
+    QString path = outFilename;
     bool written = false;
     if (formatFlag == ExportPicture) {
-        written = writePicture(TracePicture(), outFilename);
+        written = writePicture(TracePicture(), path);
     } else if (formatFlag == ExportTrace) {
-        QString path = outFilename;
         written = SaveTrace(path);
         // An empty path: the user cancelled the control's own dialog, nothing to report.
         if (path.isEmpty())
@@ -97,7 +97,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
         return false;
     }
     if (!written)
-        File_IO::Say_File_Not_Saved(outFilename);
+        File_IO::Say_File_Not_Saved(path);
     return written;
 }
 

@@ -85,21 +85,22 @@ void SetTextTraceWindowMaker(TextTraceWindowMaker maker)
     textTraceWindowMaker = std::move(maker);
 }
 
-void Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
+bool Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
 {
     OpenOutcome outcome = OpenOutcome::Failed;
     try {
         outcome = openByExtension(path);
     } catch (const std::bad_alloc&) {
         showOpenError(QStringLiteral("Out of memory error"));
-        return;
+        return false;
     }
     if (outcome == OpenOutcome::Failed) {
         showOpenError(QStringLiteral("Error open file ") + path.trimmed());
-        return;
+        return false;
     }
     if (rememberFolder)
         RememberLastFolder(path.left(path.size() - fileTitle.size()));
+    return outcome == OpenOutcome::Opened;
 }
 
 } // namespace File_IO
