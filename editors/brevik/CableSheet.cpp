@@ -90,7 +90,7 @@ void CableSheet::set_total_cable(qint16 num_cables)
 
 void CableSheet::showCount(const QString& lead, const QString& noun)
 {
-    label_ = lead + countText(editorframe::namedRows(cells_, NameColumn)) + noun;
+    label_ = lead + countText(editorframe::namedRows(cells_, NameColumn, numCables_)) + noun;
     emit labelChanged(label_);
 }
 

@@ -40,10 +40,10 @@ void refuseOtherKind(const QString& path, const ListKind& kind)
         ui::vbCritical);
 }
 
-int namedRows(const grid::GridModel& cells, int nameColumn)
+int namedRows(const grid::GridModel& cells, int nameColumn, int listRows)
 {
     int named = 0;
-    for (int r = 1; r < cells.rows(); ++r) {
+    for (int r = 1; r <= listRows && r < cells.rows(); ++r) {
         if (!cells.textMatrix(r, nameColumn).trimmed().isEmpty())
             ++named;
     }

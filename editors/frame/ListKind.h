@@ -27,7 +27,7 @@ bool holdsListOf(const QByteArray& bytes, const ListKind& kind);
 // "Error loading " + the path, a line break and why: the file is not a list of the kind.
 void refuseOtherKind(const QString& path, const ListKind& kind);
 
-// The rows from 1 on whose name cell holds more than blanks: the entries the list holds.
-int namedRows(const grid::GridModel& cells, int nameColumn);
+// The list's rows 1 to listRows whose name cell holds more than blanks: the entries it holds.
+int namedRows(const grid::GridModel& cells, int nameColumn, int listRows);
 
 } // namespace editorframe

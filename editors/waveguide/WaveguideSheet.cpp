@@ -53,7 +53,8 @@ void WaveguideSheet::set_total_cable(qint16 num_cables)
 
 void WaveguideSheet::showTotal(const QString& lead)
 {
-    label_ = lead + text::strText(editorframe::namedRows(cells_, NameColumn)) + QStringLiteral(" Waveguides");
+    label_ = lead + text::strText(editorframe::namedRows(cells_, NameColumn, listTotal_))
+        + QStringLiteral(" Waveguides");
     emit labelChanged(label_);
 }
 

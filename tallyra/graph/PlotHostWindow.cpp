@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 
@@ -260,8 +261,18 @@ void PlotHostWindow::passWidthToFrame()
     if (!frame || frame->widget() != this || !frame->isVisible())
         return;
     const int laidOut = frame->contentsRect().width();
-    if (laidOut != width())
-        frame->resize(frame->width() - laidOut + width(), frame->height());
+    if (laidOut == width())
+        return;
+    // A maximised frame keeps the area's width, and no frame grows past the area's right edge:
+    // the control fits the width there is, else its right part would lie beyond the user's reach.
+    const int margins = frame->width() - laidOut;
+    const QMdiArea* area = frame->mdiArea();
+    const int room = area ? std::max(laidOut, area->viewport()->width() - frame->x() - margins) : width();
+    if (frame->isMaximized() || (width() > laidOut && laidOut >= room)) {
+        resize(laidOut, height());
+        return;
+    }
+    frame->resize(margins + std::min(width(), room), frame->height());
 }
 
 void PlotHostWindow::closeEvent(QCloseEvent* event)

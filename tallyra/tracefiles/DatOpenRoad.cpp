@@ -97,7 +97,7 @@ OpenOutcome openDatFileIntoWindow(const QString& path)
     bool told = false;
     qint16 rc = Read_Dat_File(path, &told);
     if (told)
-        return OpenOutcome::Refused;
+        return OpenOutcome::Told;
     if (rc == 2)
         rc = Read_Old_Dat_File(path);
     if (rc != 1)

@@ -12,11 +12,13 @@ enum class OpenOutcome
 {
     Opened,
     Refused,
-    Failed
+    Failed,
+    // Failed, and the reader has told the user why: nothing more is said.
+    Told
 };
 
 // Reads a .dat file (current or older format) into the public store and shows its traces in a
-// new window. Refused when the reader has told the user that the file is no trace file; Failed
+// new window. Told when the reader has told the user that the file is no trace file; Failed
 // after a failed read or a window that could not be made, with no message: the caller reports it.
 OpenOutcome openDatFileIntoWindow(const QString& path);
 

@@ -57,8 +57,8 @@ void Open_Trace_Dialog()
     const QString& path = answer.files.first();
     if (path.isEmpty())
         return;
-    if (Open_Trace_File(path, fileTitleOf(path), true))
-        Update_Recent_Files(path);
+    Open_Trace_File(path, fileTitleOf(path), true);
+    Update_Recent_Files(path);
 }
 
 void Open_Command_Line(const QString& commandLine, const QString& startFolder)
@@ -71,8 +71,8 @@ void Open_Command_Line(const QString& commandLine, const QString& startFolder)
         return;
     if (QDir::isRelativePath(path))
         path = QDir(startFolder).filePath(path);
-    if (Open_Trace_File(path, fileTitleOf(path), true))
-        Update_Recent_Files(path);
+    Open_Trace_File(path, fileTitleOf(path), true);
+    Update_Recent_Files(path);
 }
 
 } // namespace File_IO

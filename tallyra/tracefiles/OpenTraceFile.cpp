@@ -85,22 +85,21 @@ void SetTextTraceWindowMaker(TextTraceWindowMaker maker)
     textTraceWindowMaker = std::move(maker);
 }
 
-bool Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
+void Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
 {
     OpenOutcome outcome = OpenOutcome::Failed;
     try {
         outcome = openByExtension(path);
     } catch (const std::bad_alloc&) {
         showOpenError(QStringLiteral("Out of memory error"));
-        return false;
+        return;
     }
-    if (outcome == OpenOutcome::Failed) {
+    if (outcome == OpenOutcome::Failed)
         showOpenError(QStringLiteral("Error open file ") + path.trimmed());
-        return false;
-    }
+    if (outcome == OpenOutcome::Failed || outcome == OpenOutcome::Told)
+        return;
     if (rememberFolder)
         RememberLastFolder(path.left(path.size() - fileTitle.size()));
-    return outcome == OpenOutcome::Opened;
 }
 
 } // namespace File_IO

@@ -10,9 +10,8 @@ namespace File_IO {
 
 // Opens a trace file into a new window chosen by its extension and reports every outcome to
 // the user. With rememberFolder, the folder of the path (its length less that of fileTitle)
-// becomes the last-used folder, also after a refused file, never after a failure. True when the
-// file opened.
-bool Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder);
+// becomes the last-used folder, also after a refused text kind, never after a failure.
+void Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder);
 
 // An accepted text trace, ready for its window.
 struct TextTraceOpen

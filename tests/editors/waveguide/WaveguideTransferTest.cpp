@@ -82,7 +82,7 @@ TEST_P(WaveguideQueryForm, TheModelPicksEntriesOrTheBlock)
     EXPECT_EQ(received(0x86), c.requests);
     EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
     EXPECT_EQ(cells().rows(), 176);
-    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  175 Waveguides");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  5 Waveguides") << "the five named";
     EXPECT_EQ(cell(5, 1), "WG 5");
     EXPECT_EQ(cell(5, 2), "6.400");
     EXPECT_EQ(cell(5, 3), "0.110");

@@ -51,13 +51,14 @@ QRectF labelInk(const PictureBoxModel& model, const PictureBoxLabel& label)
     return QRectF(left, place.top(), width, std::min(place.height(), QFontMetricsF(font).ascent()));
 }
 
-// The part of the widget that its ancestors up to the control let through, in the control's pixels.
+// The part of the widget that its ancestors up to its window let through, in the control's pixels:
+// a control wider than its window's area shows only that area.
 QRectF shownPart(const QWidget* widget, const QWidget* control)
 {
-    QRectF shown(widget->mapTo(control, QPoint(0, 0)), widget->size());
-    for (const QWidget* up = widget->parentWidget(); up && up != control; up = up->parentWidget())
-        shown &= QRectF(up->mapTo(control, QPoint(0, 0)), up->size());
-    return shown & QRectF(control->rect());
+    QRectF shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        shown &= QRectF(up->mapToGlobal(QPoint(0, 0)), up->size());
+    return shown.translated(-QPointF(control->mapToGlobal(QPoint(0, 0))));
 }
 
 bool meets(const QRectF& a, const QRectF& b)

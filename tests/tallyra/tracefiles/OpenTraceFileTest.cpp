@@ -85,22 +85,22 @@ TEST_P(OpenDatIntoWindowRefusal, ShowsTheErrorOpensNothingAndKeepsTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenDatIntoWindowRefusal,
-    testing::Values(UnreadableCase {"empty.dat", "", true}, UnreadableCase {"missing.dat", "", false},
-        UnreadableCase {"noextension", "GRAPH 4.1\r\n", true}),
+    testing::Values(UnreadableCase {"empty.dat", "", true}, UnreadableCase {"missing.dat", "", false}),
     [](const testing::TestParamInfo<UnreadableCase>& info) {
         return QString::fromLatin1(info.param.name).remove(u'.').toStdString();
     });
 
 using OneMessagePerFailure = OpenDatIntoWindow;
 
-TEST_F(OneMessagePerFailure, ATraceFileOfAnotherFormatIsRefusedWithOneMessageAndNotRemembered)
+TEST_F(OneMessagePerFailure, ATraceFileOfAnotherFormatIsRefusedWithTheReadersMessageAlone)
 {
     QByteArray cut = testsupport::fileBytes(writeDat(QStringLiteral("whole.dat"), 1));
     cut.truncate(cut.size() / 2);
     const std::pair<const char*, QByteArray> files[]
         = {{"picture.dat", QByteArray("\x89PNG\r\n\x1a\n", 8) + testsupport::noiseBytes(2000)},
             {"noise.dat", testsupport::noiseBytes(3000)}, {"cut.dat", cut},
-            {"words.rssi", "just some words\r\n"}};
+            {"words.rssi", "just some words\r\n"}, {"noextension", "GRAPH 4.1\r\n"}};
+    settings::SaveSetting(keys::AppTitle, keys::Settings, keys::LastOpenFileDir, QStringLiteral("/before/"));
     for (const auto& [name, content] : files) {
         writeText(QString::fromLatin1(name), content);
         const qsizetype shown = ui_.messages().size();
@@ -111,8 +111,7 @@ TEST_F(OneMessagePerFailure, ATraceFileOfAnotherFormatIsRefusedWithOneMessageAnd
             ui_.messages().last().text, path(QString::fromLatin1(name)) + " : File Format is not valid.")
             << name;
         EXPECT_TRUE(windows().empty()) << name;
-        EXPECT_NE(main_->menus().mnuRecentFile.at(1)->text(), path(QString::fromLatin1(name)))
-            << "a file that did not open is no recent file";
+        EXPECT_EQ(lastFolder(), QStringLiteral("/before/")) << name;
     }
 }
 
