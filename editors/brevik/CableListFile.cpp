@@ -1,5 +1,6 @@
 #include "CableListFile.h"
 
+#include "CableCellLimits.h"
 #include "CableGlobals.h"
 
 #include <QFile>
@@ -83,11 +84,11 @@ public:
                     row.values.append(QString());
                     continue;
                 }
-                const auto value = text::parseUserNumber(cell);
-                if (!value)
+                // A list read from a file or the instrument may hold what no cell takes.
+                if (const auto refused = cablecells::refusal(c, cell))
                     return Refusal {
-                        QStringLiteral("Row %1, %2: not a number.").arg(r).arg(cells_.textMatrix(0, c))};
-                row.values.append(text::strText(*value));
+                        QStringLiteral("Row %1, %2: %3").arg(r).arg(cells_.textMatrix(0, c), *refused)};
+                row.values.append(text::strText(*text::parseUserNumber(cell)));
             }
             rows_.append(row);
         }

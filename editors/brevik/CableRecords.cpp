@@ -1,5 +1,7 @@
 #include "CableRecords.h"
 
+#include "CableCellLimits.h"
+
 #include <Blanks.h>
 #include <CellNumbers.h>
 #include <Codepage.h>
@@ -138,8 +140,8 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
     } else {
         longColumns.append(OldLossColumn);
     }
-    const auto bad = [&cells](int row, int col, const char* what) {
-        return QStringLiteral("Row %1, %2: %3").arg(row).arg(cells.textMatrix(0, col), QLatin1String(what));
+    const auto bad = [&cells](int row, int col, const QString& what) {
+        return QStringLiteral("Row %1, %2: %3").arg(row).arg(cells.textMatrix(0, col), what);
     };
     for (int row = 1; row <= lastRow; ++row) {
         for (int col = 1; col < cells.cols(); ++col) {
@@ -148,11 +150,15 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
                 continue;
             const std::optional<double> value = cellValue(cells, row, col);
             if (!value)
-                return bad(row, col, "not a number.");
+                return bad(row, col, QStringLiteral("not a number."));
+            if (col == VelocityColumn) {
+                if (const auto refused = cablecells::refusal(col, cells.textMatrix(row, col)))
+                    return bad(row, col, *refused);
+            }
             const double wire = isLong ? std::round(*value * ValueScale) : *value * frequencyScale(family);
             const bool fits = wire >= 0 && (isLong ? wire <= MostLong : wire < TwoTo32);
             if (!fits)
-                return bad(row, col, "out of range for the instrument.");
+                return bad(row, col, QStringLiteral("out of range for the instrument."));
         }
     }
     return std::nullopt;

@@ -1,12 +1,15 @@
 #include "frmDocument.h"
 
+#include "CableCellLimits.h"
 #include "CableGlobals.h"
 #include "CableListFile.h"
 #include "frmDisplay.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <EditorFrame.h>
+#include <MessageBox.h>
 
 namespace brevik {
 
@@ -18,6 +21,12 @@ frmDocument::frmDocument(editorframe::EditorFrame& frame)
     connect(&sheet_, &CableSheet::labelChanged, &countLabel(), &QLabel::setText);
     connect(&grid(), &grid::GridView::keyDown, this, &frmDocument::keyDown);
     grid().setKeyPressEditHook([this](int row, int col, int& keyAscii) { keyPressEdit(row, col, keyAscii); });
+    grid().setValidateEditHook(
+        [](int, int col, const QString& text) { return cablecells::refusal(col, text); });
+    connect(&grid(), &grid::GridView::editRefused, this, [this](int, int col, const QString& reason) {
+        ui::MsgBox(grid().cells().textMatrix(0, col) + QStringLiteral(": ") + reason,
+            ui::vbOKOnly | ui::vbExclamation, QCoreApplication::applicationName());
+    });
 
     frmDisplay::askUnlessSkipped(&frame_);
     if (Cable_Platform == 1) {

@@ -105,6 +105,7 @@ bool LoadAntennaList(AntennaTable& table, const QString& path)
             entry.Description = fittedDescription(QString());
             entry.Frequency.fill(0);
             entry.Factor.fill(0);
+            entry.Gain.fill(0);
             continue;
         }
         const QString section = names[n - 1].trimmed();
@@ -114,6 +115,7 @@ bool LoadAntennaList(AntennaTable& table, const QString& path)
             entry.Frequency[size_t(i)] = number(section, pointKey("Frequency_", i));
             entry.Factor[size_t(i)] = number(section, pointKey("Factor_", i));
         }
+        Derive_Gains(entry);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "AntennaTable.h"
 
+#include "AntennaFactor.h"
+
 namespace ostrane {
 
 AntennaTable Public_Antenna_Header;
@@ -20,6 +22,13 @@ void Clear_Antenna_Table(AntennaTable& table)
             entry.Factor[size_t(i)] = 0;
         }
     }
+}
+
+void Derive_Gains(AntennaEntry& entry)
+{
+    for (int i = 1; i <= PointCount; ++i)
+        entry.Gain[size_t(i)]
+            = antennafactor::gainOf(entry.Frequency[size_t(i)], entry.Factor[size_t(i)]).value_or(0);
 }
 
 void Clear_Antenna(AntennaTable& table, int n)

@@ -196,6 +196,7 @@ qint16 AntennaTransfer::Query_all_antenna()
             entry.Frequency[i + 1] = antenna->points[i].first;
             entry.Factor[i + 1] = antenna->points[i].second;
         }
+        Derive_Gains(entry);
         if (antenna->tooManyPoints)
             return 0;
         progress_.set_prog_bar_value(n);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 
 #include <GridView.h>
@@ -24,10 +25,29 @@ constexpr int SpinnerWidth = 255;
 // The spinner counts sub-bands from 0 to 10.
 constexpr int MostSubbandSteps = 10;
 
-// The leading number of a cell, as the detail rows read back.
+// The leading number of a cell, as the whole-number detail rows read back.
 double leadingNumber(const QString& cell)
 {
     return text::val(cell);
+}
+
+// A decimal cell as the user typed it, with "." or the user's own separator; a text that is no
+// number leaves the value as it was.
+void readDecimal(const QString& cell, double& value)
+{
+    if (const std::optional<double> typed = text::parseUserNumber(cell))
+        value = *typed;
+}
+
+// The keys that may stand for the decimal point in a decimal cell.
+bool isDecimalPoint(char16_t key)
+{
+    return key == u'.' || QLocale().decimalPoint() == QString(QChar(key));
+}
+
+bool hasDecimalPoint(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isDecimalPoint(c.unicode()); });
 }
 
 std::optional<qint32> leadingWhole(const QString& cell)
@@ -77,14 +97,14 @@ void frmDocument::Commit_Edits(int listRow)
         if (const auto count = cellreadback::leadingWhole(details.textMatrix(1, 1)))
             record.Subbands = *count;
         record.State = QString::number(Get_State());
-        record.UplinkStartFreq = cellreadback::leadingNumber(details.textMatrix(4, 1));
-        record.DownlinkFreq = cellreadback::leadingNumber(details.textMatrix(5, 1));
+        cellreadback::readDecimal(details.textMatrix(4, 1), record.UplinkStartFreq);
+        cellreadback::readDecimal(details.textMatrix(5, 1), record.DownlinkFreq);
         if (const auto start = cellreadback::leadingWhole(details.textMatrix(6, 1)))
             record.StartChannel = *start;
         if (const auto stop = cellreadback::leadingWhole(details.textMatrix(7, 1)))
             record.StopChannel = *stop;
-        record.Bandwidth = cellreadback::leadingNumber(details.textMatrix(8, 1));
-        record.Spacing = cellreadback::leadingNumber(details.textMatrix(9, 1));
+        cellreadback::readDecimal(details.textMatrix(8, 1), record.Bandwidth);
+        cellreadback::readDecimal(details.textMatrix(9, 1), record.Spacing);
         if (const auto step = cellreadback::leadingWhole(details.textMatrix(10, 1)))
             record.Step = *step;
 
@@ -92,10 +112,8 @@ void frmDocument::Commit_Edits(int listRow)
         const int n = int(text::roundHalfEven(cellreadback::leadingNumber(details.textMatrix(1, 1))));
         for (int i = 1; i <= n && idx + i < SS_MAX_RECORDS; ++i) {
             SignalStandardEntry& band = table_.SS_Table[idx + i];
-            if (const auto uplink = text::parseNumber(bands.textMatrix(i, 1)))
-                band.UplinkStartFreq = *uplink;
-            if (const auto downlink = text::parseNumber(bands.textMatrix(i, 2)))
-                band.DownlinkFreq = *downlink;
+            cellreadback::readDecimal(bands.textMatrix(i, 1), band.UplinkStartFreq);
+            cellreadback::readDecimal(bands.textMatrix(i, 2), band.DownlinkFreq);
             if (const auto start = text::toInt32(bands.textMatrix(i, 3)))
                 band.StartChannel = *start;
             if (const auto stop = text::toInt32(bands.textMatrix(i, 4)))
@@ -126,7 +144,7 @@ void frmDocument::Edit_Detail_Cell(int key)
         const bool digit = key >= '0' && key <= '9';
         const bool acceptable = Entry_Kind_ == EntryKind::Text ? key >= 32 && key <= 126
             : Entry_Kind_ == EntryKind::Whole                  ? digit
-                                                               : digit || key == '.';
+                                              : digit || cellreadback::isDecimalPoint(char16_t(key));
         if (!acceptable)
             return;
     }
@@ -228,7 +246,8 @@ bool frmDocument::entryKeyPress(QKeyEvent& key)
         suits = digit;
         break;
     case EntryKind::Decimal:
-        suits = digit || (code == u'.' && !txtEntry_->text().contains(u'.'));
+        suits = digit
+            || (cellreadback::isDecimalPoint(code) && !cellreadback::hasDecimalPoint(txtEntry_->text()));
         break;
     }
     if (!suits || full)

@@ -1,5 +1,7 @@
 #include "SignalCheck.h"
 
+#include <QList>
+
 #include <optional>
 
 namespace pellaro {
@@ -38,6 +40,19 @@ void groupTests(QString& text, const QString& name, const SignalStandardEntry& s
         warn(text, name, QStringLiteral("Bandwidth may be out of range."));
 }
 
+// A sub-band whose channels reach into those of an earlier sub-band of its standard: the
+// instrument could not tell to which of the two such a channel belongs.
+void overlapTest(QString& text, const SignalStandardEntry& band, const QList<SignalStandardEntry>& earlier)
+{
+    if (band.StartChannel > band.StopChannel)
+        return;
+    for (const SignalStandardEntry& other : earlier) {
+        if (other.StartChannel <= other.StopChannel && band.StartChannel <= other.StopChannel
+            && other.StartChannel <= band.StopChannel)
+            warn(text, band.Name, QStringLiteral("Channels overlap those of %1.").arg(other.Name));
+    }
+}
+
 } // namespace tablecheck
 
 QString Check_Table(SignalTable& table, const QStringList& listedNames)
@@ -49,15 +64,18 @@ QString Check_Table(SignalTable& table, const QStringList& listedNames)
             QStringLiteral("Number of table entries exceeds maximum limit. Table truncated."));
     }
     std::optional<SignalStandardEntry> standard;
+    QList<SignalStandardEntry> groupBands;
     int remaining = 0;
     int letter = 0;
     for (int i = 0; i < table.SS_Count; ++i) {
         SignalStandardEntry& record = table.SS_Table[i];
+        const bool band = !(record.Subbands >= 1) && standard && remaining > 0;
         if (record.Subbands >= 1) {
             standard = record;
+            groupBands.clear();
             remaining = record.Subbands;
             letter = 0;
-        } else if (standard && remaining > 0) {
+        } else if (band) {
             record.Name = subbandName(standard->Name, letter++);
             record.Bandwidth = standard->Bandwidth;
             record.Spacing = standard->Spacing;
@@ -68,6 +86,10 @@ QString Check_Table(SignalTable& table, const QStringList& listedNames)
         }
         tablecheck::rangeTests(text, record);
         tablecheck::groupTests(text, record.Name, standard ? *standard : record);
+        if (band) {
+            tablecheck::overlapTest(text, record, groupBands);
+            groupBands.append(record);
+        }
     }
     for (qsizetype j = 0; j + 1 < listedNames.size(); ++j) {
         if (listedNames.indexOf(listedNames[j], j + 1) > 0)

@@ -8,7 +8,6 @@
 #include "InputCodes.h"
 #include "Twips.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -91,13 +90,15 @@ void ChartWidget::setGeometryInTwips(const QRectF& twips)
         ui::twipsToPixels(twips.width()), ui::twipsToPixels(twips.height()));
 }
 
+void ChartWidget::setDragIcon(const QPixmap& icon)
+{
+    dragIcon_ = icon;
+    showChartDragIcon(this, icon);
+}
+
 Qt::DropAction ChartWidget::startDrag()
 {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(makeChartDragData(model_.text(Tag)).release());
-    if (!dragIcon_.isNull())
-        drag->setPixmap(dragIcon_);
-    return drag->exec(Qt::CopyAction);
+    return runChartDrag(this, model_.text(Tag), dragIcon_);
 }
 
 bool ChartWidget::event(QEvent* event)

@@ -38,8 +38,9 @@ public:
 
     // Starts dragging this chart (carrying its Tag) to another chart; returns the drop action.
     Qt::DropAction startDrag();
-    // The picture that follows the mouse while this chart is dragged.
-    void setDragIcon(const QPixmap& icon) { dragIcon_ = icon; }
+    // The picture that follows the mouse while this chart is dragged; a running drag takes a
+    // new one at once.
+    void setDragIcon(const QPixmap& icon);
     const QPixmap& dragIcon() const { return dragIcon_; }
 
 signals:

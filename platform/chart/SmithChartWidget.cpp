@@ -8,7 +8,6 @@
 #include "SmithChartRenderer.h"
 #include "Twips.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -88,14 +87,16 @@ bool SmithChartWidget::event(QEvent* event)
     return true;
 }
 
+void SmithChartWidget::setDragIcon(const QPixmap& icon)
+{
+    dragIcon_ = icon;
+    showChartDragIcon(this, icon);
+}
+
 Qt::DropAction SmithChartWidget::startDrag()
 {
     dragStarted_ = true;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(makeChartDragData(model_.Tag).release());
-    if (!dragIcon_.isNull())
-        drag->setPixmap(dragIcon_);
-    return drag->exec(Qt::CopyAction);
+    return runChartDrag(this, model_.Tag, dragIcon_);
 }
 
 void SmithChartWidget::paintEvent(QPaintEvent*)

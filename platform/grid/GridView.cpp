@@ -5,21 +5,44 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QStyledItemDelegate>
 
 namespace grid {
 
 namespace gridediting {
 
-// Hands every character typed into a cell editor to the view's hook before the editor sees it.
+// Hands every character typed into a cell editor to the view's key hook before the editor sees
+// it, and the finished text to its validation hook before the cell takes it.
 class EditorKeys : public QStyledItemDelegate
 {
 public:
-    EditorKeys(const GridView::KeyPressEditHook& hook, GridView* view)
+    EditorKeys(
+        const GridView::KeyPressEditHook& hook, const GridView::ValidateEditHook& validate, GridView* view)
         : QStyledItemDelegate(view)
         , hook_(hook)
+        , validate_(validate)
         , view_(view)
     {
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (validate_) {
+            const QString typed = editor->metaObject()->userProperty().read(editor).toString();
+            if (const std::optional<QString> refusal = validate_(index.row(), index.column(), typed)) {
+                // Told after the editor has gone, so that the message box cannot end the edit a
+                // second time.
+                QMetaObject::invokeMethod(
+                    view_,
+                    [view = view_, row = index.row(), col = index.column(), message = *refusal] {
+                        emit view->editRefused(row, col, message);
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 protected:
@@ -40,6 +63,7 @@ protected:
 
 private:
     const GridView::KeyPressEditHook& hook_;
+    const GridView::ValidateEditHook& validate_;
     GridView* view_;
 };
 
@@ -50,7 +74,7 @@ GridView::GridView(QWidget* parent)
     , cells_(this)
 {
     setModel(&cells_);
-    setItemDelegate(new gridediting::EditorKeys(keyPressEdit_, this));
+    setItemDelegate(new gridediting::EditorKeys(keyPressEdit_, validateEdit_, this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);

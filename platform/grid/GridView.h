@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 namespace grid {
 
@@ -20,6 +21,9 @@ public:
     // Called for every character typed into the cell editor with its code; setting the code
     // to 0 drops the key.
     using KeyPressEditHook = std::function<void(int row, int col, int& keyAscii)>;
+    // Called with the text a cell editor is about to put into its cell: a message refuses it, the
+    // cell keeps what it held and editRefused carries the message once the editor has closed.
+    using ValidateEditHook = std::function<std::optional<QString>(int row, int col, const QString& text)>;
 
     explicit GridView(QWidget* parent = nullptr);
 
@@ -27,6 +31,7 @@ public:
     const GridModel& cells() const { return cells_; }
 
     void setKeyPressEditHook(KeyPressEditHook hook) { keyPressEdit_ = std::move(hook); }
+    void setValidateEditHook(ValidateEditHook hook) { validateEdit_ = std::move(hook); }
 
     // False holds back painting while many cells change; true paints the grid again.
     void setRedraw(bool redraw);
@@ -37,6 +42,7 @@ public:
 signals:
     // Every key pressed while the grid (not its cell editor) has the focus.
     void keyDown(int key, int shift);
+    void editRefused(int row, int col, const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +55,7 @@ private:
 
     GridModel cells_;
     KeyPressEditHook keyPressEdit_;
+    ValidateEditHook validateEdit_;
     bool syncing_ = false;
 };
 

@@ -174,6 +174,8 @@ private:
     void connectGraphBox(picturebox::PictureBoxModel& Box, MarkerSet& Markers, const QString& CoordsLabel,
         const QString& XFormat, bool ZoomsOnDoubleClick);
     void connectMenuItems();
+    // True when a trace is shown; otherwise the user is told that there is nothing to save.
+    bool hasTraceToSave() const;
 
     PlotCore core_;
     std::vector<std::unique_ptr<picturebox::PictureBox>> windows_;

@@ -53,8 +53,20 @@ void Plot::menuTraceInfo_Click()
     dlgParams::shared().showLines(core_.state().lstParameters, *this);
 }
 
+bool Plot::hasTraceToSave() const
+{
+    if (core_.state().Trace_Mode >= 0)
+        return true;
+    // An empty or refused trace would be written as a trace of no kind with no points.
+    ui::MsgBox(QStringLiteral("There is no trace to save."), ui::vbOKOnly + ui::vbExclamation,
+        QStringLiteral("File Save"));
+    return false;
+}
+
 void Plot::menuSave2File_Click()
 {
+    if (!hasTraceToSave())
+        return;
     // The trace takes the name of the file written; a cancelled dialog leaves its name.
     QString name = core_.state().Trace_Name;
     if (SaveTrace(name))
@@ -63,6 +75,8 @@ void Plot::menuSave2File_Click()
 
 void Plot::menuPMSaveTrace_Click()
 {
+    if (!hasTraceToSave())
+        return;
     QString name;
     SaveTrace(name);
 }

@@ -70,7 +70,8 @@ CaptureStep captureLinkedTrace(StoredCaptureRun& run, qint16 n, QByteArray& payl
         return CaptureStep::AbortEnd;
     }
     if (!decoded) {
-        KorvCapture::Report_Stored_Trace_Failure(n, (*run.entries)[size_t(n)].Title);
+        KorvCapture::Report_Stored_Trace_Failure(
+            n, (*run.entries)[size_t(n)].Title, KorvCapture::Undecodable_Reason());
         return CaptureStep::NotDelivered;
     }
     TraceHeader& first = Public_Trace_Header[0];

@@ -14,7 +14,7 @@ CaptureDestination Announced_Destination()
     return Capture_To_Dat_Files == 1.0 ? CaptureDestination::DatFiles : CaptureDestination::Database;
 }
 
-bool Is_Refused(const QString& listTag, CaptureDestination destination)
+QString Refusal_Text(const QString& listTag, CaptureDestination destination)
 {
     // The kinds the trace-view control keeps, and the auto-saved spectrogram: its sweeps go to
     // the control and never reach the trace store that the database and .dat files are written
@@ -24,16 +24,16 @@ bool Is_Refused(const QString& listTag, CaptureDestination destination)
         QStringLiteral("EVDO"), QStringLiteral("iDEN"), QStringLiteral("SPG")};
     const QString tag = listTag.trimmed();
     if (tag == QLatin1String("???")) {
-        return true;
+        return QStringLiteral("This mode trace can't be Displayed");
     }
-    switch (destination) {
-    case CaptureDestination::Screen:
-        return false;
-    case CaptureDestination::Database:
-    case CaptureDestination::DatFiles:
-        return controlKinds.contains(tag);
+    if (destination == CaptureDestination::Screen || !controlKinds.contains(tag)) {
+        return QString();
     }
-    return false;
+    const QString target = destination == CaptureDestination::Database
+        ? QStringLiteral("stored in a database")
+        : QStringLiteral("saved as .dat files");
+    return QStringLiteral("%1 plots can't be %2. Capture them to the screen and save them from their window.")
+        .arg(tag, target);
 }
 
 } // namespace KorvCapture

@@ -16,9 +16,10 @@ namespace KorvCapture {
 // Capture_To_Dat_Files (what the download dialog shows and refuses).
 CaptureDestination Announced_Destination();
 
-// True when an entry of the list tag cannot go to the destination: kinds the program does not
-// know anywhere; for the database and .dat files the kinds only the trace-view control reads and
-// the auto-saved spectrograms, except those the control writes as text trace files.
-bool Is_Refused(const QString& listTag, CaptureDestination destination);
+// Why an entry of the list tag cannot go to the destination, or "" when it can: kinds the
+// program does not know anywhere; for the database and .dat files the kinds only the trace-view
+// control reads and the auto-saved spectrograms, except those the control writes as text trace
+// files.
+QString Refusal_Text(const QString& listTag, CaptureDestination destination);
 
 } // namespace KorvCapture

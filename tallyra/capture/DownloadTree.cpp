@@ -67,13 +67,17 @@ int DownloadTree::dayImage(const DownloadDayNode& day, int expandedImage) const
     return day.expanded ? expandedImage : expandedImage + DownloadImage::CollapsedOffset;
 }
 
-void DownloadTree::pressDay(int index)
+QString DownloadTree::pressDay(int index)
 {
     DownloadDayNode& day = days_[size_t(index)];
+    QString refusal;
     if (day.tag <= 0) {
         day.image = dayImage(day, DownloadImage::DayAll);
         for (DownloadEntryNode& entry : day.entries) {
-            setEntry(entry, !KorvCapture::Is_Refused(entry.listTag, destination_));
+            const QString refused = KorvCapture::Refusal_Text(entry.listTag, destination_);
+            setEntry(entry, refused.isEmpty());
+            if (refusal.isEmpty())
+                refusal = refused;
         }
         day.tag = qint16(day.entries.size());
     } else {
@@ -83,18 +87,21 @@ void DownloadTree::pressDay(int index)
         }
         day.tag = 0;
     }
+    return refusal;
 }
 
-void DownloadTree::pressEntry(int dayIndex, int entryIndex)
+QString DownloadTree::pressEntry(int dayIndex, int entryIndex)
 {
     DownloadDayNode& day = days_[size_t(dayIndex)];
     DownloadEntryNode& entry = day.entries[size_t(entryIndex)];
     // A refused entry counts as selected, so the press clears it and it never becomes selected.
-    if (KorvCapture::Is_Refused(entry.listTag, destination_)) {
+    const QString refusal = KorvCapture::Refusal_Text(entry.listTag, destination_);
+    if (!refusal.isEmpty()) {
         entry.selected = true;
     }
     setEntry(entry, !entry.selected);
     updateDayImage(day);
+    return refusal;
 }
 
 void DownloadTree::updateDayImage(DownloadDayNode& day)

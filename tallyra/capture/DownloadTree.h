@@ -53,8 +53,9 @@ public:
 
     // Selection (the dialog): flags for slots 0 to upperBound, all clear, refusals by destination.
     void startSelection(int upperBound, CaptureDestination destination);
-    void pressDay(int day);
-    void pressEntry(int day, int entry);
+    // Each press answers why an entry it could not select was refused, or "" when none was.
+    QString pressDay(int day);
+    QString pressEntry(int day, int entry);
     void setExpanded(int day, bool expanded);
     // -1 for each selected slot, else 0.
     const std::vector<qint16>& selection() const { return selected_; }

@@ -102,10 +102,23 @@ FrmDownloadDialogKV6::FrmDownloadDialogKV6(QWidget* parent)
     arrangeForDestination();
 }
 
+void FrmDownloadDialogKV6::showRefusal(const QString& refusal)
+{
+    // A tick that does not stay says why where the user looks, until the next press.
+    if (refusal.isEmpty()) {
+        lblInstruction1->setText(instruction_);
+        lblInstruction1->setStyleSheet(QStringLiteral("color: blue;"));
+    } else {
+        lblInstruction1->setText(refusal);
+        lblInstruction1->setStyleSheet(QStringLiteral("color: red;"));
+    }
+}
+
 void FrmDownloadDialogKV6::arrangeForDestination()
 {
-    lblInstruction1->setText(CaptureInstruction);
-    lblInstruction1->setStyleSheet(QStringLiteral("color: blue;"));
+    instruction_ = KorvCapture::Announced_Destination() == CaptureDestination::DatFiles ? SaveInstruction
+                                                                                        : CaptureInstruction;
+    showRefusal(QString());
     switch (KorvCapture::Announced_Destination()) {
     case CaptureDestination::Screen:
     case CaptureDestination::Database:
@@ -118,7 +131,6 @@ void FrmDownloadDialogKV6::arrangeForDestination()
         break;
     case CaptureDestination::DatFiles:
         setWindowTitle(QStringLiteral("Plots Download to .dat files"));
-        lblInstruction1->setText(SaveInstruction);
         CmdOK->hide();
         moveLeft(CmdCancel, 5300);
         moveLeft(cmdSaveall, 4150, 1000);
@@ -187,11 +199,7 @@ void FrmDownloadDialogKV6::OrgTree_MouseDown(QTreeWidgetItem* item)
     }
     const int day = item->data(0, DayRole).toInt();
     const int entry = item->data(0, EntryRole).toInt();
-    if (entry < 0) {
-        tree_.pressDay(day);
-    } else {
-        tree_.pressEntry(day, entry);
-    }
+    showRefusal(entry < 0 ? tree_.pressDay(day) : tree_.pressEntry(day, entry));
     refreshImages();
 }
 

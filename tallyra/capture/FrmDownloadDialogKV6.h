@@ -44,6 +44,8 @@ protected:
 
 private:
     void arrangeForDestination();
+    // The instruction, or in red why the last press could not select an entry.
+    void showRefusal(const QString& refusal);
     void CmdOK_Click();
     void CmdCancel_Click();
     void cmdSaveall_Click();
@@ -53,6 +55,7 @@ private:
     void closeWithoutQuestion();
 
     DownloadTree tree_;
+    QString instruction_;
     bool dialogCancelled_ = false;
     bool closingWithoutQuestion_ = false;
 };

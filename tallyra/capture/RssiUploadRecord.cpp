@@ -1,5 +1,6 @@
 #include "RssiUploadRecord.h"
 
+#include "UploadExchange.h"
 #include "UploadLevels.h"
 #include "UploadRecordBytes.h"
 #include "UploadRecordHeader.h"
@@ -29,11 +30,14 @@ std::optional<QByteArray> RSSI_Upload_Record(const TraceHeader& trace, const QSt
     const double L = Upload_Layout.LevelDivisor;
     UploadRecordBytes out;
     out.raw(UpLoadRecordHeader(UploadRecordKind::Rssi, RssiLengthWord, ModeRssi, trace, name));
+    Set_Upload_Progress(5);
     out.u32(trace.CenterFrequency * F);
     out.u32(trace.ScaleMax * L + LevelOffsetZero);
     out.u32((trace.ScaleMax - trace.ScaleMin) / 10 * L);
+    Set_Upload_Progress(10);
     out.u32(trace.RBW * F);
     out.u32(trace.VBW * F);
+    Set_Upload_Progress(15);
     const bool traceMath = trace.DitherStatus != 0 && (trace.TraceMath == 1 || trace.TraceMath == 2);
     out.u8(traceMath ? trace.TraceMath : 0);
     out.u32(trace.RefLevelOffset * 1000 + LevelOffsetZero);

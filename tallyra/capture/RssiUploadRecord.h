@@ -12,7 +12,8 @@
 namespace KorvCapture {
 
 // name: the sub-title the record is named after. nullopt when a field cannot be encoded or the
-// trace has more points than the GPS offsets hold.
+// trace has more points than the GPS offsets hold. The upload's progress bar moves from 5 to 15
+// as the fields before the points are written.
 std::optional<QByteArray> RSSI_Upload_Record(const TraceHeader& trace, const QString& name,
     std::span<const double> levels, const GpsOffsetArray& latitudeOffsets,
     const GpsOffsetArray& longitudeOffsets);

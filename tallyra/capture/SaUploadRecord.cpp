@@ -2,6 +2,7 @@
 
 #include "AmplitudeUnits.h"
 #include "CaptureGlobals.h"
+#include "UploadExchange.h"
 #include "UploadFamilies.h"
 #include "UploadLevels.h"
 #include "UploadRecordBytes.h"
@@ -83,6 +84,7 @@ public:
         const QString& name = second_ ? linked_.SubTitle : trace_.SubTitle;
         out_.raw(UpLoadRecordHeader(
             UploadRecordKind::Spectrum, SpectrumLengthWord, captured_.modeByte, trace_, name));
+        Set_Upload_Progress(5);
     }
 
     void sweepAndScale()
@@ -106,6 +108,7 @@ public:
         }
         out_.u32(offsetForm(top));
         out_.u32((top - bottom) / 10 * L_);
+        Set_Upload_Progress(10);
     }
 
     void markersLimitAndSegments()
@@ -122,6 +125,7 @@ public:
             out_.u32(segment.StopFreq * fs);
             out_.u32(offsetForm(segment.StopAmp));
         }
+        Set_Upload_Progress(15);
         out_.u32(trace_.RBW * F_);
         out_.u32(trace_.VBW * F_);
     }
@@ -137,6 +141,7 @@ public:
         }
         out_.u32(trace_.Attenuation * L_);
         out_.text(trace_.AntennaName.text(), 16);
+        Set_Upload_Progress(20);
         statusBytes();
         out_.u8(trace_.Averaging);
         out_.u32(trace_.RefLevelOffset * 1000 + LevelOffsetZero);
@@ -168,6 +173,7 @@ public:
             out_.fail();
             return;
         }
+        Set_Upload_Progress(60);
         for (qint16 i = 0; i < trace_.NumPoints; ++i) {
             out_.u32(levelToDbm(levels[size_t(i)]) * L_ + LevelOffsetZero + L_ * trace_.RefLevelOffset);
         }
@@ -236,6 +242,7 @@ private:
             bit *= 2;
         }
         out_.u8(markers);
+        Set_Upload_Progress(25);
 
         int delta = (trace_.MarkerDeltaRef2 == 1 ? 2 : 0) + (trace_.MarkerDeltaRef3 == 1 ? 4 : 0)
             + (trace_.MarkerDeltaRef4 == 1 ? 8 : 0);
@@ -243,6 +250,7 @@ private:
             delta += (trace_.PreampOn == 1 ? 32 : 0) + (trace_.DynamicAttenuation == 1 ? 64 : 0);
         }
         out_.u8(delta);
+        Set_Upload_Progress(30);
 
         int settings = trace_.AntennaFactorOn == 1 ? 1 : 0;
         switch (trace_.Detection) {
@@ -280,6 +288,7 @@ private:
                 + (In_Extended_Set(trace_) && trace_.LinearUnitVolts == 0 ? 128 : 0);
         }
         out_.u8(settings);
+        Set_Upload_Progress(35);
 
         int limit1 = 0;
         switch (trace_.LimitStatus) {
@@ -297,6 +306,9 @@ private:
             break;
         }
         out_.u8(limit1 + (segmentOn(1) ? 16 : 0) + (segmentOn(2) ? 64 : 0));
+        Set_Upload_Progress(40);
+        // Status byte 5 starts at the next mark.
+        Set_Upload_Progress(50);
         out_.u8(42 + (segmentOn(3) ? 1 : 0) + (segmentOn(4) ? 4 : 0) + (segmentOn(5) ? 16 : 0)
             + (segmentOn(6) ? 64 : 0));
         out_.u8((segmentOn(7) ? 1 : 0) + (segmentOn(8) ? 4 : 0) + (segmentOn(9) ? 16 : 0)

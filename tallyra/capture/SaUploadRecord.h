@@ -31,7 +31,7 @@ enum class SaRecordRole
 
 // trace: element 0 of the store; linked: element 1 (name and frequency range of the second
 // record); levels: the points of the record's own trace. nullopt when a field cannot be
-// encoded.
+// encoded. The upload's progress bar moves from 5 to 60 as the fields are written.
 std::optional<QByteArray> SA_Upload_Record(const TraceHeader& trace, const TraceHeader& linked,
     std::span<const double> levels, SaRecordRole role, const SaCaptureValues& captured);
 

@@ -10,6 +10,10 @@ namespace {
 
 void capture(double toStore, double toDatFiles)
 {
+    // The captured traces are fresh: their dates take the stored form and a single limit
+    // stands at the value the instrument gave.
+    Fresh_Trace_Flag = 1.0;
+    Limit_Value_Source = 1.0;
     Capture_To_Store = toStore;
     Capture_To_Dat_Files = toDatFiles;
     Save_Selected_As_Dat = 0;

@@ -17,7 +17,7 @@ enum class CaptureStep
     Continue,
     NotDelivered, // the trace failed and got its report line; the capture goes on
     NormalEnd, // the normal end with its completion message
-    QuietEnd, // the normal end without it (the folder browser was cancelled)
+    QuietEnd, // the normal end without it (nothing selected, or the folder browser cancelled)
     AbortEnd,
     ErrorEnd,
 };

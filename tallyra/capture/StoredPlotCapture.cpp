@@ -218,7 +218,7 @@ CaptureStep directoryRoad(StoredCaptureRun& run, CaptureWindowState& window)
     KorvCapture::Set_CA_Layout(run.family, TG_Layout, TransmissionTraceMode, run.firmware);
     if (std::find(run.selection.begin(), run.selection.end(), -1) == run.selection.end()) {
         ui::MsgBox(QStringLiteral(" No traces selected!"), ui::vbInformation, MsgBox_Title);
-        return CaptureStep::NormalEnd;
+        return CaptureStep::QuietEnd;
     }
     return KorvCapture::Run_Stored_Trace_Loop(run);
 }

@@ -101,6 +101,11 @@ public:
     {
         KorvCapture::Clear_Capture_Errors();
         for (size_t i = 1; i < run_.selection.size(); ++i) {
+            if (run_.selection[i] == -1) {
+                finalN_ = qint16(i);
+            }
+        }
+        for (size_t i = 1; i < run_.selection.size(); ++i) {
             if (run_.selection[i] != -1) {
                 continue;
             }
@@ -126,6 +131,7 @@ private:
         Capture_Trace_Number = n;
         Capture_Trace_Number_2 = n;
         retry_ = 0;
+        failure_ = LINK_OK;
         const SlotTransfer transfer(run_, n);
         transfer.request();
         for (;;) {
@@ -142,10 +148,15 @@ private:
                 retry_ = ReadTraceMark;
                 return decodeAndDeliver(n, payload, false);
             }
+            noteFailure(read);
             ++retry_;
             if (retry_ > RetriesPerTrace) {
                 retry_ = 0;
-                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+                // The last trace still has its late attempts: it is reported once they fail.
+                if (n != finalN_) {
+                    KorvCapture::Report_Stored_Trace_Failure(
+                        n, title(n), KorvCapture::Read_Failure_Reason(failure_));
+                }
                 run_.setStatus(QStringLiteral("Retry failed, capture next #%1").arg(n));
                 // Its reply is dropped by the next request, or read by the late attempts.
                 transfer.request();
@@ -172,9 +183,11 @@ private:
                     ? CaptureStep::NormalEnd
                     : step;
             }
+            noteFailure(read);
             ++retry_;
             if (retry_ >= LateAttempts) {
-                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+                KorvCapture::Report_Stored_Trace_Failure(
+                    n, title(n), KorvCapture::Read_Failure_Reason(failure_));
                 return CaptureStep::NormalEnd;
             }
             run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
@@ -195,7 +208,7 @@ private:
             return CaptureStep::AbortEnd;
         }
         if (!decoded) {
-            KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+            KorvCapture::Report_Stored_Trace_Failure(n, title(n), KorvCapture::Undecodable_Reason());
             return CaptureStep::NotDelivered;
         }
         announce();
@@ -214,9 +227,18 @@ private:
 
     QString title(qint16 n) const { return (*run_.entries)[size_t(n)].Title; }
 
+    // A reply that came but could not be read says more than the silences around it.
+    void noteFailure(LinkResult read)
+    {
+        if (failure_ == LINK_OK || read != LINK_TIMEOUT)
+            failure_ = read;
+    }
+
     StoredCaptureRun& run_;
+    qint16 finalN_ = 0; // the last selected trace
     qint16 lastN_ = 0;
     int retry_ = 0;
+    LinkResult failure_ = LINK_OK; // what the current trace's failed reads said
 };
 
 } // namespace

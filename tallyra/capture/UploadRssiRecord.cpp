@@ -40,7 +40,7 @@ RecordUploadResult Upload_RSSI_Record(CommControl& comm, qint16 family)
         return RecordUploadResult::Failed;
     }
     Set_Upload_Progress(90);
-    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
+    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, false);
     if (Upload_Answer_Examined(family, trace.InstrumentFamily) && answer != LINK_ACK) {
         return Report_Unacknowledged_Record();
     }

@@ -1,4 +1,3 @@
-#include "DragIcons.h"
 #include "GraphGlobals.h"
 #include "frmNewPEGraph.h"
 
@@ -8,6 +7,7 @@
 #include <ChartCommands.h>
 #include <ChartProperties.h>
 #include <DialogValues.h>
+#include <DragIcons.h>
 #include <MainMenus.h>
 #include <MarkerReadoutFormats.h>
 #include <MeasModes.h>

@@ -47,10 +47,11 @@ void GammaToImpedance(double magnitude, double phaseDeg, double& r, double& x);
 // DTF-Windowing factors#" once, leaves the data unchanged and gives false.
 bool ApplyDtfWindow(qint16 n, std::span<double> data, qint16 windowType);
 
-// The x value of point index of an n-point sweep from startF to stopF, snapped to the
-// instrument's frequency step stepF the way the instrument places its points. A step that is
-// not positive is replaced by 0.1 in the caller's variable. Reads the instrument family of
-// public header element 0. A one-point sweep gives startF.
+// The x value of point index of an n-point sweep from startF to stopF, evenly spaced, the last
+// point exactly stopF. Families 16, 17 and 23 (the instrument family of public header element 0)
+// with a step stepF of 0.1 place every point that lies on the 0.1 grid one step higher. A step
+// that is not positive is replaced by 0.1 in the caller's variable. A one-point sweep gives
+// startF.
 double SnapPointFrequency(double startF, double stopF, double& stepF, qint16 n, qint16 index);
 
 // The offset in dB to add to a level in fromUnit to express it in toUnit, when both are among

@@ -1,10 +1,10 @@
-#include "DragIcons.h"
 #include "GraphGlobals.h"
 #include "KorvMath.h"
 #include "OverlayCompatibility.h"
 #include "frmNewPEGraph.h"
 
 #include <App_Main.h>
+#include <DragIcons.h>
 #include <MeasModes.h>
 #include <RequestValues.h>
 #include <WindowPools.h>

@@ -30,9 +30,10 @@ void show(TraceWindow* window)
         window->show();
 }
 
+// A trace just opened from its file is neither new nor changed: closing it asks nothing.
 TraceViewHost* newHost(WindowKind kind, const QString& path, TraceWindow*& window)
 {
-    window = File_IO::newFileWindow(kind, path, -1);
+    window = File_IO::newFileWindow(kind, path, 0);
     return dynamic_cast<TraceViewHost*>(window);
 }
 

@@ -1,5 +1,6 @@
 #include "PlotHostWindow.h"
 
+#include "GraphCloseQuestion.h"
 #include "KorvMath.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QVariantMap>
 
 #include <App_Main.h>
 #include <Codepage.h>
@@ -35,6 +37,22 @@ QRect pixelsOf(const QRect& twips)
         ui::twipsToPixels(twips.height())};
 }
 
+// The control's settings as the window's design stores them. The control loads them as it loads
+// any stored design: a key the design leaves out keeps the control's default for it.
+QVariantMap storedProperties(const PlotHostDesign& design)
+{
+    const QColor back
+        = design.buttonFaceBackground ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
+    QVariantMap bag {
+        {QStringLiteral("BackColor"), ui::rgb(back.red(), back.green(), back.blue())},
+        {QStringLiteral("BorderStyle"), RaisedBorder},
+        {QStringLiteral("AutoScaleY"), false},
+    };
+    if (design.storesShowParams)
+        bag.insert(QStringLiteral("ShowParams"), true);
+    return bag;
+}
+
 bool writePicture(const QPixmap& picture, const QString& path)
 {
     if (picture.isNull())
@@ -55,13 +73,7 @@ PlotHostWindow::PlotHostWindow(const PlotHostDesign& design, QWidget* parent)
     setWindowTitle(QString::fromLatin1(design_.caption));
     plot_->setObjectName(QString::fromLatin1(design_.controlName));
     plot_->setGeometry(pixelsOf(design_.controlTwips));
-    if (design_.storesShowParams)
-        plot_->setShowParams(true);
-    const QColor back
-        = design_.buttonFaceBackground ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
-    plot_->setBackColor(ui::rgb(back.red(), back.green(), back.blue()));
-    plot_->setBorderStyle(RaisedBorder);
-    plot_->setAutoScaleY(false);
+    plot_->ReadProperties(storedProperties(design_));
 
     const int designWidth = ui::twipsToPixels(design_.windowTwips.width());
     resize(design_.loadPixels.width() > 0 ? design_.loadPixels.width() : designWidth,
@@ -206,6 +218,14 @@ bool PlotHostWindow::showControlMarkers(int count)
     return true;
 }
 
+void PlotHostWindow::loadOnce()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
 void PlotHostWindow::Form_Load()
 {
     WindowPool& pool = App_Main::Pool(design_.kind);
@@ -219,6 +239,8 @@ void PlotHostWindow::Form_Load()
 
 void PlotHostWindow::Form_Activate()
 {
+    // The frame activates a new window before the window itself is shown: its load comes first.
+    loadOnce();
     KorvMath::SetTraceWindowToolbar();
     if (!design_.hidesHintOnActivate)
         return;
@@ -228,10 +250,7 @@ void PlotHostWindow::Form_Activate()
 
 void PlotHostWindow::showEvent(QShowEvent* event)
 {
-    if (!loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
+    loadOnce();
     TraceWindow::showEvent(event);
 }
 
@@ -277,6 +296,12 @@ void PlotHostWindow::passWidthToFrame()
 
 void PlotHostWindow::closeEvent(QCloseEvent* event)
 {
+    // A captured trace lives only in this window until it is saved: closing it unsaved asks
+    // first, as the frequency windows do.
+    if (askToSaveChanges(*this, docState()) == CloseAnswer::Keep) {
+        event->ignore();
+        return;
+    }
     if (frmMain* main = App_Main::MainWindow())
         main->disable_all_toolbar2_buttons();
     App_Main::Pool(design_.kind).releaseSlot(Tag);

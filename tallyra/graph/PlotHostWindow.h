@@ -77,6 +77,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Form_Load at the window's first showing or activation, whichever comes first.
+    void loadOnce();
     void Form_Load();
     void fitControl();
     // The control asked this window for a width: inside the main window's client area the frame

@@ -44,7 +44,7 @@ struct LevelLines
 // The reference level and scale lines of the logarithmic units; nullptr for V and W.
 const LevelLines* levelLines(qint16 amplitudeUnit)
 {
-    static const LevelLines dBV {"#0.0  ", "dBV", 19, "0.0# ", 19};
+    static const LevelLines dBV {"#0.0  ", "dBV", 19, "0.0# ", 20};
     static const LevelLines dBmV {"#0.0 ", "dBmV", 19, "0.0# ", 19};
     static const LevelLines dBuV {"#0.0  ", "dBuV", 17, "0.0# ", 19};
     switch (amplitudeUnit) {

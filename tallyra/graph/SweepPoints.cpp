@@ -12,6 +12,13 @@ bool stepsUpOnGrid(qint16 family)
     return family == 16 || family == 17 || family == 23;
 }
 
+// Whether f lies on the 0.1 grid, compared on whole numbers so that 1037.0000000001 counts.
+bool onTenthGrid(double f)
+{
+    constexpr double Resolution = 10000;
+    return text::roundHalfEven(f * Resolution) % text::roundHalfEven(0.1 * Resolution) == 0;
+}
+
 } // namespace
 
 double SnapPointFrequency(double startF, double stopF, double& stepF, qint16 n, qint16 index)
@@ -22,18 +29,11 @@ double SnapPointFrequency(double startF, double stopF, double& stepF, qint16 n, 
         return startF;
     const double f = index == n - 1 ? stopF : startF + index * (stopF - startF) / (n - 1);
 
-    // The remainder is taken on whole numbers at a fixed resolution, 64-bit so that fine
-    // steps above 2147 MHz still work.
-    const bool gridFamilyStep = stepF == 0.1 && stepsUpOnGrid(Public_Trace_Header[0].InstrumentFamily);
-    const double resolution = stepF < 0.001 ? 1000000 : gridFamilyStep ? 10000 : 1000;
-    const qint64 scaledStep = text::roundHalfEven(stepF * resolution);
-    // A step finer than the resolution leaves nothing to snap to.
-    if (scaledStep == 0)
-        return f;
-    double remainder = static_cast<double>(text::roundHalfEven(f * resolution) % scaledStep) / resolution;
-    if (gridFamilyStep && remainder == 0)
-        remainder = 1;
-    return stepF / 2 < remainder ? f + stepF : f;
+    // A point off the instrument's step grid is where the sweep put it: moving it a whole step
+    // up while keeping its fraction would name a frequency the instrument never measured.
+    if (stepF == 0.1 && stepsUpOnGrid(Public_Trace_Header[0].InstrumentFamily) && onTenthGrid(f))
+        return f + stepF;
+    return f;
 }
 
 } // namespace KorvMath

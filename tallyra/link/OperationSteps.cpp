@@ -49,10 +49,12 @@ OpenedInstrument Open_Operation(CommControl& comm, OperationPurpose purpose)
     }
     Transfer_Baud = transferSpeedFor(opened.road.speed, Transfer_Baud);
     if (opened.road.generation != FamilyGeneration::Legacy) {
-        SerialComm::Set_Baud_Rate(comm, Transfer_Baud);
-        opened.speedSwitched = true;
+        // Only a switch that succeeded is switched back at the end; a failed one is an error.
+        opened.speedSwitched = SerialComm::Set_Baud_Rate(comm, Transfer_Baud) == 1;
         if (Capture_Abort_Requested()) {
             opened.result = LINK_ABORTED;
+        } else if (!opened.speedSwitched) {
+            opened.result = LINK_FAILED;
         }
     }
     return opened;

@@ -39,11 +39,6 @@ Msgboxfrm::Msgboxfrm(QWidget* parent)
             | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Msgboxfrm"));
-    const QSize size(ui::twipsToPixels(4740), ui::twipsToPixels(1500));
-    setFixedSize(size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
-
     lblMsgbox = addLine(this, QStringLiteral("lblMsgbox"),
         QStringLiteral("The contents have changed since the last save."), 240);
     lblMsgbox1 = addLine(
@@ -53,6 +48,20 @@ Msgboxfrm::Msgboxfrm(QWidget* parent)
     CmdNoToAll = addButton(this, QStringLiteral("CmdNoToAll"), QStringLiteral("No to &All"), 2880);
     CmdNoToAll->setToolTip(QStringLiteral("No to All will close the whole program"));
     cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 3840);
+
+    // The design's size holds its lines in the design's font; where this font is wider or
+    // taller, the box grows so that the lines stay whole and clear of the buttons.
+    const int textRight = qMax(lblMsgbox->geometry().right(), lblMsgbox1->geometry().right()) + 1;
+    lblMsgbox1->move(lblMsgbox1->x(), qMax(lblMsgbox1->y(), lblMsgbox->geometry().bottom() + 1));
+    const int textBottom = lblMsgbox1->geometry().bottom() + 1;
+    const int buttonsDown = qMax(0, textBottom + ui::twipsToPixels(120) - CmdVbYes->y());
+    for (QPushButton* button : {CmdVbYes, CmdVbNo, CmdNoToAll, cmdCancel})
+        button->move(button->x(), button->y() + buttonsDown);
+    const QSize size(qMax(ui::twipsToPixels(4740), textRight + ui::twipsToPixels(180)),
+        ui::twipsToPixels(1500) + buttonsDown);
+    setFixedSize(size);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
 
     connect(CmdVbYes, &QPushButton::clicked, this, [this] { answer(SAVE_YES); });
     connect(CmdVbNo, &QPushButton::clicked, this, [this] { answer(SAVE_NO); });

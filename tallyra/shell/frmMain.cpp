@@ -2,6 +2,7 @@
 
 #include "App_Main.h"
 #include "ChartCommands.h"
+#include "DragIcons.h"
 #include "MenuRules.h"
 #include "ProgramInfo.h"
 #include "RequestValues.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -22,6 +24,8 @@
 #include <QWindow>
 
 #include <CaptureState.h>
+#include <ChartDrag.h>
+#include <ChartWidget.h>
 #include <ChildWindowLayout.h>
 #include <FileCommands.h>
 #include <MessageBox.h>
@@ -30,6 +34,7 @@
 #include <ProgressDialogAccess.h>
 #include <SettingDefaults.h>
 #include <SettingValues.h>
+#include <SmithChartWidget.h>
 #include <TraceStore.h>
 #include <Twips.h>
 #include <algorithm>
@@ -62,6 +67,8 @@ frmMain::frmMain(QWidget* parent)
     mdiArea_->setBackground(QColor(128, 128, 128));
     setCentralWidget(mdiArea_);
     childlayout::addSwitchKeys(mdiArea_);
+    // The empty client area sees the charts dragged over it, and refuses their drop.
+    mdiArea_->viewport()->setAcceptDrops(true);
     // Every road to another child (the Window menu, a click, Ctrl+F6, closing the one above)
     // ends here.
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &frmMain::childActivated);
@@ -305,10 +312,25 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (watched == mdiArea_->viewport() || watched == statusBar())
             App_Main::CloseSplash();
         break;
+    case QEvent::DragEnter:
+        if (watched == mdiArea_->viewport())
+            MDIForm_DragOver(*static_cast<QDragEnterEvent*>(event));
+        break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::MDIForm_DragOver(const QDragEnterEvent& event)
+{
+    if (mdiArea_->viewport()->childAt(event.position().toPoint()) != nullptr)
+        return;
+    QWidget* source = chart::chartDragSource(event.mimeData());
+    if (auto* graph = qobject_cast<chart::ChartWidget*>(source))
+        graph->setDragIcon(imlDragIcons(2));
+    else if (auto* smith = qobject_cast<chart::SmithChartWidget*>(source))
+        smith->setDragIcon(imlDragIcons(2));
 }
 
 bool frmMain::isMenuShortcut(const QKeyEvent* key) const

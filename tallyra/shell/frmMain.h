@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class QDragEnterEvent;
 class TraceWindow;
 
 // The multiple-document main window: menus, the two toolbars, the status bar and the client
@@ -77,6 +78,8 @@ private:
     void applyCaptureRules();
     void applyToolsRules();
     bool isMenuShortcut(const QKeyEvent* key) const;
+    // A chart dragged into the empty client area shows that it cannot be dropped there.
+    void MDIForm_DragOver(const QDragEnterEvent& event);
 
     void mnuFileClose_Click();
     void mnuEditUndoPlotOverlay_Click();

@@ -14,10 +14,12 @@ qint64 now()
 
 } // namespace
 
-SimulatedPort::SimulatedPort(std::shared_ptr<SimEngine> engine, std::shared_ptr<EventLog> log)
+SimulatedPort::SimulatedPort(
+    std::shared_ptr<SimEngine> engine, std::shared_ptr<EventLog> log, QList<qint32> refusedSpeeds)
     : engine_(std::move(engine))
     , settings_(QStringLiteral("9600,N,8,1"))
     , log_(std::move(log))
+    , refusedSpeeds_(std::move(refusedSpeeds))
 {
 }
 
@@ -38,7 +40,8 @@ void SimulatedPort::close()
 
 bool SimulatedPort::setSettings(const QString& settings)
 {
-    if (!serial::parseLineSettings(settings)) {
+    const auto parsed = serial::parseLineSettings(settings);
+    if (!parsed || refusedSpeeds_.contains(parsed->baud)) {
         return false;
     }
     collectDue();
@@ -115,8 +118,8 @@ SimulatedPortFactory::SimulatedPortFactory(std::shared_ptr<SimEngine> engine)
 
 serial::PortFactory SimulatedPortFactory::factory()
 {
-    return [engine = engine_, log = log_]() -> std::unique_ptr<serial::SerialPort> {
-        return std::make_unique<SimulatedPort>(engine, log);
+    return [engine = engine_, log = log_, refused = refusedSpeeds_]() -> std::unique_ptr<serial::SerialPort> {
+        return std::make_unique<SimulatedPort>(engine, log, *refused);
     };
 }
 

@@ -32,9 +32,10 @@ public:
 
     using EventLog = QList<Event>;
 
-    // Ports that share a log record into it one after another.
-    explicit SimulatedPort(
-        std::shared_ptr<SimEngine> engine, std::shared_ptr<EventLog> log = std::make_shared<EventLog>());
+    // Ports that share a log record into it one after another. The PC's side refuses the
+    // speeds listed, as an adapter that cannot run at them does.
+    explicit SimulatedPort(std::shared_ptr<SimEngine> engine,
+        std::shared_ptr<EventLog> log = std::make_shared<EventLog>(), QList<qint32> refusedSpeeds = {});
 
     bool open(const QString& device) override;
     bool isOpen() const override { return open_; }
@@ -62,6 +63,7 @@ private:
     QString settings_;
     QByteArray received_;
     std::shared_ptr<EventLog> log_;
+    QList<qint32> refusedSpeeds_;
 };
 
 // A port factory whose ports all talk to the one engine, so that its state (speed, uploads,
@@ -73,9 +75,12 @@ public:
 
     serial::PortFactory factory();
     const SimulatedPort::EventLog& events() const { return *log_; }
+    // The ports made from now on cannot be set to this speed.
+    void refuseSpeed(qint32 baud) { refusedSpeeds_->append(baud); }
 
 private:
     std::shared_ptr<SimEngine> engine_;
+    std::shared_ptr<QList<qint32>> refusedSpeeds_ = std::make_shared<QList<qint32>>();
     std::shared_ptr<SimulatedPort::EventLog> log_ = std::make_shared<SimulatedPort::EventLog>();
 };
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <GridView.h>
@@ -148,6 +149,63 @@ TEST_F(CableDocument, APathIsKeptAsGivenAndSavedTo)
     QFile saved(list);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("PropagationVelocity= .9"));
+}
+
+using CableCellLimits = BrevikFrame;
+
+// Types into a cell as a user does: the first key opens the cell's editor, Enter ends it; true
+// once the editor has gone.
+bool typeInto(grid::GridView& view, int row, int col, const QString& keys)
+{
+    view.cells().select(row, col, row, col);
+    view.setFocus();
+    QTest::keyClick(&view, keys.at(0).toLatin1());
+    QPointer<QLineEdit> editor = view.findChild<QLineEdit*>();
+    if (!editor)
+        return false;
+    QTest::keyClicks(editor, keys.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return editor.isNull(); });
+}
+
+TEST_F(CableCellLimits, AVelocityAboveOneIsRefusedWhereTypedAndNeverSaved)
+{
+    start();
+    const QString list = writeList("feeders.lst", {"LDF4", "LDF5"});
+    frame->Open_List_File(list);
+    grid::GridView& view = active()->grid();
+    const QString before = view.cells().textMatrix(1, 2);
+
+    struct Typed
+    {
+        const char* keys;
+        bool taken;
+    };
+    for (const Typed& typed : {Typed {"1.5", false}, Typed {"0", false}, Typed {"1.0.1", false},
+             Typed {"1", true}, Typed {"0.86", true}}) {
+        const int messages = int(user.messages().size());
+        ASSERT_TRUE(typeInto(view, 1, 2, QString::fromLatin1(typed.keys))) << typed.keys;
+        QCoreApplication::processEvents();
+        if (typed.taken) {
+            EXPECT_EQ(view.cells().textMatrix(1, 2), QLatin1String(typed.keys));
+            EXPECT_EQ(user.messages().size(), messages) << typed.keys;
+            continue;
+        }
+        EXPECT_EQ(view.cells().textMatrix(1, 2), before) << typed.keys << ": the cell keeps its value";
+        ASSERT_EQ(user.messages().size(), messages + 1) << typed.keys;
+        EXPECT_EQ(user.messages().last().text,
+            QString::fromLatin1(typed.keys) == "1.0.1" ? "Prop. Vel.: not a number."
+                                                       : "Prop. Vel.: must be above 0 and at most 1.");
+        EXPECT_EQ(user.messages().last().icon, ui::vbExclamation);
+    }
+
+    // A value no cell takes that came from elsewhere still never reaches a file.
+    active()->sheet().cells().setTextMatrix(2, 2, "1.5");
+    const QByteArray onDisk = testsupport::fileBytes(list);
+    triggerMenu("mnuFileSave");
+    EXPECT_EQ(user.messages().last().text,
+        "Error saving " + list + "\r\nRow 2, Prop. Vel.: must be above 0 and at most 1.");
+    EXPECT_EQ(testsupport::fileBytes(list), onDisk);
 }
 
 } // namespace

@@ -287,8 +287,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, CableUploadFailure,
             [](sim::SimConfig& config) { config.cableListAck = 0x00; }, "0.7", UploadFailed, true},
         UploadFailure {"r468e", "R468E", {}, "0.7", "This Model will not support Cable Upload!", false},
         UploadFailure {"bad_cell", "R917H", {}, "0,7x", "Row 2, Prop. Vel.: not a number.", false},
-        UploadFailure {"negative_loss", "R917H", {}, "-1",
-            "Row 2, Prop. Vel.: out of range for the instrument.", false}),
+        UploadFailure {"negative_velocity", "R917H", {}, "-1",
+            "Row 2, Prop. Vel.: must be above 0 and at most 1.", false},
+        UploadFailure {"velocity_above_one", "R917H", {}, "1.5",
+            "Row 2, Prop. Vel.: must be above 0 and at most 1.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using CableUploadWrongLayout = BrevikTransfer;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -187,6 +188,64 @@ TEST_F(AntennaDocument, OpeningAFileShowsItsAntennasAndAnUnreadableOneSaysSo)
     EXPECT_FALSE(active()->load(folder));
     ASSERT_FALSE(user.messages().isEmpty());
     EXPECT_EQ(user.messages().constLast().text, "Error loading " + folder);
+}
+
+using AntennaGainsKept = OstraneFrame;
+
+// The "Gain_<i>" values of a section of an antenna list, by point.
+QMap<int, double> gainsIn(const QString& list, const QString& section)
+{
+    QFile file(list);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QMap<int, double> gains;
+    bool inSection = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(u'['))
+            inSection = line == u'[' + section + u']';
+        else if (inSection && line.startsWith(QStringLiteral("Gain_")))
+            gains.insert(line.section(u'=', 0, 0).mid(5).toInt(), line.section(u'=', 1).trimmed().toDouble());
+    }
+    return gains;
+}
+
+TEST_F(AntennaGainsKept, SaveAsWritesTheGainsOfAntennasNeverOpened)
+{
+    // Factors tied to the gains by AF = 20 log10(f) - 29.78 - G at 10, 100 and 1000 MHz.
+    const QString list = path(QStringLiteral("three.ant"));
+    ASSERT_TRUE(testsupport::writeFileBytes(list,
+        "[Yagi]\r\nDescription=Six elements\r\n"
+        "Frequency_1= 10\r\nFactor_1=-16.28\r\nGain_1= 6.5\r\n"
+        "Frequency_2= 100\r\nFactor_2= 2.22\r\nGain_2= 8\r\n"
+        "Frequency_3= 1000\r\nFactor_3= 20.72\r\nGain_3= 9.5\r\n"
+        "[Dipole]\r\nDescription=Half wave\r\n"
+        "Frequency_1= 100\r\nFactor_1= 8.07\r\nGain_1= 2.15\r\n"
+        "[Omni]\r\nDescription=Mast top\r\n"
+        "Frequency_1= 1000\r\nFactor_1= 27.22\r\nGain_1= 3\r\n"));
+    start();
+    user.queueFiles({list}, 2);
+    triggerMenu("mnuFileOpen");
+    ostrane::frmDocument& doc = *active();
+    ASSERT_EQ(doc.grid().cells().textMatrix(2, 1), "Dipole");
+
+    doc.grid().cells().setRow(2);
+    whenModal<ostrane::frmAntennaFactor>([&](ostrane::frmAntennaFactor& dialog) {
+        dialog.findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Dipole 2"));
+        click(dialog, "CmdOK");
+    });
+    click(doc, "CmdEditAntenna");
+    const QString saved = path(QStringLiteral("saved.ant"));
+    user.queueFiles({saved}, 2);
+    triggerMenu("mnuFileSaveAs");
+
+    const QMap<int, double> yagi = gainsIn(saved, QStringLiteral("Yagi"));
+    EXPECT_NEAR(yagi.value(1), 6.5, 1e-9);
+    EXPECT_NEAR(yagi.value(2), 8, 1e-9);
+    EXPECT_NEAR(yagi.value(3), 9.5, 1e-9);
+    EXPECT_EQ(yagi.value(4, -1), 0) << "a point without a frequency has no gain";
+    EXPECT_NEAR(gainsIn(saved, QStringLiteral("Omni")).value(1), 3, 1e-9);
+    EXPECT_NEAR(gainsIn(saved, QStringLiteral("Dipole 2")).value(1), 2.15, 1e-9) << "the edited antenna too";
 }
 
 using ChildWindowsInside = OstraneFrame;

@@ -3,6 +3,7 @@
 #include <AntennaListFile.h>
 #include <FullDisk.h>
 #include <TestSupport.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,8 +80,9 @@ TEST_F(AntennaFile, ReadsSectionsByPositionAndEmptiesThePositionsTheFileLacks)
         EXPECT_EQ(table[size_t(n)].Name, "") << n;
         EXPECT_EQ(table[size_t(n)].Frequency[1], 0) << n;
     }
-    // Gains are never read: they stay what the table held.
-    EXPECT_EQ(table[1].Gain[1], 7);
+    // Gains follow the factors read: 20 log10(0.5) - 29.78 - 1.
+    EXPECT_NEAR(table[1].Gain[1], 20 * std::log10(0.5) - 29.78 - 1, 1e-9);
+    EXPECT_EQ(table[4].Gain[1], 0) << "an emptied position keeps no gain";
 }
 
 TEST_F(AntennaFile, KeepsPointsAfterAZeroFrequencyButCountsOnlyThoseBefore)

@@ -29,6 +29,7 @@ TEST(SignalCheckTest, SubbandsTakeTheirNamesAndGroupValuesFromTheStandard)
     pcs.Spacing = 0.05;
     pcs.Step = 2;
     pellaro::SignalTable table = tableOf({pcs, record("x"), record("y")});
+    table.SS_Table[1].StartChannel = 10;
     table.SS_Table[2].StopChannel = 7;
     EXPECT_TRUE(checkLines(table).isEmpty());
     for (int k : {1, 2}) {
@@ -80,6 +81,8 @@ TEST(SignalCheckTest, AGroupOfBandwidthZeroWarnsOnceUnderEachName)
     pellaro::SignalStandardEntry lte = record("LTE", 2);
     lte.Bandwidth = 0;
     pellaro::SignalTable table = tableOf({lte, record("a"), record("b")});
+    table.SS_Table[2].StartChannel = 200;
+    table.SS_Table[2].StopChannel = 300;
     const QString message = QStringLiteral("Bandwidth may be out of range.");
     EXPECT_EQ(checkLines(table),
         (QStringList {line("LTE", message), line("LTE(A)", message), line("LTE(B)", message)}));

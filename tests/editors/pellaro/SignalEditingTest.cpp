@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <GridView.h>
 #include <MessageBox.h>
+#include <RegionalNumbers.h>
 
 using pellarotest::record;
 
@@ -234,4 +236,80 @@ TEST_F(SignalEditingTest, TheDeleteKeyRemovesTheSelectedStandardWithItsSubbands)
     EXPECT_EQ(document->table().SS_Table[0].Name, "Y");
     EXPECT_EQ(document->GridList().cells().rows(), 2);
     EXPECT_TRUE(modified());
+}
+
+namespace {
+
+// Y with three sub-bands on channels 1-124, 200-300 and 400-500.
+pellaro::SignalRecords threeApart()
+{
+    pellaro::SignalRecords records {record("Y", 3)};
+    for (const auto& [first, last] : {std::pair {1, 124}, {200, 300}, {400, 500}}) {
+        pellaro::SignalStandardEntry band = record(QStringLiteral("y"), 0, 1800 + first);
+        band.StartChannel = first;
+        band.StopChannel = last;
+        records.append(band);
+    }
+    return records;
+}
+
+QStringList warningLines(pellaro::frmMain& main)
+{
+    QStringList lines;
+    for (int row = 0; row < main.lstWarnings().count(); ++row)
+        lines << main.lstWarnings().item(row)->text();
+    return lines;
+}
+
+} // namespace
+
+class SignalTableChecks : public SignalEditingTest
+{
+protected:
+    // Double-clicks the sub-band cell, types over it and leaves it for another cell.
+    void retypeBandCell(pellaro::frmDocument& document, int row, int col, const QString& keys)
+    {
+        grid::GridView& bands = document.GridBands();
+        clickCell(bands, row, col);
+        QTest::mouseDClick(
+            bands.viewport(), Qt::LeftButton, {}, bands.visualRect(bands.cells().index(row, col)).center());
+        ASSERT_TRUE(document.txtEntry().isVisible());
+        typeInto(document.txtEntry(), keys);
+        key(document.txtEntry(), Qt::Key_Return);
+        clickCell(bands, row, col == 1 ? 2 : 1);
+    }
+};
+
+TEST_F(SignalTableChecks, ARegionalCommaTypedIntoASpacingIsItsDecimalPoint)
+{
+    regionalnumbers::LocaleScope german(regionalnumbers::German.name);
+    pellaro::frmDocument* document = documentWith(threeApart());
+    for (const QString& typed : {QStringLiteral("0,025"), QStringLiteral("0.5")}) {
+        clickDetail(9);
+        typeInto(document->GridDetails(), typed.left(1));
+        ASSERT_TRUE(document->txtEntry().isVisible());
+        typeInto(document->txtEntry(), typed.mid(1));
+        EXPECT_EQ(document->txtEntry().text(), typed);
+        key(document->txtEntry(), Qt::Key_Return);
+        clickDetail(4);
+        const double expected = typed.startsWith(QStringLiteral("0,")) ? 0.025 : 0.5;
+        EXPECT_DOUBLE_EQ(document->table().SS_Table[0].Spacing, expected) << typed.toStdString();
+        EXPECT_DOUBLE_EQ(document->table().SS_Table[3].Spacing, expected) << "the sub-bands take it";
+    }
+    EXPECT_TRUE(warningLines(*main).isEmpty());
+}
+
+TEST_F(SignalTableChecks, SubbandsWhoseChannelsOverlapAreWarnedAbout)
+{
+    pellaro::frmDocument* document = documentWith(threeApart());
+    EXPECT_TRUE(warningLines(*main).isEmpty()) << "sub-bands apart";
+    retypeBandCell(*document, 3, 3, QStringLiteral("250"));
+    EXPECT_EQ(
+        warningLines(*main), QStringList {QStringLiteral("Warning:\tY(C)\tChannels overlap those of Y(B).")});
+    retypeBandCell(*document, 1, 4, QStringLiteral("600"));
+    EXPECT_EQ(warningLines(*main),
+        (QStringList {QStringLiteral("Warning:\tY(B)\tChannels overlap those of Y(A)."),
+            QStringLiteral("Warning:\tY(C)\tChannels overlap those of Y(A)."),
+            QStringLiteral("Warning:\tY(C)\tChannels overlap those of Y(B).")}));
+    EXPECT_EQ(document->table().SS_Table[1].StopChannel, 600);
 }

@@ -28,11 +28,6 @@ std::map<std::string, ShownItem> rightClickMenu(
     return items;
 }
 
-const ShownItem Hidden {false, false, true};
-const ShownItem Shown {true, false, true};
-const ShownItem ShownChecked {true, true, true};
-const ShownItem ShownDisabled {true, false, false};
-
 struct PopupCase
 {
     const char* name;

@@ -25,6 +25,11 @@ struct ShownItem
     }
 };
 
+inline const ShownItem Hidden {false, false, true};
+inline const ShownItem Shown {true, false, true};
+inline const ShownItem ShownChecked {true, true, true};
+inline const ShownItem ShownDisabled {true, false, false};
+
 inline void PrintTo(const ShownItem& item, std::ostream* os)
 {
     *os << (item.visible ? "shown" : "hidden") << (item.checked ? " checked" : "")

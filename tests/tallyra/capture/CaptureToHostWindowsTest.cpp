@@ -5,7 +5,12 @@
 #include <QFile>
 
 #include <MainToolbars.h>
+#include <Msgboxfrm.h>
 #include <PlotHostWindows.h>
+#include <ProgramSettings.h>
+#include <RequestValues.h>
+#include <StoredPlotCapture.h>
+#include <TraceReplies.h>
 #include <optional>
 
 namespace {
@@ -97,6 +102,140 @@ TEST_F(CaptureToHostWindows, AChannelScanGoesToItsTextFileWhileCdmaAndE1StayRefu
     EXPECT_EQ(toolbarState(*main), before);
     EXPECT_TRUE(openWindows(WindowKind::GSMGraph).isEmpty());
     EXPECT_TRUE(openWindows(WindowKind::CSGraph).isEmpty());
+}
+
+// Answers every save-changes box that comes up with a press on button, and counts the boxes.
+class SaveBoxPresser
+{
+public:
+    explicit SaveBoxPresser(QPushButton* Msgboxfrm::*button)
+        : button_(button)
+    {
+        poll_.setInterval(0);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            Msgboxfrm& box = App_Main::SaveChangesBox();
+            if (!box.isVisible())
+                return;
+            captions << box.windowTitle().trimmed();
+            storedui::click(box.*button_);
+        });
+        poll_.start();
+    }
+
+    QStringList captions;
+
+private:
+    QPushButton* Msgboxfrm::*button_;
+    QTimer poll_;
+};
+
+using CapturedPlotsAskBeforeClose = CaptureToHostWindows;
+
+TEST_F(CapturedPlotsAskBeforeClose, FileCloseAndProgramExitAskForEveryUnsavedCapture)
+{
+    startInstrument(stored(23, "3.20",
+        {controlKind(144, "Sector CDMA"), controlKind(145, "Cell GSM"), controlKind(112, "Span E1"),
+            controlKind(57, "Scan CS"), controlKind(148, "Site GPS"), powerMeter("Feeder PM")}));
+    selectDays();
+    captureToScreen();
+    const QList<WindowKind> kinds {WindowKind::NewPECDMA, WindowKind::GSMGraph, WindowKind::E1T1Graph,
+        WindowKind::CSGraph, WindowKind::iDenGPSGraph, WindowKind::NewPowerMeter};
+    for (WindowKind kind : kinds)
+        ASSERT_EQ(openWindows(kind).size(), 1) << int(kind);
+    const QString active = main->ActiveForm()->windowTitle().trimmed();
+
+    {
+        SaveBoxPresser cancel(&Msgboxfrm::cmdCancel);
+        main->menus().mnuFileClose->trigger();
+        EXPECT_EQ(cancel.captions, QStringList {active});
+    }
+    ASSERT_NE(main->ActiveForm(), nullptr) << "Cancel keeps the capture";
+    EXPECT_EQ(main->ActiveForm()->windowTitle().trimmed(), active);
+    {
+        SaveBoxPresser no(&Msgboxfrm::CmdVbNo);
+        main->menus().mnuFileClose->trigger();
+        EXPECT_EQ(no.captions, QStringList {active});
+    }
+    int open = 0;
+    for (WindowKind kind : kinds)
+        open += int(openWindows(kind).size());
+    EXPECT_EQ(open, 5) << "No lets the window go";
+
+    SaveBoxPresser no(&Msgboxfrm::CmdVbNo);
+    main->close();
+    EXPECT_EQ(no.captions.size(), 5) << "each remaining capture asks at exit";
+    for (WindowKind kind : kinds)
+        EXPECT_TRUE(openWindows(kind).isEmpty()) << int(kind);
+}
+
+TEST_F(CapturedPlotsAskBeforeClose, SwitchedOffTheQuestionStaysAway)
+{
+    startInstrument(stored(23, "3.20", {controlKind(112, "Span E1")}));
+    selectDays();
+    captureToScreen();
+    ASSERT_EQ(openWindows(WindowKind::E1T1Graph).size(), 1);
+    Unsaved_Prompt = 0;
+    SaveBoxPresser no(&Msgboxfrm::CmdVbNo);
+    main->menus().mnuFileClose->trigger();
+    EXPECT_TRUE(no.captions.isEmpty());
+    EXPECT_TRUE(openWindows(WindowKind::E1T1Graph).isEmpty());
+    Unsaved_Prompt = 1;
+}
+
+using DatabaseCaptureKinds = StoredCaptureTest;
+
+TEST_F(DatabaseCaptureKinds, ATickThatCannotStaySaysWhyAndTheOthersAreStored)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("Feeder A"), controlKind(112, "Span E1")});
+    withAutoSavedSpectrogram(config, 0);
+    startInstrument(config);
+
+    struct Press
+    {
+        QString entry; // a text the entry shows; "" presses the day
+        QString shown;
+        bool ticked;
+    };
+    const QString instruction = QStringLiteral("Please click to select the plot(s) you wish to capture to "
+                                               "the PC.\nClick the OK button to continue.");
+    const QString e1 = QStringLiteral("E1 plots can't be stored in a database. Capture them to the screen "
+                                      "and save them from their window.");
+    const QList<Press> presses {{QStringLiteral("Span E1"), e1, false},
+        {QStringLiteral("Auto Save 0"),
+            QStringLiteral(
+                "SPG plots can't be stored in a database. Capture them to the screen and save them "
+                "from their window."),
+            false},
+        {QStringLiteral("Feeder A"), instruction, true}};
+    QStringList seen;
+    storedui::whenShown<FrmDownloadDialogKV6>([&](FrmDownloadDialogKV6& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Plots Download to Database"));
+        QTreeWidgetItem* day = dialog.OrgTree->topLevelItem(0);
+        for (const Press& press : presses) {
+            for (int e = 0; e < day->childCount(); ++e) {
+                if (!day->child(e)->text(0).contains(press.entry))
+                    continue;
+                storedui::clickItem(dialog.OrgTree, day->child(e));
+                seen << dialog.lblInstruction1->text();
+                EXPECT_EQ(dialog.lblInstruction1->text(), press.shown) << press.entry.toStdString();
+                const bool red = dialog.lblInstruction1->styleSheet().contains(QStringLiteral("red"));
+                EXPECT_EQ(red, !press.ticked) << press.entry.toStdString();
+            }
+        }
+        QDir().mkpath(testsupport::artifactsDir());
+        storedui::clickItem(dialog.OrgTree, day->child(0));
+        dialog.grab().save(
+            QDir(testsupport::artifactsDir()).filePath(QStringLiteral("download-refused-tick.png")));
+        storedui::clickItem(dialog.OrgTree, day->child(0));
+        storedui::click(dialog.CmdOK);
+    });
+    Capture_To_Store = 1.0;
+    Capture_To_Dat_Files = 0;
+    qint16 toDatabase = 1;
+    KorvCapture::Capture_Plots(toDatabase, QStringLiteral("db1"));
+
+    EXPECT_EQ(seen.size(), presses.size()) << "every entry was found in the tree";
+    EXPECT_EQ(database.stored, QStringList {QStringLiteral("db1:Capture1")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <RequestValues.h>
 #include <StoredCaptureCommands.h>
 #include <StoredPlotCapture.h>
+#include <TraceReplies.h>
 #include <frmCapTraceError.h>
 
 namespace {
@@ -31,9 +32,14 @@ void StoredCaptureTest::TearDown()
     CurrentPlotTest::TearDown();
 }
 
-QByteArray StoredCaptureTest::returnLoss(const char* name, const char* time, int points)
+QByteArray StoredCaptureTest::returnLoss(
+    const char* name, const char* time, int points, std::optional<quint32> singleLimit)
 {
-    return stamped(decoderfixtures::cableRecord("3.20", 0, points), name, time).bytes();
+    RecordBytes record = decoderfixtures::cableRecord("3.20", 0, points);
+    if (singleLimit) {
+        record.u8(197, 1).u32(89, *singleLimit);
+    }
+    return stamped(record, name, time).bytes();
 }
 
 QByteArray StoredCaptureTest::spectrum(const char* name, bool acpr)
@@ -62,6 +68,16 @@ sim::SimConfig StoredCaptureTest::stored(
         config.traces.push_back(sim::StoredTrace {record, {}, {}, {}});
     }
     return config;
+}
+
+void StoredCaptureTest::withAutoSavedSpectrogram(sim::SimConfig& config, int slot)
+{
+    config.autosaveSupport = 1100;
+    sim::AutosaveSlot saved;
+    saved.date = "01/15/24 ";
+    saved.time = "09:00:00";
+    saved.data = QByteArray(KorvCapture::SpectrogramReplySize, '\x01');
+    config.autosaveSlots[size_t(slot)] = saved;
 }
 
 sim::FaultRule StoredCaptureTest::fault(

@@ -14,8 +14,10 @@
 class StoredCaptureTest : public CurrentPlotTest
 {
 public:
-    // A family-23 return-loss record of the given points and name, stored on 01/15/2024.
-    static QByteArray returnLoss(const char* name, const char* time = "10:30:00", int points = 130);
+    // A family-23 return-loss record of the given points and name, stored on 01/15/2024; with a
+    // single limit that is on when its raw value is given.
+    static QByteArray returnLoss(const char* name, const char* time = "10:30:00", int points = 130,
+        std::optional<quint32> singleLimit = std::nullopt);
     // A newer-family spectrum record; with acpr its adjacent-channel block is asked for.
     static QByteArray spectrum(const char* name, bool acpr = false);
     // A power-meter record.
@@ -27,6 +29,9 @@ protected:
 
     static sim::SimConfig stored(
         quint16 family, const QByteArray& firmware, const QList<QByteArray>& records);
+    // An instrument that keeps auto-saved spectrograms, with one in the slot, saved on 01/15/24 at
+    // 09:00:00.
+    static void withAutoSavedSpectrogram(sim::SimConfig& config, int slot);
     // A fault: the command's answers for trace n are replaced as kind says, skipping the first
     // skip of them, count times (-1 every one).
     static sim::FaultRule fault(

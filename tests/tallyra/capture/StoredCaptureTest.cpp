@@ -1,12 +1,21 @@
 #include "StoredCaptureFixture.h"
 
+#include <QDir>
+
 #include <CaptureGlobals.h>
+#include <ChartProperties.h>
+#include <DialogValues.h>
+#include <PlotPropsCommands.h>
+#include <PrintCommands.h>
 #include <ProgramSettings.h>
 #include <RequestValues.h>
 #include <TraceReplies.h>
 #include <TraceStore.h>
 #include <frmCapTrace.h>
 #include <frmCapTraceError.h>
+#include <frmGraphProp.h>
+#include <frmNewPEGraph.h>
+#include <frmPlotInfo.h>
 
 using sim::FaultKind;
 
@@ -35,12 +44,7 @@ TEST_F(StoredCapture, AutoSaveInstrumentListsItsSlotsThenReleasesTheInstrument)
 TEST_F(StoredCapture, AutoSavedSpectrogramIsFetchedFromItsSlotAndRetriedThere)
 {
     sim::SimConfig config = stored(23, "1.81", {returnLoss("Feeder A")});
-    config.autosaveSupport = 1100;
-    sim::AutosaveSlot slot;
-    slot.date = "01/15/24 ";
-    slot.time = "09:00:00";
-    slot.data = QByteArray(KorvCapture::SpectrogramReplySize, '\x01');
-    config.autosaveSlots[2] = slot;
+    withAutoSavedSpectrogram(config, 2);
     config.faults = {fault(0xA7, 2, FaultKind::Silence, 0, 1)};
     startInstrument(config);
     // The day lists the slot first (09:00:00), then the stored trace.
@@ -152,7 +156,11 @@ TEST_F(StoredCapture, TraceNeverAnsweredIsReportedAndTheNextIsCaptured)
     selectDays();
     captureToScreen();
 
-    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
+    EXPECT_EQ(reportLines(),
+        QStringList {QStringLiteral(
+            "Capture Trace #2 Failed  Two: no whole reply came from the instrument on COM%1. Check "
+            "the cable and that the instrument is switched on.")
+                         .arg(Comm_Port)});
     EXPECT_TRUE(CapTraceErrorWindow().isVisible());
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry failed, capture next #2")));
     EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 2);
@@ -170,7 +178,7 @@ TEST_F(StoredCapture, LastTraceAnsweringAfterItsReportIsStillDelivered)
     selectDays();
     captureToScreen();
 
-    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
+    EXPECT_TRUE(reportLines().isEmpty()) << "a trace that arrived is not reported as failed";
     const QList<TraceWindow*> windows = openWindows(WindowKind::NewPEGraph);
     ASSERT_EQ(windows.size(), 2);
     EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Two"));
@@ -201,4 +209,149 @@ TEST_F(StoredCapture, NothingSelectedSaysSoAndReleasesTheInstrument)
     EXPECT_FALSE(received(QStringLiteral("21 01")));
     EXPECT_EQ(lastCommands(), ReleaseCommands);
     expectIdleEnd();
+}
+
+using CaptureFailureReasons = StoredCaptureTest;
+
+TEST_F(CaptureFailureReasons, EachFailedTraceIsListedOnceWithWhatWentWrong)
+{
+    sim::SimConfig config = stored(23, "1.81", {returnLoss("One"), returnLoss("Two", "11:00:00")});
+    withAutoSavedSpectrogram(config, 0);
+    // The instrument stops answering for trace 1 and the auto-save slot; it has no trace 2.
+    config.faults = {fault(0x21, 1, FaultKind::Silence), fault(0x11, 1, FaultKind::Silence),
+        fault(0x21, 2, FaultKind::NoTrace), fault(0x11, 2, FaultKind::NoTrace),
+        fault(0xA7, 0, FaultKind::Silence), fault(0x11, 500, FaultKind::Silence),
+        fault(0x21, 500, FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    const QString silent = QStringLiteral("no whole reply came from the instrument on COM%1. Check the cable "
+                                          "and that the instrument is switched on.")
+                               .arg(Comm_Port);
+    EXPECT_EQ(reportLines(),
+        (QStringList {QStringLiteral("Capture Trace #1 Failed  One: ") + silent,
+            QStringLiteral("Capture Trace #2 Failed  Two: the instrument holds no such plot."),
+            QStringLiteral("Capture Trace Failed  Auto Save 0: ") + silent}));
+    EXPECT_TRUE(CapTraceErrorWindow().isVisible());
+    QDir().mkpath(testsupport::artifactsDir());
+    CapTraceErrorWindow().grab().save(
+        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("capture-failure-reasons.png")));
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+TEST_F(StoredCapture, EmptyDatSelectionEndsAfterSayingSo)
+{
+    startInstrument(stored(23, "3.20", {returnLoss("One")}));
+    selectTraces({});
+    captureToDatFiles();
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, QStringLiteral(" No traces selected!"));
+    for (const ui::ShownMessage& message : user.messages()) {
+        EXPECT_NE(message.text, QStringLiteral("Saving Process Completed!"));
+    }
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+// A PC port that cannot run at the transfer speed: the capture takes its error ending at once,
+// leaves the port at the initial speed, asks for no list and saves nothing.
+TEST_F(StoredCapture, StoredCaptureSpeedSwitchFailsWithTheErrorEnding)
+{
+    startInstrument(stored(23, "3.20", {returnLoss("One")}));
+    ports->refuseSpeed(115200);
+    captureToDatFiles();
+
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(
+        user.messages().last().text, QStringLiteral("Error in serial communication.\rPlot capture ended."));
+    EXPECT_EQ(commands().mid(0, 3), (QStringList {"45", "DD", "C5 04"}));
+    EXPECT_FALSE(received(QStringLiteral("18")));
+    EXPECT_FALSE(received(QStringLiteral("C5 00")));
+    EXPECT_EQ(Comm_Control.settings(), QStringLiteral("9600,N,8,1"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(openWindows(WindowKind::NewPEGraph).isEmpty());
+    expectIdleEnd();
+}
+
+class StoredCaptureFreshTraces : public StoredCaptureTest
+{
+protected:
+    void SetUp() override
+    {
+        StoredCaptureTest::SetUp();
+        plotpropscommands::Connect_PlotProps_Commands(*main);
+        printcommands::Connect_Print_Commands(*main);
+        Date_Reformat_Request = 0;
+        Plot_Date_Order = PlotDateOrder::Unset;
+        startInstrument(stored(23, "3.20",
+            {returnLoss("Feeder A", "10:30:00", 130, 15000),
+                returnLoss("Feeder B", "11:00:00", 130, 25000)}));
+    }
+
+    // Captures the directory's trace n to the screen; its window.
+    frmNewPEGraph* captureTrace(int n)
+    {
+        const QList<TraceWindow*> before = openWindows(WindowKind::NewPEGraph);
+        selectTraces({n});
+        captureToScreen();
+        for (TraceWindow* window : openWindows(WindowKind::NewPEGraph)) {
+            if (!before.contains(window)) {
+                return qobject_cast<frmNewPEGraph*>(window);
+            }
+        }
+        return nullptr;
+    }
+
+    static const TraceHeader& own(frmNewPEGraph* window) { return window->traces().Local_Trace_Header[0]; }
+    static double drawnLimit(frmNewPEGraph* window)
+    {
+        return window->Pegraph->model().get(chart::HorzLineAnnotation, 0).toDouble();
+    }
+};
+
+// The plot properties dialog, opened and cancelled, leaves the next display not fresh; a trace
+// captured after it still has its date brought to the stored form, as its information shows.
+TEST_F(StoredCaptureFreshTraces, KeepTheStoredFormOfTheirDateAfterThePlotProperties)
+{
+    frmNewPEGraph* first = captureTrace(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(own(first).StampDate.trimmed(), QStringLiteral("Jan/15/2024"));
+    storedui::whenShown<frmGraphProp>([](frmGraphProp& dialog) { storedui::click(dialog.cmdCancel); });
+    main->menus().mnuViewPlotProperties->trigger();
+    ASSERT_EQ(Fresh_Trace_Flag, 0);
+
+    frmNewPEGraph* second = captureTrace(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(own(second).StampDate.trimmed(), QStringLiteral("Jan/15/2024"));
+    QString information;
+    storedui::whenShown<frmPlotInfo>([&information](frmPlotInfo& dialog) {
+        information = dialog.infoText();
+        storedui::click(dialog.CmdClose);
+    });
+    main->menus().mnuViewPlotInfo->trigger();
+    EXPECT_TRUE(information.contains(QStringLiteral("Jan/15/2024"))) << information.toStdString();
+}
+
+// A right press on a chart keeps the next display's limit where it is shown; a captured single
+// limit still stands at its own value.
+TEST_F(StoredCaptureFreshTraces, DrawTheirOwnSingleLimitAfterARightPress)
+{
+    frmNewPEGraph* first = captureTrace(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(own(first).LimitStatus, LIMIT_SINGLE_ON);
+    EXPECT_DOUBLE_EQ(drawnLimit(first), own(first).LimitValue);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(first->Pegraph->rect().center()),
+        QPointF(first->Pegraph->mapToGlobal(first->Pegraph->rect().center())), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(first->Pegraph, &press);
+    main->menus().mnuPopup1->hide();
+    ASSERT_EQ(Limit_Value_Source, 0);
+
+    frmNewPEGraph* second = captureTrace(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(own(second).LimitStatus, LIMIT_SINGLE_ON);
+    ASSERT_NE(own(second).LimitValue, own(first).LimitValue);
+    EXPECT_DOUBLE_EQ(drawnLimit(second), own(second).LimitValue);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <CaUploadRecord.h>
@@ -20,11 +21,13 @@
 #include <PortTransport.h>
 #include <ProgramInfo.h>
 #include <ProgramSettings.h>
+#include <ProgressDialogAccess.h>
 #include <SaTraceLayout.h>
 #include <SaUploadRecord.h>
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <UploadCommands.h>
+#include <frmInProgress.h>
 
 namespace {
 
@@ -233,6 +236,58 @@ INSTANTIATE_TEST_SUITE_P(UploadE2E, UploadAcknowledgement,
             "family 16 does not examine a cable record's answer", 16, 16, false, "00", {UploadCompleted}},
         AcknowledgementCase {"nor a silence", 16, 16, false, "silent", {UploadCompleted}},
         AcknowledgementCase {"nor a spectrum record's", 16, 16, true, "FE", {UploadCompleted}, "1a"}));
+
+struct ProgressCase
+{
+    const char* name;
+    int instrumentFamily;
+    SampleTrace sample;
+    // The bar from its first mark up to 90, where the wait for the answer starts.
+    QList<int> marks;
+    bool barFollowsWait;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The progress bar of an upload as the user watches it: the marks while the record is built, 90
+// while the answer is awaited (following the wait where the record's upload says so), 100 at
+// the end.
+class UploadProgressMarks : public UploadE2E, public ::testing::WithParamInterface<ProgressCase>
+{
+};
+
+TEST_P(UploadProgressMarks, FollowTheRecordAsItIsBuilt)
+{
+    const ProgressCase& c = GetParam();
+    startInstrument(c.instrumentFamily);
+    openAsDatFile(c.sample);
+    auto* bar = App_Main::InProgress()->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    ASSERT_NE(bar, nullptr);
+    bar->setValue(bar->minimum());
+    QList<int> values;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&values](int value) { values.append(value); });
+
+    upload();
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
+    const qsizetype first = values.indexOf(c.marks.first());
+    ASSERT_GE(first, 0) << testing::PrintToString(values);
+    EXPECT_EQ(values.mid(first, c.marks.size()), c.marks) << testing::PrintToString(values);
+    const QList<int> afterWait = values.mid(first + c.marks.size());
+    ASSERT_FALSE(afterWait.isEmpty());
+    EXPECT_EQ(afterWait.last(), 100);
+    if (!c.barFollowsWait) {
+        EXPECT_EQ(afterWait, QList<int> {100}) << testing::PrintToString(values);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UploadE2E, UploadProgressMarks,
+    ::testing::Values(ProgressCase {"Spectrum", 23, spectrumSample(),
+                          {5, 10, 15, 20, 25, 30, 35, 40, 50, 60, 75, 90}, true},
+        ProgressCase {"Rssi", 17, rssiSample(17, "2.18"), {5, 10, 15, 20, 90}, false}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 // After an upload the instrument did not take, the next one it takes completes.
 TEST_F(UploadE2E, NextGoodUploadCompletes)

@@ -1,12 +1,16 @@
 #include "GraphWindowFixture.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <GraphCloseQuestion.h>
 #include <Msgboxfrm.h>
 #include <ProgramSettings.h>
 #include <ShellState.h>
 #include <StatusPanels.h>
+#include <TestSupport.h>
 
 using GraphWindowClose = GraphWindowTest;
 using Press = SaveBoxAnswers::Press;
@@ -132,4 +136,34 @@ TEST_F(GraphWindowClose, NoToAllDuringShutdownClosesTheOthersUnasked)
     EXPECT_EQ(answers.shown(), 1);
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(App_Main::Pool(WindowKind::NewPEGraph).States(slot)->Modified, -1) << slot;
+}
+
+// The save-changes box as a modified window's close shows it: its two lines are whole and
+// clear of each other and of the buttons, and nothing stands outside the box.
+TEST_F(GraphWindowClose, SaveChangesBoxWholeInTheDefaultFont)
+{
+    frmNewPEGraph* window = openGraph();
+    stateOf(window).Modified = -1;
+    SaveBoxAnswers answers;
+    answers.queue(Press::Cancel);
+    answers.lookFirst([](Msgboxfrm& box) {
+        const QRect inside = box.rect();
+        const QList<QPushButton*> buttons {box.CmdVbYes, box.CmdVbNo, box.CmdNoToAll, box.cmdCancel};
+        for (QLabel* line : {box.lblMsgbox, box.lblMsgbox1}) {
+            EXPECT_TRUE(inside.contains(line->geometry())) << line->text().toStdString();
+            EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()))
+                << line->text().toStdString();
+            for (const QPushButton* button : buttons)
+                EXPECT_FALSE(line->geometry().intersects(button->geometry())) << line->text().toStdString();
+        }
+        EXPECT_FALSE(box.lblMsgbox->geometry().intersects(box.lblMsgbox1->geometry()));
+        for (const QPushButton* button : buttons)
+            EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
+        const QString picture
+            = QDir(testsupport::artifactsDir()).filePath(QStringLiteral("save-changes-box.png"));
+        EXPECT_TRUE(box.grab().save(picture)) << picture.toStdString();
+    });
+
+    EXPECT_FALSE(closeFrame(window));
+    EXPECT_EQ(answers.shown(), 1);
 }

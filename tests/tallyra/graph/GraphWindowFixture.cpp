@@ -49,6 +49,8 @@ void SaveBoxAnswers::answerIfShown()
     if (!box.isVisible())
         return;
     ++shown_;
+    if (look_)
+        look_(box);
     const Press press = answers_.empty() ? Press::Cancel : answers_.front();
     if (!answers_.empty())
         answers_.pop_front();

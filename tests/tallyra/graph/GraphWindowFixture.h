@@ -5,8 +5,10 @@
 #include <QTimer>
 
 #include <GraphTraceStore.h>
+#include <Msgboxfrm.h>
 #include <deque>
 #include <frmNewPEGraph.h>
+#include <functional>
 
 // The main window with graph windows opened the way every creator opens them.
 class GraphWindowTest : public ShellTest
@@ -39,6 +41,8 @@ public:
 
     SaveBoxAnswers();
     void queue(Press press) { answers_.push_back(press); }
+    // Runs before each answer, on the box as it is shown.
+    void lookFirst(std::function<void(Msgboxfrm&)> look) { look_ = std::move(look); }
     int shown() const { return shown_; }
 
 private:
@@ -46,5 +50,6 @@ private:
 
     QTimer poll_;
     std::deque<Press> answers_;
+    std::function<void(Msgboxfrm&)> look_;
     int shown_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include <ChartDrag.h>
+#include <DragIcons.h>
 #include <GraphGlobals.h>
 #include <KorvMath.h>
 #include <MessageBox.h>
@@ -268,4 +269,35 @@ TEST_F(OverlayDrop, DataOfAnotherKindIsIgnored)
     dropData(target, &text);
     EXPECT_EQ(own(target).TraceCount, 1);
     EXPECT_EQ(messages(), before);
+}
+
+// The picture that follows a dragged chart says where it may be dropped: on another trace
+// window it may, on the empty area of the main window it may not.
+TEST_F(OverlayDrop, DragOverEmptyAreaShowsTheRefusedPicture)
+{
+    frmNewPEGraph* source = openTarget(0);
+    frmNewPEGraph* target = openTarget(0);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(target, nullptr);
+    for (frmNewPEGraph* window : {source, target})
+        window->parentWidget()->setGeometry(0, 0, 300, 200);
+    QWidget* area = main_->mdiArea()->viewport();
+    const QPoint empty(area->width() - 20, area->height() - 20);
+    ASSERT_EQ(area->childAt(empty), nullptr);
+    const auto data = chart::makeChartDragData(source->Tag, source->Pegraph);
+    const auto dragInto = [&data](QWidget* widget, QPoint at) {
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        return enter.isAccepted();
+    };
+    const auto shows = [source](int picture) {
+        return source->Pegraph->dragIcon().toImage() == imlDragIcons(picture).toImage();
+    };
+
+    EXPECT_TRUE(dragInto(target->Pegraph, target->Pegraph->rect().center()));
+    EXPECT_TRUE(shows(1));
+    EXPECT_FALSE(dragInto(area, empty));
+    EXPECT_TRUE(shows(2));
+    dragInto(target->Pegraph, target->Pegraph->rect().center());
+    EXPECT_TRUE(shows(1));
 }

@@ -58,10 +58,12 @@ TEST_F(PlotHostSaveExport, ACancelledDialogChangesNothing)
 {
     PlotHostWindow* host = openedTrace();
     ASSERT_NE(host, nullptr);
+    DocState& state = *App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt());
+    state.Modified = -1;
     ui_.queueCancel();
     EXPECT_EQ(File_IO::Save_Trace_File(-1), 0);
     EXPECT_EQ(host->windowTitle(), opened_);
-    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, -1);
+    EXPECT_EQ(state.Modified, -1);
     EXPECT_TRUE(ui_.messages().isEmpty());
 }
 
@@ -164,6 +166,8 @@ TEST_F(PlotHostSaveExport, AnUnwritablePathIsReportedAndChangesNothing)
 {
     PlotHostWindow* host = openedTrace();
     ASSERT_NE(host, nullptr);
+    DocState& state = *App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt());
+    state.Modified = -1;
     const QByteArray before = contentOf(opened_);
     const QString unwritable = folder_.filePath(QStringLiteral("missing/Sector.CDMA"));
     ui_.queueFiles({unwritable});
@@ -174,7 +178,7 @@ TEST_F(PlotHostSaveExport, AnUnwritablePathIsReportedAndChangesNothing)
     EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Save Error"));
     EXPECT_EQ(contentOf(opened_), before);
     EXPECT_EQ(host->windowTitle(), opened_);
-    EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, -1);
+    EXPECT_EQ(state.Modified, -1);
 }
 
 } // namespace

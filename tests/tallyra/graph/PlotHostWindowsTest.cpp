@@ -94,11 +94,11 @@ TEST_P(PlotHostWindows, AnswerTheProtocolAndKeepTheirControlCentred)
     EXPECT_EQ(area.left(), host->width() - area.right() - 1) << "equal side margins";
     EXPECT_EQ(area.top(), host->height() - area.bottom() - 1);
 
-    App_Main::Pool(c.kind).States(slot)->Modified = -1;
+    App_Main::Pool(c.kind).States(slot)->Modified = 0;
     bars.Toolbar2Button(QStringLiteral("M1"))->setEnabled(true);
     const int messages = ui_.messages().size();
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(host->parentWidget())->close());
-    EXPECT_EQ(ui_.messages().size(), messages) << "closing asks nothing";
+    EXPECT_EQ(ui_.messages().size(), messages) << "closing an unchanged trace asks nothing";
     EXPECT_EQ(App_Main::Pool(c.kind).States(slot)->Free, -1);
     EXPECT_FALSE(bars.Toolbar2Button(QStringLiteral("M1"))->isEnabled());
 }

@@ -249,4 +249,33 @@ INSTANTIATE_TEST_SUITE_P(Rules, SpectrumMarginDetection,
         DetectionCase {"Family12Negative", "VQ2000", 12, 9, 2, "Neg. Peak"}),
     [](const testing::TestParamInfo<DetectionCase>& info) { return std::string(info.param.name); });
 
+struct ScaleLineCase
+{
+    const char* name;
+    qint16 amplitudeUnit;
+    int unitWidth; // "dB" and its blanks
+};
+
+class SpectrumScaleLine : public SettingLinesTest, public testing::WithParamInterface<ScaleLineCase>
+{
+};
+
+// The side block's dB-per-division line, as the window's chart shows it: its unit text keeps the
+// width of its amplitude unit's column.
+TEST_P(SpectrumScaleLine, SideBlockScaleLinesKeepTheirUnitsWidth)
+{
+    const ScaleLineCase& c = GetParam();
+    TraceHeader header = spectrumHeader();
+    header.AmplitudeUnit = c.amplitudeUnit;
+    const QString line = compose(header).margin.value(3);
+    const qsizetype unitAt = line.lastIndexOf(QStringLiteral("dB"));
+    ASSERT_GT(unitAt, 2) << line.toStdString();
+    EXPECT_EQ(line.mid(unitAt), QStringLiteral("dB") + blanks(c.unitWidth - 2)) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SpectrumScaleLine,
+    testing::Values(ScaleLineCase {"Dbm", 0, 20}, ScaleLineCase {"Dbv", 1, 20}, ScaleLineCase {"Dbmv", 2, 19},
+        ScaleLineCase {"Dbuv", 3, 19}),
+    [](const testing::TestParamInfo<ScaleLineCase>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -88,7 +88,9 @@ TEST_F(SmallDialogs, SaveBoxShowsItsTwoLinesAndButtons)
     EXPECT_EQ(box.lblMsgbox->text(), QStringLiteral("The contents have changed since the last save."));
     EXPECT_EQ(box.lblMsgbox1->text(), QStringLiteral("Do you want to save the changes?"));
     EXPECT_EQ(box.CmdNoToAll->toolTip(), QStringLiteral("No to All will close the whole program"));
-    EXPECT_EQ(box.size(), QSize(316, 100));
+    // The designed 4740 x 1500 twips, grown where the font needs more room.
+    EXPECT_GE(box.width(), 316);
+    EXPECT_GE(box.height(), 100);
 }
 
 TEST_F(SmallDialogs, WarningIsSkippedWhenTheUserAskedForItNoMore)

@@ -1,37 +1,14 @@
-#include "../capture/EndToEndFixture.h"
 #include "../shell/ShellFixture.h"
+#include "SmithEndToEndFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QMdiSubWindow>
 
-#include <CurrentPlotCommands.h>
-#include <SmithWindowFactory.h>
-#include <ToolsHelpWindowCommands.h>
 #include <frmNewPESmith.h>
 
 namespace {
-
-// A user captures the instrument's current return-loss sweep from the simulator program over a
-// pseudo-terminal and converts it from the Tools menu.
-class SmithWindowEndToEnd : public EndToEndTest
-{
-protected:
-    void SetUp() override
-    {
-        EndToEndTest::SetUp();
-        App_Main::RegisterSmithWindow();
-        KorvCapture::Connect_Current_Commands(*main);
-        main->resize(1024, 760);
-        main->show();
-    }
-    void TearDown() override
-    {
-        toolscommands::mnuToolsSmith_Convert = {};
-        EndToEndTest::TearDown();
-    }
-};
 
 TEST_F(SmithWindowEndToEnd, ACapturedSweepConvertsFromTheToolsMenu)
 {

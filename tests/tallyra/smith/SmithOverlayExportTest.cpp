@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <ChartDrag.h>
+#include <DragIcons.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <ProgramSettings.h>
@@ -51,6 +52,32 @@ TEST_F(SmithOverlayExport, ADropWithAnotherAmplitudeUnitIsRefused)
     EXPECT_EQ(shown.title, QStringLiteral("Plot Overlay"));
     EXPECT_EQ(shown.icon, ui::vbExclamation);
     EXPECT_EQ(own(target).TraceCount, 1);
+}
+
+// A Smith chart dragged over the empty area of the main window gets the refused picture, and
+// the allowed one again over another Smith window.
+TEST_F(SmithOverlayExport, DragOverEmptyAreaShowsTheRefusedPicture)
+{
+    frmNewPESmith* target = openSmithOf(10, [](int i) { return 0.05 * i; });
+    frmNewPESmith* source = openSmithOf(10, [](int i) { return 0.03 * i; });
+    for (frmNewPESmith* window : {source, target})
+        window->parentWidget()->setGeometry(0, 0, 300, 200);
+    QWidget* area = main_->mdiArea()->viewport();
+    const QPoint empty(area->width() - 20, area->height() - 20);
+    ASSERT_EQ(area->childAt(empty), nullptr);
+    const auto data = chart::makeChartDragData(source->Tag, source->Pesmith);
+    const auto dragInto = [&data](QWidget* widget, QPoint at) {
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+    };
+    const auto shows = [source](int picture) {
+        return source->Pesmith->dragIcon().toImage() == imlDragIcons(picture).toImage();
+    };
+
+    dragInto(area, empty);
+    EXPECT_TRUE(shows(2));
+    dragInto(target->Pesmith, target->Pesmith->rect().center());
+    EXPECT_TRUE(shows(1));
 }
 
 TEST_F(SmithOverlayExport, ADropOntoTenTracesWritesNothing)

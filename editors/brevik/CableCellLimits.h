@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace brevik::cablecells {
+
+// Why a value typed into a number column (2 and 3) of a cable sheet is refused ("not a number.",
+// to follow the column's header), or nullopt when the cell may take it. An empty cell is allowed. A
+// propagation velocity is a fraction of the speed of light: above 0 and at most 1, as the distance-to-fault
+// computation needs it.
+std::optional<QString> refusal(int col, const QString& text);
+
+} // namespace brevik::cablecells

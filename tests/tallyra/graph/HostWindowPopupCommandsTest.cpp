@@ -1,0 +1,255 @@
+#include "HostPopupFixture.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+#include <MainToolbars.h>
+#include <Plot.h>
+#include <dlgParams.h>
+
+namespace {
+
+using sondrel::PlotBoxes;
+
+using HostWindowPopupCommands = HostPopupTest;
+
+QStringList lines(const QListWidget& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts << list.item(row)->text();
+    return texts;
+}
+
+QImage pictureOf(PlotHostWindow& host)
+{
+    return host.control().TracePicture().toImage();
+}
+
+TEST_F(HostWindowPopupCommands, PopupsAsTheUserSeesThem)
+{
+    PlotHostWindow* cdma = openSample(QStringLiteral("cdma.CDMA"));
+    ASSERT_NE(cdma, nullptr);
+    rightPress(*cdma, at<&PlotBoxes::CDMAHolder>,
+        [this](QMenu&) { EXPECT_TRUE(keep(screenWithMenus(), QStringLiteral("popup-cdma-holder.png"))); });
+    PlotHostWindow* powerMeter = openSample(QStringLiteral("power-meter.PMET"));
+    ASSERT_NE(powerMeter, nullptr);
+    const OpenedPopup opened = rightPress(*powerMeter, at<&PlotBoxes::PMHolder>,
+        [this](QMenu&) { EXPECT_TRUE(keep(screenWithMenus(), QStringLiteral("popup-power-meter.png"))); });
+    EXPECT_EQ(opened.menu, QStringLiteral("menuPMPopupHeader"));
+}
+
+TEST_F(HostWindowPopupCommands, TraceInformationShowsTheParametersDockedAtTheRightOfTheWorkArea)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("cdma.CDMA"));
+    ASSERT_NE(host, nullptr);
+    const QStringList expected = host->control().core().state().lstParameters;
+    ASSERT_FALSE(expected.isEmpty());
+    QRect docked;
+    QStringList shown;
+    const bool modal = whileModalShown<sondrel::dlgParams>(
+        [&] { pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuTraceInfo")); },
+        [&](sondrel::dlgParams& window) {
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Trace Parameters"));
+            shown = lines(window.lstParameters());
+            docked = window.frameGeometry();
+            EXPECT_TRUE(keep(window.grab().toImage(), QStringLiteral("popup-trace-parameters.png")));
+        });
+    ASSERT_TRUE(modal) << "no modal Trace Parameters window";
+    EXPECT_EQ(shown, expected);
+    const QRect area = host->screen()->availableGeometry();
+    EXPECT_EQ(docked.right(), area.right());
+    EXPECT_EQ(docked.top(), area.top());
+    EXPECT_EQ(docked.height(), area.height());
+}
+
+TEST_F(HostWindowPopupCommands, MarkerButtonsAndPopupMarkerItemsAgreeAndShowMarkerValuesDrawsTheReadouts)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("cdma.CDMA"));
+    ASSERT_NE(host, nullptr);
+    sondrel::Plot& control = host->control();
+    const picturebox::PictureBoxModel& holder = control.core().boxes().CDMAHolder;
+    MainToolbars& bars = main_->toolbars();
+    auto readoutOf = [&holder](int marker) {
+        return drawnTexts(holder).filter(QStringLiteral("M%1: ").arg(marker)).value(0);
+    };
+
+    // M1, on in the sample, off and on again from the toolbar: the popup follows, and the
+    // readouts come on with the marker.
+    QAction* m1 = bars.Toolbar2Button(QStringLiteral("M1"));
+    ASSERT_TRUE(m1->isEnabled());
+    ASSERT_TRUE(control.MarkerState(0));
+    QWidget& m1Button = *bars.Toolbar2->widgetForAction(m1);
+    testsupport::clickThroughWindow(m1Button);
+    EXPECT_FALSE(control.MarkerState(0));
+    OpenedPopup opened = rightPress(*host, at<&PlotBoxes::CDMAHolder>);
+    EXPECT_EQ(opened.items["menuMarkers(0)"], Shown);
+    testsupport::clickThroughWindow(m1Button);
+    ASSERT_TRUE(control.MarkerState(0));
+    opened = rightPress(*host, at<&PlotBoxes::CDMAHolder>);
+    EXPECT_EQ(opened.items["menuMarkers(0)"], ShownChecked);
+    EXPECT_EQ(opened.items["menuMarkers(9)"], ShownChecked);
+    const QString readout = readoutOf(1);
+    EXPECT_GT(readout.size(), QStringLiteral("M1: ").size()) << readout.toStdString();
+
+    // "Show Marker Values" takes the readouts away and brings them back.
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuMarkers(9)"));
+    EXPECT_FALSE(control.DisplayMarkerValues());
+    EXPECT_TRUE(readoutOf(1).isEmpty()) << "no readout while the values are off";
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuMarkers(9)"));
+    EXPECT_TRUE(control.DisplayMarkerValues());
+    EXPECT_EQ(readoutOf(1), readout);
+
+    // M3 from the popup: the toolbar shows it pressed, the readout band gives its code.
+    ASSERT_FALSE(control.MarkerState(2)) << "the sample's marker 3 is off";
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuMarkers(2)"));
+    EXPECT_TRUE(control.MarkerState(2));
+    EXPECT_TRUE(bars.Toolbar2Button(QStringLiteral("M3"))->isChecked());
+    EXPECT_NE(readoutOf(3), QStringLiteral("M3: Off"));
+    EXPECT_TRUE(keep(main_->grab().toImage(), QStringLiteral("marker-values-on.png")));
+}
+
+struct ViewCase
+{
+    const char* name;
+    const char* sample;
+    ControlPlace place;
+    const char* item;
+    // The view state the command leaves.
+    qint16 (*view)(const sondrel::PlotState&);
+    qint16 expectedView;
+    const char* picture; // nullptr: no screenshot
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostWindowViewCommands : public HostPopupTest, public testing::WithParamInterface<ViewCase>
+{
+};
+
+TEST_P(HostWindowViewCommands, TheViewCommandSwitchesTheScreen)
+{
+    const ViewCase& c = GetParam();
+    PlotHostWindow* host = openSample(QString::fromLatin1(c.sample));
+    ASSERT_NE(host, nullptr);
+    const QImage before = pictureOf(*host);
+    const OpenedPopup opened = pick(*host, c.place, QString::fromLatin1(c.item));
+    ASSERT_TRUE(opened.items.count(c.item)) << "no popup with the item";
+    ASSERT_TRUE(opened.items.at(c.item).enabled) << c.item;
+    EXPECT_EQ(c.view(host->control().core().state()), c.expectedView);
+    EXPECT_NE(pictureOf(*host), before) << "the screen did not change";
+    if (c.picture) {
+        EXPECT_TRUE(keep(main_->grab().toImage(), QString::fromLatin1(c.picture)));
+    }
+}
+
+qint16 cdmaView(const sondrel::PlotState& s)
+{
+    return s.CDMA_View;
+}
+qint16 cdmaBitReverse(const sondrel::PlotState& s)
+{
+    return s.CDMA_Bit_Reverse ? 1 : 0;
+}
+qint16 gsmView(const sondrel::PlotState& s)
+{
+    return s.GSM_View;
+}
+qint16 evdoView(const sondrel::PlotState& s)
+{
+    return s.EvDO_View;
+}
+qint16 evdoDataDisplay(const sondrel::PlotState& s)
+{
+    constexpr quint8 DataDisplay = 2;
+    return (s.EvDO_Record.EvDO_Flags & DataDisplay) != 0 ? 1 : 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(HostWindowPopupCommands, HostWindowViewCommands,
+    testing::Values(ViewCase {"CdmaRfSpectrum", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuCDMARFSpec",
+                        cdmaView, 4, "cdma-view-switched.png"},
+        // The sample has 128 codes, shown bit-reversed.
+        ViewCase {"CdmaBitReverse", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuCDMABitReverse",
+            cdmaBitReverse, 0, nullptr},
+        // The sample is in the slot view.
+        ViewCase {"GsmFrame", "gsm.GSM", at<&PlotBoxes::GSMBox>, "menuGSMFrame", gsmView, 1,
+            "gsm-view-switched.png"},
+        ViewCase {"GsmSpectrum", "gsm.GSM", at<&PlotBoxes::GSMHolder>, "menuGSMSpec", gsmView, 0, nullptr},
+        // The sample shows the MAC codes.
+        ViewCase {"EvdoOverTheAir", "evdo.EVDO", at<&PlotBoxes::EvDOHolder>, "menuEvDOOTA", evdoView, 3,
+            "evdo-view-switched.png"},
+        ViewCase {"EvdoCdpData", "evdo.EVDO", at<&PlotBoxes::EvDOTopBox>, "menuEvDOCDPData", evdoDataDisplay,
+            1, nullptr},
+        ViewCase {"EvdoRfSpectrumActive", "evdo.EVDO", at<&PlotBoxes::EvDOHolder>, "menuEvDORFSpecActive",
+            evdoView, 4, nullptr}),
+    [](const testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
+
+TEST_F(HostWindowPopupCommands, SubtitleGpsCoordinatesAndSaveWorkInTheWindow)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("evdo.EVDO"));
+    ASSERT_NE(host, nullptr);
+    sondrel::Plot& control = host->control();
+
+    ui_.queueInput(QStringLiteral("Sector 3 after tilt"));
+    const QImage before = pictureOf(*host);
+    pick(*host, at<&PlotBoxes::EvDOHolder>, QStringLiteral("menuSubTitle"));
+    EXPECT_EQ(control.TraceName(), QStringLiteral("Sector 3 after tilt"));
+    EXPECT_NE(pictureOf(*host), before) << "the subtitle is drawn";
+
+    pick(*host, at<&PlotBoxes::EvDOHolder>, QStringLiteral("menuGPSCoords"));
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    const ui::ShownMessage& gps = ui_.messages().last();
+    EXPECT_EQ(gps.title, QStringLiteral("GPS Position"));
+    const QString location = control.GPSLocation();
+    EXPECT_TRUE(gps.text.startsWith(location)) << gps.text.toStdString();
+    if (!location.contains(QStringLiteral("N/A"))) {
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), location);
+    }
+
+    const QString path = folder_.filePath(QStringLiteral("Sector 3.EVDO"));
+    ui_.queueFiles({path});
+    pick(*host, at<&PlotBoxes::EvDOHolder>, QStringLiteral("menuSave2File"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(control.TraceName(), path) << "the trace takes the name of the file written";
+}
+
+TEST_F(HostWindowPopupCommands, AWindowWhoseFileWasRefusedOffersOnlyWhatWorksWithoutATrace)
+{
+    // A CDMA trace file whose body no longer matches its checksum line.
+    QByteArray text = testsupport::fileBytes(samplePath(QStringLiteral("cdma.CDMA")));
+    ASSERT_FALSE(text.isEmpty());
+    text.replace("Site", "Sitf");
+    const QString path = folder_.filePath(QStringLiteral("altered.CDMA"));
+    ASSERT_TRUE(testsupport::writeFileBytes(path, text));
+    openFromMenu(path);
+    PlotHostWindow* host = activeHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    ASSERT_EQ(host->control().core().state().Trace_Mode, -1) << "the altered file was shown";
+
+    OpenedPopup opened = rightPress(*host, at<&PlotBoxes::ParamBox>);
+    EXPECT_EQ(opened.menu, QStringLiteral("menuPopUpHeader"));
+    EXPECT_EQ(opened.items["menuMarkerHead"], Hidden);
+    EXPECT_EQ(opened.items["menuCDMAHistogram"], Hidden);
+
+    const qsizetype shownBefore = ui_.messages().size();
+    pick(*host, at<&PlotBoxes::ParamBox>, QStringLiteral("menuGPSCoords"));
+    ASSERT_EQ(ui_.messages().size(), shownBefore + 1);
+    EXPECT_TRUE(ui_.messages().last().text.contains(QStringLiteral("N/A")));
+    EXPECT_FALSE(ui_.messages().last().text.contains(QStringLiteral("copied")));
+
+    const QString saved = folder_.filePath(QStringLiteral("nothing.CDMA"));
+    ui_.queueFiles({saved});
+    pick(*host, at<&PlotBoxes::ParamBox>, QStringLiteral("menuSave2File"));
+    EXPECT_FALSE(QFileInfo::exists(saved)) << "no file for a trace that is not there";
+    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("There is no trace to save."));
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "HostPopupFixture.h"
+
+#include <Plot.h>
+
+namespace {
+
+using sondrel::PlotBoxes;
+
+using Items = std::map<std::string, ShownItem>;
+
+struct PopupCase
+{
+    const char* name;
+    const char* sample; // the file the window is opened from
+    ControlPlace place;
+    const char* menu; // "" when the press opens none
+    Items items;
+};
+
+void PrintTo(const PopupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+Items with(Items items, const Items& more)
+{
+    for (const auto& [name, item] : more)
+        items[name] = item;
+    return items;
+}
+
+// A press on a holder or a graph box: zoom, trace information and every kind's view items at
+// their kind's visibility.
+const Items OnTheScreen {{"menuUndoZoom", ShownDisabled}, {"menuTraceInfoSepbar", Shown},
+    {"menuSubTitle", Shown}, {"menuTraceInfo", Shown}, {"menuSave2File", Shown}, {"menuClipboardCopy", Shown},
+    {"menuGPSCoords", Shown}, {"menuAutoScale", Hidden}, {"menuGSMSpec", Hidden},
+    {"menuCDMAHistogram", Hidden}, {"menuEvDOCDPMAC", Hidden}};
+// A press on the parameter panel: the items that are always there, nothing of the screen's.
+const Items OnThePanel {{"menuUndoZoom", Hidden}, {"menuTraceInfoSepbar", Hidden}, {"menuSubTitle", Shown},
+    {"menuTraceInfo", Shown}, {"menuSave2File", Shown}, {"menuClipboardCopy", Shown},
+    {"menuGPSCoords", Shown}, {"menuAutoScale", Hidden}, {"menuGSMSpec", Hidden},
+    {"menuCDMAHistogram", Hidden}, {"menuEvDOCDPMAC", Hidden}, {"menuMarkerHead", Hidden},
+    {"menuMarkerSepbar", Hidden}};
+const Items WithoutMarkers {{"menuMarkerHead", Hidden}, {"menuMarkerSepbar", Hidden}};
+const Items PowerMeterItems {
+    {"menuPMTraceInfo", Shown}, {"menuPMSaveTrace", Shown}, {"menuPMClipboardCopy", Shown}};
+
+class HostWindowPopups : public HostPopupTest, public testing::WithParamInterface<PopupCase>
+{
+};
+
+TEST_P(HostWindowPopups, ARightPressOpensThePopupOfThePlaceWithItsItems)
+{
+    const PopupCase& c = GetParam();
+    PlotHostWindow* host = openSample(QString::fromLatin1(c.sample));
+    ASSERT_NE(host, nullptr);
+    const OpenedPopup opened = rightPress(*host, c.place);
+    EXPECT_EQ(opened.menu, QLatin1String(c.menu));
+    for (const auto& [name, expected] : c.items) {
+        ASSERT_TRUE(opened.items.count(name)) << name;
+        EXPECT_EQ(opened.items.at(name), expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
+    testing::Values(
+        // The CDMA view items keep the check marks of the last right press on the graph; the
+        // sample's record has marker 1 on.
+        PopupCase {"CdmaHolder", "cdma.CDMA", at<&PlotBoxes::CDMAHolder>, "menuPopUpHeader",
+            with(OnTheScreen,
+                {{"menuCDMAHistogram", Shown}, {"menuCDMARFSpec", Shown}, {"menuCDMABitReverse", Shown},
+                    {"menuMarkerHead", Shown}, {"menuMarkers(0)", ShownChecked}, {"menuMarkers(9)", Shown}})},
+        PopupCase {"CdmaGraph", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuPopUpHeader",
+            with(OnTheScreen,
+                {{"menuCDMAHistogram", ShownChecked}, {"menuCDMARFSpec", Shown},
+                    {"menuCDMABitReverse", ShownChecked}, {"menuMarkerHead", Shown}})},
+        PopupCase {"CdmaPanel", "cdma.CDMA", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        // The GSM view items are checked by any press on the graph, none before.
+        PopupCase {"GsmHolder", "gsm.GSM", at<&PlotBoxes::GSMHolder>, "menuPopUpHeader",
+            with(with(OnTheScreen, WithoutMarkers),
+                {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", Shown}})},
+        PopupCase {"GsmGraph", "gsm.GSM", at<&PlotBoxes::GSMBox>, "menuPopUpHeader",
+            with(with(OnTheScreen, WithoutMarkers),
+                {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", ShownChecked}})},
+        // The EV-DO check marks are set again each time the popup opens.
+        PopupCase {"EvdoHolder", "evdo.EVDO", at<&PlotBoxes::EvDOHolder>, "menuPopUpHeader",
+            with(OnTheScreen,
+                {{"menuEvDOCDPMAC", ShownChecked}, {"menuEvDOCDPData", Shown}, {"menuEvDOOTA", Shown},
+                    {"menuEvDORFSpecIdle", Shown}, {"menuEvDORFSpecActive", Shown},
+                    {"menuMarkerHead", Shown}})},
+        PopupCase {"EvdoGraph", "evdo.EVDO", at<&PlotBoxes::EvDOTopBox>, "menuPopUpHeader",
+            with(OnTheScreen, {{"menuEvDOCDPMAC", ShownChecked}, {"menuMarkerHead", Shown}})},
+        PopupCase {"EvdoPanel", "evdo.EVDO", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        PopupCase {"E1Holder", "e1.ET1", at<&PlotBoxes::E1T1Holder>, "menuPopUpHeader",
+            with(OnTheScreen, WithoutMarkers)},
+        PopupCase {"T1Graph", "t1.ET1", at<&PlotBoxes::E1T1Box>, "menuPopUpHeader",
+            with(OnTheScreen, WithoutMarkers)},
+        PopupCase {"PowerMeterHolder", "power-meter.PMET", at<&PlotBoxes::PMHolder>, "menuPMPopupHeader",
+            PowerMeterItems},
+        PopupCase {"PowerMeterBar", "power-meter.PMET", at<&PlotBoxes::PowerBar>, "menuPMPopupHeader",
+            PowerMeterItems},
+        PopupCase {"PowerMonitorHolder", "power-monitor.PMON", at<&PlotBoxes::PMHolder>, "menuPMPopupHeader",
+            PowerMeterItems},
+        PopupCase {
+            "PowerMeterPanel", "power-meter.PMET", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        PopupCase {"SpectrogramHolder", "spectrogram.SPG", at<&PlotBoxes::SpectroHolder>, "menuPopUpHeader",
+            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
+        PopupCase {"SpectrogramGraph", "spectrogram.SPG", at<&PlotBoxes::SpectroBox>, "menuPopUpHeader",
+            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
+        // The channel scanner, GPS tester, iDEN and high-accuracy screens take no pointer; their
+        // parameter panel does.
+        PopupCase {"ChannelScanHolder", "channel-scan.CS", at<&PlotBoxes::CSHolder>, "", {}},
+        PopupCase {
+            "ChannelScanPanel", "channel-scan.CS", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        PopupCase {"GpsTesterHolder", "gps-tester.GPST", at<&PlotBoxes::GPSiDENHolder>, "", {}},
+        PopupCase {
+            "GpsTesterPanel", "gps-tester.GPST", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        PopupCase {"IdenHolder", "iden.IDEN", at<&PlotBoxes::idenHolder>, "", {}},
+        PopupCase {"IdenPanel", "iden.IDEN", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        PopupCase {
+            "HighAccuracyPowerHolder", "high-accuracy-power.HIPM", at<&PlotBoxes::OrlathHolder>, "", {}}),
+    [](const testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
+
+} // namespace
