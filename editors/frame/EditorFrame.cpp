@@ -29,6 +29,7 @@
 #include <MessageBox.h>
 #include <Placement.h>
 #include <ProgramIdentity.h>
+#include <SettingsRefusal.h>
 #include <SettingsStore.h>
 #include <ToolWindow.h>
 #include <ToolbarImageList.h>
@@ -91,6 +92,7 @@ EditorDocument* EditorFrame::activeDocument() const
 void EditorFrame::start()
 {
     ui::SetProgramIdentity(profile_.programTitle, profile_.desktopName);
+    ui::TellWhenSettingsAreRefused(settingsApp(), profile_.programTitle);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     // Shown before its first document, so that the document opens at its size in a laid-out area.
     show();

@@ -30,6 +30,7 @@
 #include <Placement.h>
 #include <ProgramIdentity.h>
 #include <SerialComm.h>
+#include <SettingsRefusal.h>
 #include <SettingsStore.h>
 #include <ToolWindow.h>
 #include <ToolbarImageList.h>
@@ -110,6 +111,7 @@ frmMain::~frmMain() = default;
 void frmMain::start()
 {
     ui::SetProgramIdentity(Title, QStringLiteral("pellaro"));
+    ui::TellWhenSettingsAreRefused(Title, Title);
     // The window is shown and placed before its first document, which takes its place in it.
     show();
     QDir::setCurrent(QCoreApplication::applicationDirPath());

@@ -39,9 +39,12 @@ bool soundAndOurs(const QSqlDatabase& db)
     if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
         || check.value(0).toString() != QLatin1String("ok") || check.next())
         return false;
-    for (const char* table : {"Captures", "Plots", "Markers"}) {
-        if (tableFields(db, QLatin1String(table)).isEmpty())
-            return false;
+    for (const IdentifiedTable& table : identifiedTables()) {
+        const QList<Field> fields = tableFields(db, table.name);
+        for (const QString& name : table.identifyingFields) {
+            if (!findField(fields, name))
+                return false;
+        }
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <utility>
+
 namespace harnel::storage {
 namespace schema_tables {
 
@@ -152,6 +154,27 @@ const QList<ColumnRule>& markersColumns()
         int16("Point"),
     };
     return columns;
+}
+
+QList<IdentifiedTable> identifiedTables()
+{
+    using namespace schema_tables;
+    const std::pair<const char*, const QList<ColumnRule>&> tables[]
+        = {{"Captures", capturesColumns()}, {"Plots", plotsColumns()}, {"Markers", markersColumns()}};
+    QList<IdentifiedTable> identified;
+    for (const auto& [name, columns] : tables) {
+        IdentifiedTable table {QString::fromLatin1(name), {}};
+        for (const ColumnRule& column : columns) {
+            if (column.key)
+                table.identifyingFields.append(column.field.name);
+        }
+        for (const Relation& relation : Relations) {
+            if (table.name == QLatin1String(relation.foreignTable))
+                table.identifyingFields.append(QString::fromLatin1(relation.field));
+        }
+        identified.append(table);
+    }
+    return identified;
 }
 
 QString declaredType(const Field& field)

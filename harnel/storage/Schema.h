@@ -41,6 +41,16 @@ const QList<ColumnRule>& capturesColumns();
 const QList<ColumnRule>& plotsColumns();
 const QList<ColumnRule>& markersColumns();
 
+// The tables of a file of the server's own, each with the fields that identify its rows and link
+// them to the table above: present in every schema version, so a file without them is another
+// program's, whatever its tables are called.
+struct IdentifiedTable
+{
+    QString name;
+    QStringList identifyingFields;
+};
+QList<IdentifiedTable> identifiedTables();
+
 // The declared type of a field kind.
 QString declaredType(const Field& field);
 // CREATE TABLE for a table with these columns, with its key and foreign key.

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -9,6 +11,8 @@
 namespace settings {
 
 namespace {
+
+constexpr qint64 MostFileBytes = files::BytesPerMegabyte;
 
 QString storeFolder()
 {
@@ -79,9 +83,16 @@ QString settingsFilePath(const QString& app)
     return folder.filePath(findIgnoringCase(existing, fileName).value_or(fileName));
 }
 
+QString refusedFileReason(const QString& app)
+{
+    return files::tooLargeReason(settingsFilePath(app), MostFileBytes);
+}
+
 QString GetSetting(
     const QString& app, const QString& section, const QString& key, const QString& defaultValue)
 {
+    if (!refusedFileReason(app).isEmpty())
+        return defaultValue;
     StoreFile store(app);
     if (!store.enterExistingSection(section))
         return defaultValue;
@@ -93,6 +104,8 @@ QString GetSetting(
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
+    if (!refusedFileReason(app).isEmpty())
+        return;
     QDir().mkpath(storeFolder());
     StoreFile store(app);
     if (!store.enterExistingSection(section))
@@ -105,6 +118,8 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key)
 {
+    if (!refusedFileReason(app).isEmpty())
+        return;
     StoreFile store(app);
     QSettings& settings = store.settings();
     // A file edited by hand may spell a section or key in several ways: all of them go.
@@ -123,8 +138,10 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString& section)
 {
-    StoreFile store(app);
     QList<QPair<QString, QString>> all;
+    if (!refusedFileReason(app).isEmpty())
+        return all;
+    StoreFile store(app);
     if (!store.enterExistingSection(section))
         return all;
     for (const QString& key : store.settings().childKeys())

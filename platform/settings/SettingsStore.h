@@ -27,4 +27,9 @@ QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString&
 // The file that holds the application's settings (for messages and tests).
 QString settingsFilePath(const QString& app);
 
+// A program writes a few kilobytes of settings. A file far larger is neither read nor written
+// (it reads as empty and keeps its bytes): parsing it would hold every program that starts for
+// seconds. Why the application's file is not used; empty when it is.
+QString refusedFileReason(const QString& app);
+
 } // namespace settings

@@ -1,8 +1,11 @@
 #include "PrintJob.h"
 
 #include "CurrentPrinter.h"
+#include "SafeSave.h"
 
+#include <QBuffer>
 #include <QPageLayout>
+#include <QPdfWriter>
 
 namespace ui {
 
@@ -26,6 +29,26 @@ PrintJob::~PrintJob()
     end();
 }
 
+bool PrintJob::makePdfInMemory()
+{
+    const QPrinter& printer = printer_.printer();
+    if (printer.outputFileName().isEmpty())
+        return false;
+    pdfBytes_ = std::make_unique<QBuffer>();
+    pdfBytes_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+    pdf_->setResolution(printer.resolution());
+    pdf_->setPageLayout(printer.pageLayout());
+    return true;
+}
+
+QPagedPaintDevice& PrintJob::device()
+{
+    if (pdf_)
+        return *pdf_;
+    return printer_.printer();
+}
+
 QSize PrintJob::printableSize() const
 {
     // Measured in millimetres and rounded, as the page sizes are defined (A4 is 2480 x 3508 at
@@ -41,7 +64,7 @@ bool PrintJob::open()
         return false;
     if (painter_.isActive())
         return true;
-    if (ended_ || !painter_.begin(&printer_.printer())) {
+    if (ended_ || (printer_.isFilePrinter() && !makePdfInMemory()) || !painter_.begin(&device())) {
         failed_ = true;
         return false;
     }
@@ -61,7 +84,7 @@ bool PrintJob::beginItem()
     if (!open())
         return false;
     if (pageWanted_) {
-        if (!printer_.printer().newPage()) {
+        if (!device().newPage()) {
             failed_ = true;
             return false;
         }
@@ -104,8 +127,15 @@ bool PrintJob::end()
     ended_ = true;
     if (painter_.isActive() && !painter_.end())
         failed_ = true;
+    if (pdf_ && !failed_ && !writeFile())
+        failed_ = true;
     printjoblog::last() = log_;
     return !failed_;
+}
+
+bool PrintJob::writeFile()
+{
+    return files::saveWhole(printer_.printer().outputFileName(), pdfBytes_->data()).saved;
 }
 
 const QList<PrintedItem>& PrintJob::lastLog()

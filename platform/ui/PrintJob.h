@@ -8,6 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QBuffer;
+class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace ui {
 
@@ -28,7 +33,9 @@ using ChartDrawing = std::function<bool(QPainter&, const QRectF&)>;
 
 // A print job on the current printer. It opens at the first item placed, and a page is begun
 // only when something goes on it, so a run never prints a blank page. Positions and sizes are
-// device pixels of the printable area.
+// device pixels of the printable area. On the file printer the pages are made in memory and the
+// file is written whole at the end, or not at all: the PDF engine alone truncates the file first
+// and reports success although its writes failed.
 class PrintJob
 {
 public:
@@ -43,7 +50,8 @@ public:
     void newPage();
     bool drawChart(const ChartDrawing& draw, const QRectF& rect, const QString& item);
     bool paintPicture(const QPixmap& picture, const QRectF& rect, const QString& item);
-    // Sends the pages out; true when the job printed without error (or had nothing to print).
+    // Sends the pages out (writes the file); true when the job printed without error (or had
+    // nothing to print).
     bool end();
 
     bool failed() const { return failed_; }
@@ -56,8 +64,16 @@ private:
     bool open();
     // Opens the job or its next page for an item; false when the job failed.
     bool beginItem();
+    // The file printer's pages go to a PDF in memory; false when the printer has no file.
+    bool makePdfInMemory();
+    // What the pages are painted on: the printer, or the PDF made in memory for the file printer.
+    QPagedPaintDevice& device();
+    // Writes the PDF made in memory to the printer's file; false when it could not.
+    bool writeFile();
 
     CurrentPrinter& printer_;
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     int page_ = 0;
     bool pageUsed_ = false;

@@ -165,6 +165,8 @@ protected:
 private:
     // Repaints the windows after an accepted trace; passes the result on.
     bool shown(bool accepted);
+    // Saves the trace as the popup's commands do, telling the user of a failed save.
+    bool saveFromPopup(QString& name);
     void addWindow(picturebox::PictureBoxModel& model, QWidget* parent);
     // A screen's wish for the host's width, once the drawing that made it is over.
     void askHostForWidth(double twips);

@@ -1,4 +1,5 @@
 #include "APIDeclares.h"
+#include "FileNotSaved.h"
 #include "InputBox.h"
 #include "MessageBox.h"
 #include "Plot.h"
@@ -69,7 +70,7 @@ void Plot::menuSave2File_Click()
         return;
     // The trace takes the name of the file written; a cancelled dialog leaves its name.
     QString name = core_.state().Trace_Name;
-    if (SaveTrace(name))
+    if (saveFromPopup(name))
         core_.state().Trace_Name = name;
 }
 
@@ -78,7 +79,17 @@ void Plot::menuPMSaveTrace_Click()
     if (!hasTraceToSave())
         return;
     QString name;
-    SaveTrace(name);
+    saveFromPopup(name);
+}
+
+bool Plot::saveFromPopup(QString& name)
+{
+    if (SaveTrace(name))
+        return true;
+    // An empty name: the user cancelled the save dialog, nothing to tell.
+    if (!name.isEmpty())
+        savemessage::Say_File_Not_Saved(name);
+    return false;
 }
 
 void Plot::menuClipboardCopy_Click()

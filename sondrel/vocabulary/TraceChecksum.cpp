@@ -46,8 +46,10 @@ std::optional<QString> recomputed(const QString& traceText, const QString& copyP
         showOpenFailure(copy.errorString());
         return std::nullopt;
     }
+    // A full temporary folder shows at the flush: the copy's failure is told as such, never
+    // taken for a file whose checksum is wrong.
     const QByteArray bytes = text::toCp1252(traceText);
-    if (copy.write(bytes) != bytes.size()) {
+    if (copy.write(bytes) != bytes.size() || !copy.flush()) {
         showOpenFailure(copy.errorString());
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <Codepage.h>
+#include <FileNotSaved.h>
 #include <MessageBox.h>
 #include <PictureControl.h>
 #include <ProgramInfo.h>
@@ -71,9 +72,7 @@ bool exportChartToFile(
         const std::optional<QString> text = builder();
         written = text && writeText(path, *text);
     }
-    if (!written) {
-        ui::MsgBox(QStringLiteral("Error saving file ") + path.trimmed(), ui::vbOKOnly + ui::vbExclamation,
-            QStringLiteral("File Save Error"));
-    }
+    if (!written)
+        savemessage::Say_File_Not_Saved(path);
     return written;
 }

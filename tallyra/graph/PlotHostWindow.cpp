@@ -4,22 +4,22 @@
 #include "KorvMath.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QPainter>
 #include <QVariantMap>
 
 #include <App_Main.h>
+#include <ChartPicture.h>
 #include <Codepage.h>
 #include <Color.h>
+#include <FileNotSaved.h>
 #include <MainToolbars.h>
 #include <MessageBox.h>
 #include <Plot.h>
 #include <PowerMeterRecord.h>
-#include <SafeSave.h>
-#include <SaveTraceFile.h>
 #include <ShellState.h>
 #include <TextFields.h>
 #include <Twips.h>
@@ -53,14 +53,17 @@ QVariantMap storedProperties(const PlotHostDesign& design)
     return bag;
 }
 
-bool writePicture(const QPixmap& picture, const QString& path)
+// The control's screen as the SVG picture the export names: its boxes draw themselves into the
+// picture as they draw on the screen.
+bool writeSvgPicture(QWidget& control, const QString& path)
 {
-    if (picture.isNull())
+    if (control.size().isEmpty())
         return false;
-    QByteArray png;
-    QBuffer buffer(&png);
-    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
-        && files::saveWhole(path, png).saved;
+    const chart::ChartDrawing drawing = [&control](QPainter& painter, const QRectF& rect) {
+        painter.scale(rect.width() / control.width(), rect.height() / control.height());
+        control.render(&painter);
+    };
+    return chart::writeSvg(drawing, path, control.size() * chart::PictureUnitsPerPixel);
 }
 
 } // namespace
@@ -100,7 +103,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
     QString path = outFilename;
     bool written = false;
     if (formatFlag == ExportPicture) {
-        written = writePicture(TracePicture(), path);
+        written = writeSvgPicture(*plot_, path);
     } else if (formatFlag == ExportTrace) {
         written = SaveTrace(path);
         // An empty path: the user cancelled the control's own dialog, nothing to report.
@@ -110,7 +113,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
         return false;
     }
     if (!written)
-        File_IO::Say_File_Not_Saved(path);
+        savemessage::Say_File_Not_Saved(path);
     return written;
 }
 

@@ -20,6 +20,8 @@
 #include <ProgressDialogAccess.h>
 #include <RecentFiles.h>
 #include <SaTraceLayout.h>
+#include <SettingKeys.h>
+#include <SettingsRefusal.h>
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmInProgress.h>
@@ -115,6 +117,7 @@ frmMain* StartUp(const QStringList& arguments)
     createPublicTraceStore();
     SetProgramIdentity();
     App_Closing = 0;
+    ui::TellWhenSettingsAreRefused(keys::AppTitle, ProgramTitle);
     LoadSettings();
     if (Splash_Screen == 1)
         ShowSplash();

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <Codepage.h>
+#include <FileSizeLimit.h>
 #include <MessageBox.h>
 #include <ProgramInfo.h>
 #include <new>
@@ -18,6 +19,10 @@ namespace File_IO {
 namespace {
 
 TextTraceWindowMaker textTraceWindowMaker;
+
+// The largest trace file the suite writes is a spectrogram's text trace, 80 sweeps of 401 points
+// in 1.6 MB; ten traces of 550 points in a .dat file make under 1 MB.
+constexpr qint64 MostTraceFileBytes = 8 * files::BytesPerMegabyte;
 
 void showOpenError(const QString& text)
 {
@@ -87,6 +92,11 @@ void SetTextTraceWindowMaker(TextTraceWindowMaker maker)
 
 void Open_Trace_File(const QString& path, const QString& fileTitle, bool rememberFolder)
 {
+    if (const QString tooLarge = files::tooLargeReason(path, MostTraceFileBytes); !tooLarge.isEmpty()) {
+        showOpenError(
+            QStringLiteral("Error open file ") + path.trimmed() + QStringLiteral("\r\n") + tooLarge);
+        return;
+    }
     OpenOutcome outcome = OpenOutcome::Failed;
     try {
         outcome = openByExtension(path);

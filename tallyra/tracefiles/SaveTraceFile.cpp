@@ -6,6 +6,7 @@
 #include "TraceStore.h"
 
 #include <App_Main.h>
+#include <FileNotSaved.h>
 #include <MessageBox.h>
 #include <TraceViewHost.h>
 #include <WindowPools.h>
@@ -71,7 +72,7 @@ qint16 saveControlTrace(TraceWindow& window, TraceViewHost& host, bool saveAs)
     QString path = saveAs ? QString() : host.TraceName();
     if (!host.SaveTrace(path)) {
         if (!path.isEmpty())
-            Say_File_Not_Saved(path);
+            savemessage::Say_File_Not_Saved(path);
         return 0;
     }
     window.update_filename_caption(path);
@@ -79,12 +80,6 @@ qint16 saveControlTrace(TraceWindow& window, TraceViewHost& host, bool saveAs)
 }
 
 } // namespace
-
-void Say_File_Not_Saved(const QString& path)
-{
-    ui::MsgBox(QStringLiteral("Error saving file ") + path.trimmed(), ui::vbOKOnly + ui::vbExclamation,
-        QStringLiteral("File Save Error"));
-}
 
 qint16 Save_Trace_File(qint16 saveAs)
 {

@@ -13,7 +13,4 @@ namespace File_IO {
 // saved, 0 not. Only 1 changes the window.
 qint16 Save_Trace_File(qint16 saveAs);
 
-// Tells the user that a file of a trace window could not be written.
-void Say_File_Not_Saved(const QString& path);
-
 } // namespace File_IO

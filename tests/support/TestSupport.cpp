@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace testsupport {
 
 QByteArray fileBytes(const QString& path)
@@ -23,6 +25,20 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writeRepeatedLines(const QString& path, const QByteArray& head, const QByteArray& line, int megabytes)
+{
+    const qint64 size = qint64(megabytes) * 1024 * 1024;
+    const QByteArray block = line.repeated(std::max<qsizetype>(1, 65536 / line.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    while (file.size() < size) {
+        if (file.write(block) != block.size())
+            return false;
+    }
+    return file.flush() && file.resize(size);
 }
 
 QString artifactsDir()

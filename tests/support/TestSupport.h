@@ -85,6 +85,9 @@ QByteArray noiseBytes(int count);
 QByteArray fileBytes(const QString& path);
 // Writes the bytes as the whole file; false when it cannot be written.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// Writes the head, then the line again and again, to a file of exactly megabytes: a file of its
+// kind, far larger than any the suite writes. False when it cannot be written.
+bool writeRepeatedLines(const QString& path, const QByteArray& head, const QByteArray& line, int megabytes);
 
 // n spaces.
 QString blanks(int count);

@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
 #include <GridView.h>
+#include <SettingsStore.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +153,46 @@ TEST_F(CableDocument, APathIsKeptAsGivenAndSavedTo)
     QFile saved(list);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("PropagationVelocity= .9"));
+}
+
+using OversizedFiles = BrevikFrame;
+
+TEST_F(OversizedFiles, AFiftyMegabyteCableListIsRefusedAtOnceAndTheNextListOpens)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.lst"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nFileType=COAX\r\n", "[LDF4]\r\nPropagationVelocity= .88\r\n", 50));
+    user.queueFiles({huge});
+    triggerMenu("mnuFileOpen");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text,
+        "Error loading " + huge
+            + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 4.0 MB.");
+
+    const QString list = writeList("next.lst", {"RG-58"});
+    user.queueFiles({list});
+    triggerMenu("mnuFileOpen");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->path(), list);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "RG-58");
+    EXPECT_EQ(user.messages().size(), 1);
+}
+
+TEST_F(OversizedFiles, ATwentySixMegabyteSettingsFileIsToldAtStartAndLeftAsItIs)
+{
+    const QString file = settings::settingsFilePath(QStringLiteral("Brevik"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(file, "[Settings]\r\n", "Filler=x\r\n", 26));
+    start();
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().first().text,
+        "The settings in " + file
+            + " are not used.\r\nThe file is too large: 26.0 MB, where a file of its kind is at most 1.0 "
+              "MB.");
+    triggerMenu("mnuFileNew");
+    EXPECT_EQ(frame->findChild<QMdiArea*>()->subWindowList().size(), 2) << "the editor takes commands";
+    EXPECT_EQ(QFileInfo(file).size(), 26 * 1024 * 1024);
 }
 
 using CableCellLimits = BrevikFrame;

@@ -261,4 +261,28 @@ TEST_F(ChildWindowsInside, TheAntennaListOpensAtItsDesignedWidth)
     EXPECT_TRUE(frame->grab().save(QDir(testsupport::artifactsDir()).filePath("ostrane-document-open.png")));
 }
 
+using OversizedFiles = OstraneFrame;
+
+TEST_F(OversizedFiles, AFiftyMegabyteAntennaListIsRefusedAtOnceAndTheNextListOpens)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.ant"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nModel=S331\r\n", "[Horn]\r\nFrequency_1= 1000\r\n", 50));
+    user.queueFiles({huge}, 2);
+    triggerMenu("mnuFileOpen");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text,
+        "Error loading " + huge
+            + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 1.0 MB.");
+
+    const QString list = path(QStringLiteral("next.ant"));
+    ASSERT_TRUE(testsupport::writeFileBytes(list, "[Biconical]\r\nDescription=Wide\r\n"));
+    user.queueFiles({list}, 2);
+    triggerMenu("mnuFileOpen");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "Biconical");
+    EXPECT_EQ(user.messages().size(), 1);
+}
+
 } // namespace

@@ -26,6 +26,31 @@ QString setting(const char* key)
         QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("absent"));
 }
 
+using OversizedFiles = PellaroFixture;
+
+TEST_F(OversizedFiles, AFiftyMegabyteTableIsRefusedAtOnceAndTheNextTableOpens)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.sig"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "State\r\n", "2\t0\tGSM\t890.2\t935.2\t1\t124\t0.2\t0.2\t1\r\n", 50));
+    user.queueFiles({huge});
+    triggerMenu("mnuFileOpen");
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().first().text,
+        "Error loading " + huge
+            + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 1.0 MB.");
+    const qsizetype refusal = user.messages().size();
+
+    const QString table
+        = writeFile(QStringLiteral("gsm.sig"), "State\r\n2\t0\tGSM\t890.2\t935.2\t1\t124\t0.2\t0.2\t1\r\n");
+    user.queueFiles({table});
+    triggerMenu("mnuFileOpen");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->windowTitle(), table);
+    EXPECT_EQ(user.messages().size(), refusal);
+}
+
 } // namespace
 
 class PellaroWindowTest : public PellaroFixture

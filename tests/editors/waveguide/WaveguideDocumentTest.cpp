@@ -152,4 +152,29 @@ TEST_F(ChildWindowsInside, TheWaveguideListOpensAtItsDesignedSizeOrWhatTheAreaHo
         frame->grab().save(QDir(testsupport::artifactsDir()).filePath("waveguide-document-open.png")));
 }
 
+using OversizedFiles = WaveguideFrame;
+
+TEST_F(OversizedFiles, AFiftyMegabyteWaveguideListIsRefusedAtOnceAndTheNextListOpens)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.wgl"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nFileType=WAVEGUIDE\r\n", "[WR-90]\r\nCutoff= 6557\r\n", 50));
+    user.queueFiles({huge});
+    triggerMenu("mnuFileOpen");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text,
+        "Error loading " + huge
+            + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 1.0 MB.");
+
+    const QString list = path(QStringLiteral("next.wgl"));
+    ASSERT_TRUE(testsupport::writeFileBytes(list, "[File Information]\r\nFileType=WAVEGUIDE\r\n[WR-75]\r\n"));
+    user.queueFiles({list});
+    triggerMenu("mnuFileOpen");
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->path(), list);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "WR-75");
+    EXPECT_EQ(user.messages().size(), 1);
+}
+
 } // namespace

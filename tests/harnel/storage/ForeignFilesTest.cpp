@@ -25,10 +25,9 @@ TEST_P(HarnelRefusesForeignFiles, OpenDbLeavesTheFileAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HarnelRefusesForeignFiles,
-    testing::ValuesIn(harnel::fixtures::foreignFiles()),
-    [](const testing::TestParamInfo<harnel::fixtures::ForeignFile>& info) {
-        return std::string(info.param.name);
-    });
+    testing::ValuesIn(harnel::fixtures::foreignFiles()), harnel::fixtures::ForeignFileName());
+INSTANTIATE_TEST_SUITE_P(HarnelRefusesLookalikes, HarnelRefusesForeignFiles,
+    testing::ValuesIn(harnel::fixtures::lookalikeFiles()), harnel::fixtures::ForeignFileName());
 
 TEST_F(HarnelStorageTest, OpenDbTakesTheServersOwnFileAndItsWaitingLog)
 {

@@ -95,7 +95,8 @@ void writeText(const QString& path)
     writeBytes(path, "Site 4, sector 2: readings to follow\r\n");
 }
 
-void writeOtherProgramsDatabase(const QString& path)
+// A database of another program, made of the statements.
+void writeDatabaseOf(const QString& path, const QStringList& statements)
 {
     const QString name = QStringLiteral("fixture-other-program");
     {
@@ -103,13 +104,36 @@ void writeOtherProgramsDatabase(const QString& path)
         db.setDatabaseName(path);
         if (!db.open())
             throw std::runtime_error("cannot create the fixture file");
-        run(db, QStringLiteral("CREATE TABLE Contacts (Name TEXT, Phone TEXT)"));
-        insert(db, QStringLiteral("Contacts"),
-            {{QStringLiteral("Name"), QStringLiteral("Ann")},
-                {QStringLiteral("Phone"), QStringLiteral("555")}});
+        for (const QString& statement : statements)
+            run(db, statement);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void writeOtherProgramsDatabase(const QString& path)
+{
+    writeDatabaseOf(path,
+        {QStringLiteral("CREATE TABLE Contacts (Name TEXT, Phone TEXT)"),
+            QStringLiteral("INSERT INTO Contacts VALUES ('Ann', '555')")});
+}
+
+void writeSameTablesOtherColumns(const QString& path)
+{
+    writeDatabaseOf(path,
+        {QStringLiteral("CREATE TABLE Captures (Id INTEGER PRIMARY KEY, Title TEXT)"),
+            QStringLiteral("CREATE TABLE Plots (Id INTEGER PRIMARY KEY, Data BLOB)"),
+            QStringLiteral("CREATE TABLE Markers (Id INTEGER PRIMARY KEY, X REAL)"),
+            QStringLiteral("INSERT INTO Captures VALUES (1, 'Roof')")});
+}
+
+void writePlotsWithoutTheirCaptureLink(const QString& path)
+{
+    writeDatabaseOf(path,
+        {QStringLiteral("CREATE TABLE Captures (CaptureID INTEGER PRIMARY KEY, TimeStamp TIMESTAMP)"),
+            QStringLiteral("CREATE TABLE Plots (PlotID INTEGER PRIMARY KEY, Site VARCHAR(20))"),
+            QStringLiteral("CREATE TABLE Markers (PlotID INTEGER, MarkerNumber SMALLINT)"),
+            QStringLiteral("INSERT INTO Plots VALUES (1, 'Roof')")});
 }
 
 void writeTruncated(const QString& path)
@@ -134,6 +158,14 @@ const QList<ForeignFile>& foreignFiles()
     static const QList<ForeignFile> files {{"Empty", writeEmpty}, {"Text", writeText},
         {"OtherProgramsDatabase", writeOtherProgramsDatabase}, {"Truncated", writeTruncated},
         {"DamagedPage", writeDamagedPage}};
+    return files;
+}
+
+const QList<ForeignFile>& lookalikeFiles()
+{
+    using namespace storage_fixtures;
+    static const QList<ForeignFile> files {{"SameTablesOtherColumns", writeSameTablesOtherColumns},
+        {"PlotsWithoutTheirCaptureLink", writePlotsWithoutTheirCaptureLink}};
     return files;
 }
 

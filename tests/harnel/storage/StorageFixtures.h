@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <string>
 #include <utility>
 
 // Trace database files and hand-over records for the server's tests.
@@ -30,6 +31,15 @@ struct ForeignFile
 // Empty, text, another program's database, one of the server's databases cut short and one
 // with a damaged page.
 const QList<ForeignFile>& foreignFiles();
+// Names the cases of a parameterised test over these files.
+struct ForeignFileName
+{
+    template<class ParamInfo> std::string operator()(const ParamInfo& info) const { return info.param.name; }
+};
+
+// Another program's databases with the server's table names: other columns, or the server's
+// columns but for a link.
+const QList<ForeignFile>& lookalikeFiles();
 
 // The 73 header lines the main program sends for a trace, without a final line feed.
 QStringList clientHeaderLines();

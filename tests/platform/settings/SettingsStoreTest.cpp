@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,6 +197,24 @@ TEST_F(SettingsStore, AStoreThatCannotBeReadGivesDefaults)
     EXPECT_EQ(settings::GetSetting(App, "Settings", "CommPort%", "1"), "1");
     settings::SaveSetting(App, "Settings", "CommPort%", "2");
     EXPECT_EQ(settings::GetSetting(App, "Settings", "CommPort%", "1"), "1");
+}
+
+TEST_F(SettingsStore, AFileFarLargerThanAnyProgramWritesIsNeitherReadNorWritten)
+{
+    const QString path = settings::settingsFilePath(App);
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(testsupport::writeRepeatedLines(path, "[Settings]\r\nCommPort%=3\r\n", "Filler=x\r\n", 2));
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    EXPECT_EQ(settings::refusedFileReason(App),
+        "The file is too large: 2.0 MB, where a file of its kind is at most 1.0 MB.");
+    EXPECT_EQ(settings::GetSetting(App, "Settings", "CommPort%", "1"), "1");
+    EXPECT_TRUE(settings::GetAllSettings(App, "Settings").isEmpty());
+    settings::SaveSetting(App, "Settings", "CommPort%", "2");
+    settings::DeleteSetting(App, "Settings");
+    EXPECT_EQ(QFileInfo(path).size(), 2 * 1024 * 1024);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    EXPECT_TRUE(settings::refusedFileReason(QStringLiteral("Brevik")).isEmpty()) << "another program's file";
 }
 
 } // namespace

@@ -74,11 +74,21 @@ TEST_F(PrintJobOnFile, AJobInAMissingFolderFailsAndWritesNothing)
 {
     currentPrinter().setOutputFile(dir.filePath("missing/job.pdf"));
     PrintJob job(currentPrinter());
+    // The pages are made in memory: the file is found unwritable when the job ends.
+    EXPECT_TRUE(job.drawChart(fillRect, QRectF(0, 0, 10, 10), "chart"));
+    EXPECT_FALSE(job.end());
+    EXPECT_TRUE(job.failed());
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing/job.pdf")));
+}
+
+TEST_F(PrintJobOnFile, AJobWithoutAFileFailsAtOnce)
+{
+    currentPrinter().setOutputFile(QString());
+    PrintJob job(currentPrinter());
     EXPECT_FALSE(job.drawChart(fillRect, QRectF(0, 0, 10, 10), "chart"));
     EXPECT_TRUE(job.failed());
     EXPECT_FALSE(job.end());
     EXPECT_TRUE(job.log().isEmpty());
-    EXPECT_FALSE(QFile::exists(dir.filePath("missing/job.pdf")));
 }
 
 TEST_F(PrintJobOnFile, CopiesAndOrientationAreKeptWhenTheFilePrinterIsSelectedAgain)

@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <FullDisk.h>
 #include <MainToolbars.h>
+#include <MessageBox.h>
 #include <Plot.h>
 #include <dlgParams.h>
 
@@ -250,6 +252,31 @@ TEST_F(HostWindowPopupCommands, AWindowWhoseFileWasRefusedOffersOnlyWhatWorksWit
     pick(*host, at<&PlotBoxes::ParamBox>, QStringLiteral("menuSave2File"));
     EXPECT_FALSE(QFileInfo::exists(saved)) << "no file for a trace that is not there";
     EXPECT_EQ(ui_.messages().last().text, QStringLiteral("There is no trace to save."));
+}
+
+TEST_F(HostWindowPopupCommands, SaveToFileOnAFullDiskKeepsTheEarlierFileAndSaysSoAsEverySaveDoes)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("cdma.CDMA"));
+    ASSERT_NE(host, nullptr);
+    const QString traceName = host->control().TraceName();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    const QString path = disk.filePath(QStringLiteral("Sector 3.CDMA"));
+    const QByteArray earlier = "an earlier trace\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(path, earlier));
+    ASSERT_TRUE(disk.fill());
+    const qsizetype shownBefore = ui_.messages().size();
+
+    ui_.queueFiles({path});
+    pick(*host, at<&PlotBoxes::ParamBox>, QStringLiteral("menuSave2File"));
+
+    EXPECT_EQ(testsupport::fileBytes(path), earlier);
+    EXPECT_EQ(disk.files(), QStringList {QStringLiteral("Sector 3.CDMA")});
+    ASSERT_EQ(ui_.messages().size(), shownBefore + 1);
+    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Error saving file ") + path);
+    EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Save Error"));
+    EXPECT_EQ(ui_.messages().last().icon, ui::vbExclamation);
+    EXPECT_EQ(host->control().TraceName(), traceName) << "the trace keeps its name when the save failed";
 }
 
 } // namespace

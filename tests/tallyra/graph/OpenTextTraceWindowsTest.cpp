@@ -5,8 +5,11 @@
 
 #include <Clock.h>
 #include <DatWriter.h>
+#include <FullDisk.h>
 #include <Plot.h>
 #include <TraceStore.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -125,6 +128,62 @@ TEST_F(OpenTextTraceVersions, APowerMeterDatFileOpensAfterThreeHundredVirtualMil
     EXPECT_EQ(host->windowTitle(), path);
     EXPECT_EQ(host->control().TraceType(), QStringLiteral("PM"));
     EXPECT_GE(clock_.nowMs() - before, 300);
+}
+
+using ChecksumTempFolderFull = PlotHostTest;
+
+TEST_F(ChecksumTempFolderFull, AGoodTraceIsRefusedForTheWriteFailureAndTheFolderKeepsNothing)
+{
+    const QString path = folder_.filePath(QStringLiteral("Site4.GSM"));
+    ASSERT_TRUE(writeTextTrace(controlRecord(145), path));
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.refusal().isEmpty()) << disk.refusal().toStdString();
+    ASSERT_TRUE(disk.fill());
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.filePath(QString())));
+
+    openFromMenu(path);
+    qputenv("TMPDIR", temporaryFolder);
+
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    EXPECT_EQ(ui_.messages().first().text, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(ui_.messages().first().title, QStringLiteral("File Open"));
+    for (const ui::ShownMessage& shown : ui_.messages())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("Checksum failed"))) << shown.text.toStdString();
+    EXPECT_TRUE(disk.files().isEmpty()) << testsupport::joined(disk.files());
+}
+
+using OversizedFiles = PlotHostTest;
+
+TEST_F(OversizedFiles, AFiftyMegabyteTraceIsRefusedAtOnceAndTheNextTraceOpens)
+{
+    struct Oversized
+    {
+        const char* name;
+        QByteArray head;
+        QByteArray line;
+    };
+    const Oversized traces[] = {{"huge.dat", "GRAPH 2.10\r\n", "1000.5\t-12.25\t0\r\n"},
+        {"huge.GSM", "CHECKSUM=0000000000\r\nMode:\tGSM\r\n", "Point:\t-12.25\r\n"}};
+    for (const Oversized& trace : traces) {
+        SCOPED_TRACE(trace.name);
+        const qsizetype earlier = ui_.messages().size();
+        const QString huge = folder_.filePath(QLatin1String(trace.name));
+        ASSERT_TRUE(testsupport::writeRepeatedLines(huge, trace.head, trace.line, 50));
+        openFromMenu(huge);
+        ASSERT_EQ(ui_.messages().size(), earlier + 1);
+        EXPECT_EQ(ui_.messages().last().text,
+            "Error open file " + huge
+                + "\r\nThe file is too large: 50.0 MB, where a file of its kind is at most 8.0 MB.");
+        EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Open Error"));
+        EXPECT_EQ(main_->ActiveForm(), nullptr);
+    }
+
+    const QString trace = folder_.filePath(QStringLiteral("Site4.GSM"));
+    ASSERT_TRUE(writeTextTrace(controlRecord(145), trace));
+    openFromMenu(trace);
+    ASSERT_NE(activeHost(), nullptr);
+    EXPECT_EQ(activeHost()->windowTitle(), trace);
 }
 
 } // namespace

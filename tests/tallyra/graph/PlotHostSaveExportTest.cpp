@@ -3,10 +3,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QSvgRenderer>
 
 #include <FullDisk.h>
 #include <Plot.h>
@@ -72,9 +72,11 @@ TEST_F(PlotHostSaveExport, ExportWritesThePictureOrTheControlsTraceFile)
     PlotHostWindow* host = openedTrace();
     ASSERT_NE(host, nullptr);
     ASSERT_FALSE(host->TracePicture().isNull());
-    const QString picture = folder_.filePath(QStringLiteral("Sector.png"));
+    const QString picture = folder_.filePath(QStringLiteral("Sector.svg"));
     ASSERT_TRUE(host->Export_Graph_To_File(1, picture));
-    EXPECT_EQ(QImage(picture).size(), host->TracePicture().size());
+    const QSvgRenderer svg(picture);
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox().size(), host->control().size() * 8) << "eight picture units a pixel";
 
     const QString text = folder_.filePath(QStringLiteral("Sector.txt"));
     ui_.queueFiles({text});

@@ -42,7 +42,7 @@ protected:
     void inPrintDialog(const std::function<void(frmPrintDial&)>& action, std::function<void()> open = {});
     // Chooses the style, ticks the check box when asked, and clicks "&Print".
     void printWithStyle(int style, bool multiple = false);
-    QString pdfPath() const { return folder_.filePath("print.pdf"); }
+    QString pdfPath() const { return printTo_; }
     testsupport::PrintedPdf pdf() const { return testsupport::PrintedPdf(pdfPath()); }
     static const QList<ui::PrintedItem>& printed() { return ui::PrintJob::lastLog(); }
 
@@ -52,6 +52,9 @@ protected:
     void expectPages(const QString& name, const QList<QList<ui::PrintedItem>>& pages);
 
     QTemporaryDir folder_;
+    // The file the scripted save dialog answers: print.pdf in the private folder unless a test
+    // prints elsewhere.
+    QString printTo_ = folder_.filePath("print.pdf");
 };
 
 // An item expected on a page: its box in device pixels and the title it carries ("" for none).

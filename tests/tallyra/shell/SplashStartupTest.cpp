@@ -1,10 +1,15 @@
 #include "ShellFixture.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QTest>
 #include <QTimer>
 
+#include <MessageBox.h>
+#include <ProgramSettings.h>
 #include <SettingKeys.h>
 #include <SettingsStore.h>
 #include <ShellState.h>
@@ -151,4 +156,30 @@ TEST_F(SplashStartup, UntouchedSplashClosesByItsTimer)
     EXPECT_GE(elapsed.elapsed(), 1900);
     EXPECT_EQ(Splash_Showing, 0);
     EXPECT_EQ(opened_.calls, 1);
+}
+
+using OversizedFiles = SplashStartup;
+
+TEST_F(OversizedFiles, ATwentySixMegabyteSettingsFileIsToldAtStartAndLeftAsItIs)
+{
+    const QString file = settings::settingsFilePath(keys::AppTitle);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(
+        testsupport::writeRepeatedLines(file, "[Settings]\r\nSplashScreen%=0\r\n", "Filler=x\r\n", 26));
+    const QDateTime written = QFileInfo(file).lastModified();
+
+    startUpClosingSplashWith([](frmMain&, frmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Escape); });
+
+    ASSERT_FALSE(ui_.messages().isEmpty());
+    EXPECT_EQ(ui_.messages().first().text,
+        "The settings in " + file
+            + " are not used.\r\nThe file is too large: 26.0 MB, where a file of its kind is at most 1.0 "
+              "MB.");
+    EXPECT_EQ(ui_.messages().first().icon, ui::vbExclamation);
+    EXPECT_EQ(Splash_Screen, 1) << "the program runs on its defaults";
+    dropDown(*main_, main_->menus().mnuFile);
+    EXPECT_TRUE(main_->menus().mnuFile->isVisible()) << "the main window takes input";
+    closeMenus(*main_);
+    EXPECT_EQ(QFileInfo(file).size(), 26 * 1024 * 1024);
+    EXPECT_EQ(QFileInfo(file).lastModified(), written);
 }
