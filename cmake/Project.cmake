@@ -41,6 +41,22 @@ tallyra_pch_holder(tallyra_pch_library)
 add_executable(tallyra_pch_executable ${CMAKE_CURRENT_LIST_DIR}/pch/ExecutableHeaders.cpp)
 tallyra_pch_holder(tallyra_pch_executable)
 
+# Test code is compiled for a quick build, not for quick code: what the tests exercise is the
+# programs' own code, which stays optimised in the libraries the tests link, and most of a test
+# batch's compile time goes into optimising the expansions of the assertion macros. The test
+# code's precompiled headers are made at its own level, for the compiler to accept them.
+set(TALLYRA_TEST_OPTIMISATION -O0)
+foreach(holder tallyra_pch_library tallyra_pch_executable)
+    get_target_property(type ${holder} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        add_executable(${holder}_test ${CMAKE_CURRENT_LIST_DIR}/pch/ExecutableHeaders.cpp)
+    else()
+        add_library(${holder}_test STATIC ${CMAKE_CURRENT_LIST_DIR}/pch/LibraryHeaders.cpp)
+    endif()
+    tallyra_pch_holder(${holder}_test)
+    target_compile_options(${holder}_test PRIVATE ${TALLYRA_TEST_OPTIMISATION})
+endforeach()
+
 function(tallyra_precompiled_headers target)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
@@ -85,6 +101,22 @@ function(tallyra_test name)
 endfunction()
 
 include(GoogleTest)
+
+# Every target of a test folder (the test executables and their fixtures) compiles as test code.
+function(tallyra_test_folder folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        target_compile_options(${target} PRIVATE ${TALLYRA_TEST_OPTIMISATION})
+        get_target_property(holder ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        if(holder)
+            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${holder}_test)
+        endif()
+    endforeach()
+endfunction()
 
 # A shared library of the tree, linked from parts: tallyra_library_part(name SOURCES ... LIBS
 # ...) builds one folder's objects, tallyra_shared_library(name PARTS ... STATIC ...) links the
@@ -138,9 +170,14 @@ endfunction()
 
 # A program's desktop identity: its icon (our own SVG drawing) built into LIBRARY, the library
 # whose start-up gives the process its identity, as ":/icons/<program>.svg"; and under build/bin/share
-# the program's desktop entry and that icon, in the layout desktop menus read.
+# the program's desktop entry and that icon, in the layout desktop menus read. A program that
+# only another one starts (NOT_IN_MENUS) keeps its entry for its icon but is not listed.
 function(tallyra_program_identity program)
-    cmake_parse_arguments(ARG "" "LIBRARY;ICON;NAME;COMMENT" "" ${ARGN})
+    cmake_parse_arguments(ARG "NOT_IN_MENUS" "LIBRARY;ICON;NAME;COMMENT" "" ${ARGN})
+    set(no_display "")
+    if(ARG_NOT_IN_MENUS)
+        set(no_display "NoDisplay=true\n")
+    endif()
     set_source_files_properties(${ARG_ICON} PROPERTIES QT_RESOURCE_ALIAS ${program}.svg)
     qt_add_resources(${ARG_LIBRARY} ${program}_icon PREFIX /icons FILES ${ARG_ICON})
     set(share ${CMAKE_BINARY_DIR}/bin/share)
@@ -154,7 +191,7 @@ Exec=\"$<TARGET_FILE:${program}>\"
 Icon=${icon}
 Terminal=false
 Categories=Science;Electronics;
-")
+${no_display}")
 endfunction()
 
 # A program's help: qhelpgenerator compiles the pages of the calling help/ folder and of the

@@ -340,7 +340,12 @@ void frmMain::fileReport()
     const QString path = SaveAs_Dialog(name, QStringLiteral(".htm"));
     if (path.isEmpty() || !document->SigReport(path))
         return;
-    launcher::current().openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
+    const QString written = QFileInfo(path).absoluteFilePath();
+    // Without a program to show it the report is still there: the user is told where.
+    if (!launcher::current().openUrl(QUrl::fromLocalFile(written).toString()))
+        ui::MsgBox(QStringLiteral("The report was written to ") + written
+                + QStringLiteral(".\r\nNo program could be started to show it."),
+            ui::vbInformation, QStringLiteral("Report"));
 }
 
 void frmMain::filePrint()

@@ -189,16 +189,13 @@ void Pipeline::send(const Object& object, const QDBusMessage& message, int timeo
 {
     if (unsent_)
         return;
-    if (object.isNothing()) {
+    // Decided before sending, never from whether an answer is already in: a quick server can
+    // answer before asyncCall's caller looks, and what follows must go all the same.
+    if (object.isNothing() || !object.bus_.isConnected()) {
         unsent_ = client_calls::notAvailable();
         return;
     }
-    QDBusPendingCall call = object.bus_.asyncCall(message, timeoutMs);
-    // Answered at once only when it never left: what follows it must not go either.
-    if (call.isFinished() && call.isError())
-        unsent_ = client_calls::replyOf(call.reply());
-    else
-        pending_.append(call);
+    pending_.append(object.bus_.asyncCall(message, timeoutMs));
 }
 
 Reply Pipeline::finish()

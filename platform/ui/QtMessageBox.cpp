@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace ui {
@@ -100,11 +101,23 @@ private:
     QHash<const QAbstractButton*, int> answers_;
 };
 
+bool aWindowStaysOnTop()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 } // namespace
 
 int QtUiService::messageBox(const ShownMessage& message)
 {
     PlatformMessageBox box(message, QApplication::activeWindow());
+    // A message must be seen: over a window that stays on top (a progress window) the box
+    // would otherwise open behind it.
+    if (aWindowStaysOnTop())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     ExecBesideToolWindows(box);
     return box.answer();
 }

@@ -3,7 +3,9 @@
 #include "ToolWindow.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace ui {
 
@@ -24,6 +26,11 @@ PrinterSetupResult QtUiService::showPrinterSetup(const PrinterSetupRequest& requ
 
     QPrintDialog dialog(&scratch.printer(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    // The set-up only chooses: its confirming button must not promise a print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QStringLiteral("OK"));
+    }
     if (ExecBesideToolWindows(dialog) != QDialog::Accepted)
         return {};
     PrinterSetupResult result;

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 
 #include <App_Main.h>
+#include <Twips.h>
 
 ChartTraceWindow::ChartTraceWindow(WindowKind kind, QWidget* parent)
     : TraceWindow(parent)
@@ -56,6 +57,15 @@ QWidget* ChartTraceWindow::outerWindow()
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     return frame ? static_cast<QWidget*>(frame) : this;
+}
+
+QSizeF ChartTraceWindow::outerSizeInTwips(const QSizeF& decoration)
+{
+    const QWidget* frame = outerWindow();
+    if (frame != this && frame->isMaximized())
+        return QSizeF(ui::pixelsToTwips(width()), ui::pixelsToTwips(height())) + decoration;
+    const QRect outer = frame->frameGeometry();
+    return {ui::pixelsToTwips(outer.width()), ui::pixelsToTwips(outer.height())};
 }
 
 DocState* ChartTraceWindow::docState() const

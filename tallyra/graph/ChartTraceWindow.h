@@ -31,6 +31,10 @@ public:
 protected:
     // The frame that the main window's client area puts around the window, or the window.
     QWidget* outerWindow();
+    // The outer size, in twips, that the window's resize rules start from, which take off
+    // decoration for the frame. A maximised frame shows no border or caption: it counts as the
+    // client area plus that decoration, so that the content fills it.
+    QSizeF outerSizeInTwips(const QSizeF& decoration);
     // The window's slot record (by its Tag), or nullptr.
     DocState* docState() const;
     void Mark_Modified();

@@ -136,9 +136,11 @@ void frmNewPEGraph::Form_Activate()
 void frmNewPEGraph::resizeEvent(QResizeEvent* event)
 {
     TraceWindow::resizeEvent(event);
-    const QRect outer = outerWindow()->frameGeometry();
-    const double outerWidth = ui::pixelsToTwips(outer.width());
-    const double outerHeight = ui::pixelsToTwips(outer.height());
+    // The chart stands 10 twips in from the left and leaves 160 by 480 twips of the outer size
+    // to the frame; maximised, it reaches the right and bottom edges of the client area.
+    const QSizeF outer = outerSizeInTwips(QSizeF(150, 480));
+    const double outerWidth = outer.width();
+    const double outerHeight = outer.height();
     QRectF chartTwips = Pegraph->geometryInTwips();
     chartTwips.moveTopLeft(QPointF(10, 0));
     if (outerWidth > 160)

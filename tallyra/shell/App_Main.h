@@ -36,7 +36,7 @@ void AddMainWindowHook(MainWindowHook hook);
 
 // Code that takes its leave when the user closes the main window (the database client's
 // farewell to its server) registers here; the close runs every hook, in the order registered,
-// once no running operation holds it back and before the trace windows are asked.
+// once no running operation holds it back and every trace window has agreed to close.
 using CloseRequestHook = std::function<void()>;
 void AddCloseRequestHook(CloseRequestHook hook);
 void RunCloseRequestHooks();

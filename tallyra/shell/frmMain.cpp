@@ -237,11 +237,13 @@ bool frmMain::MDIForm_QueryUnload()
         return false;
     }
     App_Closing = -1;
-    App_Main::RunCloseRequestHooks();
     if (!closeEveryChild()) {
         App_Closing = 0;
         return false;
     }
+    // Only a close that no window cancelled lets the database server go: a cancelled one keeps
+    // the browser and its databases as they were.
+    App_Main::RunCloseRequestHooks();
     return true;
 }
 

@@ -91,9 +91,10 @@ void frmNewPESmith::Form_Activate()
 void frmNewPESmith::resizeEvent(QResizeEvent* event)
 {
     TraceWindow::resizeEvent(event);
-    const QRect outer = outerWindow()->frameGeometry();
-    const double width = ui::pixelsToTwips(outer.width()) - smithwindow::ChartWidthMargin;
-    const double height = ui::pixelsToTwips(outer.height()) - smithwindow::ChartHeightMargin;
+    const QSizeF outer
+        = outerSizeInTwips(QSizeF(smithwindow::ChartWidthMargin, smithwindow::ChartHeightMargin));
+    const double width = outer.width() - smithwindow::ChartWidthMargin;
+    const double height = outer.height() - smithwindow::ChartHeightMargin;
     QRectF chartTwips = Pesmith->geometryInTwips();
     chartTwips.moveTopLeft(QPointF(0, 0));
     if (width > 0)

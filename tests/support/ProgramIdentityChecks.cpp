@@ -36,7 +36,7 @@ void expectProgramIcon(const QWidget& window, const QString& program)
     EXPECT_EQ(shown.pixmap(32).toImage(), own.pixmap(32).toImage()) << window.windowTitle().toStdString();
 }
 
-void expectDesktopEntry(const QString& program)
+void expectDesktopEntry(const QString& program, DesktopMenu menu)
 {
     const QDir bin(QStringLiteral(TALLYRA_BIN_DIR));
     const QString entryPath = bin.filePath(QStringLiteral("share/applications/%1.desktop").arg(program));
@@ -48,6 +48,7 @@ void expectDesktopEntry(const QString& program)
     const QString icon = entry.value(QStringLiteral("Icon")).toString();
     EXPECT_TRUE(QFileInfo::exists(icon)) << icon.toStdString();
     EXPECT_EQ(QFileInfo(icon).fileName(), program + QStringLiteral(".svg"));
+    EXPECT_EQ(entry.value(QStringLiteral("NoDisplay"), false).toBool(), menu == DesktopMenu::Hidden);
 }
 
 void expectFixedFrame(const QWidget& window)
@@ -61,14 +62,15 @@ void expectFixedFrame(const QWidget& window)
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << name;
 }
 
-void expectMainWindowIdentity(const QWidget& main, const QString& caption, const QString& program)
+void expectMainWindowIdentity(
+    const QWidget& main, const QString& caption, const QString& program, DesktopMenu menu)
 {
     expectTitlesStayAsSet();
     EXPECT_EQ(main.windowTitle(), caption);
     expectProgramIcon(main, program);
     for (const QMdiSubWindow* child : main.findChildren<QMdiSubWindow*>())
         expectProgramIcon(*child, program);
-    expectDesktopEntry(program);
+    expectDesktopEntry(program, menu);
 }
 
 void expectDialogIdentity(const std::function<void()>& open, const QString& caption, const QString& program,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -308,6 +309,41 @@ TEST_F(CableUploadWrongLayout, SaysOnlyToChooseTheRightList)
     EXPECT_EQ(lastMessage(), "Choose the right cable list");
     EXPECT_TRUE(uploadedList().isEmpty());
     EXPECT_GE(commandsReceived(0xFF), 1) << "remote mode is left";
+}
+
+// The progress window stays on top while the transfer runs; the message that ends the upload is
+// shown by the real message box, and must stand in front of it, not hidden behind.
+TEST_F(CableUploadWrongLayout, TheMessageStandsInFrontOfTheProgressWindow)
+{
+    startInstrument("R917H", "2.10");
+    start();
+    active()->sheet().buildLayout(brevik::ListLayout::Old);
+    fillRow(1, {"A", "0.8", "1000", "0.1"});
+    struct Seen
+    {
+        QString text;
+        bool progressOnTop = false;
+        bool boxOnTop = false;
+    } seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [this, &seen, &watch] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        const QWidget& progress = frame->progress();
+        seen
+            = {box->text(), progress.isVisible() && progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        box->buttons().constFirst()->click();
+    });
+    watch.start(10);
+    ui::setUiService(nullptr);
+    triggerMenu("mnuToolsUpload");
+    ui::setUiService(&user);
+    EXPECT_EQ(seen.text, "Choose the right cable list");
+    EXPECT_TRUE(seen.progressOnTop);
+    EXPECT_TRUE(seen.boxOnTop);
 }
 
 TEST_F(CableTransfer, APortThatDoesNotOpenEndsTheUploadBeforeAnythingIsSent)

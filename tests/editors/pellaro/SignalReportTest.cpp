@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
 
@@ -109,6 +110,20 @@ TEST_F(SignalReportWindow, ReportProposesTheFileTitleWritesTheTableAndOpensIt)
     EXPECT_TRUE(bytes.startsWith("<HTML><Table"));
     EXPECT_TRUE(bytes.endsWith("</table></html>\r\n"));
     EXPECT_EQ(opened.openedUrls(), QList<QString>({QUrl::fromLocalFile(report).toString()}));
+}
+
+TEST_F(SignalReportWindow, AReportThatNoProgramCanShowIsToldWhereItIs)
+{
+    opened.setAnswer(false);
+    documentWith({record("GSM")});
+    const QString report = path("report.htm");
+    user.queueFiles({report});
+    triggerMenu("mnuFileReport");
+    EXPECT_TRUE(QFileInfo::exists(report));
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text,
+        "The report was written to " + report + ".\r\nNo program could be started to show it.");
+    EXPECT_EQ(user.messages()[0].title, "Report");
 }
 
 using SafeSaveFullDiskReport = SignalReportWindow;

@@ -9,11 +9,17 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <pthread.h>
+#include <random>
+#include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -289,6 +295,146 @@ TEST_F(HarnelRecordRoundTrip, TheLoadedHeaderEndsEachLineAndStoresAgainUnchanged
     EXPECT_TRUE(loaded.endsWith(QLatin1Char('\n')));
     EXPECT_EQ(loaded.section(QLatin1Char('\n'), 0, 0), sent.section(QLatin1Char('\n'), 0, 0));
     EXPECT_EQ(storeAndLoad(loaded, 2), loaded);
+}
+
+} // namespace
+
+namespace {
+
+// Every thread of this process, and every process it starts while this lives, runs on one core:
+// which of the client, the bus and the server goes next is then the scheduler's choice alone.
+class OneCore
+{
+public:
+    OneCore()
+    {
+        sched_getaffinity(0, sizeof(every_), &every_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        pinThreads(one);
+    }
+    ~OneCore() { pinThreads(every_); }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+private:
+    static void pinThreads(const cpu_set_t& cores)
+    {
+        for (const QString& thread :
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            sched_setaffinity(thread.toInt(), sizeof(cores), &cores);
+    }
+
+    cpu_set_t every_;
+};
+
+// Stores sent through a pipeline from a thread of their own, on the one core that the bus's
+// threads, the bus and the server share. At idle priority, beside a thread that keeps the core
+// busy, the sender mostly runs again only after the answer to its last call is in; at normal
+// priority its calls mostly leave before their answers come.
+class PipelineInterleaving : public HarnelBus
+{
+protected:
+    static void SetUpTestSuite() { core_.emplace(); }
+    static void TearDownTestSuite() { core_.reset(); }
+
+    // The server is the test's child, not started as a client starts it (in a session of its
+    // own): the scheduler weighs a session against another before the threads within them.
+    void SetUp() override
+    {
+        HarnelBus::SetUp();
+        server_.start(QStringLiteral(HARNEL_PROGRAM));
+        ASSERT_TRUE(
+            testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, 10000));
+    }
+    void TearDown() override
+    {
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+    static harnel::client::Reply sendFromThread(
+        bool answersFirst, const std::function<harnel::client::Reply()>& send)
+    {
+        harnel::client::Reply reply;
+        std::atomic<bool> sent = false;
+        std::thread sender([&] {
+            if (answersFirst) {
+                const sched_param none {};
+                pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+            }
+            reply = send();
+            sent = true;
+        });
+        // With the core kept busy, an idle sender that is put aside waits long for its next turn.
+        std::optional<std::thread> busy;
+        if (answersFirst) {
+            busy.emplace([&] {
+                while (!sent) { }
+            });
+        }
+        sender.join();
+        if (busy)
+            busy->join();
+        return reply;
+    }
+
+    static inline std::optional<OneCore> core_;
+    QProcess server_;
+};
+
+TEST_F(PipelineInterleaving, EveryStoreGivesTheSameAnswerAndRecordHoweverTheAnswersInterleave)
+{
+    Object db = create("Harnel.KVDatabase");
+    ASSERT_TRUE(
+        db.call(QStringLiteral("CreateDb"), {folder_.filePath(QStringLiteral("interleaved.MDB"))}).ok());
+    ASSERT_TRUE(db.call(QStringLiteral("LoadCapture"), {db.call(QStringLiteral("NewCapture")).value}).ok());
+    const QByteArray header = harnel::encodeUnits(harnel::fixtures::clientHeaderBuffer());
+    const auto pointsOf = [](int store) { return harnel::encodeUnits(QStringLiteral("%1,2,3").arg(store)); };
+
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    constexpr int Stores = 40;
+    constexpr int StoreCalls = 3;
+    for (int store = 1; store <= Stores; ++store) {
+        // A call the server refuses goes before one of the store's calls, after them, or not at all.
+        const int refusedAt = std::uniform_int_distribution<int>(0, StoreCalls + 1)(random);
+        const bool refused = refusedAt <= StoreCalls;
+        const bool answersFirst = std::bernoulli_distribution()(random);
+        SCOPED_TRACE(testing::Message() << "store " << store << ", refused call at " << refusedAt
+                                        << (answersFirst ? ", answers first" : ", calls first"));
+        Object plot = create("Harnel.Plot");
+        const Reply answer = sendFromThread(answersFirst, [&] {
+            harnel::client::Pipeline pipeline;
+            const std::function<void()> calls[] = {
+                [&] { pipeline.set(plot, QStringLiteral("HeaderBuffer"), header); },
+                [&] { pipeline.set(plot, QStringLiteral("PointsBuffer"), pointsOf(store)); },
+                [&] { pipeline.call(db, QStringLiteral("Store"), {plot.argument()}); },
+            };
+            for (int call = 0; call <= StoreCalls; ++call) {
+                if (call == refusedAt)
+                    pipeline.call(db, QStringLiteral("OpenDb"), {QVariant(qint32(5))});
+                if (call < StoreCalls)
+                    calls[call]();
+            }
+            plot.release();
+            return pipeline.finish();
+        });
+        if (refused)
+            EXPECT_EQ(answer.error, harnel::ErrorNumber::NoSuchMember);
+        else
+            EXPECT_EQ(answer.value.toString(), QStringLiteral("True"));
+    }
+
+    // The server took every call sent: each store is a whole record, whatever came before it.
+    for (int store = 1; store <= Stores; ++store) {
+        const Object loaded = db.objectOf(db.call(QStringLiteral("LoadPlot"), {QVariant(qint32(store))}));
+        ASSERT_FALSE(loaded.isNothing()) << "record " << store;
+        EXPECT_EQ(loaded.get(QStringLiteral("PointsBuffer")).value.toByteArray(), pointsOf(store))
+            << "record " << store;
+    }
 }
 
 } // namespace

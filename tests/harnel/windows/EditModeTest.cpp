@@ -221,4 +221,17 @@ TEST_F(HarnelEditMode, EditModeRefillsTheListsAndSelectsExactly)
     EXPECT_EQ(shown_->cboSite->currentText(), QStringLiteral("South"));
 }
 
+TEST_F(HarnelEditMode, ASiteEditedAndThenTypedIntoFindFindsThePlot)
+{
+    click(shown_->cmdEdit);
+    replaceText(shown_->cboSite->lineEdit(), QStringLiteral("Site 12"));
+    click(shown_->cmdDone);
+    click(shown_->cmdFind);
+    typeInto(shown_->cboSite->lineEdit(), QStringLiteral("Site 12"));
+    click(shown_->cmdFind);
+    EXPECT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
+    EXPECT_EQ(shown_->Mode(), harnel::windows::MODE_STATIC);
+    EXPECT_EQ(shown_->txtPlotID->text().toInt(), plotID_);
+}
+
 } // namespace

@@ -12,8 +12,9 @@ using WindowTitlesAndIcons = HarnelWindowsTest;
 TEST_F(WindowTitlesAndIcons, FrameBrowserAndAboutBoxShowTheirCaptionAndTheProgramsIcon)
 {
     showForm();
-    testsupport::expectMainWindowIdentity(
-        frame(), QStringLiteral("Korvane Database"), QStringLiteral("harnel"));
+    // The server shows nothing when started on its own, so the menus do not offer it.
+    testsupport::expectMainWindowIdentity(frame(), QStringLiteral("Korvane Database"),
+        QStringLiteral("harnel"), testsupport::DesktopMenu::Hidden);
 
     windows_.showAbout();
     harnel::windows::frmAbout* about = windows_.about();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -242,8 +243,13 @@ PrinterSetupRequest landscapeFileRequest()
 TEST(QtPrinterSetup, ConfirmingReturnsThePreloadedChoice)
 {
     QtUiService service;
-    whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+    QString confirmCaption;
+    whenShown<QPrintDialog>([&confirmCaption](QPrintDialog* dialog) {
+        confirmCaption = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+        dialog->accept();
+    });
     const PrinterSetupResult result = service.showPrinterSetup(landscapeFileRequest());
+    EXPECT_EQ(confirmCaption, "OK") << "the set-up does not print";
     ASSERT_FALSE(result.cancelled);
     EXPECT_EQ(result.choice.deviceName, "Print to File (PDF)");
     EXPECT_EQ(result.choice.orientation, PrinterLandscape);

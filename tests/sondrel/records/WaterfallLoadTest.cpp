@@ -7,16 +7,38 @@
 #include "UiService.h"
 #include "frmInProgress.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <iostream>
 
 namespace {
+
+// The processor time the process has used since the timer was made, not the time on the clock:
+// a bound on what the work costs holds however busy the machine is.
+class CpuTimer
+{
+public:
+    CpuTimer()
+        : startNs_(processNs())
+    {
+    }
+    qint64 elapsedMs() const { return (processNs() - startNs_) / 1000000; }
+
+private:
+    static qint64 processNs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
+    qint64 startNs_;
+};
 
 // What the user sees of the progress form at one moment of a load.
 struct FormView
@@ -44,11 +66,10 @@ protected:
         EXPECT_TRUE(plot_.DisplayTraceB(spectrogramRecord()));
         QString file = dir_.filePath(QStringLiteral("sweeps.SPG"));
         plot_.core().state().Trace_Saved = true;
-        QElapsedTimer timer;
-        timer.start();
+        const CpuTimer timer;
         EXPECT_TRUE(plot_.SaveTrace(file));
-        std::cout << "save of the full spectrogram: " << timer.elapsed() << " ms\n";
-        EXPECT_LT(timer.elapsed(), 1000);
+        std::cout << "save of the full spectrogram: " << timer.elapsedMs() << " ms of processor time\n";
+        EXPECT_LT(timer.elapsedMs(), 1000);
         return file;
     }
 
@@ -63,11 +84,10 @@ protected:
                 QTest::keyClick(&sondrel::OpeningPlotsForm(), Qt::Key_Escape);
             }
         });
-        QElapsedTimer timer;
-        timer.start();
+        const CpuTimer timer;
         plot_.loadTextFile(file);
-        std::cout << "load of the full spectrogram: " << timer.elapsed() << " ms\n";
-        EXPECT_LT(timer.elapsed(), 1000);
+        std::cout << "load of the full spectrogram: " << timer.elapsedMs() << " ms of processor time\n";
+        EXPECT_LT(timer.elapsedMs(), 1000);
         clock_.removeAdvanceListener(id);
         return seen;
     }

@@ -81,14 +81,32 @@ TEST_F(CurrentPlotRoads, ThreeFailedReadsListTheTraceAndOpenNothing)
     pressF2();
 
     EXPECT_EQ(commands().filter(QStringLiteral("21 00")).size(), 3);
-    EXPECT_EQ(
-        CapTraceErrorWindow().CapTraceError->toPlainText(), QStringLiteral("Capture Trace #0 Failed  "));
+    EXPECT_TRUE(CapTraceErrorWindow().CapTraceError->toPlainText().startsWith(
+        QStringLiteral("Capture Trace #0 Failed: no whole reply came from the instrument on COM")))
+        << CapTraceErrorWindow().CapTraceError->toPlainText().toStdString();
     EXPECT_TRUE(CapTraceErrorWindow().isVisible());
     EXPECT_TRUE(openWindows(WindowKind::GSMGraph).isEmpty());
     // The normal end: speed back, end of remote mode, no end of transfer.
     const QStringList sent = commands();
     EXPECT_EQ(sent.mid(sent.size() - 2), (QStringList {"C5 00", "FF"}));
     EXPECT_TRUE(sent.filter(QStringLiteral("13")).isEmpty());
+    expectIdleEnd();
+}
+
+// F2 on an instrument that has no plot on its screen: it answers each request with no trace.
+TEST_F(CurrentPlotRoads, AnInstrumentWithoutACurrentPlotIsSaidSo)
+{
+    sim::SimConfig config = instrument(25, "2.10", frame(GsmTraceMode));
+    sim::FaultRule noTrace = silenceOf(0x21, -1);
+    noTrace.kind = sim::FaultKind::NoTrace;
+    config.faults.push_back(noTrace);
+    startInstrument(config);
+    pressF2();
+
+    EXPECT_EQ(commands().filter(QStringLiteral("21 00")).size(), 3);
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(),
+        QStringLiteral("Capture Trace #0 Failed: the instrument holds no current plot."));
+    EXPECT_TRUE(openWindows(WindowKind::GSMGraph).isEmpty());
     expectIdleEnd();
 }
 
@@ -103,7 +121,8 @@ TEST_F(CurrentPlotRoads, LegacyRoadTriesTenTimes)
     for (int retry = 1; retry <= 10; ++retry)
         EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry %1 #0").arg(retry))) << retry;
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Capturing #0")));
-    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QStringLiteral("Capture Trace #0 Failed"));
+    EXPECT_TRUE(CapTraceErrorWindow().CapTraceError->toPlainText().startsWith(
+        QStringLiteral("Capture Trace #0 Failed: no whole reply came from the instrument on COM")));
     EXPECT_TRUE(commands().filter(QStringLiteral("C5")).isEmpty());
     expectIdleEnd();
 }

@@ -9,6 +9,7 @@
 #include <GraphWindowFactory.h>
 #include <MainToolbars.h>
 #include <TraceStore.h>
+#include <frmNewPEGraph.h>
 
 namespace {
 
@@ -120,6 +121,27 @@ TEST_F(ChildWindowsMaximised, ANewTraceWindowOpensMaximisedAndRestoreGivesEachIt
     first->showNormal();
     EXPECT_EQ(first->geometry(), firstNormal);
     EXPECT_EQ(second->widget()->width(), 932);
+}
+
+// A maximised frame shows no border or caption: the chart takes the room they leave, and gets
+// its framed size back with the window.
+TEST_F(ChildWindowsMaximised, AMaximisedGraphWindowsChartFillsTheArea)
+{
+    sizeArea({1280, 900});
+    QMdiSubWindow* frame = openReturnLoss(QStringLiteral("feeder-a"));
+    const QWidget* chart = qobject_cast<frmNewPEGraph*>(frame->widget())->Pegraph;
+    const QSize framedChart = chart->size();
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    const QRect filled = chart->geometry();
+    EXPECT_LE(filled.left(), 1);
+    EXPECT_EQ(filled.top(), 0);
+    EXPECT_GE(filled.right(), frame->widget()->width() - 2);
+    EXPECT_GE(filled.bottom(), frame->widget()->height() - 2);
+    saveScreen(QStringLiteral("graph-maximised.png"));
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart->size(), framedChart);
 }
 
 using ChildWindowsCascade = TallyraChildWindows;

@@ -131,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(SmithWindow, SmithWindowClose,
         CloseCase {"Cancel", ui::vbCancel, 1, false}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
+TEST_F(SmithWindow, AMaximisedSmithChartFillsItsWindow)
+{
+    frmNewPESmith* window = openSmithOf(11, [](int i) { return i / 10.0; });
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    const QRect filled = window->Pesmith->geometry();
+    EXPECT_EQ(filled.topLeft(), QPoint(0, 0));
+    EXPECT_GE(filled.right(), window->width() - 2);
+    EXPECT_GE(filled.bottom(), window->height() - 2);
+}
+
 TEST_F(SmithWindow, TheValueBoxClosesWithItsOwnWindowOnly)
 {
     frmNewPESmith* first = openSmithOf(10, [](int i) { return 0.05 * i; });

@@ -2,7 +2,6 @@
 
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <BusNames.h>
 #include <DatabaseOpen.h>
@@ -82,13 +81,7 @@ TEST_F(DatabaseEndToEnd, StoreBrowseDisplayAndExit)
     EXPECT_TRUE(display_.saveScreen(testsupport::artifactsDir() + QStringLiteral("/database-browser.png")));
 
     // The displayed plots are not saved: the user answers "No to All".
-    Msgboxfrm& saveChanges = App_Main::SaveChangesBox();
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, &saveChanges, [&saveChanges] {
-        if (saveChanges.isVisible())
-            QTest::mouseClick(saveChanges.CmdNoToAll, Qt::LeftButton);
-    });
-    answer.start(20);
+    answerSaveChangesWith(&Msgboxfrm::CmdNoToAll);
     ::choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileExit);
     EXPECT_TRUE(main_->hasEnded());
     EXPECT_TRUE(testsupport::waitFor([server] { return !testsupport::processRuns(server); }));

@@ -106,6 +106,16 @@ void DatabaseTest::sayFarewellOnClose()
     (void)installed;
 }
 
+void DatabaseTest::answerSaveChangesWith(QPushButton* Msgboxfrm::*button)
+{
+    Msgboxfrm& saveChanges = App_Main::SaveChangesBox();
+    QObject::connect(&saveChangesAnswer_, &QTimer::timeout, &saveChanges, [&saveChanges, button] {
+        if (saveChanges.isVisible())
+            QTest::mouseClick(saveChanges.*button, Qt::LeftButton);
+    });
+    saveChangesAnswer_.start(20);
+}
+
 QStringList DatabaseTest::shownTexts() const
 {
     QStringList texts;

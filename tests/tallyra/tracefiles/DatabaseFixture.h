@@ -3,9 +3,12 @@
 #include "ShellFixture.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <HarnelClient.h>
+#include <Msgboxfrm.h>
 #include <PrivateSessionBus.h>
 #include <frmDbSelect.h>
 
@@ -40,6 +43,9 @@ protected:
     // Closing the main window says farewell to the server, as the program's main installs it.
     static void sayFarewellOnClose();
 
+    // From now on the save-changes box, whenever it shows, is answered with that button.
+    void answerSaveChangesWith(QPushButton* Msgboxfrm::*button);
+
     // Every message box text shown so far.
     QStringList shownTexts() const;
 
@@ -52,4 +58,5 @@ protected:
 
     testsupport::PrivateSessionBus bus_;
     QTemporaryDir folder_;
+    QTimer saveChangesAnswer_;
 };

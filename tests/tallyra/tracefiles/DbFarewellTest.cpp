@@ -3,6 +3,8 @@
 #include <BusNames.h>
 #include <DatabaseOpen.h>
 #include <DatabaseServer.h>
+#include <GraphWindowFactory.h>
+#include <WindowPools.h>
 #include <csignal>
 
 namespace {
@@ -28,6 +30,23 @@ TEST_F(DbFarewell, ClosingEndsTheServerAndTheProgram)
     EXPECT_TRUE(main_->hasEnded());
     EXPECT_TRUE(testsupport::waitFor([this] { return !serverOnBus(); }));
     EXPECT_EQ(ui_.messages().size(), before);
+}
+
+// The user thinks better of leaving: the save question of a changed plot is cancelled, and the
+// database stays open in its server, reachable from the main program.
+TEST_F(DbFarewell, ACancelledCloseKeepsTheServer)
+{
+    ASSERT_EQ(Database::Open_Or_Create(pathOf(QStringLiteral("a.MDB")), QStringLiteral("Create")), -1);
+    fillReturnLoss(1);
+    frmNewPEGraph* window = App_Main::ShowNewGraphWindow(1);
+    App_Main::Pool(WindowKind::NewPEGraph).States(window->Tag.toInt())->Modified = -1;
+    answerSaveChangesWith(&Msgboxfrm::cmdCancel);
+    ::choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileExit);
+    EXPECT_FALSE(main_->hasEnded());
+    EXPECT_TRUE(window->isVisible());
+    // A farewell would end the server within moments; it is given a while to do so.
+    EXPECT_FALSE(testsupport::waitFor([this] { return !serverOnBus(); }, 2000));
+    EXPECT_EQ(Database::Count_Of(Database::Database_Collection()), 1);
 }
 
 TEST_F(DbFarewell, AServerAlreadyGoneIsNotMissed)
