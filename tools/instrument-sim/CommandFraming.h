@@ -20,7 +20,4 @@ enum class Framing
 // upload by its point count and the antenna layout.
 Framing framingOf(QByteArrayView pending, const SimConfig& config);
 
-// The gap of silence after which a command ends or is dropped.
-constexpr qint64 QuietGapMs = 200;
-
 } // namespace sim

@@ -371,6 +371,7 @@ private:
         const QJsonObject pieces = root.value(QStringLiteral("writePieces")).toObject();
         config.writePieceBytes = int(integer(pieces, QStringLiteral("bytes"), 0, 0, 1000000));
         config.writePauseMs = int(integer(pieces, QStringLiteral("pauseMs"), 0, 0, 10000));
+        config.quietGapMs = integer(root, QStringLiteral("quietGapMs"), DefaultQuietGapMs, 10, 60000);
         const QJsonObject acks = root.value(QStringLiteral("acknowledgements")).toObject();
         config.speedAck = acknowledgement(acks, QStringLiteral("speedSwitch"));
         config.endTransferAck = acknowledgement(acks, QStringLiteral("endTransfer"));

@@ -10,6 +10,9 @@
 
 namespace sim {
 
+// The instrument's gap of silence after which a command of no fixed length ends.
+inline constexpr qint64 DefaultQuietGapMs = 200;
+
 // One stored trace: its framed record as the instrument sends it (length word included) and
 // the small replies that belong to it.
 struct StoredTrace
@@ -138,6 +141,7 @@ struct SimConfig
     // over in blocks).
     int writePieceBytes = 0;
     int writePauseMs = 0;
+    qint64 quietGapMs = DefaultQuietGapMs; // silence after which a command ends or is dropped
     Acknowledgement speedAck = 0xFF;
     Acknowledgement endTransferAck = 0xFF;
     Acknowledgement exitRemoteAck = 0xFF;

@@ -89,8 +89,8 @@ void SimEngine::receive(QByteArrayView bytes, qint64 nowMs, qint32 pcBaud)
 
 void SimEngine::advanceTo(qint64 nowMs, qint32 pcBaud)
 {
-    if (!pending_.isEmpty() && nowMs - lastByteMs_ >= QuietGapMs) {
-        endAtGap(lastByteMs_ + QuietGapMs);
+    if (!pending_.isEmpty() && nowMs - lastByteMs_ >= config_.quietGapMs) {
+        endAtGap(lastByteMs_ + config_.quietGapMs);
     }
     pcBaud_ = pcBaud;
     if (speedAckPending_ && pcBaud_ == speed_) {
@@ -117,7 +117,7 @@ std::optional<qint64> SimEngine::nextEventMs() const
         next = qint64(std::ceil(output_.front().first));
     }
     if (!pending_.isEmpty()) {
-        const qint64 gap = lastByteMs_ + QuietGapMs;
+        const qint64 gap = lastByteMs_ + config_.quietGapMs;
         next = next ? qMin(*next, gap) : gap;
     }
     return next;

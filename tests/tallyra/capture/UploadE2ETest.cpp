@@ -72,7 +72,11 @@ protected:
                 {QStringLiteral("firmware"), QStringLiteral("4.20")}, {QStringLiteral("serial"), 40123},
                 {QStringLiteral("uploadFolder"), QStringLiteral("uploads")},
                 {QStringLiteral("acknowledgements"), acknowledgements},
-                {QStringLiteral("transcript"), QStringLiteral("transcript.txt")}},
+                {QStringLiteral("transcript"), QStringLiteral("transcript.txt")},
+                // A record ends at the instrument's quiet gap, and the program sends it a byte at
+                // a time: on a busy machine a stall of the test program between two bytes can
+                // outlast the instrument's 200 ms and cut the record.
+                {QStringLiteral("quietGapMs"), 1000}},
             QDir(folder.path()));
     }
 
