@@ -318,8 +318,7 @@ qint16 LoadCableList(CableSheet& sheet, const QString& cableListSpec)
     }
     if (sheet.NumCables() < cablelist::LeastShownCables)
         sheet.setNumCables(cablelist::LeastShownCables);
-    sheet.setLabel(
-        QStringLiteral("Total ") + CableSheet::countText(sheet.NumCables()) + QStringLiteral(" Cables"));
+    sheet.showCount(QStringLiteral("Total "), QStringLiteral(" Cables"));
     cells.select(1, 1, 1, 1);
     if (cut > 0)
         cablelist::tellCut(cut, cableListSpec);

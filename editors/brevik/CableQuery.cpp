@@ -40,7 +40,9 @@ void CableTransfer::Proc_Query()
             sheet_.applyOldLayout();
             sheet_.set_total_cable(OldCables);
         }
-        return Query_all_cables();
+        const qint16 listed = Query_all_cables();
+        sheet_.showCount(QStringLiteral("Total: "), QStringLiteral(" cables"));
+        return listed;
     };
     editorframe::converse(frame_, query);
 }
@@ -88,8 +90,6 @@ qint16 CableTransfer::readCurrentList(int targetRow)
     grid::GridModel& cells = sheet_.cells();
     if (targetRow + count - 1 > cells.rows() - 1)
         return 0;
-    sheet_.setLabel(
-        QStringLiteral("Total: ") + CableSheet::countText(count + targetRow - 1) + QStringLiteral(" cables"));
     for (int i = 1; i <= count; ++i) {
         cablerecords::writeCurrentRecord(cells, targetRow + i - 1, reply,
             cablerecords::ListHeadLength + cablerecords::RecordLength * (i - 1), Instrument_Family);

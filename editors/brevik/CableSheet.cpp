@@ -1,5 +1,6 @@
 #include "CableSheet.h"
 
+#include <ListKind.h>
 #include <Numbers.h>
 #include <algorithm>
 
@@ -40,9 +41,9 @@ void CableSheet::buildLayout(ListLayout layout)
     const int d = cells_.colWidth(0);
     baseColWidth_ = current ? d / 2 : d;
     numCables_ = current ? CurrentCables : OldCables;
-    setLabel(QStringLiteral("Total: ") + countText(numCables_) + QStringLiteral(" cables"));
     cells_.setCols(current ? CurrentColumns : OldColumns);
     cells_.setRows(numCables_ + 1);
+    showCount(QStringLiteral("Total: "), QStringLiteral(" cables"));
     setWidths(baseColWidth_, current ? cablesheet::CurrentFactors : cablesheet::OldFactors);
     fitLastColumn();
     setHeadersAndAlignments(current ? cablesheet::CurrentHeaders : cablesheet::OldHeaders);
@@ -61,9 +62,9 @@ void CableSheet::applyCurrentLayout()
 void CableSheet::applyQueryCurrentLayout()
 {
     numCables_ = CurrentCables;
-    setLabel(QStringLiteral("Total: ") + countText(numCables_) + QStringLiteral(" cables"));
     cells_.setCols(CurrentColumns);
     cells_.setRows(CurrentCables + 1);
+    showCount(QStringLiteral("Total: "), QStringLiteral(" cables"));
     applyCurrentLayout();
 }
 
@@ -82,14 +83,14 @@ void CableSheet::applyOldLayout()
 void CableSheet::set_total_cable(qint16 num_cables)
 {
     numCables_ = std::max<qint16>(num_cables, 0);
-    setLabel(QStringLiteral("Total: ") + countText(numCables_) + QStringLiteral(" cables"));
     cells_.setRows(numCables_ + 1);
+    showCount(QStringLiteral("Total: "), QStringLiteral(" cables"));
     writeRowNumbers();
 }
 
-void CableSheet::setLabel(const QString& label)
+void CableSheet::showCount(const QString& lead, const QString& noun)
 {
-    label_ = label;
+    label_ = lead + countText(editorframe::namedRows(cells_, NameColumn, numCables_)) + noun;
     emit labelChanged(label_);
 }
 

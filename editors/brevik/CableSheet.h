@@ -19,6 +19,7 @@ inline constexpr int OldColumns = 6;
 inline constexpr int CurrentColumns = 10;
 inline constexpr int OldCables = 49;
 inline constexpr int CurrentCables = 125;
+inline constexpr int NameColumn = 1;
 
 // The cells of one cable document with the values the window, the list file and the transfers
 // keep beside them: the cable count, the base column width and the count label above the grid.
@@ -45,17 +46,19 @@ public:
     // The list file's and the query's current layout: widths relative to column 0's present
     // width, alignments, headers and row numbers; the counts stay.
     void applyCurrentLayout();
-    // The query's current layout: 125 cable rows, "Total:  125 cables", then the list file's
+    // The query's current layout: 125 cable rows under the count of their names, then the list file's
     // current layout; cells stay.
     void applyQueryCurrentLayout();
     // The list file's old layout: 6 columns and 49 cable rows with their widths, alignments,
     // headers and row numbers.
     void applyOldLayout();
 
-    // n cable rows, "Total: " n " cables" above them, row numbers 1 to n.
+    // n cable rows under the count of their names, row numbers 1 to n.
     void set_total_cable(qint16 num_cables);
     void setNumCables(qint16 numCables) { numCables_ = numCables; }
-    void setLabel(const QString& label);
+    // The lead ("Total: " or the list file's "Total "), the sign-blank number of named cables and
+    // the noun (" cables" or " Cables"): the rows beyond the names are room to type, not cables.
+    void showCount(const QString& lead, const QString& noun);
     void writeRowNumbers();
     // The linear cell index r × columns + c.
     qint16 Fgi(qint16 r, qint16 c) const;

@@ -30,10 +30,10 @@ void CableTransfer::Proc_Upload()
     upload.caption = QStringLiteral("Uploading Cables");
     upload.listLabel = QStringLiteral("Uploading Cables...");
     upload.completed = QStringLiteral("Cable upload completed!");
-    upload.failed = editorframe::uploadFailedText();
+    upload.failed = editorframe::uploadFailedText(QStringLiteral("cable"));
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
-    upload.say = editorframe::sayUpload;
-    upload.sayCompleted = editorframe::sayUploadCompleted;
+    upload.say = editorframe::uploadSay(QStringLiteral("Cable Upload"));
+    upload.sayCompleted = editorframe::uploadSayCompleted(QStringLiteral("Cable Upload"));
     upload.acceptModel = [this](const QByteArray& identification) {
         const QString model = cablerecords::modelOf(identification);
         if (model != QLatin1String("R470E") && model != QLatin1String("R460E")

@@ -19,27 +19,29 @@ constexpr int CancelPauseMs = 2000;
 
 namespace {
 
-void sayUploadWith(const QString& text, int icon)
+std::function<void(const QString&)> uploadSayer(const QString& title, int icon)
 {
-    ui::MsgBox(text, ui::vbOKOnly | icon | ui::vbMsgBoxSetForeground, QStringLiteral("Cable Upload"));
+    return [title, icon](const QString& text) {
+        ui::MsgBox(text, ui::vbOKOnly | icon | ui::vbMsgBoxSetForeground, title);
+    };
 }
 
 } // namespace
 
-void sayUpload(const QString& text)
+std::function<void(const QString&)> uploadSay(const QString& title)
 {
-    sayUploadWith(text, ui::vbExclamation);
+    return uploadSayer(title, ui::vbExclamation);
 }
 
-void sayUploadCompleted(const QString& text)
+std::function<void(const QString&)> uploadSayCompleted(const QString& title)
 {
-    sayUploadWith(text, ui::vbInformation);
+    return uploadSayer(title, ui::vbInformation);
 }
 
-QString uploadFailedText()
+QString uploadFailedText(const QString& list)
 {
-    return QStringLiteral(
-        "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
+    return QStringLiteral("An Error occurred during ") + list
+        + QStringLiteral(" upload!\r\nPlease check your cable connection and try again.");
 }
 
 void converse(EditorFrame& frame, const Conversation& conversation)

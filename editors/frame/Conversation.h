@@ -40,11 +40,11 @@ inline constexpr qint16 ListRefused = 1;
 // looked at after opening, after identifying and after the list step.
 void converse(EditorFrame& frame, const Conversation& conversation);
 
-// An upload's closing message: titled "Cable Upload", brought to the front, with the
+// An upload's closing messages under its title ("Cable Upload"), brought to the front, with the
 // exclamation icon when the upload went wrong or was cancelled and the information icon when it
-// completed; and the text of an upload that went wrong.
-void sayUpload(const QString& text);
-void sayUploadCompleted(const QString& text);
-QString uploadFailedText();
+// completed; and the text of an upload of the list ("cable") that went wrong.
+std::function<void(const QString&)> uploadSay(const QString& title);
+std::function<void(const QString&)> uploadSayCompleted(const QString& title);
+QString uploadFailedText(const QString& list);
 
 } // namespace editorframe

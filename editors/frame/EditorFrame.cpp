@@ -4,6 +4,7 @@
 #include "EditorDocument.h"
 #include "FrameClosing.h"
 #include "FrameGlyphs.h"
+#include "ListKind.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
 
@@ -168,18 +169,24 @@ void EditorFrame::fileOpen()
         return;
     if (profile_.setQuietDocuments)
         profile_.setQuietDocuments(true);
-    Open_List_File(chosen.files.first());
+    const bool opened = Open_List_File(chosen.files.first());
     if (profile_.setQuietDocuments)
         profile_.setQuietDocuments(false);
-    Update_Recent_Files(chosen.files.first());
+    if (opened)
+        Update_Recent_Files(chosen.files.first());
 }
 
-void EditorFrame::Open_List_File(const QString& path)
+bool EditorFrame::Open_List_File(const QString& path)
 {
     QFile test(path);
     if (!test.open(QIODevice::ReadOnly)) {
         ui::MsgBox(QStringLiteral("Can't open file: ") + path, ui::vbOKOnly, settingsApp());
-        return;
+        return false;
+    }
+    // Another editor's list, or no list at all, opens no window.
+    if (!holdsListOf(test.readAll(), profile_.listKind)) {
+        refuseOtherKind(path, profile_.listKind);
+        return false;
     }
     test.close();
     const WaitCursor busy;
@@ -187,6 +194,7 @@ void EditorFrame::Open_List_File(const QString& path)
     EditorDocument* document = openSlot(slot, path);
     slots_.state(slot).Modified = false;
     document->load(path);
+    return true;
 }
 
 QString EditorFrame::SaveAs_Dialog(const QString& name)

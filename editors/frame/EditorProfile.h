@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListKind.h"
 #include "SerialComm.h"
 
 #include <QRect>
@@ -27,6 +28,8 @@ struct EditorProfile
     QString frameCaption;
     // The recent-file list, shared by editors that name the same store.
     recentfiles::Store recentFiles;
+    // The editor's own list files; File Open refuses every other file.
+    ListKind listKind;
     // The file dialogs' filter; the second pair is preselected.
     QString fileFilter;
     // Offered by Save As for an untitled document, and by the close question.

@@ -20,6 +20,10 @@ editorframe::EditorProfile ostraneProfile()
     profile.desktopName = QStringLiteral("ostrane");
     profile.frameCaption = QStringLiteral("Ostrane");
     profile.recentFiles = {QStringLiteral("Ostrane"), QStringLiteral("Recent Files")};
+    // Its header names no type; an antenna section holds its description or its points.
+    profile.listKind = {QString(),
+        {QStringLiteral("Description"), QStringLiteral("Frequency_1"), QStringLiteral("Factor_1")},
+        QStringLiteral("an antenna list")};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Antenna Files(*.ant)|*.ant");
     profile.saveAsName = QStringLiteral("Untitled.ant");
     profile.closeSaveName = QStringLiteral("untitled.ant");

@@ -461,7 +461,12 @@ bool frmDocument::LoadSigStandards(const QString& path)
             read = signalfile::read(file.readAll());
     }
     if (!read || !read->loaded) {
-        const QString reason = tooLarge.isEmpty() ? QString() : QStringLiteral("\r\n") + tooLarge;
+        // Why, where it is known: too large to be a table, or bytes that hold none.
+        QString reason;
+        if (!tooLarge.isEmpty())
+            reason = QStringLiteral("\r\n") + tooLarge;
+        else if (read)
+            reason = QStringLiteral("\r\nThe file is not a signal-standard table.");
         ui::MsgBox(QStringLiteral("Error loading ") + path + reason, ui::vbCritical);
         table_.SS_Count = 0;
         Fill_List_Grid();

@@ -177,26 +177,28 @@ void frmMain::Open_Dialog()
     const ui::FileDialogResult chosen = ui::ShowOpen(request);
     if (chosen.cancelled || chosen.files.isEmpty() || chosen.files.first().isEmpty())
         return;
-    Open_List_File(chosen.files.first());
-    Update_Recent_Files(chosen.files.first());
+    if (Open_List_File(chosen.files.first()))
+        Update_Recent_Files(chosen.files.first());
 }
 
-void frmMain::Open_List_File(const QString& path)
+bool frmMain::Open_List_File(const QString& path)
 {
     QFile test(path);
     if (!test.open(QIODevice::ReadOnly)) {
         ui::MsgBox(QStringLiteral("Can't open file: ") + path);
-        return;
+        return false;
     }
     test.close();
     const int slot = slots_.Free_Document_Slot(false);
     // The running transfer keeps the window it works on.
     if (guard_.refuseClosing(slots_.document(slot)))
-        return;
+        return false;
     const WaitCursor busy;
     frmDocument* document = openSlot(slot, path);
-    if (!document->LoadSigStandards(path))
-        document->parentWidget()->close();
+    if (document->LoadSigStandards(path))
+        return true;
+    document->parentWidget()->close();
+    return false;
 }
 
 QString frmMain::SaveAs_Dialog(const QString& name, const QString& kind)

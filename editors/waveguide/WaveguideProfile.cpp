@@ -36,8 +36,10 @@ editorframe::EditorProfile waveguideProfile()
     profile.programTitle = QStringLiteral("Waveguide");
     profile.desktopName = QStringLiteral("waveguide");
     profile.frameCaption = QStringLiteral("Dravel");
-    // The cable editor keeps its recent files in the same list.
-    profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};
+    // Its own list: a cable list chosen from a shared one would open as waveguides.
+    profile.recentFiles = {QStringLiteral("Waveguide"), QStringLiteral("Recent Files")};
+    profile.listKind = {
+        QStringLiteral("Waveguide"), {QStringLiteral("DtfWgCutoffFreq")}, QStringLiteral("a waveguide list")};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Cable Files(*.lst)|*.lst");
     profile.askBeforeReplace = true;
     profile.saveAsName = QStringLiteral("Untitled.lst");

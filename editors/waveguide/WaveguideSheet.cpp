@@ -1,5 +1,6 @@
 #include "WaveguideSheet.h"
 
+#include <ListKind.h>
 #include <Numbers.h>
 #include <algorithm>
 
@@ -26,9 +27,9 @@ void WaveguideSheet::buildLayout()
 {
     baseColWidth_ = cells_.colWidth(0);
     listTotal_ = ListRows;
-    showTotal(QStringLiteral("Total: "));
     cells_.setCols(WaveguideColumns);
     cells_.setRows(listTotal_ + 1);
+    showTotal(QStringLiteral("Total: "));
     cells_.setColWidth(0, int(text::roundHalfEven(baseColWidth_ / 2.0)));
     for (int c = NameColumn; c <= SpanColumn; ++c)
         cells_.setColWidth(c, 2 * baseColWidth_);
@@ -45,14 +46,15 @@ void WaveguideSheet::buildLayout()
 void WaveguideSheet::set_total_cable(qint16 num_cables)
 {
     listTotal_ = std::max<qint16>(num_cables, 0);
-    showTotal(QStringLiteral("Total: "));
     cells_.setRows(listTotal_ + 1);
+    showTotal(QStringLiteral("Total: "));
     writeRowNumbers();
 }
 
 void WaveguideSheet::showTotal(const QString& lead)
 {
-    label_ = lead + text::strText(listTotal_) + QStringLiteral(" Waveguides");
+    label_ = lead + text::strText(editorframe::namedRows(cells_, NameColumn, listTotal_))
+        + QStringLiteral(" Waveguides");
     emit labelChanged(label_);
 }
 

@@ -34,13 +34,14 @@ public:
     qint32 Base_Col_Width() const { return baseColWidth_; }
     QString label() const { return label_; }
 
-    // A new window's layout: 175 list rows under "Total:  175 Waveguides", the widths from the
+    // A new window's layout: 175 list rows under "Total:  0 Waveguides", the widths from the
     // grid's width of column 0, the last column fitted to the grid, alignments, headers and
     // row numbers.
     void buildLayout();
-    // n list rows, "Total: " n " Waveguides" above them, row numbers 1 to n.
+    // n list rows under the count of their names, row numbers 1 to n.
     void set_total_cable(qint16 num_cables);
-    // "Total: " or "Total " (the list file's) with the sign-blank count and " Waveguides".
+    // "Total: " or "Total " (the list file's) with the sign-blank number of named waveguides and
+    // " Waveguides": the rows beyond the names are room to type, not waveguides.
     void showTotal(const QString& lead);
     void writeRowNumbers();
     // The linear cell index r × columns + c.

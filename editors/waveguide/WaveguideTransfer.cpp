@@ -61,7 +61,11 @@ void WaveguideTransfer::Proc_Query()
     query.cancelled = QStringLiteral("Waveguide query cancelled!");
     query.say = programMessage;
     query.identified = takeModel;
-    query.listStep = [this] { return Query_all_cables(); };
+    query.listStep = [this] {
+        const qint16 listed = Query_all_cables();
+        sheet_.showTotal(QStringLiteral("Total: "));
+        return listed;
+    };
     editorframe::converse(frame_, query);
 }
 
@@ -123,12 +127,12 @@ void WaveguideTransfer::Proc_Upload()
 {
     editorframe::Conversation upload;
     upload.caption = QStringLiteral("Uploading Waveguides");
-    upload.listLabel = QStringLiteral("Uploading Cables...");
+    upload.listLabel = QStringLiteral("Uploading Waveguides...");
     upload.completed = QStringLiteral("Waveguide upload completed!");
-    upload.failed = editorframe::uploadFailedText();
-    upload.cancelled = QStringLiteral("Cable upload cancelled!");
-    upload.say = editorframe::sayUpload;
-    upload.sayCompleted = editorframe::sayUploadCompleted;
+    upload.failed = editorframe::uploadFailedText(QStringLiteral("waveguide"));
+    upload.cancelled = QStringLiteral("Waveguide upload cancelled!");
+    upload.say = editorframe::uploadSay(QStringLiteral("Waveguide Upload"));
+    upload.sayCompleted = editorframe::uploadSayCompleted(QStringLiteral("Waveguide Upload"));
     upload.identified = takeModel;
     upload.listStep = [this] { return Upload_all_cables(); };
     editorframe::converse(frame_, upload);
@@ -143,7 +147,8 @@ qint16 WaveguideTransfer::Upload_all_cables()
 
 void WaveguideTransfer::sendingLabel(int n, const QString& of)
 {
-    progress_.set_Label(QStringLiteral("Sending cable ") + text::strText(n) + QStringLiteral(" of ") + of);
+    progress_.set_Label(
+        QStringLiteral("Sending waveguide ") + text::strText(n) + QStringLiteral(" of ") + of);
 }
 
 qint16 WaveguideTransfer::uploadEntries()

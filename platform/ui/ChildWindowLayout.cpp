@@ -133,7 +133,10 @@ QList<QRect> cascadePlaces(const QRect& area, const QList<QSize>& sizes, int ste
 void cascade(QMdiArea* area)
 {
     QMdiSubWindow* active = area->activeSubWindow();
-    const QList<QMdiSubWindow*> children = visibleChildren(area, false);
+    QList<QMdiSubWindow*> children = visibleChildren(area, false);
+    // The window at work comes last, on top of the others with its title bar free.
+    if (children.removeOne(active))
+        children.append(active);
     QList<QSize> sizes;
     for (QMdiSubWindow* child : children) {
         child->showNormal();

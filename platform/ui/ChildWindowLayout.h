@@ -27,7 +27,8 @@ void showChild(QMdiArea* area, QMdiSubWindow* child);
 // again at the area's corner once they pass half the area.
 QList<QRect> cascadePlaces(const QRect& area, const QList<QSize>& sizes, int step);
 
-// The visible child windows restored to their opening sizes and cascaded by one title bar.
+// The visible child windows restored to their opening sizes and cascaded by one title bar, the
+// active one last and on top.
 void cascade(QMdiArea* area);
 
 enum class Tiling

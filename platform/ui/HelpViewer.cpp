@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "Placement.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@
 #include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -144,7 +147,9 @@ void HelpViewer::buildWindow()
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(820, 560);
+    const QSize designed(820, 560);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? designed.boundedTo(screen->availableGeometry().size()) : designed);
 }
 
 void HelpViewer::showContents()
@@ -203,6 +208,9 @@ void HelpViewer::present()
         hide();
         setWindowModality(wanted);
     }
+    // Wherever it opens, the window lies whole on its screen.
+    if (const QScreen* shownOn = screen(); shownOn && !isVisible())
+        setGeometry(keptInside(geometry(), shownOn->availableGeometry()));
     show();
     raise();
     activateWindow();

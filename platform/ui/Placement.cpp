@@ -24,9 +24,13 @@ QRect placedOnScreens(const QRect& stored, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return stored;
-    const bool seen = std::any_of(screens.cbegin(), screens.cend(),
+    const auto seen = std::find_if(screens.cbegin(), screens.cend(),
         [&stored](const QRect& screen) { return screen.intersects(stored); });
-    return seen ? stored : keptInside(stored, screens.first());
+    if (seen == screens.cend())
+        return keptInside(stored, screens.first());
+    // Larger than its screen (a smaller one than last time), it is fitted to it.
+    const bool fits = stored.width() <= seen->width() && stored.height() <= seen->height();
+    return fits ? stored : keptInside(stored, *seen);
 }
 
 void placeOnScreen(QWidget& window, const QRect& stored)

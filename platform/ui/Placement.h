@@ -14,8 +14,9 @@ QRect movedInside(const QRect& rect, const QRect& area);
 // The same, cut where it is larger than the area.
 QRect keptInside(const QRect& rect, const QRect& area);
 
-// A stored window rectangle as it opens among the given screens: kept where it meets one of them,
-// else moved inside the first (another monitor may have held it last time).
+// A stored window rectangle as it opens among the given screens: kept where it meets one of them
+// and fits it, fitted into that screen when it is larger, else moved inside the first (another
+// monitor may have held it last time).
 QRect placedOnScreens(const QRect& stored, const QList<QRect>& screens);
 
 // Moves and sizes a top-level window to a stored place (the frame's position and the inner size,

@@ -127,7 +127,10 @@ void PlotCore::PrintParamText(
         if (width > maxWidth) {
             const double size = panel.fontSize();
             panel.setFontSize(double(maxWidth) / width * size - 1.0);
-            y += double(clamp16(qint64(maxWidth) * height)) / width / 2.0;
+            // Lowered by half of what the height lost, so that it stays centred in its row:
+            // lowered by half of its new height, a text only a little too wide ran into the row
+            // below.
+            y += (height - double(clamp16(qint64(maxWidth) * height)) / width) / 2.0;
         }
     }
     const double textWidth = panel.textWidth(Text);

@@ -40,6 +40,13 @@ struct Screen
     {
         core.DrawText(holder, shown, x, y, TextSize, false, -1, -1);
     }
+    // A value is written only where the band holds it whole: one cut at the band's edge would
+    // read as another value ("-10" for "-104.").
+    void wholeText(const QString& shown, qint32 x, qint32 y)
+    {
+        if (x + holder.textWidth(shown) <= holder.scaleLeft() + holder.scaleWidth())
+            text(shown, x, y);
+    }
 };
 
 void drawHeader(Screen& s, const PictureBoxModel& graph)
@@ -147,14 +154,15 @@ void drawValueTexts(Screen& s, int channels)
             levelY = 445;
         }
         if (frequencies) {
-            s.text(LocalePicture(frequency, u"#0.0"), labelX, labelY);
+            s.wholeText(LocalePicture(frequency, u"#0.0"), labelX, labelY);
             frequency += double(r.ChannelFreqStep);
             if (frequency >= FrequencyCeiling)
                 frequency -= double(r.ChannelFreqStep);
         } else {
-            s.text(channelText(r.Channels[k]), labelX, labelY);
+            s.wholeText(channelText(r.Channels[k]), labelX, labelY);
         }
-        s.text(text::toLocaleSeparator(text::formatPictureWithPoint(r.Levels[k], u"#.#")), levelX, levelY);
+        s.wholeText(
+            text::toLocaleSeparator(text::formatPictureWithPoint(r.Levels[k], u"#.#")), levelX, levelY);
     }
 }
 

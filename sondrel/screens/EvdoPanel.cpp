@@ -132,13 +132,6 @@ void drawSecondTable(Panel& p)
     p.row(QStringLiteral("Carrier FT"), LocalePicture(r.CarrierFeedthrough, u"#0.0 dB"), 340);
 }
 
-// A bar from Left to its end; an end that is not a number draws nothing.
-void drawBar(PictureBoxModel& box, double left, double top, double end, double bottom, qint32 colour)
-{
-    if (std::isfinite(end))
-        box.filledBox(left, top, end, bottom, colour);
-}
-
 void heading(PlotCore& core, const char* text, qint32 x, qint32 y, float size, qint32 maxWidth)
 {
     core.PrintParamText(QLatin1String(text), x, y, size, 1, maxWidth, Black);
@@ -155,7 +148,8 @@ void drawThreePilots(Panel& p, float strongestOfThree)
     for (int k = 1; k <= 3; ++k) {
         const qint32 y = 402 + 24 * (k - 1);
         evdo::DrawEndingAt(p.core, box, p.pnText(k), 70, y, RowSize, Blue);
-        drawBar(box, 81, y + 2, 252 - unitsPerDb * (double(strongestOfThree) - p.power(k)), y + 18, Red);
+        evdo::DrawLevelBar(
+            box, 81, y + 2, 252 - unitsPerDb * (double(strongestOfThree) - p.power(k)), y + 18, Red);
         p.core.PrintParamText(p.powerOfEntry(k), 332, y, RowSize, -1, k < 3 ? 70 : 0, Blue);
     }
 }
@@ -184,9 +178,9 @@ void drawSixPilots(Panel& p, float strongestOfThree)
             colour = Red;
         const double end = 230 - unitsPerDb * (double(top) - p.power(k));
         if (k == 1)
-            drawBar(box, 80, 402, end, 390, colour);
+            evdo::DrawLevelBar(box, 80, 402, end, 390, colour);
         else
-            drawBar(box, 81, y + 12, end, y, colour);
+            evdo::DrawLevelBar(box, 81, y + 12, end, y, colour);
         const qint32 maxWidth = k <= 2 ? 70 : 0;
         if (p.untriggered())
             p.core.PrintParamText(QStringLiteral("---"), 260, y, Size, -1, maxWidth, Blue);

@@ -167,9 +167,8 @@ void drawPilotList(PlotCore& core, PictureBoxModel& holder, const EvdoRecord& r)
         const qint32 y = 424 + 18 * n;
         const QString pn = r.SearchMode == 4 ? QStringLiteral("N/A") : QString::number(r.PilotScanPN[n]);
         evdo::DrawEndingAt(core, holder, pn, 400, y, PilotListSize, Blue);
-        const double end = 490 + (double(offset + r.PilotScanPower[n]) - strongest) * 80 / 30;
-        if (std::isfinite(end))
-            holder.filledBox(410, y, end, y + 14, Red);
+        evdo::DrawLevelBar(
+            holder, 410, y, 490 + (double(offset + r.PilotScanPower[n]) - strongest) * 80 / 30, y + 14, Red);
         core.DrawText(holder, ChartMod::FormatMaxLen(r.PilotScanPower[n] + r.PowerOffset, u"#0.00", 6), 500,
             y, PilotListSize, false, Blue, -1);
     }
@@ -363,6 +362,13 @@ QString MaskedPowerText(const QString& Power, QStringView Picture)
     if (!number)
         number = text::parseLocaleNumber(Power);
     return number ? LocalePicture(*number, Picture) : Power;
+}
+
+void DrawLevelBar(
+    picturebox::PictureBoxModel& Box, double Left, double Top, double End, double Bottom, qint32 Colour)
+{
+    if (std::isfinite(End) && End > Left)
+        Box.filledBox(Left, Top, End, Bottom, Colour);
 }
 
 void DrawEndingAt(PlotCore& Core, picturebox::PictureBoxModel& Box, const QString& Text, double X, qint32 Y,

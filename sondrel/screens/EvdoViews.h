@@ -30,6 +30,11 @@ QString UnitText(const EvdoRecord& Record);
 // separator) takes the picture, any other text (a watt figure) stays as it is.
 QString MaskedPowerText(const QString& Power, QStringView Picture);
 
+// A level bar from Left to End. A level at or below the floor has no bar: one that ended left of
+// its start would cover the PN numbers beside it. An end that is not a number draws nothing.
+void DrawLevelBar(
+    picturebox::PictureBoxModel& Box, double Left, double Top, double End, double Bottom, qint32 Colour);
+
 // A text drawn so that it ends at (or is centred on) X, measured in the box's current font.
 void DrawEndingAt(PlotCore& Core, picturebox::PictureBoxModel& Box, const QString& Text, double X, qint32 Y,
     qint32 Size, qint32 Colour);

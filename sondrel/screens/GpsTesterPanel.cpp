@@ -11,6 +11,9 @@ using namespace cellularcolours;
 constexpr float RowSize = 16;
 constexpr qint32 NarrowValue = 150;
 constexpr qint32 NoLimit = 0;
+// The label column runs from 12 to 198; a label wider than its cell, less a margin each side,
+// is written smaller.
+constexpr qint32 LabelRoom = 176;
 
 struct PanelRow
 {
@@ -50,7 +53,7 @@ void DrawGPSTesterPanel(PlotCore& Core)
     };
     qint32 y = 104;
     for (const PanelRow& row : rows) {
-        Core.PrintParamText(QLatin1String(row.label), 14, y, RowSize, 0, 0, -1);
+        Core.PrintParamText(QLatin1String(row.label), 14, y, RowSize, 0, LabelRoom, -1);
         Core.PrintParamText(row.value, 336, y, RowSize, -1, row.widthLimit, -1);
         y += 28;
     }

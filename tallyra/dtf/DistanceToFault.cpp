@@ -122,7 +122,8 @@ void rewriteHeader(TraceHeader& h, qint16 count, qint16 dataFormat, double start
         + QStringLiteral(" - ") + text::formatLocalePicture(stopDist, u"0.0#") + QLatin1Char(' ')
         + (feet ? QStringLiteral("Feet") : QStringLiteral("Meters")) + QLatin1Char(')');
     h.FileName = "";
-    h.YStyle = 0;
+    // The source's scale fits its sweep, not the distances: the result scales to its own trace.
+    h.YStyle = -1;
 }
 
 void showRepeatedFrequencyWarning()

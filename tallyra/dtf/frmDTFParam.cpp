@@ -493,6 +493,18 @@ void frmDTFParam::cmdOK_Click()
             ui::vbExclamation, MsgBox_Title);
         return;
     }
+    // Below its cut-off a waveguide carries nothing: such a sweep has no distances to show.
+    const double sweepStartHz = header.StartFrequency * header.FreqMultiplierToHz;
+    if (media == AW_DTF::DTF_MEDIA_WAVEGUIDE && first * dtfparam::HzPerGHz >= sweepStartHz) {
+        ui::MsgBox(QStringLiteral("The cut-off frequency of the waveguide (")
+                + text::formatLocalePicture(first, u"0.000")
+                + QStringLiteral(" GHz) is not below the start of the sweep (")
+                + text::formatLocalePicture(sweepStartHz / dtfparam::HzPerGHz, u"0.000")
+                + QStringLiteral(" GHz).\nChoose a waveguide whose cut-off lies below the sweep."),
+            ui::vbExclamation, MsgBox_Title);
+        txtDielectricConstant->setFocus();
+        return;
+    }
     if (stop > text::roundHalfEven(dmax, 12)) {
         const QString question = dtfparam::lineText({"The stop distance is greater than the ",
                                      "maximum non-aliased distance possible for ", "this plot.", "",

@@ -111,10 +111,18 @@ void frmMeasCalc::buildControls()
         filter->watch(box);
         box->installEventFilter(this);
     };
+    // The known value is the one typed last: passing through a box with Tab or a click keeps it.
+    const auto typedInto = [this](QLineEdit* box, qint16 code) {
+        connect(box, &QLineEdit::textEdited, this, [this, code] { knownValue_ = code; });
+    };
     addRow(0, QStringLiteral("Return Loss(dB)"), lblRL, txtRL);
     addRow(1, QStringLiteral("VSWR"), lblVSWR, txtVSWR);
     addRow(2, QStringLiteral("Reflection Coefficient"), lblReflCoeff, txtReflCoeff);
     addRow(3, QStringLiteral("Transmitted Power(%)"), lblTransmitted, txtTransmitted);
+    typedInto(txtRL, 1);
+    typedInto(txtVSWR, 2);
+    typedInto(txtReflCoeff, 3);
+    typedInto(txtTransmitted, 4);
     layout->addLayout(values);
 
     auto* rule = new QFrame(this);
@@ -232,12 +240,6 @@ bool frmMeasCalc::eventFilter(QObject* watched, QEvent* event)
     const std::array<QLineEdit*, 4> boxes = valueBoxes();
     const std::array<QObject*, 4> labels = {lblRL, lblVSWR, lblReflCoeff, lblTransmitted};
     switch (event->type()) {
-    case QEvent::FocusIn:
-        for (int i = 0; i < 4; ++i) {
-            if (watched == boxes[i])
-                knownValue_ = static_cast<qint16>(i + 1);
-        }
-        return false;
     case QEvent::FocusOut:
         if (watched == cmdClear)
             resetMessage();
@@ -261,12 +263,6 @@ bool frmMeasCalc::eventFilter(QObject* watched, QEvent* event)
     }
     if (!enter)
         return false;
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-        for (QLineEdit* other : boxes) {
-            if (other != box)
-                other->clear();
-        }
-    }
     cmdOK_Click();
     return true;
 }

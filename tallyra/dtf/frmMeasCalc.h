@@ -51,6 +51,7 @@ private:
     void resetMessage();
     std::array<QLineEdit*, 4> valueBoxes() const { return {txtRL, txtVSWR, txtReflCoeff, txtTransmitted}; }
 
-    // 1 return loss, 2 VSWR, 3 reflection coefficient, 4 transmitted power.
+    // The box typed into last, whose value OK keeps: 1 return loss, 2 VSWR, 3 reflection
+    // coefficient, 4 transmitted power.
     qint16 knownValue_ = 1;
 };

@@ -9,6 +9,7 @@
 #include <Numbers.h>
 #include <OneOf.h>
 #include <TraceStore.h>
+#include <utility>
 
 namespace {
 
@@ -106,13 +107,14 @@ bool isFloorFamily(qint16 family)
     return isOneOf(family, {16, 17, 18, 19, 21, 22, 23, 24, 25, 26});
 }
 
-// The -60 floor follows the public current trace, not the window's own.
-bool takesManualFloor(const chart::ChartControl& chart)
+// The -60 floor follows the public current trace, not the window's own. It is the floor of the
+// instruments' sweeps: a distance trace reaches the transform's -80 dB, which it would hide.
+bool takesManualFloor(const chart::ChartControl& chart, const TraceHeader& own)
 {
     const TraceHeader& current = Public_Trace_Header[0];
     const auto bottom = Chart_Number(chart, chart::ManualMinY);
-    return bottom && *bottom < ManualFloor && (current.MeasMode == 0 || current.MeasMode == 1)
-        && isFloorFamily(current.InstrumentFamily);
+    return own.MeasDomain != 1 && bottom && *bottom < ManualFloor
+        && (current.MeasMode == 0 || current.MeasMode == 1) && isFloorFamily(current.InstrumentFamily);
 }
 
 void manualYAxis(chart::ChartControl& chart, const TraceHeader& own)
@@ -121,7 +123,7 @@ void manualYAxis(chart::ChartControl& chart, const TraceHeader& own)
     if (units == QStringLiteral("VSWR") || units == QStringLiteral("milliRho"))
         return;
     chart.put(chart::ManualMaxY, own.ScaleMax);
-    chart.put(chart::ManualMinY, takesManualFloor(chart) ? ManualFloor : own.ScaleMin);
+    chart.put(chart::ManualMinY, takesManualFloor(chart, own) ? ManualFloor : own.ScaleMin);
     chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
 }
 
@@ -130,18 +132,29 @@ double roundedToTenth(double value)
     return text::val(text::formatPicture(value, u"0.0"));
 }
 
+// The range rounded to tenths and widened by a tenth of itself each way. Where the rounding has
+// taken more than the widening gives back, the widening starts from the data's own extremes:
+// no point of the trace lies outside the axis.
+std::pair<double, double> automaticLimits(double lowest, double highest)
+{
+    const double top = roundedToTenth(highest);
+    const double bottom = roundedToTenth(lowest);
+    const double margin = (top - bottom) / 10;
+    if (top + margin >= highest && bottom - margin <= lowest)
+        return {bottom - margin, top + margin};
+    const double dataMargin = (highest - lowest) / 10;
+    return {lowest - dataMargin, highest + dataMargin};
+}
+
 void automaticYAxis(chart::ChartControl& chart, const GraphTraceStore& store)
 {
     const TraceHeader& own = store.Local_Trace_Header[0];
     const auto range = Finite_Magnitude_Range(store, Trace_Count_Of(own));
     if (!range)
         return;
-    const double highest = roundedToTenth(range->highest);
-    const double lowest = roundedToTenth(range->lowest);
-    const double margin = (highest - lowest) / 10;
-    double bottom = lowest - margin;
+    auto [bottom, top] = automaticLimits(range->lowest, range->highest);
     Check_DataFormat_Limits(own.MeasMode, bottom);
-    chart.put(chart::ManualMaxY, highest + margin);
+    chart.put(chart::ManualMaxY, top);
     chart.put(chart::ManualMinY, bottom);
     chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPainter>
@@ -99,11 +100,11 @@ bool PlotHostWindow::Copy_Graph_To_Clipboard(qint16)
 
 bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outFilename)
 {
+    QString path = outFilename;
     bool written = false;
     if (formatFlag == ExportPicture) {
-        written = writeSvgPicture(*plot_, outFilename);
+        written = writeSvgPicture(*plot_, path);
     } else if (formatFlag == ExportTrace) {
-        QString path = outFilename;
         written = SaveTrace(path);
         // An empty path: the user cancelled the control's own dialog, nothing to report.
         if (path.isEmpty())
@@ -112,7 +113,7 @@ bool PlotHostWindow::Export_Graph_To_File(qint16 formatFlag, const QString& outF
         return false;
     }
     if (!written)
-        savemessage::Say_File_Not_Saved(outFilename);
+        savemessage::Say_File_Not_Saved(path);
     return written;
 }
 
@@ -282,8 +283,18 @@ void PlotHostWindow::passWidthToFrame()
     if (!frame || frame->widget() != this || !frame->isVisible())
         return;
     const int laidOut = frame->contentsRect().width();
-    if (laidOut != width())
-        frame->resize(frame->width() - laidOut + width(), frame->height());
+    if (laidOut == width())
+        return;
+    // A maximised frame keeps the area's width, and no frame grows past the area's right edge:
+    // the control fits the width there is, else its right part would lie beyond the user's reach.
+    const int margins = frame->width() - laidOut;
+    const QMdiArea* area = frame->mdiArea();
+    const int room = area ? std::max(laidOut, area->viewport()->width() - frame->x() - margins) : width();
+    if (frame->isMaximized() || (width() > laidOut && laidOut >= room)) {
+        resize(laidOut, height());
+        return;
+    }
+    frame->resize(margins + std::min(width(), room), frame->height());
 }
 
 void PlotHostWindow::closeEvent(QCloseEvent* event)

@@ -82,7 +82,7 @@ private:
     void Form_Load();
     void fitControl();
     // The control asked this window for a width: inside the main window's client area the frame
-    // around the window has to grow or shrink for it.
+    // around the window has to grow or shrink for it, as far as the area reaches.
     void passWidthToFrame();
     DocState* docState() const;
 

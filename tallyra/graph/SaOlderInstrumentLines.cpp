@@ -46,9 +46,10 @@ void addOperatorGroup(SettingLineContext& lines)
 
 } // namespace
 
-void addOlderInstrumentLines(SettingLineContext& lines)
+void addOlderInstrumentLines(SettingLineContext& lines, bool instrumentNamed)
 {
-    addModelLine(lines);
+    if (!instrumentNamed)
+        addModelLine(lines);
     if (!skipsOperatorGroup(lines.header))
         addOperatorGroup(lines);
 }

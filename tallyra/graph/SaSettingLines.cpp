@@ -6,7 +6,8 @@ void Compose_Spectrum_Setting_Lines(frmNewPEGraph& window, GraphComposition& pas
 {
     using namespace spectrumlines;
     SettingLineContext lines = settingLineContext(window, pass);
-    if (measurementGroupRuns(lines.header)) {
+    const bool newerInstrument = measurementGroupRuns(lines.header);
+    if (newerInstrument) {
         addIdentityLines(lines);
         addGpsLine(lines);
         addTriggerLines(lines);
@@ -22,6 +23,6 @@ void Compose_Spectrum_Setting_Lines(frmNewPEGraph& window, GraphComposition& pas
         addChannelPowerLine(lines);
     }
     addImpedanceLines(lines);
-    addOlderInstrumentLines(lines);
+    addOlderInstrumentLines(lines, newerInstrument);
     addSweepLines(lines);
 }

@@ -64,6 +64,20 @@ void Show_Printer_Error()
         ui::vbExclamation, QStringLiteral("Printer Error"));
 }
 
+void Show_Print_Failure()
+{
+    const ui::CurrentPrinter& printer = ui::currentPrinter();
+    // A file that cannot be written is no fault of the printer's set-up.
+    if (printer.isFilePrinter() && !printer.outputFile().isEmpty()) {
+        ui::MsgBox(QStringLiteral("The file ") + printer.outputFile()
+                + QStringLiteral(
+                    " could not be written.\rPlease choose a folder and a name that can be written."),
+            ui::vbExclamation, QStringLiteral("Printer Error"));
+        return;
+    }
+    Show_Printer_Error();
+}
+
 frmPrintDial::frmPrintDial(QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

@@ -74,3 +74,6 @@ private:
 
 // The two lines of "Printer Error".
 void Show_Printer_Error();
+// A print run that failed: the PDF file that could not be written by its name, else the
+// printer's error.
+void Show_Print_Failure();

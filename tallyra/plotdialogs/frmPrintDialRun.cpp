@@ -69,7 +69,7 @@ void frmPrintDial::printPlots()
     // A trace-view window prints its single plot as a job of its own.
     if (SinglePlot && active && !activeChart) {
         if (!active->PrintTrace(HScale, VScale, 0, 10))
-            Show_Printer_Error();
+            Show_Print_Failure();
         return;
     }
 
@@ -134,5 +134,5 @@ void frmPrintDial::printPlots()
         }
     }
     if (!job.end())
-        Show_Printer_Error();
+        Show_Print_Failure();
 }

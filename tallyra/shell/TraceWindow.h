@@ -64,6 +64,8 @@ public:
     explicit TraceWindow(QWidget* parent = nullptr)
         : QWidget(parent)
     {
+        // What its control leaves undrawn is the window's own: no window behind shows through.
+        setAutoFillBackground(true);
     }
 
     // The window's slot number in its kind's pool, as decimal text; set by the creator.

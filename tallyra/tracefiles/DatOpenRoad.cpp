@@ -94,7 +94,10 @@ void SetPowerMeterDatWindowMaker(PowerMeterDatWindowMaker maker)
 OpenOutcome openDatFileIntoWindow(const QString& path)
 {
     App_Main::ResetPublicHeader();
-    qint16 rc = Read_Dat_File(path);
+    bool told = false;
+    qint16 rc = Read_Dat_File(path, &told);
+    if (told)
+        return OpenOutcome::Told;
     if (rc == 2)
         rc = Read_Old_Dat_File(path);
     if (rc != 1)

@@ -12,12 +12,14 @@ enum class OpenOutcome
 {
     Opened,
     Refused,
-    Failed
+    Failed,
+    // Failed, and the reader has told the user why: nothing more is said.
+    Told
 };
 
 // Reads a .dat file (current or older format) into the public store and shows its traces in a
-// new window. Failed after a failed read or a window that could not be made; no message, the
-// caller reports the outcome.
+// new window. Told when the reader has told the user that the file is no trace file; Failed
+// after a failed read or a window that could not be made, with no message: the caller reports it.
 OpenOutcome openDatFileIntoWindow(const QString& path);
 
 // A new window of the kind in a fresh slot, captioned with the path, its slot's Modified flag

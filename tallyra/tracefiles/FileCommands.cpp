@@ -44,6 +44,11 @@ void Export_Active_Graph(qint16 fileFormat, const QString& filter, const QString
     if (!window)
         return;
     const qint16 kind = window->get_graph_control_type();
+    // A trace-view window's text is its own trace file, which it names and asks for itself.
+    if (fileFormat == ExportText && kind != GCT_GRAPH && kind != GCT_SMITH) {
+        window->Export_Graph_To_File(fileFormat, QString());
+        return;
+    }
     if (kind == GCT_GRAPH || kind == GCT_SMITH)
         window->Copy_Trace_Header_To_Public(0, 0);
 

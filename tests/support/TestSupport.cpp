@@ -112,6 +112,19 @@ QByteArray bytes(std::initializer_list<int> values)
     return result;
 }
 
+QByteArray noiseBytes(int count)
+{
+    QByteArray noise;
+    quint32 state = 2463534242u;
+    for (int i = 0; i < count; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        noise.append(char(state & 0xFF));
+    }
+    return noise;
+}
+
 QString blanks(int count)
 {
     return QString(count, QLatin1Char(' '));

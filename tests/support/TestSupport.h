@@ -78,6 +78,9 @@ bool whileModalShown(const std::function<void()>& open, const std::function<void
 // The bytes of a literal list such as {0x13, 0x00, 0xFF}.
 QByteArray bytes(std::initializer_list<int> values);
 
+// Bytes of no format at all, the same on every run: what a damaged or misnamed file holds.
+QByteArray noiseBytes(int count);
+
 // The file's bytes; none when it cannot be read.
 QByteArray fileBytes(const QString& path);
 // Writes the bytes as the whole file; false when it cannot be written.

@@ -33,7 +33,7 @@ TEST_F(BrevikScreens, CurrentLayoutFrame)
     qobject_cast<QMdiSubWindow*>(active()->parentWidget())->showMaximized();
     QTest::qWait(0);
     EXPECT_EQ(frame->menuBar()->actions().size(), 7);
-    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  125 cables");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  0 cables");
     EXPECT_EQ(active()->sheet().cells().textMatrix(0, 1), "Cable Name");
     EXPECT_EQ(active()->sheet().cells().textMatrix(0, 9), "Description");
     EXPECT_FALSE(frame->findChild<QLabel*>("sbDate")->text().isEmpty());
@@ -54,7 +54,7 @@ TEST_F(BrevikScreens, OldLayoutFrame)
     QTest::qWait(0);
     EXPECT_EQ(active()->sheet().cells().textMatrix(0, 3), "Insert. Loss(dB/m)");
     EXPECT_EQ(active()->sheet().cells().textMatrix(0, 5), "Descriptions");
-    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  49 cables");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  0 cables");
     save(*frame, "brevik-old.png");
 }
 

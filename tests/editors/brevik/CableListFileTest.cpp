@@ -149,7 +149,7 @@ TEST_F(CableListFile, OldListIsWrittenAsTypedInTwiceTheSameAndReadBack)
     EXPECT_EQ(other.cols(), brevik::OldColumns);
     EXPECT_EQ(other.rows(), 50);
     EXPECT_EQ(reread.NumCables(), 49);
-    EXPECT_EQ(reread.label(), "Total  49 Cables");
+    EXPECT_EQ(reread.label(), "Total  2 Cables") << "the two named of the 49 rows";
     EXPECT_EQ(other.textMatrix(0, 3), "Insert. Loss(dB/m)");
     EXPECT_EQ(other.textMatrix(1, 3), "0.100");
     EXPECT_EQ(other.textMatrix(1, 5), "Generic coax");
@@ -183,7 +183,7 @@ TEST_F(CableListFile, TenCurrentCablesShowAtLeast24Rows)
     newSheet(ListLayout::Current);
     ASSERT_EQ(load(listOf(10, false)), -1);
     EXPECT_EQ(sheet.NumCables(), 24);
-    EXPECT_EQ(sheet.label(), "Total  24 Cables");
+    EXPECT_EQ(sheet.label(), "Total  10 Cables") << "the rows beyond the ten are room to type";
 }
 
 TEST_F(CableListFile, AnOldListOverFortyNineCablesShowsTheFirst49AndSaysSo)

@@ -88,7 +88,7 @@ TEST_F(WaveguideFile, TwoRowsAreWrittenAsTypedInTwiceTheSameAndReadBack)
     EXPECT_EQ(again.textMatrix(1, 4), "12.4-18");
     EXPECT_EQ(again.textMatrix(2, 5), "");
     EXPECT_EQ(reread.List_Total(), 24);
-    EXPECT_EQ(reread.label(), "Total  24 Waveguides");
+    EXPECT_EQ(reread.label(), "Total  2 Waveguides") << "the two named of the 24 rows";
     EXPECT_TRUE(user.messages().isEmpty());
 }
 
@@ -118,7 +118,7 @@ TEST_P(WaveguideFileCounts, TheListTotalIsTheEntriesReadAtLeast24AtMost100)
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveguideFile, WaveguideFileCounts,
-    testing::Values(CountCase {"three", 3, 24, "Total  24 Waveguides"},
+    testing::Values(CountCase {"three", 3, 24, "Total  3 Waveguides"},
         CountCase {"thirty", 30, 30, "Total  30 Waveguides"},
         CountCase {"hundred_twenty", 120, 100, "Total  100 Waveguides"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -43,7 +43,7 @@ TEST_F(WaveguideScreens, MainFrame)
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList {"&File", "&Edit", "&View", "&Tools", "&Settings", "&Window", "&Help"}));
     auto* label = active()->findChild<QLabel*>("Label1");
-    EXPECT_EQ(label->text(), "Total:  175 Waveguides");
+    EXPECT_EQ(label->text(), "Total:  0 Waveguides");
     EXPECT_GE(label->width(), label->sizeHint().width()) << "the label is not cut off";
     QStringList tips;
     int pictured = 0;
@@ -67,7 +67,7 @@ TEST_F(WaveguideScreens, DefaultList)
     triggerMenu("mnudefaultcable");
     qobject_cast<QMdiSubWindow*>(active()->parentWidget())->showMaximized();
     QTest::qWait(0);
-    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total  24 Waveguides");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total  12 Waveguides");
     EXPECT_EQ(cells().textMatrix(7, 1), "WR90");
     save(*frame, "waveguide-default.png");
 }

@@ -15,7 +15,7 @@ using testsupport::bytes;
 
 const QString QueryFailed = QStringLiteral("An Error occurred during Waveguide query!");
 const QString UploadFailed = QStringLiteral(
-    "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
+    "An Error occurred during waveguide upload!\r\nPlease check your cable connection and try again.");
 
 std::vector<sim::SimWaveguide> numberedWaveguides(int count, quint32 cutoff)
 {
@@ -82,7 +82,7 @@ TEST_P(WaveguideQueryForm, TheModelPicksEntriesOrTheBlock)
     EXPECT_EQ(received(0x86), c.requests);
     EXPECT_EQ(active()->windowTitle(), "Untitled(Query)  1");
     EXPECT_EQ(cells().rows(), 176);
-    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  175 Waveguides");
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  5 Waveguides") << "the five named";
     EXPECT_EQ(cell(5, 1), "WG 5");
     EXPECT_EQ(cell(5, 2), "6.400");
     EXPECT_EQ(cell(5, 3), "0.110");
@@ -118,12 +118,12 @@ TEST_F(WaveguideTransfer, ABlockQueryKeepsItsHeaderForTheNextBlockUpload)
 
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
-    EXPECT_EQ(user.messages().last().title, "Cable Upload");
+    EXPECT_EQ(user.messages().last().title, "Waveguide Upload");
     EXPECT_EQ(user.messages().last().icon, ui::vbInformation) << "a success is no warning";
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads().front().bytes.left(4), bytes({0x00, 0x96, 0x00, 0x03}));
     EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  3 Waveguides");
-    EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending cable  3 of 3");
+    EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending waveguide  3 of 3");
 }
 
 TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList)
@@ -144,6 +144,25 @@ TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList
     EXPECT_EQ(messages[49].mid(3), QByteArray(15, ' ') + QByteArray(8, '\0')) << "an empty row";
     ASSERT_EQ(engine->waveguideList().waveguides.size(), 50u);
     EXPECT_EQ(engine->waveguideList().waveguides[0].cutoff, 6557000u);
+}
+
+// The waveguide editor's upload speaks of waveguides, not of the cable editor's list.
+using EditorListsOwnTheirFilesUpload = WaveguideTransfer;
+
+TEST_F(EditorListsOwnTheirFilesUpload, TheWaveguideUploadNamesItselfInItsWindowsAndMessages)
+{
+    startInstrument("VK5093H", numberedWaveguides(60, 100));
+    start();
+    triggerMenu("mnuFileNew");
+    fillRow(1, {"WR90", "6.557", "0.11"});
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
+    EXPECT_EQ(user.messages().last().title, "Waveguide Upload");
+    EXPECT_EQ(frame->progress().windowTitle(), "Uploading Waveguides");
+    EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending waveguide  50 of  175");
+    EXPECT_EQ(editortests::allMessages(user).find("Cable"), std::string::npos)
+        << editortests::allMessages(user);
 }
 
 TEST_F(WaveguideTransfer, ABlockUploadSendsTheRowsAboveTheFirstUnnamedOne)
@@ -215,6 +234,9 @@ TEST_P(WaveguideFailure, EndsWithItsMessage)
     triggerMenu(c.upload ? "mnuToolsUpload" : "mnuToolsQuery");
     EXPECT_TRUE(shown(c.message)) << editortests::allMessages(user);
     EXPECT_EQ(lastMessage(), c.upload ? UploadFailed : QueryFailed);
+    if (c.upload) {
+        EXPECT_EQ(user.messages().last().title, "Waveguide Upload");
+    }
     EXPECT_EQ(received(0x85).size(), c.recordsSent);
     if (!c.upload) {
         EXPECT_EQ(cell(1, 1), "") << "a cut block writes no row";

@@ -53,6 +53,14 @@ TEST(StoredPlacement, OnAPresentScreenStaysWhereItWas)
     EXPECT_EQ(ui::placedOnScreens(QRect(1200, 100, 800, 600), {screens.first()}), QRect(1200, 100, 800, 600));
 }
 
+TEST(StoredPlacement, LargerThanItsScreenIsFittedIntoIt)
+{
+    // Left at 1280 x 1024, started again on an 800 x 600 screen.
+    EXPECT_EQ(ui::placedOnScreens(QRect(0, 0, 1280, 1024), {QRect(0, 0, 800, 600)}), QRect(0, 0, 800, 600));
+    EXPECT_EQ(
+        ui::placedOnScreens(QRect(300, 200, 900, 500), {QRect(0, 0, 800, 600)}), QRect(0, 100, 800, 500));
+}
+
 TEST(StoredPlacement, OffEveryScreenOpensInsideTheFirst)
 {
     const QList<QRect> screens {QRect(0, 0, 800, 600)};

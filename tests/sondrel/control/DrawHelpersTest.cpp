@@ -90,7 +90,7 @@ TEST_F(DrawHelpers, PrintParamTextAlignsOnXAndEndsTheLine)
     EXPECT_DOUBLE_EQ(panel.currentY(), 80 + panel.textHeight(QStringLiteral("Left")));
 }
 
-TEST_F(DrawHelpers, PrintParamTextShrinksAWideTextAndMovesItDown)
+TEST_F(DrawHelpers, PrintParamTextShrinksAWideTextAndKeepsItCentredInItsRow)
 {
     const QString text = QStringLiteral("A rather long parameter");
     const double w = rounded(width(panel, text, 10));
@@ -99,7 +99,7 @@ TEST_F(DrawHelpers, PrintParamTextShrinksAWideTextAndMovesItDown)
     FontChoice expected(panel.font().name(), 50.0 / w * FontChoice(QString(), 10).size() - 1);
     const Primitive& drawn = panel.primitives().back();
     EXPECT_EQ(drawn.font.pixelSize(), expected.pixelSize());
-    EXPECT_DOUBLE_EQ(drawn.from.y(), 100 + 50 * h / w / 2);
+    EXPECT_DOUBLE_EQ(drawn.from.y(), 100 + (h - 50 * h / w) / 2);
 
     // As wide as the limit or no limit: the size stays.
     const double exact = rounded(width(panel, QStringLiteral("Fits"), 10));

@@ -1,6 +1,7 @@
 #include "EvdoScreenTest.h"
 #include "RfMath.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace evdopaneltest {
@@ -106,10 +107,13 @@ TEST_F(EvdoPanel, TheNewerPilotBarsEndAtTheStrongestOfAllSix)
     record().PilotScanPower[4] = -50;
     redraw();
     const std::vector<Primitive> bars = barsFrom(panel(), 81);
-    ASSERT_EQ(bars.size(), 5u) << "rows 2 to 6";
-    EXPECT_NEAR(bars[3].to.x(), 230, 1e-9);
-    EXPECT_EQ(bars[3].color, Blue);
-    EXPECT_EQ(bars[0].color, Red);
+    ASSERT_EQ(bars.size(), 4u) << "rows 2 to 6, less the one at the floor, which has no bar";
+    const auto strongest = std::max_element(bars.cbegin(), bars.cend(),
+        [](const Primitive& a, const Primitive& b) { return a.to.x() < b.to.x(); });
+    EXPECT_NEAR(strongest->to.x(), 230, 1e-9);
+    EXPECT_EQ(strongest->color, Blue);
+    for (const Primitive& bar : bars)
+        EXPECT_GT(bar.to.x(), 81) << "no bar runs left of its start, over the PN";
     EXPECT_EQ(barsFrom(panel(), 80).size(), 1u) << "row 1";
     EXPECT_EQ(barsFrom(panel(), 80)[0].color, Red);
 }

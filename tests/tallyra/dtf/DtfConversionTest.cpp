@@ -67,7 +67,8 @@ TEST_F(DtfConversion, ConvertsWithEveryWindowAndFormatIntoANewWindow)
             EXPECT_EQ(h.SubTitle, QStringLiteral("Feeder 3 ") + QString::fromLatin1(suffixes[window]));
             EXPECT_EQ(h.XAxisTitle, QStringLiteral("Distance (5.0 - 12.25 Meters)"));
             EXPECT_TRUE(h.FileName.isBlank());
-            EXPECT_EQ(h.YStyle, 0);
+            // Scaled to its own trace, not to the sweep it came from.
+            EXPECT_EQ(h.YStyle, -1);
             EXPECT_NEAR(result->traces().Local_Trace_Freq[0][200], 12.25, 1e-9);
             EXPECT_EQ(result->traces().Local_Trace_Phase[0][3], 0);
             // The source keeps its frequency trace.

@@ -1,6 +1,7 @@
 #include "DtfFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <DtfCommands.h>
 #include <ProgramSettings.h>
 #include <ShellState.h>
+#include <TestSupport.h>
 #include <TraceStore.h>
 #include <cmath>
 
@@ -69,6 +71,29 @@ void DtfTest::writeList(const QString& name, const QByteArray& content)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
     written_ << path;
+}
+
+void pick(QComboBox* box, const QString& item)
+{
+    const int index = box->findText(item);
+    ASSERT_GE(index, 0) << item.toStdString();
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+const QStringList DtfTest::ShippedLists {QStringLiteral("cables1000Mhz.lst"),
+    QStringLiteral("cables2000Mhz.lst"), QStringLiteral("cables2500Mhz.lst"),
+    QStringLiteral("cables6000Mhz.lst"), QStringLiteral("wvguides.lst")};
+
+QString DtfTest::shippedFile(const QString& name)
+{
+    return QDir(QStringLiteral(TALLYRA_BIN_DIR)).filePath(name);
+}
+
+void DtfTest::installShippedLists()
+{
+    for (const QString& name : ShippedLists)
+        writeList(name, testsupport::fileBytes(shippedFile(name)));
 }
 
 void DtfTest::runDialog(const std::function<void(frmDTFParam&)>& action)

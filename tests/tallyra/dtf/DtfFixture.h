@@ -8,6 +8,11 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+
+// Chooses the item of the box as a user picks it from the drop-down.
+void pick(QComboBox* box, const QString& item);
+
 // The main window with the distance-to-fault commands connected and a VSWR sweep of 201 points over
 // 1500 .. 1700 MHz open in a graph window. The list files live in the program folder, which every
 // test process shares: a fixture holds a lock on it and removes the lists it wrote.
@@ -23,6 +28,11 @@ protected:
     void fillSweep(qint16 mode, int n, double startMHz, double stopMHz);
     // Writes a list file of the program folder.
     void writeList(const QString& name, const QByteArray& content);
+    // The cable lists of the four coax media and the waveguide list, as the build ships them
+    // beside the programs, written into the program folder.
+    static const QStringList ShippedLists;
+    static QString shippedFile(const QString& name);
+    void installShippedLists();
     // Chooses Tools > Distance-to-fault and runs the action on the dialog while it is shown.
     void runDialog(const std::function<void(frmDTFParam&)>& action);
     // The graph windows open now.

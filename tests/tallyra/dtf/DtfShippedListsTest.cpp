@@ -14,15 +14,6 @@
 
 namespace {
 
-const QStringList CableLists {QStringLiteral("cables1000Mhz.lst"), QStringLiteral("cables2000Mhz.lst"),
-    QStringLiteral("cables2500Mhz.lst"), QStringLiteral("cables6000Mhz.lst")};
-const QString WaveguideList = QStringLiteral("wvguides.lst");
-
-QString shipped(const QString& name)
-{
-    return QDir(QStringLiteral(TALLYRA_BIN_DIR)).filePath(name);
-}
-
 QStringList itemsOf(const QComboBox* box)
 {
     QStringList items;
@@ -31,29 +22,15 @@ QStringList itemsOf(const QComboBox* box)
     return items;
 }
 
-void pick(QComboBox* box, const QString& item)
-{
-    const int index = box->findText(item);
-    ASSERT_GE(index, 0) << item.toStdString();
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
-}
-
 // The dialog beside the lists that the build ships.
 class DtfListsShipped : public DtfTest
 {
-protected:
-    void installShippedLists()
-    {
-        for (const QString& name : CableLists + QStringList {WaveguideList})
-            writeList(name, testsupport::fileBytes(shipped(name)));
-    }
 };
 
 TEST_F(DtfListsShipped, EveryMediumOffersTheShippedTypesWithTheirValuesAtItsFrequency)
 {
-    for (const QString& name : CableLists + QStringList {WaveguideList})
-        ASSERT_TRUE(QFile::exists(shipped(name))) << name.toStdString();
+    for (const QString& name : DtfTest::ShippedLists)
+        ASSERT_TRUE(QFile::exists(DtfTest::shippedFile(name))) << name.toStdString();
     installShippedLists();
     const QStringList cables
         = ini::listEntryNames(testsupport::fileBytes(QStringLiteral(BREVIK_LISTS_DIR "/AllFreqCable.lst")));

@@ -9,6 +9,7 @@
 #include <DtfCommands.h>
 #include <RegionalNumbers.h>
 #include <frmMeasCalc.h>
+#include <functional>
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(MeasCalc, FillsInTheOtherThreeMeasures)
         {1, "1", {"60", "1", "0", "100"}},
         {2, "1", {"0", "65", "1", "0"}},
         {3, "96", {"13.98", "1.5", "0.2", "96"}},
+        {0, "20.5", {"20.5", "1.21", "0.0944", "99.11"}},
     };
     frmMeasCalc& calc = open();
     const std::array<QLineEdit*, 4> boxes
@@ -77,12 +79,55 @@ TEST_F(MeasCalc, FillsInTheOtherThreeMeasures)
         typeAndOk(calc, boxes[c.box], QString::fromLatin1(c.typed));
         EXPECT_EQ(values(calc), c.shown) << c.typed;
     }
-    // Entering the VSWR box makes it the known value, whatever the boxes held.
+    // Typing into the VSWR box makes it the known value, whatever the boxes held.
     boxes[1]->setFocus();
     boxes[1]->selectAll();
     QTest::keyClicks(boxes[1], QStringLiteral("1.5"));
     QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
     EXPECT_EQ(values(calc), (QStringList {"13.98", "1.5", "0.2", "96"}));
+}
+
+using CalculatorKeepsTypedValues = MeasCalc;
+
+TEST_F(CalculatorKeepsTypedValues, AValueLeftWithTabOrAClickIsTheOneCalculatedFrom)
+{
+    frmMeasCalc& calc = open();
+    const QStringList fromReturnLoss {"14", "1.5", "0.1995", "96.02"};
+    const std::pair<const char*, std::function<void()>> endings[]
+        = {{"Tab, then OK", [&calc] { QTest::mouseClick(calc.cmdOK, Qt::LeftButton); }},
+            {"Tab, then Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+            {"a click into the reflection box, then OK", [&calc] {
+                 QTest::mouseClick(calc.txtReflCoeff, Qt::LeftButton);
+                 QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+             }}};
+    for (const auto& [how, end] : endings) {
+        QTest::mouseClick(calc.cmdClear, Qt::LeftButton);
+        QTest::mouseClick(calc.txtRL, Qt::LeftButton);
+        QTest::keyClicks(calc.txtRL, QStringLiteral("14"));
+        QTest::keyClick(calc.txtRL, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), calc.txtVSWR) << how;
+        end();
+        EXPECT_EQ(values(calc), fromReturnLoss) << how;
+        EXPECT_EQ(calc.LblCalcMain->text(),
+            QStringLiteral("Enter the known value and the others will be calculated."))
+            << how;
+    }
+    // Typing over a result makes that box the known value.
+    QTest::mouseClick(calc.txtVSWR, Qt::LeftButton);
+    calc.txtVSWR->selectAll();
+    QTest::keyClicks(calc.txtVSWR, QStringLiteral("1.5"));
+    QTest::keyClick(calc.txtVSWR, Qt::Key_Tab);
+    QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(values(calc), (QStringList {"13.98", "1.5", "0.2", "96"}));
+
+    // In a comma locale the regional form is typed and shown.
+    const regionalnumbers::LocaleScope german("de_DE");
+    QTest::mouseClick(calc.cmdClear, Qt::LeftButton);
+    QTest::mouseClick(calc.txtRL, Qt::LeftButton);
+    QTest::keyClicks(calc.txtRL, QStringLiteral("20,5"));
+    QTest::keyClick(calc.txtRL, Qt::Key_Tab);
+    QTest::mouseClick(calc.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(values(calc), (QStringList {"20,5", "1,21", "0,0944", "99,11"}));
 }
 
 TEST_F(MeasCalc, SaysWhenNothingUsableWasEntered)

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(CableAxes, CableAxesAutomatic,
     ::testing::Values(AutomaticCase {"ReturnLoss", 0, {-10, -25.04, -5.06, -12}, -26.99, -3.11},
         AutomaticCase {"ReturnLossOfTheExample", 0, {-32.46, -3.04}, -35.45, -0.05},
         AutomaticCase {"VswrStaysAtOneOrMore", 1, {1.02, 1.5, 1.3}, 1, 1.55},
-        AutomaticCase {"NotANumberTakesNoPart", 0, {-20, NAN, -10}, -21, -9}),
+        AutomaticCase {"NotANumberTakesNoPart", 0, {-20, NAN, -10}, -21, -9},
+        // Rounded to 1.1 and widened to 1.11 the peak would stand above the axis: the data's own
+        // range is widened instead.
+        AutomaticCase {"PeakThatRoundsDownStaysInside", 1, {1.0, 1.142, 1.01}, 1, 1.1562},
+        AutomaticCase {"FloorThatRoundsUpStaysInside", 0, {-80.04, -79.96}, -80.048, -79.952}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CableAxes, TheFirstPointOfAnOverlayCountsForTheAutomaticScale)
@@ -70,6 +74,7 @@ struct FloorCase
     qint16 publicMode;
     qint16 publicFamily;
     double bottom;
+    qint16 domain = 0;
 };
 
 class CableAxesManualFloor : public CableAxes, public ::testing::WithParamInterface<FloorCase>
@@ -83,6 +88,7 @@ TEST_P(CableAxesManualFloor, FollowsThePublicCurrentTrace)
     trace.YStyle = 0;
     trace.ScaleMax = 0;
     trace.ScaleMin = -80;
+    trace.MeasDomain = c.domain;
     frmNewPEGraph* window = openTraces(1);
     Public_Trace_Header[0].MeasMode = c.publicMode;
     Public_Trace_Header[0].InstrumentFamily = c.publicFamily;
@@ -95,7 +101,9 @@ TEST_P(CableAxesManualFloor, FollowsThePublicCurrentTrace)
 
 INSTANTIATE_TEST_SUITE_P(CableAxes, CableAxesManualFloor,
     ::testing::Values(FloorCase {"ReturnLossFamily19", 0, 19, -60}, FloorCase {"VswrFamily26", 1, 26, -60},
-        FloorCase {"ReturnLossFamily10", 0, 10, -80}, FloorCase {"CableLossFamily19", 6, 19, -80}),
+        FloorCase {"ReturnLossFamily10", 0, 10, -80}, FloorCase {"CableLossFamily19", 6, 19, -80},
+        // A distance trace reaches the transform's floor of -80 dB: the sweeps' floor would hide it.
+        FloorCase {"DistanceTraceFamily19", 0, 19, -80, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CableAxes, AManualVswrScaleKeepsTheLimitsOfItsUnits)

@@ -168,6 +168,48 @@ TEST_F(ChildWindowsCascade, WindowCascadeKeepsEveryOpeningSize)
     saveScreen(QStringLiteral("windows-cascade.png"));
 }
 
+using CascadeKeepsActiveOnTop = TallyraChildWindows;
+
+TEST_F(CascadeKeepsActiveOnTop, TheWindowAtWorkEndsInFrontWithTheOthersBehindIt)
+{
+    sizeArea({1280, 900});
+    const QList<QMdiSubWindow*> children = openFour();
+    for (int chosen : {2, 1}) {
+        chooseWindow(chosen);
+        QMdiSubWindow* active = children[chosen - 1];
+        ASSERT_EQ(area()->activeSubWindow(), active);
+
+        choose(*main_, {main_->menus().mnuWindow}, main_->menus().mnuWindowCascade);
+
+        EXPECT_EQ(area()->activeSubWindow(), active) << chosen;
+        EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).constLast(), active) << chosen;
+        // In front, and its title bar is the lowest of the cascade: nothing covers any of it.
+        for (const QMdiSubWindow* other : children) {
+            if (other != active) {
+                EXPECT_LT(other->geometry().top(), active->geometry().top()) << chosen;
+            }
+        }
+    }
+    saveScreen(QStringLiteral("windows-cascade-active-on-top.png"));
+}
+
+TEST_F(ChildWindowsMaximised, AMaximisedIdenWindowShowsNothingOfTheWindowBehindIt)
+{
+    sizeArea({1280, 900});
+    QMdiSubWindow* behind = openTrace(145, QStringLiteral("Spectrum.GSM"));
+    behind->showMaximized();
+    QMdiSubWindow* iden = openTrace(147, QStringLiteral("Cell.IDEN"));
+    ASSERT_TRUE(iden->isMaximized());
+    QCoreApplication::processEvents();
+    const QImage idenAlone = iden->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = area()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveScreen(QStringLiteral("windows-maximised-iden.png"));
+    // What the area shows where the window is, is the window's own picture.
+    const QPoint at = iden->widget()->mapTo(area()->viewport(), QPoint(0, 0));
+    const QRect right(idenAlone.width() * 3 / 4, 0, idenAlone.width() / 4, idenAlone.height());
+    EXPECT_EQ(onScreen.copy(right.translated(at)), idenAlone.copy(right));
+}
+
 struct InsideCase
 {
     QSize area;

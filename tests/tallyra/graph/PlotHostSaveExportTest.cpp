@@ -11,7 +11,10 @@
 #include <FullDisk.h>
 #include <Plot.h>
 #include <ProgramSettings.h>
+#include <ReadOnlyFolder.h>
 #include <SaveTraceFile.h>
+#include <TraceStore.h>
+#include <UiService.h>
 
 namespace {
 
@@ -81,20 +84,44 @@ TEST_F(PlotHostSaveExport, ExportWritesThePictureOrTheControlsTraceFile)
     EXPECT_TRUE(contentOf(text).startsWith("CHECKSUM="));
 }
 
-TEST_F(PlotHostSaveExport, ExportThroughTheMenuHandsTheChosenPathToTheControl)
+using OneMessagePerFailure = PlotHostSaveExport;
+
+TEST_F(OneMessagePerFailure, ExportingATraceViewWindowAsksOnceForItsOwnFile)
 {
-    // File > Export is on only while a graph or Smith window is open beside the control window.
+    // File > Export is on only while a graph or Smith window is open beside the control window;
+    // its name is not the one proposed.
+    Public_Trace_Header[0].Designator = QStringLiteral("feeder-a-vswr");
     openWindow(WindowKind::NewPEGraph);
-    PlotHostWindow* host = openedTrace();
+    const QString survey = folder_.filePath(QStringLiteral("Survey.GPST"));
+    ASSERT_TRUE(writeTextTrace(controlRecord(148), survey));
+    openFromMenu(survey);
+    PlotHostWindow* host = activeHost();
     ASSERT_NE(host, nullptr);
-    main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(host->parentWidget()));
-    ASSERT_EQ(main_->ActiveForm(), host);
-    const QString text = folder_.filePath(QStringLiteral("Menu.CDMA"));
-    ui_.queueFiles({text});
-    ui_.queueFiles({text});
-    choose(*main_, {main_->menus().mnuFile, main_->menus().mnuFileExport},
-        main_->menus().mnuFileExportSpreadsheet);
-    EXPECT_TRUE(contentOf(text).startsWith("CHECKSUM="));
+    const testsupport::ReadOnlyFolder readOnly;
+    ASSERT_TRUE(readOnly.refusal().isEmpty()) << readOnly.refusal().toStdString();
+
+    const QString exported = folder_.filePath(QStringLiteral("Exported.GPST"));
+    const QString refused = readOnly.filePath(QStringLiteral("Exported.GPST"));
+    for (const QString& target : {exported, refused}) {
+        const qsizetype asked = ui_.fileRequests().size();
+        const qsizetype shown = ui_.messages().size();
+        ui_.queueFiles({target});
+        choose(*main_, {main_->menus().mnuFile, main_->menus().mnuFileExport},
+            main_->menus().mnuFileExportSpreadsheet);
+        ASSERT_EQ(ui_.fileRequests().size(), asked + 1) << "one save dialog";
+        const ui::FileDialogRequest& request = ui_.fileRequests().last();
+        EXPECT_EQ(request.title, QStringLiteral("Save Current Trace"));
+        EXPECT_TRUE(request.filter.contains(QStringLiteral("*.gpst"), Qt::CaseInsensitive))
+            << request.filter.toStdString();
+        EXPECT_FALSE(request.fileName.contains(QStringLiteral("feeder"))) << request.fileName.toStdString();
+        if (target == exported) {
+            EXPECT_EQ(ui_.messages().size(), shown);
+            EXPECT_TRUE(contentOf(exported).startsWith("CHECKSUM="));
+        } else {
+            ASSERT_EQ(ui_.messages().size(), shown + 1);
+            EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Error saving file ") + refused);
+        }
+    }
 }
 
 TEST_F(PlotHostSaveExport, CopyPutsTextAndPictureWhateverTheFormat)

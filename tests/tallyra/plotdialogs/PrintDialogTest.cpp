@@ -9,6 +9,7 @@
 
 #include <CurrentPrinter.h>
 #include <MessageBox.h>
+#include <ReadOnlyFolder.h>
 #include <SettingValues.h>
 #include <frmPrintDial.h>
 #include <frmPrintDialPreview.h>
@@ -200,20 +201,30 @@ TEST_F(PrintDialog, EnterOnThePreviewPrints)
     EXPECT_EQ(pdf().pageCount(), 1);
 }
 
-TEST_F(PrintDialog, AFileInAMissingFolderIsAPrinterErrorAndWritesNothing)
+// A PDF into a folder nobody can write to, or into one that is not there.
+class OneMessagePerFailure : public PrintDialog, public testing::WithParamInterface<bool>
 {
-    const QString missing = folder_.filePath("gone/print.pdf");
-    ui_.queueFiles({missing});
+};
+
+TEST_P(OneMessagePerFailure, APdfThatCannotBeWrittenIsNamedNotTakenForAPrinterFault)
+{
+    const testsupport::ReadOnlyFolder readOnly;
+    ASSERT_TRUE(readOnly.refusal().isEmpty()) << readOnly.refusal().toStdString();
+    const QString target = GetParam() ? readOnly.filePath("print.pdf") : folder_.filePath("gone/print.pdf");
+    ui_.queueFiles({target});
     inPrintDialog([](frmPrintDial& dialog) { dialog.PnCmOK->click(); });
-    ASSERT_FALSE(ui_.messages().isEmpty());
-    const ui::ShownMessage& shown = ui_.messages().last();
-    EXPECT_EQ(shown.text,
-        "Problem getting printer information from the system.\rPlease make sure the printer is set up "
-        "correctly.");
-    EXPECT_EQ(shown.title, "Printer Error");
-    EXPECT_EQ(shown.icon, ui::vbExclamation);
-    EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_EQ(ui_.messages().size(), 1);
+    const ui::ShownMessage& message = ui_.messages().last();
+    EXPECT_EQ(message.text,
+        "The file " + target
+            + " could not be written.\rPlease choose a folder and a name that can be written.");
+    EXPECT_EQ(message.title, "Printer Error");
+    EXPECT_EQ(message.icon, ui::vbExclamation);
+    EXPECT_FALSE(QFile::exists(target));
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, OneMessagePerFailure, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "ReadOnly" : "Missing"; });
 
 TEST_F(PrintDialog, CancellingTheFileQuestionLeavesTheDialogOpenAndWritesNothing)
 {

@@ -65,9 +65,10 @@ TEST_P(PrintToFileFullDisk, KeepsTheEarlierPdfAndSaysThePrintFailed)
     ASSERT_EQ(ui_.messages().size(), 1);
     EXPECT_EQ(ui_.messages().first().title, "Printer Error");
     EXPECT_EQ(ui_.messages().first().icon, ui::vbExclamation);
+    // The file that could not be written is named: no printer is at fault.
     EXPECT_EQ(ui_.messages().first().text,
-        "Problem getting printer information from the system.\rPlease make sure the printer is set up "
-        "correctly.");
+        "The file " + printTo_
+            + " could not be written.\rPlease choose a folder and a name that can be written.");
 }
 
 TEST_P(PrintToFileFullDisk, WithRoomTheNewPdfReplacesTheEarlierOneWhole)

@@ -85,23 +85,34 @@ TEST_P(OpenDatIntoWindowRefusal, ShowsTheErrorOpensNothingAndKeepsTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenDatIntoWindowRefusal,
-    testing::Values(UnreadableCase {"trace.rssi", "just some words\r\n", true},
-        UnreadableCase {"empty.dat", "", true}, UnreadableCase {"missing.dat", "", false},
-        UnreadableCase {"noextension", "GRAPH 4.1\r\n", true}),
+    testing::Values(UnreadableCase {"empty.dat", "", true}, UnreadableCase {"missing.dat", "", false}),
     [](const testing::TestParamInfo<UnreadableCase>& info) {
         return QString::fromLatin1(info.param.name).remove(u'.').toStdString();
     });
 
-TEST_F(OpenDatIntoWindow, FormatMessageOfTheReaderComesBeforeTheOpenError)
-{
-    const QString file = path(QStringLiteral("trace.rssi"));
-    writeText(QStringLiteral("trace.rssi"), "GRAPH 9.9\r\nnonsense\r\n");
-    File_IO::Open_Trace_File(file, QStringLiteral("trace.rssi"), true);
+using OneMessagePerFailure = OpenDatIntoWindow;
 
-    ASSERT_GE(ui_.messages().size(), 2);
-    EXPECT_TRUE(ui_.messages().first().text.endsWith(QStringLiteral(" : File Format is not valid.")))
-        << ui_.messages().first().text.toStdString();
-    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Error open file ") + file);
+TEST_F(OneMessagePerFailure, ATraceFileOfAnotherFormatIsRefusedWithTheReadersMessageAlone)
+{
+    QByteArray cut = testsupport::fileBytes(writeDat(QStringLiteral("whole.dat"), 1));
+    cut.truncate(cut.size() / 2);
+    const std::pair<const char*, QByteArray> files[]
+        = {{"picture.dat", QByteArray("\x89PNG\r\n\x1a\n", 8) + testsupport::noiseBytes(2000)},
+            {"noise.dat", testsupport::noiseBytes(3000)}, {"cut.dat", cut},
+            {"words.rssi", "just some words\r\n"}, {"noextension", "GRAPH 4.1\r\n"}};
+    settings::SaveSetting(keys::AppTitle, keys::Settings, keys::LastOpenFileDir, QStringLiteral("/before/"));
+    for (const auto& [name, content] : files) {
+        writeText(QString::fromLatin1(name), content);
+        const qsizetype shown = ui_.messages().size();
+        ui_.queueFiles({path(QString::fromLatin1(name))});
+        chooseOpen();
+        ASSERT_EQ(ui_.messages().size(), shown + 1) << name;
+        EXPECT_EQ(
+            ui_.messages().last().text, path(QString::fromLatin1(name)) + " : File Format is not valid.")
+            << name;
+        EXPECT_TRUE(windows().empty()) << name;
+        EXPECT_EQ(lastFolder(), QStringLiteral("/before/")) << name;
+    }
 }
 
 struct TextKindCase

@@ -1,0 +1,46 @@
+#include "PellaroFixture.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <SettingsStore.h>
+
+namespace {
+
+class EditorListsOwnTheirFiles : public PellaroFixture
+{
+protected:
+    QString recentFile() const
+    {
+        return settings::GetSetting(
+            QStringLiteral("Pellaro"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile1"));
+    }
+    void open(const QString& file)
+    {
+        user.queueFiles({file});
+        triggerMenu("mnuFileOpen");
+    }
+};
+
+TEST_F(EditorListsOwnTheirFiles, TheSignalStandardEditorRefusesRandomBytesAndKeepsTheTableOpen)
+{
+    start();
+    const QString table
+        = writeFile(QStringLiteral("gsm.sig"), "State\r\n2\t0\tGSM\t890.2\t935.2\t1\t124\t0.2\t0.2\t1\r\n");
+    open(table);
+    ASSERT_NE(active(), nullptr);
+    ASSERT_EQ(active()->windowTitle(), table);
+
+    const QString garbage = writeFile(QStringLiteral("garbage.sig"), testsupport::noiseBytes(3000));
+    const qsizetype shown = user.messages().size();
+    open(garbage);
+    ASSERT_EQ(user.messages().size(), shown + 1);
+    EXPECT_EQ(user.messages().last().text,
+        "Error loading " + garbage + "\r\nThe file is not a signal-standard table.");
+    ASSERT_TRUE(testsupport::waitFor([this] { return main->area().subWindowList().size() == 1; }));
+    EXPECT_EQ(active()->windowTitle(), table) << "the table open before stays as it was";
+    EXPECT_EQ(recentFile(), table) << "a refused file is no recent file";
+}
+
+} // namespace
