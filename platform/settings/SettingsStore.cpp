@@ -45,8 +45,8 @@ QStringList findAllIgnoringCase(const QStringList& names, const QString& wanted)
 class StoreFile
 {
 public:
-    explicit StoreFile(const QString& app)
-        : settings_(settingsFilePath(app), QSettings::IniFormat)
+    explicit StoreFile(const QString& path)
+        : settings_(path, QSettings::IniFormat)
     {
     }
 
@@ -73,6 +73,15 @@ private:
     QSettings settings_;
 };
 
+// The store's file when it may be read: a file over the limit is neither read nor written.
+std::optional<QString> usableFilePath(const QString& app)
+{
+    QString path = settingsFilePath(app);
+    if (!files::tooLargeReason(path, MostFileBytes).isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 } // namespace
 
 QString settingsFilePath(const QString& app)
@@ -91,9 +100,10 @@ QString refusedFileReason(const QString& app)
 QString GetSetting(
     const QString& app, const QString& section, const QString& key, const QString& defaultValue)
 {
-    if (!refusedFileReason(app).isEmpty())
+    const std::optional<QString> path = usableFilePath(app);
+    if (!path)
         return defaultValue;
-    StoreFile store(app);
+    StoreFile store(*path);
     if (!store.enterExistingSection(section))
         return defaultValue;
     const std::optional<QString> storedKey = findIgnoringCase(store.settings().childKeys(), key);
@@ -104,10 +114,11 @@ QString GetSetting(
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
-    if (!refusedFileReason(app).isEmpty())
+    const std::optional<QString> path = usableFilePath(app);
+    if (!path)
         return;
     QDir().mkpath(storeFolder());
-    StoreFile store(app);
+    StoreFile store(*path);
     if (!store.enterExistingSection(section))
         store.settings().beginGroup(section);
     const QString storedKey = findIgnoringCase(store.settings().childKeys(), key).value_or(key);
@@ -118,9 +129,10 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key)
 {
-    if (!refusedFileReason(app).isEmpty())
+    const std::optional<QString> path = usableFilePath(app);
+    if (!path)
         return;
-    StoreFile store(app);
+    StoreFile store(*path);
     QSettings& settings = store.settings();
     // A file edited by hand may spell a section or key in several ways: all of them go.
     for (const QString& storedSection : findAllIgnoringCase(settings.childGroups(), section)) {
@@ -139,9 +151,10 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
 QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString& section)
 {
     QList<QPair<QString, QString>> all;
-    if (!refusedFileReason(app).isEmpty())
+    const std::optional<QString> path = usableFilePath(app);
+    if (!path)
         return all;
-    StoreFile store(app);
+    StoreFile store(*path);
     if (!store.enterExistingSection(section))
         return all;
     for (const QString& key : store.settings().childKeys())
