@@ -40,6 +40,9 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
         // The cell takes the text once the editor has closed.
         ASSERT_TRUE(testsupport::waitFor([&view] { return openEditor(view) == nullptr; }));
+        // A refusal is told by an event that the closing posted, which the wait's last pass over
+        // the event queue may not have reached.
+        QCoreApplication::sendPostedEvents();
     }
 
     // The cell's editor while one is open: those of cells edited before are hidden but may not
@@ -179,9 +182,7 @@ TEST_F(TypedNumbersEitherForm, AVelocityCellTakesTheUsersFormAndThePointForm)
         } else {
             // The cell refuses the text and keeps its number.
             ASSERT_EQ(user.messages().size(), before + 1) << what;
-            EXPECT_EQ(
-                user.messages().last().text, active()->sheet().cells().textMatrix(0, 2) + ": not a number.")
-                << what;
+            EXPECT_EQ(user.messages().last().text, "Prop. Vel.: not a number.") << what;
             EXPECT_TRUE(saved.contains("PropagationVelocity= .8\r\n")) << what << ": the number it held";
         }
     }
