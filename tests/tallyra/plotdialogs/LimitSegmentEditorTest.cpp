@@ -158,7 +158,7 @@ TEST_F(LimitSegmentEditor, LoneMinusTakesTheFocusToItsBox)
     editor->activateWindow();
     setRow(*editor, 0, true, "-", "5");
     click(editor->CmdOK);
-    EXPECT_TRUE(testsupport::waitFor([&] { return editor->txt_Start_Freq[0]->hasFocus(); }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return editor->txt_Start_Freq[0]->hasFocus(); }));
 }
 
 TEST_F(LimitSegmentEditor, AcceptedEditsStoreEveryRowAndTheState)

@@ -160,7 +160,7 @@ void PlotPropsTest::pick(QComboBox* list, const QString& item)
     // The list's focus has its own effect: the dialog is made the active window first.
     list->window()->activateWindow();
     list->setFocus();
-    ASSERT_TRUE(testsupport::waitFor([list] { return list->hasFocus(); }, 1000));
+    ASSERT_TRUE(testsupport::waitFor([list] { return list->hasFocus(); }));
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
 }

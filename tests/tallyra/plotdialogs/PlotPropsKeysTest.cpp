@@ -72,14 +72,14 @@ TEST_F(PlotPropsKeys, LabelsLeadToTheirBoxesAndLeftBoxesMarkTheFooterForARebuild
     fromPopup(window, main_->menus().mnuPopUp1ScaleLimit, [](frmGraphProp& d) {
         d.activateWindow();
         QTest::mouseClick(d.lblLimit, Qt::LeftButton);
-        EXPECT_TRUE(testsupport::waitFor([&d] { return d.txtLimit->hasFocus(); }, 1000));
+        EXPECT_TRUE(testsupport::waitFor([&d] { return d.txtLimit->hasFocus(); }));
         QTest::mouseClick(d.lblYMin, Qt::LeftButton);
-        EXPECT_TRUE(testsupport::waitFor([&d] { return d.txtYMin->hasFocus(); }, 1000));
+        EXPECT_TRUE(testsupport::waitFor([&d] { return d.txtYMin->hasFocus(); }));
         showTab(d, 5);
         d.ChkPropvel->setFocus();
-        ASSERT_TRUE(testsupport::waitFor([&d] { return d.ChkPropvel->hasFocus(); }, 1000));
+        ASSERT_TRUE(testsupport::waitFor([&d] { return d.ChkPropvel->hasFocus(); }));
         d.ChkACPR->setFocus();
-        EXPECT_TRUE(testsupport::waitFor([] { return Props_DTF_Edited == 1.0; }, 1000));
+        EXPECT_TRUE(testsupport::waitFor([] { return Props_DTF_Edited == 1.0; }));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <CurrentPrinter.h>
+#include <CutControls.h>
 #include <MessageBox.h>
 #include <ReadOnlyFolder.h>
 #include <SettingValues.h>
@@ -249,6 +250,9 @@ TEST_F(PrintDialog, ScreenshotOfTheQuartersLayout)
         dialog.OptPrintStyle[4]->click();
         QDir().mkpath(testsupport::artifactsDir());
         EXPECT_TRUE(dialog.grab().save(QDir(testsupport::artifactsDir()).filePath("print-dialog-2x2.png")));
+        EXPECT_EQ(testsupport::cutControls(dialog), QStringList());
+        // The preview shows the four quarters of the page.
+        EXPECT_EQ(dialog.Picture1->plotShapeVisible, (std::array<bool, 4> {true, true, true, true}));
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <ComDevice.h>
+#include <CutControls.h>
 #include <PreferenceValues.h>
 #include <ProgramIdentityChecks.h>
 #include <ProgramSettings.h>
@@ -386,6 +387,8 @@ TEST_F(PreferencesDialog, TabPicturesForPeople)
             const QString file = QDir(testsupport::artifactsDir())
                                      .filePath(QStringLiteral("preferences-tab%1.png").arg(tab));
             EXPECT_TRUE(dialog.grab().save(file));
+            EXPECT_EQ(dialog.TabStrip1->currentIndex(), tab - 1);
+            EXPECT_EQ(testsupport::cutControls(dialog), QStringList()) << "tab " << tab;
         });
     }
 }

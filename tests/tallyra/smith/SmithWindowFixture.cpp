@@ -74,7 +74,7 @@ frmNewPESmith* SmithWindowTest::convertFromMenu()
 {
     const int before = smithWindowsOpen();
     choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsSmith);
-    if (!testsupport::waitFor([this, before] { return smithWindowsOpen() > before; }, 2000))
+    if (!testsupport::waitFor([this, before] { return smithWindowsOpen() > before; }))
         return nullptr;
     return qobject_cast<frmNewPESmith*>(main_->ActiveForm());
 }

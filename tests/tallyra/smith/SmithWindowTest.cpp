@@ -159,7 +159,7 @@ TEST_F(SmithWindow, TheValueBoxClosesWithItsOwnWindowOnly)
 
     QPointer<frmNewPESmith> closing(first);
     first->parentWidget()->close();
-    EXPECT_TRUE(testsupport::waitFor([&closing] { return closing.isNull() || !closing->isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&closing] { return closing.isNull() || !closing->isVisible(); }));
     EXPECT_TRUE(box.isNull() || !box->isVisible());
 }
 
