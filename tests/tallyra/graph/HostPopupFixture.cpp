@@ -19,6 +19,16 @@ QString samplePath(const QString& fileName)
     return QDir(samplesFolder()).filePath(fileName);
 }
 
+QStringList traceSamples()
+{
+    QStringList traces;
+    for (const QString& name : QDir(samplesFolder()).entryList(QDir::Files, QDir::Name)) {
+        if (!name.endsWith(QLatin1String(".ant")))
+            traces << name;
+    }
+    return traces;
+}
+
 PlotHostWindow* HostPopupTest::openSample(const QString& fileName)
 {
     openFromMenu(samplePath(fileName));

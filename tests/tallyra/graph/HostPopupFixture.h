@@ -14,6 +14,8 @@
 // The folder of the samples shipped beside the programs, and a sample's path in it.
 QString samplesFolder();
 QString samplePath(const QString& fileName);
+// The names of the trace samples in it; the antenna list belongs to the antenna editor.
+QStringList traceSamples();
 
 // A place of the control that a user presses: a holder's background, a graph box, the panel.
 using ControlPlace = picturebox::PictureBoxModel& (*)(sondrel::PlotBoxes&);

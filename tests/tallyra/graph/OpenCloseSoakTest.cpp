@@ -1,0 +1,72 @@
+#include "HostPopupFixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <GraphWindowFactory.h>
+#include <frmMain.h>
+#include <malloc.h>
+
+namespace {
+
+// The bytes the process holds allocated now, however the allocator keeps its free memory: the
+// resident size would also count pages the allocator has not yet given back.
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+}
+
+// The samples opened, tiled, cascaded and closed round after round through the main window's
+// menus, as a user who works all day in the program does.
+class OpenCloseSoak : public PlotHostTest
+{
+protected:
+    OpenCloseSoak() { App_Main::RegisterGraphWindow(); }
+
+    void round()
+    {
+        for (const QString& sample : samples_)
+            openFromMenu(sample);
+        ASSERT_EQ(main_->mdiArea()->subWindowList().size(), samples_.size()) << ui_.messages().size();
+        choose(*main_, {main_->menus().mnuWindow}, main_->menus().mnuWindowTileHorizontal);
+        choose(*main_, {main_->menus().mnuWindow}, main_->menus().mnuWindowTileVertical);
+        choose(*main_, {main_->menus().mnuWindow}, main_->menus().mnuWindowCascade);
+        for (qsizetype open = samples_.size(); open > 0; --open)
+            choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileClose);
+        // What a closed window leaves for the event loop to delete goes now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(main_->mdiArea()->subWindowList().isEmpty());
+        ASSERT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
+    }
+
+    QStringList samples_ = [] {
+        QStringList paths;
+        for (const QString& name : traceSamples())
+            paths << samplePath(name);
+        return paths;
+    }();
+};
+
+TEST_F(OpenCloseSoak, RoundAfterRoundTheHeapStaysLevel)
+{
+    ASSERT_EQ(samples_.size(), 16);
+    // The first rounds fill the caches that stay (fonts, glyphs, pictures of the toolbars and
+    // the control's screens); from then on a round keeps nothing.
+    constexpr int WarmUpRounds = 20;
+    constexpr int MeasuredRounds = 280;
+    // A round that kept one trace window, one sample's record or one screen's picture would keep
+    // tens of kilobytes; what is left over is the allocator's own bookkeeping.
+    constexpr qint64 BoundPerRound = 2 * 1024;
+    for (int n = 0; n < WarmUpRounds; ++n)
+        ASSERT_NO_FATAL_FAILURE(round());
+    const qint64 warm = heapInUse();
+    for (int n = 0; n < MeasuredRounds; ++n)
+        ASSERT_NO_FATAL_FAILURE(round()) << "round " << n;
+    const qint64 growth = heapInUse() - warm;
+    EXPECT_LT(growth, BoundPerRound * MeasuredRounds)
+        << growth / MeasuredRounds << " bytes kept a round, " << warm << " in use after the warm-up";
+}
+
+} // namespace
