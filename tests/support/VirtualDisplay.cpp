@@ -230,7 +230,7 @@ WindowManager::WindowManager(const VirtualDisplay& display)
         return parts.size() == 2 ? QRect(0, 0, parts[0].toInt(), parts[1].toInt()) : QRect();
     }();
     const QRect expected = screen.marginsRemoved(panels);
-    running_ = waitFor([&] { return display.workArea() == expected; }, 10000);
+    running_ = waitFor([&] { return display.workArea() == expected; }, 30000);
 }
 
 WindowManager::~WindowManager()

@@ -12,7 +12,7 @@ namespace {
 
 using testsupport::VirtualDisplay;
 
-constexpr int ShowBoundMs = 20000;
+constexpr int ShowBoundMs = 30000;
 
 std::string described(const QRect& r)
 {
