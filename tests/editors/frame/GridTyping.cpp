@@ -1,5 +1,6 @@
 #include "GridTyping.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,6 +20,9 @@ void typeIntoCell(grid::GridView& view, int row, int col, const QString& typed)
     QTest::keyClicks(editor, typed.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitFor([&view] { return openEditor(view) == nullptr; }));
+    // A refused text is told once the editor has gone, by a queued call: it is shown before the
+    // user's next step.
+    QCoreApplication::sendPostedEvents();
 }
 
 QLineEdit* openEditor(const grid::GridView& view)
