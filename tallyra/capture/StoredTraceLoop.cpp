@@ -131,7 +131,6 @@ private:
         Capture_Trace_Number = n;
         Capture_Trace_Number_2 = n;
         retry_ = 0;
-        failure_ = LINK_OK;
         const SlotTransfer transfer(run_, n);
         transfer.request();
         for (;;) {
@@ -148,14 +147,13 @@ private:
                 retry_ = ReadTraceMark;
                 return decodeAndDeliver(n, payload, false);
             }
-            noteFailure(read);
             ++retry_;
             if (retry_ > RetriesPerTrace) {
                 retry_ = 0;
-                // The last trace still has its late attempts: it is reported once they fail.
+                // The last trace still has its late attempts: a trace they bring is no failure, so
+                // its line waits for them.
                 if (n != finalN_) {
-                    KorvCapture::Report_Stored_Trace_Failure(
-                        n, title(n), KorvCapture::Read_Failure_Reason(failure_));
+                    KorvCapture::Report_Stored_Trace_Failure(n, title(n));
                 }
                 run_.setStatus(QStringLiteral("Retry failed, capture next #%1").arg(n));
                 // Its reply is dropped by the next request, or read by the late attempts.
@@ -174,7 +172,7 @@ private:
             QByteArray payload;
             const LinkResult read = transfer.read(payload);
             if (Capture_Abort_Requested()) {
-                return CaptureStep::AbortEnd;
+                return abortLateAttempts(n);
             }
             if (read == LINK_OK) {
                 noteKind(run_, n, payload);
@@ -183,19 +181,26 @@ private:
                     ? CaptureStep::NormalEnd
                     : step;
             }
-            noteFailure(read);
             ++retry_;
             if (retry_ >= LateAttempts) {
-                KorvCapture::Report_Stored_Trace_Failure(
-                    n, title(n), KorvCapture::Read_Failure_Reason(failure_));
+                // The line of its first reads, then the line of the late ones.
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
                 return CaptureStep::NormalEnd;
             }
             run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
             transfer.request();
             if (Capture_Abort_Requested()) {
-                return CaptureStep::AbortEnd;
+                return abortLateAttempts(n);
             }
         }
+    }
+
+    // An abort ends the late attempts with the line the trace's first reads earned.
+    CaptureStep abortLateAttempts(qint16 n)
+    {
+        KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+        return CaptureStep::AbortEnd;
     }
 
     CaptureStep decodeAndDeliver(qint16 n, QByteArray& payload, bool late)
@@ -208,7 +213,11 @@ private:
             return CaptureStep::AbortEnd;
         }
         if (!decoded) {
-            KorvCapture::Report_Stored_Trace_Failure(n, title(n), KorvCapture::Undecodable_Reason());
+            // A late trace that is not delivered keeps the line its first reads earned.
+            if (late) {
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+            }
+            KorvCapture::Report_Stored_Trace_Failure(n, title(n));
             return CaptureStep::NotDelivered;
         }
         announce();
@@ -227,18 +236,10 @@ private:
 
     QString title(qint16 n) const { return (*run_.entries)[size_t(n)].Title; }
 
-    // A reply that came but could not be read says more than the silences around it.
-    void noteFailure(LinkResult read)
-    {
-        if (failure_ == LINK_OK || read != LINK_TIMEOUT)
-            failure_ = read;
-    }
-
     StoredCaptureRun& run_;
     qint16 finalN_ = 0; // the last selected trace
     qint16 lastN_ = 0;
     int retry_ = 0;
-    LinkResult failure_ = LINK_OK; // what the current trace's failed reads said
 };
 
 } // namespace

@@ -177,3 +177,34 @@ TEST_F(CaptureToHostWindowsE2E, TheE1SampleOpensItsTraceViewWindowOverARealPort)
     EXPECT_EQ(e1->control().TraceType(), QStringLiteral("E1"));
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
+
+using CaptureErrorLinesAsWrittenStoredOverAPort = CaptureE2E;
+
+// The sample's first trace is missing from the instrument when it is asked for: its line names it
+// by number and title, and the second trace is still captured.
+TEST_F(CaptureErrorLinesAsWrittenStoredOverAPort, AMissingStoredTraceIsListedByNumberAndTitle)
+{
+    QJsonObject config = sampleConfig(QStringLiteral("family23.json"));
+    config.remove(QStringLiteral("autosaveSlots"));
+    config.remove(QStringLiteral("autosaveSupport"));
+    QJsonArray faults;
+    for (const char* command : {"21", "11"}) {
+        faults.append(QJsonObject {{QStringLiteral("command"), QLatin1String(command)},
+            {QStringLiteral("trace"), 1}, {QStringLiteral("kind"), QStringLiteral("notrace")}});
+    }
+    config.insert(QStringLiteral("faults"), faults);
+    simulator.start(config, QDir(folder.path()));
+    storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
+        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day) {
+            storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
+        }
+        storedui::click(dialog.CmdOK);
+    });
+    main->menus().mnuCaptureMultiple->trigger();
+
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(),
+        QStringLiteral("Capture Trace #1 Failed  Feeder A"));
+    EXPECT_TRUE(CapTraceErrorWindow().isVisible());
+    EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1) << "the second trace is still captured";
+    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
