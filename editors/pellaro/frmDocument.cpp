@@ -465,7 +465,7 @@ bool frmDocument::LoadSigStandards(const QString& path)
         QString reason;
         if (!tooLarge.isEmpty())
             reason = QStringLiteral("\r\n") + tooLarge;
-        else if (read)
+        else if (read && read->notATable)
             reason = QStringLiteral("\r\nThe file is not a signal-standard table.");
         ui::MsgBox(QStringLiteral("Error loading ") + path + reason, ui::vbCritical);
         table_.SS_Count = 0;
