@@ -57,6 +57,7 @@ editorframe::EditorProfile brevikProfile()
     profile.programTitle = QStringLiteral("Brevik");
     profile.desktopName = QStringLiteral("brevik");
     profile.frameCaption = QStringLiteral("Handheld Cable Editor");
+    // The waveguide editor keeps its recent files in the same list.
     profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};
     profile.listKind
         = {QStringLiteral("COAX"), {QStringLiteral("PropagationVelocity")}, QStringLiteral("a cable list")};

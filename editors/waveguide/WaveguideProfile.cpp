@@ -36,8 +36,9 @@ editorframe::EditorProfile waveguideProfile()
     profile.programTitle = QStringLiteral("Waveguide");
     profile.desktopName = QStringLiteral("waveguide");
     profile.frameCaption = QStringLiteral("Dravel");
-    // Its own list: a cable list chosen from a shared one would open as waveguides.
-    profile.recentFiles = {QStringLiteral("Waveguide"), QStringLiteral("Recent Files")};
+    // The cable editor keeps its recent files in the same list; a cable list picked from it is
+    // refused by the kind check.
+    profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};
     profile.listKind = {
         QStringLiteral("Waveguide"), {QStringLiteral("DtfWgCutoffFreq")}, QStringLiteral("a waveguide list")};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Cable Files(*.lst)|*.lst");

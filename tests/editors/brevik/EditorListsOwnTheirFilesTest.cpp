@@ -36,4 +36,12 @@ TEST_F(EditorListsOwnTheirFiles, TheCountIsTheNamedCablesAndAFileOfAnotherKindOp
     }
 }
 
+using RecentFilesPartTextsRestored = EditorListsOwnTheirFiles;
+
+TEST_F(RecentFilesPartTextsRestored, AMissingNameEntersTheRecentList)
+{
+    start();
+    editortests::expectMissingNameRecorded(*frame, user, path("missing.lst"), "Brevik");
+}
+
 } // namespace

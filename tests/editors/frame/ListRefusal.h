@@ -13,8 +13,14 @@ class ScriptedUi;
 namespace editortests {
 
 // Writes the bytes to the path, opens it with the frame's File > Open as a user picks it, and
-// expects what a refused file gets: the one message, no new window and no recent-file entry.
+// expects what a refused file gets: the one message, no new window, and the top recent-file entry.
 void expectOpenRefused(editorframe::EditorFrame& frame, ui::ScriptedUi& user, const QString& path,
     const QByteArray& content, const QString& message);
+
+// Opens a name that does not exist with the frame's File > Open, as a user types it, and expects
+// the one "Can't open file: " message titled as the program, no new window, and the name at the
+// top of the recent files.
+void expectMissingNameRecorded(
+    editorframe::EditorFrame& frame, ui::ScriptedUi& user, const QString& path, const QString& title);
 
 } // namespace editortests

@@ -34,4 +34,12 @@ TEST_F(EditorListsOwnTheirFiles, TheAntennaEditorRefusesRandomBytesAndOtherEdito
     }
 }
 
+using RecentFilesPartTextsRestored = EditorListsOwnTheirFiles;
+
+TEST_F(RecentFilesPartTextsRestored, AMissingNameEntersTheRecentList)
+{
+    start();
+    editortests::expectMissingNameRecorded(*frame, user, path("missing.ant"), "Ostrane");
+}
+
 } // namespace
