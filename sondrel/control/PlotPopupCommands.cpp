@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "Plot.h"
 #include "PlotPopupMenus.h"
+#include "ShownParameterLines.h"
 #include "dlgParams.h"
 
 #include <QClipboard>
@@ -51,7 +52,7 @@ void Plot::menuSubTitle_Click()
 
 void Plot::menuTraceInfo_Click()
 {
-    dlgParams::shared().showLines(core_.state().lstParameters, *this);
+    dlgParams::shared().showLines(ShownParameterLines(core_.state().lstParameters), *this);
 }
 
 bool Plot::hasTraceToSave() const
