@@ -34,7 +34,7 @@ std::optional<double> read(const QString& text)
 
 QString linearDisplay(double value)
 {
-    const QString number = text::toLocaleSeparator(text::numberText(value));
+    const QString number = text::numberText(value);
     return (value < 0 ? number : QLatin1Char(' ') + number).left(BoxLength);
 }
 
