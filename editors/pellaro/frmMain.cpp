@@ -26,6 +26,7 @@
 #include <FileSizeLimit.h>
 #include <FrameClosing.h>
 #include <FrameGlyphs.h>
+#include <FramedWindows.h>
 #include <Launcher.h>
 #include <ListKind.h>
 #include <MessageBox.h>
@@ -115,6 +116,7 @@ frmMain::~frmMain() = default;
 void frmMain::start()
 {
     ui::SetProgramIdentity(Title, QStringLiteral("pellaro"));
+    ui::KeepWindowsOnScreen();
     ui::TellWhenSettingsAreRefused(Title, Title);
     // The window is shown and placed before its first document, which takes its place in it.
     show();
