@@ -131,6 +131,7 @@ struct PlotState
     bool CDMA_CDP_View = false;
     bool EvDO_CDP_View = false;
     qint16 Selected_Sweep = 0; // the sweep the spectrogram readout shows; 0 before its first frame
+    qint16 Spectro_Readout_Point = 1; // the point of that sweep the readout shows, 1 to 401
     qint16 Spectro_Sweep_Deselect = 0; // 0 after a click on the spectrogram, 1 after a double click
 
     // The records of the kinds.
