@@ -221,7 +221,7 @@ TEST(PlotTraceInfoKinds, TheFixtureSweepsPositionAndACdmaTracesUtcTime)
     EXPECT_FALSE(core.state().CDMA_Record.UTCTime.isEmpty());
     EXPECT_TRUE(core.TraceInfo().endsWith(core.state().CDMA_Record.UTCTime));
 
-    core.state().Trace_Mode = 89;
+    core.state().Trace_Mode = 147;
     EXPECT_EQ(
         core.GPSLocation(), QStringLiteral("GPS Longitude:\tN/A\r\nGPS Latitude:\tN/A\r\nGPS Altitude:\tN/A"))
         << "a kind without a position";
