@@ -64,21 +64,22 @@ TEST_P(HostWindowPopups, ARightPressOpensThePopupOfThePlaceWithItsItems)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
     testing::Values(
-        // The CDMA view items keep the check marks of the last right press on the graph; the
-        // sample's record has marker 1 on.
+        // The CDMA view items name the view on screen from every place; the sample's record has
+        // marker 1 on.
         PopupCase {"CdmaHolder", "cdma.CDMA", at<&PlotBoxes::CDMAHolder>, "menuPopUpHeader",
             with(OnTheScreen,
-                {{"menuCDMAHistogram", Shown}, {"menuCDMARFSpec", Shown}, {"menuCDMABitReverse", Shown},
-                    {"menuMarkerHead", Shown}, {"menuMarkers(0)", ShownChecked}, {"menuMarkers(9)", Shown}})},
+                {{"menuCDMAHistogram", ShownChecked}, {"menuCDMARFSpec", Shown},
+                    {"menuCDMABitReverse", ShownChecked}, {"menuMarkerHead", Shown},
+                    {"menuMarkers(0)", ShownChecked}, {"menuMarkers(9)", Shown}})},
         PopupCase {"CdmaGraph", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuPopUpHeader",
             with(OnTheScreen,
                 {{"menuCDMAHistogram", ShownChecked}, {"menuCDMARFSpec", Shown},
                     {"menuCDMABitReverse", ShownChecked}, {"menuMarkerHead", Shown}})},
         PopupCase {"CdmaPanel", "cdma.CDMA", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
-        // The GSM view items are checked by any press on the graph, none before.
+        // The GSM view items name the view on screen, also before any press on the graph.
         PopupCase {"GsmHolder", "gsm.GSM", at<&PlotBoxes::GSMHolder>, "menuPopUpHeader",
             with(with(OnTheScreen, WithoutMarkers),
-                {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", Shown}})},
+                {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", ShownChecked}})},
         PopupCase {"GsmGraph", "gsm.GSM", at<&PlotBoxes::GSMBox>, "menuPopUpHeader",
             with(with(OnTheScreen, WithoutMarkers),
                 {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", ShownChecked}})},
@@ -103,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
             PowerMeterItems},
         PopupCase {
             "PowerMeterPanel", "power-meter.PMET", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        // A spectrogram loaded from its file has no markers: it offers no marker commands.
         PopupCase {"SpectrogramHolder", "spectrogram.SPG", at<&PlotBoxes::SpectroHolder>, "menuPopUpHeader",
-            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
+            with(OnTheScreen, WithoutMarkers)},
         PopupCase {"SpectrogramGraph", "spectrogram.SPG", at<&PlotBoxes::SpectroBox>, "menuPopUpHeader",
-            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
+            with(OnTheScreen, WithoutMarkers)},
         // The channel scanner, GPS tester, iDEN and high-accuracy screens take no pointer; their
         // parameter panel does.
         PopupCase {"ChannelScanHolder", "channel-scan.CS", at<&PlotBoxes::CSHolder>, "", {}},
