@@ -26,7 +26,7 @@ void popupCommand(Plot& plot, const picturebox::PictureBoxModel& box, const QStr
     PopupMenuDriver driver([&item](QMenu& menu) { clickItem(menu, item); });
     QWidget* window = plot.window(box);
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }));
 }
 
 QString parameterText(const Plot& plot)
@@ -52,7 +52,7 @@ TEST_F(PlotClipboard, CopyPutsTheLinesAndThePictureOfTheControlInOneEntry)
 {
     ASSERT_TRUE(plot.DisplayTraceB(plottraces::spaSweep()));
     popupCommand(plot, plot.core().boxes().SPAHolder, QStringLiteral("menuClipboardCopy"));
-    ASSERT_TRUE(testsupport::waitFor([this] { return clipboard.mimeData()->hasImage(); }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([this] { return clipboard.mimeData()->hasImage(); }));
     const QMimeData& data = *clipboard.mimeData();
     EXPECT_EQ(data.text(), parameterText(plot));
     EXPECT_TRUE(data.text().contains(QStringLiteral("\r\nModel:\tSA-1000\r\n")));
@@ -135,9 +135,17 @@ ShownWindow traceInformationFrom(Plot& plot, const picturebox::PictureBoxModel& 
 {
     ShownWindow shown;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&shown, &polls] {
         auto* window = qobject_cast<sondrel::dlgParams*>(QApplication::activeModalWidget());
         if (!window || shown.window)
+            return;
+        // The window docks its frame once the platform has framed it: within a second.
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const bool docked
+            = frame.right() == area.right() && frame.top() == area.top() && frame.height() == area.height();
+        if (!docked && ++polls < 200)
             return;
         shown.window = window;
         shown.frame = window->frameGeometry();
@@ -153,7 +161,7 @@ ShownWindow traceInformationFrom(Plot& plot, const picturebox::PictureBoxModel& 
     });
     poll.start(5);
     popupCommand(plot, box, item);
-    EXPECT_TRUE(testsupport::waitFor([&shown] { return shown.window != nullptr; }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&shown] { return shown.window != nullptr; }));
     return shown;
 }
 
