@@ -149,6 +149,11 @@ QString PlotHostWindow::TraceName() const
     return plot_->TraceName();
 }
 
+QString PlotHostWindow::TraceFile() const
+{
+    return plot_->core().state().Trace_File;
+}
+
 void PlotHostWindow::setTraceName(const QString& name)
 {
     plot_->setTraceName(name);
@@ -169,6 +174,9 @@ void PlotHostWindow::loadText(QLatin1StringView loader, const QString& text, con
     // The file table names the control's loader of the kind, a member the control offers.
     const QByteArray member(loader.data(), loader.size());
     QMetaObject::invokeMethod(plot_, member.constData(), Q_ARG(QString, text), Q_ARG(QString, path));
+    sondrel::PlotState& state = plot_->core().state();
+    if (state.Trace_Mode >= 0)
+        state.Trace_File = path;
 }
 
 bool PlotHostWindow::LoadPowerMeterDat(const QByteArray& raw)

@@ -53,6 +53,7 @@ public:
     QString TraceInfo() override;
 
     QString TraceName() const override;
+    QString TraceFile() const override;
     void setTraceName(const QString& name) override;
     void setTraceNum(qint16 number) override;
     bool DisplayTraceB(QByteArray& StringBuffer) override;
