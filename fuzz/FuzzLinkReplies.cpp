@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const LinkReplyFuzzInput input = LinkReplyFuzzInput::parse(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    timing::VirtualClock clock;
+    fuzzharness::EventlessClock clock;
     timing::ScopedClock scopedClock(clock);
     ScriptedReplyPort line(clock);
     qint64 arrival = 0;

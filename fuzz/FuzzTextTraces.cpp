@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 
 #include <Codepage.h>
 #include <PlotCore.h>
@@ -26,14 +25,13 @@ namespace {
 // The spectrogram's trace numbers are 0 to 5.
 constexpr qint16 NoSpectrogramSlot = 6;
 
-// The text with its checksum line filled; nullopt when the library did not fill it.
-std::optional<QByteArray> checksummed(const QByteArray& text)
+// The text with its checksum line filled, as the library fills a saved file's; nullopt when it
+// did not fill it.
+std::optional<QByteArray> checksummed(QByteArray text)
 {
-    const QString path = fuzzfiles::write(QStringLiteral("checksummed"), text);
-    QFile file(path);
-    if (path.isEmpty() || !DecodeMod::FillTraceChecksum(path) || !file.open(QIODevice::ReadOnly))
+    if (!DecodeMod::FillTraceChecksum(text))
         return std::nullopt;
-    return file.readAll();
+    return text;
 }
 
 } // namespace

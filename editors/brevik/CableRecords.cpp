@@ -144,6 +144,9 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
         return QStringLiteral("Row %1, %2: %3").arg(row).arg(cells.textMatrix(0, col), what);
     };
     for (int row = 1; row <= lastRow; ++row) {
+        // A row without a name is no cable: the instrument takes it as a blank slot.
+        if (isEmptyCell(cells, row, NameColumn))
+            continue;
         for (int col = 1; col < cells.cols(); ++col) {
             const bool isLong = longColumns.contains(col);
             if (!isLong && !frequencyColumns.contains(col))

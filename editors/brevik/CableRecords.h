@@ -32,7 +32,7 @@ void writeCurrentRecord(
 // An old reply of 24 bytes into row: name, velocity, loss.
 void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply);
 
-// The first row whose values do not convert for the wire, as "Row r, <column>: ...".
+// The first named row whose values do not convert for the wire, as "Row r, <column>: ...".
 std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family);
 // The records of a checked row.
 QByteArray currentRecord(const grid::GridModel& cells, int row, double family);

@@ -1,5 +1,6 @@
 #include "CableSheet.h"
 
+#include <CellsChanged.h>
 #include <ListKind.h>
 #include <Numbers.h>
 #include <algorithm>
@@ -28,6 +29,7 @@ CableSheet::CableSheet(grid::GridModel& cells, QObject* parent)
     : QObject(parent)
     , cells_(cells)
 {
+    editorframe::whenCellsChange(cells_, this, [this] { showCount(lead_, noun_); });
 }
 
 ListLayout CableSheet::layout() const
@@ -90,7 +92,12 @@ void CableSheet::set_total_cable(qint16 num_cables)
 
 void CableSheet::showCount(const QString& lead, const QString& noun)
 {
-    label_ = lead + countText(editorframe::namedRows(cells_, NameColumn, numCables_)) + noun;
+    lead_ = lead;
+    noun_ = noun;
+    const QString label = lead + countText(editorframe::namedRows(cells_, NameColumn, numCables_)) + noun;
+    if (label == label_)
+        return;
+    label_ = label;
     emit labelChanged(label_);
 }
 

@@ -58,6 +58,7 @@ public:
     void setNumCables(qint16 numCables) { numCables_ = numCables; }
     // The lead ("Total: " or the list file's "Total "), the sign-blank number of named cables and
     // the noun (" cables" or " Cables"): the rows beyond the names are room to type, not cables.
+    // The count follows every later change of the cells under the same lead and noun.
     void showCount(const QString& lead, const QString& noun);
     void writeRowNumbers();
     // The linear cell index r × columns + c.
@@ -82,6 +83,8 @@ private:
     qint16 numCables_ = 0;
     qint32 baseColWidth_ = grid::GridModel::DefaultColWidth;
     QString label_;
+    QString lead_ = QStringLiteral("Total: ");
+    QString noun_ = QStringLiteral(" cables");
     int gridWidth_ = 0;
 };
 

@@ -17,7 +17,7 @@ namespace brevik {
 // A cable document's conversations with the instrument on the frame's port and progress
 // window: the query reads the instrument's list into the sheet, the upload sends the sheet's
 // list, replacing the instrument's or added to it. Operations give -1 for success, 0 for
-// failure.
+// failure; the upload's list step gives ListRefused when it sent nothing and has said why.
 class CableTransfer
 {
 public:

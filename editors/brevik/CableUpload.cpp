@@ -73,7 +73,7 @@ qint16 CableTransfer::uploadCurrentList()
     };
     int filled = cablerecords::filledRows(cells);
     if (refused(filled))
-        return 0;
+        return editorframe::ListRefused;
     cells.setRow(std::min(filled + 1, cells.rows() - 1));
     hideProgress();
     Upload_Mode = 0;
@@ -87,7 +87,7 @@ qint16 CableTransfer::uploadCurrentList()
     progress_.Set_on_top(-1);
     const int total = cablerecords::filledRows(cells);
     if (refused(total))
-        return 0;
+        return editorframe::ListRefused;
     progress_.set_prog_bar_range(0, total);
     if (frame_.Abort_Flag() == -1)
         return 0;
@@ -112,7 +112,7 @@ qint16 CableTransfer::uploadOldList()
     grid::GridModel& cells = sheet_.cells();
     if (const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, OldCables, Instrument_Family)) {
         programMessage(*bad);
-        return 0;
+        return editorframe::ListRefused;
     }
     for (int n = 1; n <= OldCables; ++n) {
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(n)

@@ -12,6 +12,9 @@ namespace ostrane::antennafactor {
 
 std::optional<double> factorOf(double frequencyMHz, double gainDbi);
 std::optional<double> gainOf(double frequencyMHz, double factorDb);
+// True when the gain is the one the factor gives, to within the half hundredth that a pair
+// written with two decimals can be apart.
+bool agree(double frequencyMHz, double factorDb, double gainDbi);
 
 // A number shown to the user with a picture ("##.00", "0.00#", "#0.00") and the user's
 // decimal separator.

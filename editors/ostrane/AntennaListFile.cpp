@@ -114,8 +114,11 @@ bool LoadAntennaList(AntennaTable& table, const QString& path)
         for (int i = 1; i <= PointCount; ++i) {
             entry.Frequency[size_t(i)] = number(section, pointKey("Frequency_", i));
             entry.Factor[size_t(i)] = number(section, pointKey("Factor_", i));
+            entry.Gain[size_t(i)] = number(section, pointKey("Gain_", i));
         }
-        Derive_Gains(entry);
+        // A gain the file holds is kept where its factor gives it, so that an untouched point is
+        // written back as it was read.
+        Keep_Agreeing_Gains(entry);
     }
     return true;
 }

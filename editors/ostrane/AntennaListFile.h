@@ -21,8 +21,9 @@ struct SaveFailure
 // twice, the header's name, a header line the reader would cut) refuse the save; a refusal or
 // failure leaves the old file whole.
 std::optional<SaveFailure> SaveAntennaList(const AntennaTable& table, const QString& path);
-// Reads the first ten antenna sections into positions 1 to 10 and empties the rest; gains are
-// kept. False, with the table as it was, when the file cannot be read.
+// Reads the first ten antenna sections into positions 1 to 10 and empties the rest; a gain that
+// does not agree with its factor is derived from it. False, with the table as it was, when the
+// file cannot be read.
 bool LoadAntennaList(AntennaTable& table, const QString& path);
 
 } // namespace ostrane

@@ -31,6 +31,16 @@ void Derive_Gains(AntennaEntry& entry)
             = antennafactor::gainOf(entry.Frequency[size_t(i)], entry.Factor[size_t(i)]).value_or(0);
 }
 
+void Keep_Agreeing_Gains(AntennaEntry& entry)
+{
+    for (int i = 1; i <= PointCount; ++i) {
+        const double f = entry.Frequency[size_t(i)];
+        const double factor = entry.Factor[size_t(i)];
+        if (!antennafactor::agree(f, factor, entry.Gain[size_t(i)]))
+            entry.Gain[size_t(i)] = antennafactor::gainOf(f, factor).value_or(0);
+    }
+}
+
 void Clear_Antenna(AntennaTable& table, int n)
 {
     if (n < 0 || n > AntennaCount)

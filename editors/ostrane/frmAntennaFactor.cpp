@@ -178,6 +178,8 @@ void frmAntennaFactor::Load_Antenna(int n)
         cells.setTextMatrix(
             i, 3, factordialog::zeroAtTwoDecimals(factor) ? QString() : shown(factor, u"0.00#"));
     }
+    for (int i = 1; i <= PointCount; ++i)
+        loadedTexts_[size_t(i)] = pointTexts(i);
     editsMade_ = false;
 }
 
@@ -194,6 +196,32 @@ std::optional<double> frmAntennaFactor::cellNumber(int row, int col) const
 {
     const QString cell = grid_->cells().textMatrix(row, col).trimmed();
     return cell.isEmpty() ? std::nullopt : text::parseUserNumber(cell);
+}
+
+QStringList frmAntennaFactor::pointTexts(int row) const
+{
+    const grid::GridModel& cells = grid_->cells();
+    return {cells.textMatrix(row, 1), cells.textMatrix(row, 2), cells.textMatrix(row, 3)};
+}
+
+void frmAntennaFactor::tiePoint(int row)
+{
+    const QStringList& loaded = loadedTexts_[size_t(row)];
+    const QStringList now = pointTexts(row);
+    const auto f = cellNumber(row, 1);
+    if (!f)
+        return;
+    grid::GridModel& cells = grid_->cells();
+    const bool factorAlone = now[2] != loaded[2] && now[0] == loaded[0] && now[1] == loaded[1];
+    if (factorAlone) {
+        if (const auto factor = cellNumber(row, 3))
+            if (const auto gain = antennafactor::gainOf(*f, *factor))
+                cells.setTextMatrix(row, 2, antennafactor::shown(*gain, u"#0.00"));
+        return;
+    }
+    if (const auto gain = cellNumber(row, 2))
+        if (const auto factor = antennafactor::factorOf(*f, *gain))
+            cells.setTextMatrix(row, 3, antennafactor::shown(*factor, u"##.00"));
 }
 
 void frmAntennaFactor::allowEditingOf(int col)
@@ -296,8 +324,13 @@ void frmAntennaFactor::pasteBlock()
 void frmAntennaFactor::accept()
 {
     const grid::GridModel& cells = grid_->cells();
-    AntennaEntry entry = Public_Antenna_Header[size_t(editAntennaNumber_)];
+    const AntennaEntry& stored = Public_Antenna_Header[size_t(editAntennaNumber_)];
+    AntennaEntry entry = stored;
     for (int i = 1; i <= PointCount; ++i) {
+        if (pointTexts(i) == loadedTexts_[size_t(i)] && stored.Frequency[size_t(i)] != 0)
+            continue;
+        // A pasted factor or gain leaves its partner as it was: the pair is tied before it is kept.
+        tiePoint(i);
         for (int col = 1; col <= 3; ++col) {
             const QString cell = cells.textMatrix(i, col).trimmed();
             const auto value = cell.isEmpty() ? std::optional(0.0) : text::parseUserNumber(cell);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "AntennaTable.h"
+
 #include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -50,9 +56,17 @@ private:
     void allowEditingOf(int col);
     // The cell's number, if it holds one: "" is none.
     std::optional<double> cellNumber(int row, int col) const;
+    // The texts of a row's frequency, gain and factor cells.
+    QStringList pointTexts(int row) const;
+    // A changed point's other side from the side the user changed, as the cells show it: the
+    // factor from a changed frequency or gain, the gain from a factor changed alone.
+    void tiePoint(int row);
     void leave();
 
     int editAntennaNumber_;
+    // Each row's texts as Load_Antenna showed them: a point whose cells still read so keeps the
+    // values it came with, not their rounded texts.
+    std::array<QStringList, PointCount + 1> loadedTexts_;
     bool editsMade_ = false;
     bool leaving_ = false;
     int baseColWidth_;

@@ -119,6 +119,9 @@ void frmDocument::Commit_Edits(int listRow)
             if (const auto stop = text::toInt32(bands.textMatrix(i, 4)))
                 band.StopChannel = *stop;
         }
+        // What was typed shows as it was stored, in the user's form; a text that is no number
+        // gives the cell its value back.
+        showNumbers(idx);
         GridList_->cells().setTextMatrix(listRow, 1, record.Name);
     }
     Check_Table();

@@ -61,14 +61,15 @@ int textTwips(const QWidget& widget, const QString& text)
     return qRound(ui::pixelsToTwips(widget.fontMetrics().horizontalAdvance(text)));
 }
 
+// The grids show numbers in the user's form; the file and the unit keep their own.
 QString frequencyText(double value)
 {
-    return text::formatPicture(value, u"#0.0000");
+    return text::formatLocalePicture(value, u"#0.0000");
 }
 
 QString channelText(qint32 value)
 {
-    return text::formatPicture(value, u"#0");
+    return text::formatLocalePicture(value, u"#0");
 }
 
 // Shows the heading of the fixed column in the corner where the grid's row and column headings
@@ -381,6 +382,7 @@ void frmDocument::Fill_List_Grid()
     Suppress_Commit_ = true;
     GridList_->setRedraw(false);
     grid::GridModel& list = GridList_->cells();
+    const int current = list.row();
     const QList<int> standards = table_.standardIndices();
     list.setRows(1);
     list.setRows(int(standards.size()) + 1);
@@ -390,9 +392,16 @@ void frmDocument::Fill_List_Grid()
         list.setTextMatrix(number, 1, table_.SS_Table[k].Name);
         list.setTextMatrix(number, 2, QString::number(k));
     }
+    // Cutting the list back left the heading current; the details show a standard, and the row
+    // of that standard must be the current one, or leaving its cells would write nowhere.
+    if (!standards.isEmpty()) {
+        const int row = std::clamp(current, 1, int(standards.size()));
+        list.select(row, 1, row, 1);
+    }
     Show_Details();
     Suppress_Commit_ = false;
     GridList_->setRedraw(true);
+    markSelectedStandard();
 }
 
 void frmDocument::Show_Details()
@@ -406,6 +415,24 @@ void frmDocument::Show_Details()
     details.setTextMatrix(1, 1, QString::number(record.Subbands));
     if (const auto state = text::parseNumber(record.State))
         Show_State(int(text::roundHalfEven(*state)));
+
+    grid::GridModel& bands = GridBands_->cells();
+    const int n = record.Subbands;
+    if (n < 1) {
+        bands.setRows(1);
+        showNumbers(k);
+        return;
+    }
+    bands.setRows(n + 1);
+    for (int i = 1; i <= n; ++i)
+        bands.setTextMatrix(i, 0, QStringLiteral("Band ") + QChar(char16_t(64 + i)));
+    showNumbers(k);
+}
+
+void frmDocument::showNumbers(int k)
+{
+    const SignalStandardEntry& record = table_.SS_Table[k];
+    grid::GridModel& details = GridDetails_->cells();
     details.setTextMatrix(4, 1, documentlayout::frequencyText(record.UplinkStartFreq));
     details.setTextMatrix(5, 1, documentlayout::frequencyText(record.DownlinkFreq));
     details.setTextMatrix(6, 1, documentlayout::channelText(record.StartChannel));
@@ -415,14 +442,7 @@ void frmDocument::Show_Details()
     details.setTextMatrix(10, 1, QString::number(record.Step));
 
     grid::GridModel& bands = GridBands_->cells();
-    const int n = record.Subbands;
-    if (n < 1) {
-        bands.setRows(1);
-        return;
-    }
-    bands.setRows(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        bands.setTextMatrix(i, 0, QStringLiteral("Band ") + QChar(char16_t(64 + i)));
+    for (int i = 1; i < bands.rows(); ++i) {
         if (k + i >= SS_MAX_RECORDS) {
             for (int col = 1; col <= 4; ++col)
                 bands.setTextMatrix(i, col, QString());

@@ -105,6 +105,9 @@ private:
     void selectListRow(int row);
     void markSelectedStandard();
 
+    // The number cells of record k's details and of the sub-band rows the bands grid has, in the
+    // user's form.
+    void showNumbers(int k);
     void Edit_Detail_Cell(int key);
     void Edit_Band_Cell(bool readOnly);
     void placeChooser(QComboBox& chooser, int row);

@@ -1,5 +1,6 @@
 #include "WaveguideSheet.h"
 
+#include <CellsChanged.h>
 #include <ListKind.h>
 #include <Numbers.h>
 #include <algorithm>
@@ -21,6 +22,7 @@ WaveguideSheet::WaveguideSheet(grid::GridModel& cells, QObject* parent)
     : QObject(parent)
     , cells_(cells)
 {
+    editorframe::whenCellsChange(cells_, this, [this] { showTotal(lead_); });
 }
 
 void WaveguideSheet::buildLayout()
@@ -53,8 +55,12 @@ void WaveguideSheet::set_total_cable(qint16 num_cables)
 
 void WaveguideSheet::showTotal(const QString& lead)
 {
-    label_ = lead + text::strText(editorframe::namedRows(cells_, NameColumn, listTotal_))
+    lead_ = lead;
+    const QString label = lead + text::strText(editorframe::namedRows(cells_, NameColumn, listTotal_))
         + QStringLiteral(" Waveguides");
+    if (label == label_)
+        return;
+    label_ = label;
     emit labelChanged(label_);
 }
 

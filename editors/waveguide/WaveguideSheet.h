@@ -41,7 +41,8 @@ public:
     // n list rows under the count of their names, row numbers 1 to n.
     void set_total_cable(qint16 num_cables);
     // "Total: " or "Total " (the list file's) with the sign-blank number of named waveguides and
-    // " Waveguides": the rows beyond the names are room to type, not waveguides.
+    // " Waveguides": the rows beyond the names are room to type, not waveguides. The count
+    // follows every later change of the cells under the same lead.
     void showTotal(const QString& lead);
     void writeRowNumbers();
     // The linear cell index r × columns + c.
@@ -61,6 +62,7 @@ private:
     qint16 listTotal_ = 0;
     qint32 baseColWidth_ = grid::GridModel::DefaultColWidth;
     QString label_;
+    QString lead_ = QStringLiteral("Total: ");
     int gridWidth_ = 0;
 };
 

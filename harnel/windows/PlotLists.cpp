@@ -47,6 +47,8 @@ datacontrol::Statement allPlotsCount()
 namespace search_conditions {
 
 // A text condition on the rows: the column equals the text or contains it, letter case aside.
+// Blanks around a value are no part of it: a stored plot's site, sector and feed start as one
+// blank that a box shows no sign of, so the text typed after it must still find the plot.
 struct TextCondition
 {
     QStringList columns; // any of them may match
@@ -61,7 +63,7 @@ struct TextCondition
                 continue;
             const QString stored = value.toString();
             if (contains ? datacontrol::matchesLike(stored, QLatin1Char('*') + text + QLatin1Char('*'))
-                         : stored.compare(text, Qt::CaseInsensitive) == 0)
+                         : stored.trimmed().compare(text.trimmed(), Qt::CaseInsensitive) == 0)
                 return true;
         }
         return false;

@@ -1,16 +1,16 @@
 #include "GridModel.h"
 
+#include <Numbers.h>
 #include <algorithm>
 
 namespace grid {
 
 namespace gridcells {
 
+// A number in the file's form or in the user's, as the cells show and take them.
 bool looksNumeric(const QString& text)
 {
-    bool number = false;
-    text.trimmed().toDouble(&number);
-    return number;
+    return text::parseUserNumber(text.trimmed()).has_value();
 }
 
 Qt::Alignment qtAlignment(Alignment alignment, const QString& text)

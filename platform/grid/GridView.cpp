@@ -8,6 +8,8 @@
 #include <QMetaProperty>
 #include <QStyledItemDelegate>
 
+#include <CellNumberText.h>
+
 namespace grid {
 
 namespace gridediting {
@@ -28,8 +30,8 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        const QString typed = editor->metaObject()->userProperty().read(editor).toString();
         if (validate_) {
-            const QString typed = editor->metaObject()->userProperty().read(editor).toString();
             if (const std::optional<QString> refusal = validate_(index.row(), index.column(), typed)) {
                 // Told after the editor has gone, so that the message box cannot end the edit a
                 // second time.
@@ -42,7 +44,8 @@ public:
                 return;
             }
         }
-        QStyledItemDelegate::setModelData(editor, model, index);
+        // A number typed with "." shows in the user's form, as every number of the grid does.
+        model->setData(index, text::shownCellText(text::storedCellText(typed)), Qt::EditRole);
     }
 
 protected:

@@ -28,6 +28,7 @@ const std::vector<ScreenRow>& screenTable()
         {0, DrawVNAScreen},
         {1, DrawVNAScreen},
         {2, DrawVNAScreen},
+        {7, DrawVNAScreen},
         {16, DrawVNAScreen},
         {17, DrawVNAScreen},
         {48, DrawSPAScreen},

@@ -2,9 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTest>
 
+#include <GridTyping.h>
 #include <GridView.h>
 #include <RegionalNumbers.h>
 #include <gtest/gtest.h>
@@ -30,27 +29,7 @@ protected:
     // Types into a cell as the user does: the first key opens the cell's editor, Enter ends it.
     void typeIntoCell(int row, int col, const QString& typed)
     {
-        grid::GridView& view = active()->grid();
-        view.cells().select(row, col, row, col);
-        view.setFocus();
-        QTest::keyClick(&view, typed.front().toLatin1());
-        QLineEdit* editor = openEditor(view);
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, typed.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The cell takes the text once the editor has closed.
-        ASSERT_TRUE(testsupport::waitFor([&view] { return openEditor(view) == nullptr; }));
-    }
-
-    // The cell's editor while one is open: those of cells edited before are hidden but may not
-    // be deleted yet.
-    static QLineEdit* openEditor(const grid::GridView& view)
-    {
-        for (QLineEdit* box : view.findChildren<QLineEdit*>()) {
-            if (box->isVisible())
-                return box;
-        }
-        return nullptr;
+        editortests::typeIntoCell(active()->grid(), row, col, typed);
     }
 
     QString copied_;

@@ -25,8 +25,8 @@ protected:
     }
 };
 
-// The reader takes no gains from the file (the editor works them out), so the sample saves as it
-// does under the C locale.
+// Numbers are read and written with "." whatever the locale, so the sample saves as it does under
+// the C locale.
 TEST_F(FilesUnderCommaLocale, TheSampleAntennaListSavesAsUnderThePointLocale)
 {
     start();

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <FileDialog.h>
+#include <GridTyping.h>
+#include <GridView.h>
 #include <Twips.h>
 #include <gtest/gtest.h>
 
@@ -175,6 +177,30 @@ TEST_F(OversizedFiles, AFiftyMegabyteWaveguideListIsRefusedAtOnceAndTheNextListO
     EXPECT_EQ(active()->path(), list);
     EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "WR-75");
     EXPECT_EQ(user.messages().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using CountsFollowTyping = WaveguideFrame;
+
+// The label counts the named waveguides after every edit: a name typed, rows copied over others
+// and a name cut.
+TEST_F(CountsFollowTyping, TheWaveguideCountFollowsEveryEditOfTheNames)
+{
+    start();
+    grid::GridView& view = active()->grid();
+    editortests::typeIntoCell(view, 1, 1, QStringLiteral("WR-90"));
+    EXPECT_EQ(labelOf(active()), "Total:  1 Waveguides");
+    view.cells().select(1, 1, 1, 2);
+    triggerMenu("mnuEditCopy");
+    view.cells().select(3, 1, 3, 1);
+    triggerMenu("mnuEditPaste");
+    EXPECT_EQ(labelOf(active()), "Total:  2 Waveguides");
+    view.cells().select(1, 1, 1, 1);
+    triggerMenu("mnuEditCut");
+    EXPECT_EQ(labelOf(active()), "Total:  1 Waveguides");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ public:
 
     int messageBox(const ui::ShownMessage& message) override
     {
-        const bool replied = testsupport::waitFor([this] { return callReplied.load(); }, 3000);
+        const bool replied = testsupport::waitFor([this] { return callReplied.load(); });
         boxes.append({message, replied});
         return ScriptedUi::messageBox(message);
     }

@@ -168,3 +168,36 @@ TEST_F(HarnelQueriesLists, LoadAllWithoutPlotsDoesNothing)
 }
 
 } // namespace
+
+using FindTypedSite = HarnelQueriesBase;
+
+// A stored plot's site holds a blank until someone gives it one; the box shows no sign of it, so
+// a site typed after it, and then typed into the search, still finds the plot.
+TEST_F(FindTypedSite, ASiteTypedIntoTheBoxFindsItsPlot)
+{
+    execute(QStringLiteral("UPDATE Plots SET Site = ' ' WHERE PlotID = 2"));
+    frame().activateWindow();
+    ASSERT_TRUE(testsupport::waitFor([this] { return frame().isActiveWindow(); }));
+    click(shown_->cmdEdit);
+    ASSERT_EQ(shown_->Mode(), harnel::windows::MODE_STATIC);
+    browser().moveRecord(frmPlotData::RecordMove::First);
+    browser().moveRecord(frmPlotData::RecordMove::Next);
+    ASSERT_EQ(shown_->txtPlotID->text(), QStringLiteral("2"));
+    click(shown_->cmdEdit);
+    ASSERT_EQ(shown_->Mode(), harnel::windows::MODE_EDIT);
+    shown_->cboSite->setFocus();
+    QTest::keyClick(shown_->cboSite, Qt::Key_End);
+    QTest::keyClicks(shown_->cboSite, QStringLiteral("Site 12"));
+    click(shown_->cmdDone);
+    ASSERT_EQ(value(QStringLiteral("SELECT Site FROM Plots WHERE PlotID = 2")), QStringLiteral(" Site 12"));
+
+    click(shown_->cmdFind);
+    ASSERT_EQ(shown_->Mode(), harnel::windows::MODE_QUERY);
+    shown_->cboSite->setFocus();
+    QTest::keyClicks(shown_->cboSite, QStringLiteral("Site 12"));
+    QTest::keyClick(shown_->cboSite, Qt::Key_Tab);
+    click(shown_->cmdFind);
+    EXPECT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
+    EXPECT_EQ(shown_->Mode(), harnel::windows::MODE_STATIC);
+    EXPECT_EQ(listedPlots(), QList<qint32> {2});
+}

@@ -48,7 +48,7 @@ TEST(PlotAsUser, MarkersZoomSubtitleAndSaveOfANetworkAnalyserTrace)
     const auto command = [&](const char* item) {
         PopupMenuDriver driver([item](QMenu& menu) { clickItem(menu, QLatin1String(item)); });
         QTest::mouseClick(holder, Qt::RightButton, {}, QPoint(4, 4));
-        ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000)) << item;
+        ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; })) << item;
     };
 
     command("menuMarkers(0)");

@@ -26,7 +26,7 @@ void popupCommand(Plot& plot, const picturebox::PictureBoxModel& box, const QStr
     PopupMenuDriver driver([&item](QMenu& menu) { clickItem(menu, item); });
     QWidget* window = plot.window(box);
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }));
 }
 
 QString parameterText(const Plot& plot)
@@ -52,7 +52,7 @@ TEST_F(PlotClipboard, CopyPutsTheLinesAndThePictureOfTheControlInOneEntry)
 {
     ASSERT_TRUE(plot.DisplayTraceB(plottraces::spaSweep()));
     popupCommand(plot, plot.core().boxes().SPAHolder, QStringLiteral("menuClipboardCopy"));
-    ASSERT_TRUE(testsupport::waitFor([this] { return clipboard.mimeData()->hasImage(); }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([this] { return clipboard.mimeData()->hasImage(); }));
     const QMimeData& data = *clipboard.mimeData();
     EXPECT_EQ(data.text(), parameterText(plot));
     EXPECT_TRUE(data.text().contains(QStringLiteral("\r\nModel:\tSA-1000\r\n")));
@@ -153,7 +153,7 @@ ShownWindow traceInformationFrom(Plot& plot, const picturebox::PictureBoxModel& 
     });
     poll.start(5);
     popupCommand(plot, box, item);
-    EXPECT_TRUE(testsupport::waitFor([&shown] { return shown.window != nullptr; }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&shown] { return shown.window != nullptr; }));
     return shown;
 }
 

@@ -126,9 +126,8 @@ TEST_F(PlotMarkerCommands, MarkerItemsOfThePopupSwitchTheirMarker)
     for (int round = 0; round < 2; ++round) {
         PopupMenuDriver driver([](QMenu& menu) { clickItem(menu, QStringLiteral("menuMarkers(1)")); });
         QTest::mouseClick(holder, Qt::RightButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000));
-        ASSERT_TRUE(
-            testsupport::waitFor([this, round] { return events.size() == std::size_t(round + 1); }, 2000));
+        ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }));
+        ASSERT_TRUE(testsupport::waitFor([this, round] { return events.size() == std::size_t(round + 1); }));
         EXPECT_EQ(plot.MarkerState(1), round == 0) << "a checked item switches its marker off";
         EXPECT_EQ(events.back().index, 1);
     }

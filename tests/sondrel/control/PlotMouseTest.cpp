@@ -141,8 +141,8 @@ TEST_F(PlotMouse, ADoubleClickZoomsADragAndUndoZoomGivesTheFullViewBack)
 
     PopupMenuDriver driver([](QMenu& menu) { clickItem(menu, QStringLiteral("menuUndoZoom")); });
     QTest::mouseClick(boxWindow, Qt::RightButton, {}, at(900, -20));
-    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000));
-    ASSERT_TRUE(testsupport::waitFor([&state] { return !state.Zoom_Mode; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }));
+    ASSERT_TRUE(testsupport::waitFor([&state] { return !state.Zoom_Mode; }));
     EXPECT_DOUBLE_EQ(box.scaleLeft(), fullLeft);
     EXPECT_DOUBLE_EQ(box.scaleWidth(), fullWidth);
 }

@@ -22,7 +22,7 @@ std::map<std::string, ShownItem> rightClickMenu(
     PopupMenuDriver driver([&items](QMenu& menu) { items = shownItems(menu); });
     QWidget* window = plot.window(box);
     QTest::mouseClick(window, Qt::RightButton, {}, window->rect().center());
-    testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000);
+    testsupport::waitFor([&driver] { return driver.opened() > 0; });
     if (menuName)
         *menuName = driver.lastMenu();
     return items;
@@ -156,14 +156,15 @@ TEST(PlotPopupOther, PowerMeterParameterPanelAndSwitchedOffPopups)
     for (PictureBoxModel* box : {&boxes.ParamBox, &boxes.CDMAHolder, &boxes.CDMABox}) {
         PopupMenuDriver driver([](QMenu&) {});
         QTest::mouseClick(plot.window(*box), Qt::RightButton, {}, plot.window(*box)->rect().center());
-        QTest::qWait(30);
+        // A popup opens inside the click; whatever the click left queued runs before the count.
+        QCoreApplication::processEvents();
         EXPECT_EQ(driver.opened(), 0) << box->name().toStdString();
     }
     ASSERT_TRUE(plot.DisplayTraceB(plottraces::powerMeterRecord()));
     PopupMenuDriver driver([](QMenu&) {});
     QTest::mouseClick(
         plot.window(boxes.PMHolder), Qt::RightButton, {}, plot.window(boxes.PMHolder)->rect().center());
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
     EXPECT_EQ(driver.opened(), 0);
 }
 
@@ -201,7 +202,7 @@ TEST_P(PlotPopupViews, ClickingTheItemSwitchesTheViewAsItsClickFromCode)
     PopupMenuDriver driver([&c](QMenu& menu) { clickItem(menu, QLatin1String(c.item)); });
     QWidget* box = byMenu.plot->window(c.box(byMenu.plot->core().boxes()));
     QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
-    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&driver] { return driver.opened() > 0; }));
     (byCode.plot->*c.click)();
 
     const sondrel::PlotState& menuState = byMenu.plot->core().state();

@@ -1,5 +1,6 @@
 #include "Plot.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using sondrel::Plot;
@@ -74,16 +75,24 @@ class PlotRedraw : public testing::TestWithParam<RedrawCase>
 {
 };
 
-TEST_P(PlotRedraw, ShowsExactlyTheHolderOfTheKind)
+TEST_P(PlotRedraw, ShowsExactlyTheHolderOfTheKindAndDrawsItsScreen)
 {
     const RedrawCase& c = GetParam();
     PlotCore core;
     core.state().Trace_Mode = c.mode;
     core.RedrawTrace();
-    for (const picturebox::PictureBoxModel* holder : core.boxes().holders())
-        EXPECT_EQ(holder->visible(), holder->name() == QLatin1String(c.holder))
-            << holder->name().toStdString();
-    EXPECT_EQ(core.boxes().lstiden.visible(), c.mode == 148);
+    sondrel::PlotBoxes& boxes = core.boxes();
+    for (picturebox::PictureBoxModel* holder : boxes.holders()) {
+        const bool ofTheKind = holder->name() == QLatin1String(c.holder);
+        EXPECT_EQ(holder->visible(), ofTheKind) << holder->name().toStdString();
+        // The kind's screen draws on its holder or the boxes in it, and nothing else is drawn.
+        std::vector<picturebox::PictureBoxModel*> drawable = boxes.childrenOf(*holder);
+        drawable.push_back(holder);
+        const bool drawn = std::any_of(drawable.cbegin(), drawable.cend(),
+            [](const picturebox::PictureBoxModel* box) { return !box->primitives().empty(); });
+        EXPECT_EQ(drawn, ofTheKind) << holder->name().toStdString();
+    }
+    EXPECT_EQ(boxes.lstiden.visible(), c.mode == 148);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlotRedraw,

@@ -14,14 +14,25 @@ using sondrel::PlotState;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QString header(const PlotCore& core, int points)
+// The lines before the kind's lines, for a record of the model and the points, shown under no
+// trace name, of the type's text.
+QString header(const char* type, const char* model, int points)
 {
-    const PlotState& s = core.state();
-    return QStringLiteral("Trace Type:\t") + DecodeMod::ModeToText(s.Record_Header.Kind) + CrLf
-        + QStringLiteral("Designator:\t") + s.Trace_Name + CrLf + CrLf + QStringLiteral("Model:\t")
-        + s.Record_Header.Model + CrLf + QStringLiteral("Firmware version:\t3.20") + CrLf
-        + QStringLiteral("Date:\t12/15/2026") + CrLf + QStringLiteral("Time:\t16:45:00") + CrLf + CrLf
-        + QStringLiteral("Data points:\t%1").arg(points) + CrLf + CrLf;
+    return QStringLiteral("Trace Type:\t") + QLatin1String(type) + CrLf + QStringLiteral("Designator:\t")
+        + CrLf + CrLf + QStringLiteral("Model:\t") + QLatin1String(model) + CrLf
+        + QStringLiteral("Firmware version:\t3.20") + CrLf + QStringLiteral("Date:\t12/15/2026") + CrLf
+        + QStringLiteral("Time:\t16:45:00") + CrLf + CrLf + QStringLiteral("Data points:\t%1").arg(points)
+        + CrLf + CrLf;
+}
+
+// The position lines that end the text, whatever position they give: their own test reads them.
+void expectOnlyPositionLines(const QString& rest)
+{
+    const QStringList lines = rest.split(CrLf);
+    ASSERT_GE(lines.size(), 3) << rest.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.startsWith(QLatin1String("GPS ")) || line.startsWith(QLatin1String("UTC Time:\t")))
+            << line.toStdString();
 }
 
 struct InfoCase
@@ -29,6 +40,9 @@ struct InfoCase
     const char* name;
     QByteArray (*record)();
     std::function<void(PlotState&)> adjust;
+    const char* type;
+    const char* model;
+    int points;
     QStringList kindLines;
 };
 
@@ -44,12 +58,13 @@ TEST_P(PlotTraceInfo, SummarisesTheHeaderTheKindsLinesAndThePosition)
     ASSERT_TRUE(core.DisplayTraceB(c.record()));
     if (c.adjust)
         c.adjust(core.state());
-    QString kindLines;
+    QString expected = header(c.type, c.model, c.points);
     for (const QString& line : c.kindLines)
-        kindLines += line + CrLf;
+        expected += line + CrLf;
+    expected += CrLf;
     const QString info = core.TraceInfo();
-    EXPECT_EQ(
-        info, header(core, core.state().Record_Header.DataPoints) + kindLines + CrLf + core.GPSLocation());
+    ASSERT_EQ(info.left(expected.size()), expected);
+    expectOnlyPositionLines(info.sliced(expected.size()));
 }
 
 // The levels of a record of zeros are far below any signal; these give the lines their values.
@@ -75,15 +90,14 @@ void evdoSearchMode4(PlotState& s)
     r.RhoPilot = 0.98765f;
 }
 
-const QStringList EvdoLines {QStringLiteral("Display Type:\t") + DecodeMod::EvDODisplayTypeToText(0),
+const QStringList EvdoLines {QStringLiteral("Display Type:\tCDP"),
     QStringLiteral("Trigger Polarity:\tRising Edge"), QStringLiteral("Pilot/MAC Power:\t-3.46 dBm"),
     QStringLiteral("Pilot Power:\t-4.50 dBm"), QStringLiteral("Active Data:\t-5.00 dBm"),
     QStringLiteral("Channel Power (rms):\t10.00 dBm"), QStringLiteral("Frequency Error:\t152 Hz (--- ppm)"),
-    QStringLiteral("Data Modulation:\tManual (") + DecodeMod::DataModulationToText(2) + u')',
-    QStringLiteral("PN Offset:\tUntriggererd"), QStringLiteral("Tau (us):\tUntriggererd"),
-    QStringLiteral("Rho Pilot:\t0.988"), QStringLiteral("Rho Overall 1:\tIdle"),
-    QStringLiteral("Rho Overall 2:\tIdle"), QStringLiteral("Overall EVM:\tIdle"),
-    QStringLiteral("Carrier FT:\t-40.0 dB")};
+    QStringLiteral("Data Modulation:\tManual (8-PSK)"), QStringLiteral("PN Offset:\tUntriggererd"),
+    QStringLiteral("Tau (us):\tUntriggererd"), QStringLiteral("Rho Pilot:\t0.988"),
+    QStringLiteral("Rho Overall 1:\tIdle"), QStringLiteral("Rho Overall 2:\tIdle"),
+    QStringLiteral("Overall EVM:\tIdle"), QStringLiteral("Carrier FT:\t-40.0 dB")};
 
 void evdoManual(PlotState& s)
 {
@@ -98,15 +112,14 @@ void evdoManual(PlotState& s)
     r.Tau = 1.25f;
 }
 
-const QStringList EvdoManualLines {QStringLiteral("Display Type:\t") + DecodeMod::EvDODisplayTypeToText(0),
+const QStringList EvdoManualLines {QStringLiteral("Display Type:\tCDP"),
     QStringLiteral("Trigger Polarity:\tFalling Edge"), QStringLiteral("Pilot/MAC Power:\t-3.46 dBm"),
     QStringLiteral("Pilot Power:\t-4.50 dBm"), QStringLiteral("Active Data:\t-5.00 dBm"),
     QStringLiteral("Channel Power (rms):\t10.00 dBm"), QStringLiteral("Frequency Error:\t385 Hz (0.20 ppm)"),
-    QStringLiteral("Data Modulation:\t") + DecodeMod::DataModulationToText(0),
-    QStringLiteral("PN Offset:\tManual"), QStringLiteral("Tau (us):\t1.3"),
-    QStringLiteral("Rho Pilot:\t0.000"), QStringLiteral("Rho Overall 1:\t0.900"),
-    QStringLiteral("Rho Overall 2:\tIdle"), QStringLiteral("Overall EVM:\t12.3%"),
-    QStringLiteral("Carrier FT:\t-40.0 dB")};
+    QStringLiteral("Data Modulation:\tAuto"), QStringLiteral("PN Offset:\tManual"),
+    QStringLiteral("Tau (us):\t1.3"), QStringLiteral("Rho Pilot:\t0.000"),
+    QStringLiteral("Rho Overall 1:\t0.900"), QStringLiteral("Rho Overall 2:\tIdle"),
+    QStringLiteral("Overall EVM:\t12.3%"), QStringLiteral("Carrier FT:\t-40.0 dB")};
 
 void powerReading(PlotState& s)
 {
@@ -121,7 +134,7 @@ QByteArray kindOnly(quint8 kind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlotTraceInfo,
-    testing::Values(InfoCase {"Vna", plottraces::vnaSweep, {},
+    testing::Values(InfoCase {"Vna", plottraces::vnaSweep, {}, "RL Frequency", "SA-1000", 401,
                         {QStringLiteral("Start Frequency:\t800.000 MHz"),
                             QStringLiteral("Stop Frequency:\t1000.000 MHz")}},
         InfoCase {"Spa", plottraces::spaSweep,
@@ -129,32 +142,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlotTraceInfo,
                 s.SPA_Record.CenterFrequency = 900.0f;
                 s.SPA_Record.FrequencySpan = 20.0f;
             },
+            "Spectrum Analyzer Mode", "SA-1000", 401,
             {QStringLiteral("Start Frequency:\t890.000 MHz"), QStringLiteral("Stop Frequency:\t910.000 MHz"),
                 QStringLiteral("Center Frequency:\t900.000 MHz"),
                 QStringLiteral("Frequency Span:\t20.000 MHz")}},
-        InfoCase {"Gsm", plottraces::gsmRecord, {},
-            {QStringLiteral("Display Type:\t") + DecodeMod::GSMDisplayTypeToText(2)}},
-        InfoCase {"Cdma", plottraces::cdmaRecord, {},
-            {QStringLiteral("Display Type:\t") + DecodeMod::CDMADisplayTypeToText(1),
+        InfoCase {"Gsm", plottraces::gsmRecord, {}, "GSM", "KV-3000", 401,
+            {QStringLiteral("Display Type:\tSlot View")}},
+        InfoCase {"Cdma", plottraces::cdmaRecord, {}, "CDMA", "KV-3000", 128,
+            {QStringLiteral("Display Type:\tCDP Text only"),
                 QStringLiteral("Trigger Polarity:\tRising Edge")}},
-        InfoCase {"EvdoUntriggered", plottraces::evdoRecord, evdoSearchMode4, EvdoLines},
-        InfoCase {"EvdoManual", plottraces::evdoRecord, evdoManual, EvdoManualLines},
+        InfoCase {
+            "EvdoUntriggered", plottraces::evdoRecord, evdoSearchMode4, "EVDO", "KV-3000", 128, EvdoLines},
+        InfoCase {"EvdoManual", plottraces::evdoRecord, evdoManual, "EVDO", "KV-3000", 128, EvdoManualLines},
         InfoCase {"T1", plottraces::t1Record,
             [](PlotState& s) {
                 s.E1T1_Record.ClockSource = QStringLiteral("Internal");
                 s.E1T1_Record.FramingMode = QStringLiteral("ESF");
                 s.E1T1_Record.Pattern = QStringLiteral("QRSS");
             },
+            "T1 Tester Mode", "KV-3000", 128,
             {QStringLiteral("Clock Source:\tInternal"), QStringLiteral("Framing Mode:\tESF"),
                 QStringLiteral("Pattern:\tQRSS")}},
-        InfoCase {"PowerMeter", plottraces::powerMeterRecord, powerReading,
+        InfoCase {"PowerMeter", plottraces::powerMeterRecord, powerReading, "Power Meter Mode", "KV-3000",
+            128,
             {QStringLiteral("Start Frequency:\t0.000 MHz"), QStringLiteral("Stop Frequency:\t0.000 MHz"),
                 QStringLiteral("Center Frequency:\t850.000 MHz"),
                 QStringLiteral("Frequency Span:\t0.000 MHz"), QStringLiteral("Power:\t-12.500 dB")}},
-        InfoCase {"ChannelScanner", [] { return kindOnly(57); }, {}, {}},
-        InfoCase {"PowerMonitor", [] { return kindOnly(65); }, {}, {}},
-        InfoCase {"Iden", [] { return kindOnly(147); }, {}, {}},
-        InfoCase {"GpsTester", [] { return kindOnly(148); }, {}, {}}),
+        InfoCase {"ChannelScanner", [] { return kindOnly(57); }, {}, "CS", "KV-3000", 0, {}},
+        InfoCase {"PowerMonitor", [] { return kindOnly(65); }, {}, "Power Monitor Mode", "KV-3000", 128, {}},
+        InfoCase {"Iden", [] { return kindOnly(147); }, {}, "iDen Mode", "KV-3000", 128, {}},
+        InfoCase {"GpsTester", [] { return kindOnly(148); }, {}, "GPS Tester Mode", "KV-3000", 128, {}}),
     [](const testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
 
 TEST(PlotTraceInfoKinds, ASpectrogramHasNoKindLines)
@@ -163,8 +180,10 @@ TEST(PlotTraceInfoKinds, ASpectrogramHasNoKindLines)
     ASSERT_TRUE(core.DisplayTraceB(plottraces::vnaSweep()));
     core.state().Record_Header.Kind = 87;
     core.state().Trace_Mode = 87;
-    EXPECT_TRUE(
-        core.TraceInfo().endsWith(QStringLiteral("Data points:\t401\r\n\r\n\r\n") + core.GPSLocation()));
+    const QString expected = header("Spectro Mode", "SA-1000", 401) + CrLf;
+    const QString info = core.TraceInfo();
+    ASSERT_EQ(info.left(expected.size()), expected);
+    expectOnlyPositionLines(info.sliced(expected.size()));
 }
 
 struct GpsCase
@@ -216,10 +235,8 @@ TEST(PlotTraceInfoKinds, TheFixtureSweepsPositionAndACdmaTracesUtcTime)
     core.state().CDMA_Record.GPSLongitude = -1;
     EXPECT_FALSE(core.GPSLocation().contains(QStringLiteral("UTC"))) << "no time without a position";
     core.state().CDMA_Record.GPSLatitude = 1000000;
-    EXPECT_TRUE(
-        core.GPSLocation().endsWith(QStringLiteral("\r\nUTC Time:\t") + core.state().CDMA_Record.UTCTime));
-    EXPECT_FALSE(core.state().CDMA_Record.UTCTime.isEmpty());
-    EXPECT_TRUE(core.TraceInfo().endsWith(core.state().CDMA_Record.UTCTime));
+    EXPECT_TRUE(core.GPSLocation().endsWith(QStringLiteral("\r\nUTC Time:\t16:45:00")));
+    EXPECT_TRUE(core.TraceInfo().endsWith(QStringLiteral("\r\nUTC Time:\t16:45:00")));
 
     core.state().Trace_Mode = 89;
     EXPECT_EQ(
