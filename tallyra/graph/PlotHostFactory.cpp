@@ -51,6 +51,9 @@ bool openTextTraceWindow(const File_IO::TextTraceOpen& open)
     // loader says so itself.
     host->setTraceName(open.traceName);
     host->loadText(open.loader, open.text, open.path);
+    // A file that names no trace (a spectrogram's holds no reference name) keeps the file's.
+    if (host->TraceName().isEmpty())
+        host->setTraceName(open.traceName);
     show(window);
     return true;
 }

@@ -316,7 +316,9 @@ void PlotHostWindow::passWidthToFrame()
     const int margins = frame->width() - laidOut;
     const QMdiArea* area = frame->mdiArea();
     const int room = area ? std::max(laidOut, area->viewport()->width() - frame->x() - margins) : width();
-    const bool keepsTile = !frame->isMaximized() && frame->property(childlayout::KeepsTileProperty).toBool();
+    // A tile beside others keeps its share; one across the whole area fits the control to it.
+    const bool keepsTile = !frame->isMaximized() && frame->property(childlayout::KeepsTileProperty).toBool()
+        && area && frame->width() < area->viewport()->width();
     if (keepsTile && width() > laidOut)
         scrolledWidth_ = width();
     else if (!keepsTile)
