@@ -25,6 +25,7 @@
 #include <FileDialog.h>
 #include <FrameClosing.h>
 #include <FrameGlyphs.h>
+#include <FramedWindows.h>
 #include <Launcher.h>
 #include <MessageBox.h>
 #include <Placement.h>
@@ -111,6 +112,7 @@ frmMain::~frmMain() = default;
 void frmMain::start()
 {
     ui::SetProgramIdentity(Title, QStringLiteral("pellaro"));
+    ui::KeepWindowsOnScreen();
     ui::TellWhenSettingsAreRefused(Title, Title);
     // The window is shown and placed before its first document, which takes its place in it.
     show();

@@ -256,6 +256,27 @@ TEST(QtPrinterSetup, ConfirmingReturnsThePreloadedChoice)
     EXPECT_EQ(result.choice.copies, 2);
 }
 
+TEST(QtPrinterSetup, TheFileTypedForTheFilePrinterComesBackWithTheChoice)
+{
+    QtUiService service;
+    QTemporaryDir folder;
+    const QString typed = folder.filePath(QStringLiteral("plots.pdf"));
+    bool offered = false;
+    whenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        offered = file && file->isEnabled();
+        if (offered) {
+            file->selectAll();
+            QTest::keyClicks(file, typed);
+        }
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const PrinterSetupResult result = service.showPrinterSetup(landscapeFileRequest());
+    ASSERT_TRUE(offered) << "the file printer's set-up offers no file";
+    ASSERT_FALSE(result.cancelled);
+    EXPECT_EQ(result.choice.outputFile, typed);
+}
+
 TEST(QtPrinterSetup, ACancelReturnsNoChoiceAndLeavesTheCurrentPrinter)
 {
     QtUiService service;

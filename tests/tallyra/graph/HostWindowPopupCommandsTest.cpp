@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <FullDisk.h>
@@ -59,8 +60,35 @@ TEST_F(HostWindowPopupCommands, TraceInformationShowsTheParametersDockedAtTheRig
         [&](sondrel::dlgParams& window) {
             EXPECT_EQ(window.windowTitle(), QStringLiteral("Trace Parameters"));
             shown = lines(window.lstParameters());
-            docked = window.frameGeometry();
+            // The window docks its frame once the platform has framed it.
+            const QRect area = window.screen()->availableGeometry();
+            testsupport::waitFor([&] {
+                docked = window.frameGeometry();
+                return docked.right() == area.right() && docked.top() == area.top()
+                    && docked.height() == area.height();
+            });
             EXPECT_TRUE(keep(window.grab().toImage(), QStringLiteral("popup-trace-parameters.png")));
+            // Lines wider than the window ("CDP Data 081:", its level, its code and "QUICK PAGE")
+            // scroll across to their end.
+            QListWidget& list = window.lstParameters();
+            const auto longest = list.findItems(QStringLiteral("QUICK PAGE"), Qt::MatchEndsWith);
+            ASSERT_FALSE(longest.isEmpty());
+            list.scrollToItem(longest.last());
+            QScrollBar* across = list.horizontalScrollBar();
+            ASSERT_GT(across->maximum(), 0) << "the lines are cut at the window's edge";
+            across->setValue(across->maximum());
+            // Scrolled to the end, the row's text stops short of the list's right edge.
+            const QImage painted = list.viewport()->grab().toImage();
+            const QRect row = list.visualItemRect(longest.last());
+            const QRgb background = list.palette().color(QPalette::Base).rgb();
+            int inkRight = -1;
+            for (int x = 0; x < painted.width(); ++x) {
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    inkRight = painted.pixel(x, y) != background ? x : inkRight;
+            }
+            EXPECT_GT(inkRight, 0);
+            EXPECT_LT(inkRight, painted.width() - 2) << "the text runs on past the list's edge";
+            EXPECT_TRUE(keep(window.grab().toImage(), QStringLiteral("popup-trace-parameters-scrolled.png")));
         });
     ASSERT_TRUE(modal) << "no modal Trace Parameters window";
     EXPECT_EQ(shown, expected);
