@@ -188,4 +188,38 @@ TEST_F(OversizedFiles, AFiftyMegabyteTraceIsRefusedAtOnceAndTheNextTraceOpens)
     EXPECT_EQ(activeHost()->windowTitle(), trace);
 }
 
+using ClearFailureTexts = PlotHostTest;
+
+TEST_F(ClearFailureTexts, ATraceJustOverItsLimitIsToldAsLargerThanTheLimit)
+{
+    const QString atLimit = folder_.filePath(QStringLiteral("at-limit.dat"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(atLimit, "GRAPH 2.10\r\n", "1000.5\t-12.25\t0\r\n", 8));
+    openFromMenu(atLimit);
+    for (const ui::ShownMessage& shown : ui_.messages())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("too large"))) << "a file at its limit is read";
+
+    const QString over = folder_.filePath(QStringLiteral("over.dat"));
+    ASSERT_TRUE(QFile::copy(atLimit, over));
+    QFile grown(over);
+    ASSERT_TRUE(grown.open(QIODevice::Append) && grown.write("\n") == 1);
+    grown.close();
+    const qsizetype earlier = ui_.messages().size();
+    openFromMenu(over);
+    ASSERT_EQ(ui_.messages().size(), earlier + 1);
+    EXPECT_EQ(ui_.messages().last().text,
+        "Error open file " + over
+            + "\r\nThe file is too large: 8.1 MB, where a file of its kind is at most 8.0 MB.");
+    EXPECT_EQ(main_->ActiveForm(), nullptr);
+}
+
+TEST_F(ClearFailureTexts, AnAntennaListNamedAsATraceGetsTheReadersMessage)
+{
+    const QString renamed = folder_.filePath(QStringLiteral("antennas.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYRA_BIN_DIR "/samples/antennas.ant"), renamed));
+    openFromMenu(renamed);
+    ASSERT_EQ(ui_.messages().size(), 1);
+    EXPECT_EQ(ui_.messages().first().text, renamed + " : File Format is not valid.");
+    EXPECT_EQ(main_->ActiveForm(), nullptr);
+}
+
 } // namespace
