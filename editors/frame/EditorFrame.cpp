@@ -185,6 +185,8 @@ bool EditorFrame::Open_List_File(const QString& path)
         ui::MsgBox(QStringLiteral("Can't open file: ") + path, ui::vbOKOnly, settingsApp());
         return false;
     }
+    if (refuseTooLarge(path, profile_.listKind.mostBytes))
+        return false;
     // Another editor's list, or no list at all, opens no window.
     if (!holdsListOf(test.readAll(), profile_.listKind)) {
         refuseOtherKind(path, profile_.listKind);

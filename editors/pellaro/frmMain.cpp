@@ -23,10 +23,12 @@
 #include <ChildWindowLayout.h>
 #include <CurrentPrinter.h>
 #include <FileDialog.h>
+#include <FileSizeLimit.h>
 #include <FrameClosing.h>
 #include <FrameGlyphs.h>
 #include <FramedWindows.h>
 #include <Launcher.h>
+#include <ListKind.h>
 #include <MessageBox.h>
 #include <Placement.h>
 #include <ProgramIdentity.h>
@@ -48,6 +50,8 @@ const QString Settings = QStringLiteral("Settings");
 const QString TableFilter = QStringLiteral("All Files (*.*)|*.*|Signal Standard Files(*.sig)|*.sig");
 const QString ReportFilter = QStringLiteral("All Files (*.*)|*.*|Report Files(*.htm)|*.htm");
 const QString DefaultTable = QStringLiteral("Sorvanic.dgc");
+// 200 records with long names make under 100 KB.
+constexpr qint64 MostTableBytes = files::BytesPerMegabyte;
 const QString HelpFile = QStringLiteral("pellaro.hlp");
 constexpr int DocumentMinimumWidth = 5200;
 constexpr int DocumentMinimumHeight = 2800;
@@ -191,6 +195,8 @@ bool frmMain::Open_List_File(const QString& path)
         return false;
     }
     test.close();
+    if (editorframe::refuseTooLarge(path, mainwindow::MostTableBytes))
+        return false;
     const int slot = slots_.Free_Document_Slot(false);
     // The running transfer keeps the window it works on.
     if (guard_.refuseClosing(slots_.document(slot)))

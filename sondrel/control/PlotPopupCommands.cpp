@@ -75,18 +75,15 @@ bool Plot::hasTraceToSave() const
 
 void Plot::menuSave2File_Click()
 {
-    if (!hasTraceToSave())
-        return;
-    // The trace takes the name of the file written; a cancelled dialog leaves its name.
+    // The dialog proposes the trace's name. The name stays what the user gave the plot: taking
+    // the file's name would lose the subtitle from the screen and the print (the file records
+    // where the trace was written, for File > Save).
     QString name = core_.state().Trace_Name;
-    if (saveFromPopup(name))
-        core_.state().Trace_Name = name;
+    saveFromPopup(name);
 }
 
 void Plot::menuPMSaveTrace_Click()
 {
-    if (!hasTraceToSave())
-        return;
     QString name;
     saveFromPopup(name);
 }

@@ -97,6 +97,9 @@ struct PlotState
     QStringList lstParameters; // the parameter lines of the shown trace
     double Trace_Firmware_Version = 0; // of the last trace decoded or loaded that carries one
     bool Trace_Saved = false; // the shown trace has been saved since it was decoded or loaded
+    // The text trace file the shown trace was opened from or last written to; empty for a trace
+    // that came from the instrument and was not saved yet.
+    QString Trace_File;
     VnaRecord VNA_Record;
     SpaRecord SPA_Record;
 

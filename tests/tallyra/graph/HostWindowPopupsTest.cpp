@@ -124,3 +124,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
     [](const testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+using IdenTilePopups = HostPopupTest;
+
+// The four-tile view draws its graphs on the iDEN holder, which takes no pointer: a right press
+// on any tile opens nothing, and the panel beside them opens its menu.
+TEST_F(IdenTilePopups, TheTilesOpenNoMenuAndThePanelOpensItsOwn)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("iden.IDEN"));
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->control().core().boxes().idenbox3.visible()) << "the sample opens on four tiles";
+    for (ControlPlace tile : {at<&PlotBoxes::idenbox>, at<&PlotBoxes::idenbox1>, at<&PlotBoxes::idenbox2>,
+             at<&PlotBoxes::idenbox3>, at<&PlotBoxes::idenHolder>}) {
+        const OpenedPopup opened = rightPress(*host, tile);
+        EXPECT_EQ(opened.menu, QString()) << tile(host->control().core().boxes()).name().toStdString();
+    }
+    const OpenedPopup panel = rightPress(*host, at<&PlotBoxes::ParamBox>);
+    EXPECT_EQ(panel.menu, QStringLiteral("menuPopUpHeader"));
+    for (const auto& [name, expected] : OnThePanel) {
+        ASSERT_TRUE(panel.items.count(name)) << name;
+        EXPECT_EQ(panel.items.at(name), expected) << name;
+    }
+}
+
+} // namespace
