@@ -63,7 +63,9 @@ TEST_P(OpenTextTraceWindows, FileOpenShowsTheTraceInAWindowOfItsKind)
     EXPECT_EQ(host->windowTitle(), path);
     EXPECT_EQ(App_Main::Pool(c.kind).States(host->Tag.toInt())->Modified, 0)
         << "a trace as opened closes unasked";
-    EXPECT_EQ(host->TraceName(), QStringLiteral("Site4"));
+    // The name the file holds; a spectrogram's holds none and keeps the file's.
+    EXPECT_EQ(host->TraceName(),
+        c.recordKind == SpectrogramRecordKind ? QStringLiteral("Site4") : QStringLiteral("Site 4"));
     EXPECT_EQ(host->control().TraceType(), reference.TraceType());
     EXPECT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
 }
