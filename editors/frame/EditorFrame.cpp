@@ -25,6 +25,7 @@
 
 #include <ChildWindowLayout.h>
 #include <FileDialog.h>
+#include <FramedWindows.h>
 #include <GridView.h>
 #include <MessageBox.h>
 #include <Placement.h>
@@ -92,6 +93,7 @@ EditorDocument* EditorFrame::activeDocument() const
 void EditorFrame::start()
 {
     ui::SetProgramIdentity(profile_.programTitle, profile_.desktopName);
+    ui::KeepWindowsOnScreen();
     ui::TellWhenSettingsAreRefused(settingsApp(), profile_.programTitle);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     // Shown before its first document, so that the document opens at its size in a laid-out area.
@@ -183,6 +185,8 @@ void EditorFrame::Open_List_File(const QString& path)
         ui::MsgBox(QStringLiteral("Can't open file: ") + path, ui::vbOKOnly, settingsApp());
         return;
     }
+    if (refuseTooLarge(path, profile_.listKind.mostBytes))
+        return false;
     // Another editor's list, or no list at all, opens no window.
     if (!holdsListOf(test.readAll(), profile_.listKind)) {
         refuseOtherKind(path, profile_.listKind);

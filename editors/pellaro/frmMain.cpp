@@ -23,9 +23,12 @@
 #include <ChildWindowLayout.h>
 #include <CurrentPrinter.h>
 #include <FileDialog.h>
+#include <FileSizeLimit.h>
 #include <FrameClosing.h>
 #include <FrameGlyphs.h>
+#include <FramedWindows.h>
 #include <Launcher.h>
+#include <ListKind.h>
 #include <MessageBox.h>
 #include <Placement.h>
 #include <ProgramIdentity.h>
@@ -47,6 +50,8 @@ const QString Settings = QStringLiteral("Settings");
 const QString TableFilter = QStringLiteral("All Files (*.*)|*.*|Signal Standard Files(*.sig)|*.sig");
 const QString ReportFilter = QStringLiteral("All Files (*.*)|*.*|Report Files(*.htm)|*.htm");
 const QString DefaultTable = QStringLiteral("Sorvanic.dgc");
+// 200 records with long names make under 100 KB.
+constexpr qint64 MostTableBytes = files::BytesPerMegabyte;
 const QString HelpFile = QStringLiteral("pellaro.hlp");
 constexpr int DocumentMinimumWidth = 5200;
 constexpr int DocumentMinimumHeight = 2800;
@@ -111,6 +116,7 @@ frmMain::~frmMain() = default;
 void frmMain::start()
 {
     ui::SetProgramIdentity(Title, QStringLiteral("pellaro"));
+    ui::KeepWindowsOnScreen();
     ui::TellWhenSettingsAreRefused(Title, Title);
     // The window is shown and placed before its first document, which takes its place in it.
     show();
@@ -190,6 +196,8 @@ void frmMain::Open_List_File(const QString& path)
         return;
     }
     test.close();
+    if (editorframe::refuseTooLarge(path, mainwindow::MostTableBytes))
+        return false;
     const int slot = slots_.Free_Document_Slot(false);
     // The running transfer keeps the window it works on.
     if (guard_.refuseClosing(slots_.document(slot)))

@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 
+#include <FramedWindows.h>
 #include <ProgramIdentity.h>
 
 namespace harnel::windows {
@@ -37,6 +38,7 @@ ServerWindows& ServerWindows::current()
 void ServerWindows::SetProductCaptions()
 {
     ui::SetProgramIdentity(window_texts::ProgramTitle, QStringLiteral("harnel"));
+    ui::KeepWindowsOnScreen();
     frame_ = std::make_unique<MDIForm1>();
     loaded(frame_.get());
     frame_->setWindowTitle(window_texts::FrameCaption);

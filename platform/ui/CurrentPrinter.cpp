@@ -64,7 +64,7 @@ bool CurrentPrinter::select(const QString& name)
     if (info.isNull())
         return false;
     const int kept = orientation();
-    printer_.setOutputFileName({});
+    setOutputFile({});
     printer_.setPrinterName(info.printerName());
     setOrientation(kept);
     return true;
@@ -113,12 +113,25 @@ bool CurrentPrinter::setCopies(int copies)
     return true;
 }
 
+void CurrentPrinter::setOutputFile(const QString& path)
+{
+    printer_.setOutputFileName(path);
+    outputFileChosen_ = false;
+}
+
+void CurrentPrinter::chooseOutputFile(const QString& path)
+{
+    printer_.setOutputFileName(path);
+    outputFileChosen_ = !path.isEmpty();
+}
+
 void CurrentPrinter::reset()
 {
+    outputFileChosen_ = false;
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (system.isNull()) {
         makeFilePrinter();
-        printer_.setOutputFileName({});
+        setOutputFile({});
     } else {
         printer_.setPrinterName(system.printerName());
     }
@@ -139,8 +152,11 @@ void CurrentPrinter::makeFilePrinter()
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setResolution(300);
     printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setFullPage(true);
-    printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // Positions on the page are then those of the printable area, as on a real printer.
+    printer_.setFullPage(false);
+    printer_.setPageMargins(
+        QMarginsF(FilePrinterMargin, FilePrinterMargin, FilePrinterMargin, FilePrinterMargin),
+        QPageLayout::Millimeter);
     setOrientation(kept);
 }
 

@@ -5,11 +5,15 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace ui {
 
 // The device name under which Qt's PDF printer is listed and shown.
 inline constexpr QLatin1StringView FilePrinterName("Print to File (PDF)");
+
+// How far the PDF printer's printable area keeps from each edge of the sheet, in millimetres.
+inline constexpr double FilePrinterMargin = 6.0;
 
 inline constexpr int PrinterPortrait = 1;
 inline constexpr int PrinterLandscape = 2;
@@ -20,7 +24,8 @@ inline constexpr int DuplexVertical = 2;
 inline constexpr int DuplexHorizontal = 3;
 
 // The program's one printer selection, for the whole run: the system's default printer, or the
-// PDF printer when the system has none. The PDF printer prints A4 at 300 dpi without margins.
+// PDF printer when the system has none. The PDF printer prints A4 at 300 dpi with the printable
+// area of a usual desktop printer, FilePrinterMargin short of each edge.
 class CurrentPrinter
 {
 public:
@@ -48,7 +53,11 @@ public:
 
     // The file the PDF printer writes.
     QString outputFile() const { return printer_.outputFileName(); }
-    void setOutputFile(const QString& path) { printer_.setOutputFileName(path); }
+    void setOutputFile(const QString& path);
+    // A file chosen in the printer set-up is where the next print goes without asking again.
+    void chooseOutputFile(const QString& path);
+    // True once after the set-up chose the file: for the print that takes it.
+    bool takeChosenOutputFile() { return std::exchange(outputFileChosen_, false); }
 
     // Back to the system's default printer, portrait, one copy (as at program start).
     void reset();
@@ -60,6 +69,7 @@ private:
     void makeFilePrinter();
 
     QPrinter printer_;
+    bool outputFileChosen_ = false;
 };
 
 // The process-wide current printer.

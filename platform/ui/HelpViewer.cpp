@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "FramedWindows.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -208,9 +209,15 @@ void HelpViewer::present()
         hide();
         setWindowModality(wanted);
     }
-    // Wherever it opens, the window lies whole on its screen.
-    if (const QScreen* shownOn = screen(); shownOn && !isVisible())
-        setGeometry(keptInside(geometry(), shownOn->availableGeometry()));
+    // Wherever it opens, the window lies whole on its screen, its frame included; the first time
+    // in the middle of it.
+    if (const QScreen* shownOn = screen(); shownOn && !isVisible()) {
+        const QRect area = shownOn->availableGeometry();
+        QRect frame = frameGeometry();
+        if (!testAttribute(Qt::WA_Moved))
+            frame.moveCenter(area.center());
+        placeFrame(*this, keptInside(frame, area));
+    }
     show();
     raise();
     activateWindow();

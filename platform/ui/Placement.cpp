@@ -33,7 +33,7 @@ QRect placedOnScreens(const QRect& stored, const QList<QRect>& screens)
     return fits ? stored : keptInside(stored, *seen);
 }
 
-void placeOnScreen(QWidget& window, const QRect& stored)
+QList<QRect> availableScreenAreas()
 {
     QList<QRect> screens;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
@@ -42,8 +42,14 @@ void placeOnScreen(QWidget& window, const QRect& stored)
         if (screen != QGuiApplication::primaryScreen())
             screens.append(screen->availableGeometry());
     }
+    return screens;
+}
+
+void placeOnScreen(QWidget& window, const QRect& stored)
+{
     const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
-    const QRect placed = placedOnScreens(QRect(stored.topLeft(), stored.size().expandedTo(least)), screens);
+    const QRect placed
+        = placedOnScreens(QRect(stored.topLeft(), stored.size().expandedTo(least)), availableScreenAreas());
     window.move(placed.topLeft());
     window.resize(placed.size());
 }

@@ -19,6 +19,9 @@ QRect keptInside(const QRect& rect, const QRect& area);
 // monitor may have held it last time).
 QRect placedOnScreens(const QRect& stored, const QList<QRect>& screens);
 
+// The available areas of the screens, the primary screen's first.
+QList<QRect> availableScreenAreas();
+
 // Moves and sizes a top-level window to a stored place (the frame's position and the inner size,
 // as move and resize take them), on a present screen and at least at the window's minimum size.
 void placeOnScreen(QWidget& window, const QRect& stored);

@@ -8,14 +8,15 @@
 namespace ui {
 
 // The printer, orientation (1 portrait, 2 landscape), duplex code (1 simplex, 2 vertical,
-// 3 horizontal; nullopt: the printer has none) and copies, as the set-up dialog shows and
-// returns them.
+// 3 horizontal; nullopt: the printer has none), copies and, for the file printer, the file it
+// writes ("" when none is chosen), as the set-up dialog shows and returns them.
 struct PrinterSetupChoice
 {
     QString deviceName;
     int orientation = 1;
     std::optional<int> duplex;
     int copies = 1;
+    QString outputFile {};
 };
 
 struct PrinterSetupRequest

@@ -23,6 +23,8 @@ PrinterSetupResult QtUiService::showPrinterSetup(const PrinterSetupRequest& requ
     if (request.current.duplex)
         scratch.setDuplex(*request.current.duplex);
     scratch.setCopies(request.current.copies);
+    if (scratch.isFilePrinter())
+        scratch.setOutputFile(request.current.outputFile);
 
     QPrintDialog dialog(&scratch.printer(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
@@ -35,7 +37,8 @@ PrinterSetupResult QtUiService::showPrinterSetup(const PrinterSetupRequest& requ
         return {};
     PrinterSetupResult result;
     result.cancelled = false;
-    result.choice = {scratch.deviceName(), scratch.orientation(), scratch.duplex(), scratch.copies()};
+    result.choice = {scratch.deviceName(), scratch.orientation(), scratch.duplex(), scratch.copies(),
+        scratch.isFilePrinter() ? scratch.outputFile() : QString()};
     return result;
 }
 

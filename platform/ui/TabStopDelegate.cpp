@@ -35,6 +35,24 @@ QList<int> TabStopDelegate::partOffsets(const QString& line, const QFontMetrics&
     return offsets;
 }
 
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString line = item.text;
+    const QFontMetrics metrics(item.font);
+    const QStringList parts = line.split(u'\t');
+    const int textWidth
+        = partOffsets(line, metrics).constLast() + metrics.horizontalAdvance(parts.constLast());
+    // The style's measure of the item without its text gives the margins around the text.
+    item.text.clear();
+    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
+    size.setWidth(size.width() + textWidth);
+    size.setHeight(std::max(size.height(), metrics.height()));
+    return size;
+}
+
 void TabStopDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

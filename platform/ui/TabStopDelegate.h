@@ -16,6 +16,8 @@ public:
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // As wide as the line laid out at its stops, so that a list scrolls to its end.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Where each TAB-separated part of the line starts, in pixels from the text's left edge.
     QList<int> partOffsets(const QString& line, const QFontMetrics& metrics) const;

@@ -1,5 +1,6 @@
 #include "dlgParams.h"
 
+#include "FramedWindows.h"
 #include "TabStopDelegate.h"
 #include "ToolWindow.h"
 #include "Twips.h"
@@ -39,7 +40,8 @@ dlgParams::dlgParams()
         ui::twipsToPixels(paramswindow::DesignHeightTwips));
     lstParameters_.setObjectName(QStringLiteral("lstParameters"));
     lstParameters_.setItemDelegate(new ui::TabStopDelegate({125, 160, 195}, &lstParameters_));
-    lstParameters_.setUniformItemSizes(true);
+    // Lines wider than the window scroll across.
+    lstParameters_.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&lstParameters_);
@@ -52,24 +54,16 @@ void dlgParams::showLines(const QStringList& lines, QWidget& plot)
         setParent(plot.window(), windowFlags());
     lstParameters_.clear();
     lstParameters_.addItems(lines);
-    dockScreen_ = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
+    // Docked before it shows, so that the window manager puts the frame where it is asked to.
+    dockRight(plot.screen() ? plot.screen() : QGuiApplication::primaryScreen());
     ui::ExecBesideToolWindows(*this);
-}
-
-void dlgParams::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // The frame is known once the window is on the screen.
-    dockRight(dockScreen_ ? dockScreen_ : QGuiApplication::primaryScreen());
 }
 
 void dlgParams::dockRight(QScreen* screen)
 {
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    resize(width(), area.height() - (frame.height() - height()));
-    // A window's position is that of its frame.
-    move(area.x() + area.width() - frame.width(), area.y());
+    const int width = frameGeometry().width();
+    ui::placeFrame(*this, QRect(area.x() + area.width() - width, area.y(), width, area.height()));
 }
 
 } // namespace sondrel

@@ -25,15 +25,11 @@ public:
 
     QListWidget& lstParameters() { return lstParameters_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     dlgParams();
     void dockRight(QScreen* screen);
 
     QListWidget lstParameters_;
-    QScreen* dockScreen_ = nullptr;
 };
 
 } // namespace sondrel

@@ -205,8 +205,14 @@ private:
 
     CaptureStep decodeAndDeliver(qint16 n, QByteArray& payload, bool late)
     {
-        KorvCapture::Reset_Carried_Header_Fields();
         const qint16 mode = (*run_.entries)[size_t(n)].Mode;
+        // An unused slot would open as a spectrogram of the zero date at the bottom of the scale.
+        if (mode == AutoSaveSpectrogramMode && !KorvCapture::Holds_AutoSaved_Spectrogram(payload)) {
+            KorvCapture::Report_Stored_Trace_Failure(
+                n, title(n), KorvCapture::Read_Failure_Reason(LINK_NO_TRACE));
+            return CaptureStep::NotDelivered;
+        }
+        KorvCapture::Reset_Carried_Header_Fields();
         const DecodeOutcome decoded = late ? KorvCapture::Decode_Late_Trace(run_, mode, payload)
                                            : KorvCapture::Decode_Stored_Trace(run_, mode, payload);
         if (Capture_Abort_Requested()) {
@@ -222,6 +228,12 @@ private:
         }
         announce();
         KorvCapture::Set_Header_Identity(run_.model, run_.firmware, run_.serial);
+        // The reading window already shows a late power-meter trace: a control window beside it
+        // would show the same trace a second time.
+        if (late && run_.destination() == CaptureDestination::Screen
+            && KorvCapture::Shown_In_Reading_Window(mode)) {
+            return CaptureStep::Continue;
+        }
         return KorvCapture::Deliver_Stored_Trace(run_, n, payload, late ? QString() : title(n));
     }
 

@@ -11,7 +11,8 @@ void Show_Printer_Setup()
 {
     ui::CurrentPrinter& printer = ui::currentPrinter();
     ui::PrinterSetupRequest request;
-    request.current = {printer.deviceName(), printer.orientation(), printer.duplex(), printer.copies()};
+    request.current = {printer.deviceName(), printer.orientation(), printer.duplex(), printer.copies(),
+        printer.outputFile()};
     request.printers = ui::CurrentPrinter::installedPrinters();
     const ui::PrinterSetupResult result = ui::ShowPrinterSetup(request);
     if (result.cancelled)
@@ -29,6 +30,8 @@ void Show_Printer_Setup()
     if (result.choice.duplex)
         printer.setDuplex(*result.choice.duplex);
     printer.setOrientation(result.choice.orientation);
+    if (printer.isFilePrinter() && !result.choice.outputFile.isEmpty())
+        printer.chooseOutputFile(result.choice.outputFile);
 }
 
 } // namespace NT4_Print_Setup

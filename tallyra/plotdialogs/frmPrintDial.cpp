@@ -317,6 +317,9 @@ bool frmPrintDial::chooseOutputFile()
     ui::CurrentPrinter& printer = ui::currentPrinter();
     if (!printer.isFilePrinter())
         return true;
+    // The file chosen in the set-up takes this print; the print after it asks again.
+    if (printer.takeChosenOutputFile())
+        return true;
     ui::FileDialogRequest request;
     request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
     request.defaultExt = QStringLiteral("pdf");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <App_Main.h>
 #include <CurrentPrinter.h>
@@ -52,6 +53,29 @@ void bringToFront(TraceWindow& window)
     QCoreApplication::processEvents();
 }
 
+// The run brings each picture's window to the front: the window the user had active comes back
+// when it ends.
+class ActiveWindowKept
+{
+public:
+    explicit ActiveWindowKept(frmMain* main)
+        : area_(main ? main->mdiArea() : nullptr)
+        , active_(area_ ? area_->activeSubWindow() : nullptr)
+    {
+    }
+    ~ActiveWindowKept()
+    {
+        if (area_ && active_ && area_->activeSubWindow() != active_)
+            area_->setActiveSubWindow(active_);
+    }
+    ActiveWindowKept(const ActiveWindowKept&) = delete;
+    ActiveWindowKept& operator=(const ActiveWindowKept&) = delete;
+
+private:
+    QPointer<QMdiArea> area_;
+    QPointer<QMdiSubWindow> active_;
+};
+
 // Starts the pictures where the charts ended: pixels turned into percent, rounded up.
 qint32 percentDown(qint32 pixels, int height)
 {
@@ -73,6 +97,7 @@ void frmPrintDial::printPlots()
         return;
     }
 
+    const printrun::ActiveWindowKept keptActive(main);
     ui::PrintJob job(ui::currentPrinter());
     PagePlacement place(job, VScale);
     const bool ownPage = MultiPerPage == 0;

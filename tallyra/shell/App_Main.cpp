@@ -14,6 +14,7 @@
 
 #include <APIDeclares.h>
 #include <CaptureState.h>
+#include <FramedWindows.h>
 #include <OpenDialog.h>
 #include <ProgramIdentity.h>
 #include <ProgramSettings.h>
@@ -116,6 +117,7 @@ frmMain* StartUp(const QStringList& arguments)
 {
     createPublicTraceStore();
     SetProgramIdentity();
+    ui::KeepWindowsOnScreen();
     App_Closing = 0;
     ui::TellWhenSettingsAreRefused(keys::AppTitle, ProgramTitle);
     LoadSettings();

@@ -28,6 +28,7 @@
 #include <ChartWidget.h>
 #include <ChildWindowLayout.h>
 #include <FileCommands.h>
+#include <FramedWindows.h>
 #include <MessageBox.h>
 #include <Placement.h>
 #include <ProgramSettings.h>
@@ -121,13 +122,11 @@ void frmMain::MDIForm_Load()
         && height == defaults::MainHeight) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        // The stored size is the outer size: take the frame off for the client size.
-        winId();
-        const QMargins frame = windowHandle()->frameMargins();
-        ui::placeOnScreen(*this,
-            QRect(ui::twipsToPixels(left), ui::twipsToPixels(top),
-                ui::twipsToPixels(width) - frame.left() - frame.right(),
-                ui::twipsToPixels(height) - frame.top() - frame.bottom()));
+        // The stored placement is the outer one, the window manager's frame included.
+        ui::placeFrame(*this,
+            ui::placedOnScreens(QRect(ui::twipsToPixels(left), ui::twipsToPixels(top),
+                                    ui::twipsToPixels(width), ui::twipsToPixels(height)),
+                ui::availableScreenAreas()));
     }
 
     const auto designImageOf

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QMargins>
 #include <QProcess>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -13,7 +17,7 @@ namespace testsupport {
 class VirtualDisplay
 {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(QSize screen = {1280, 1024});
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -33,9 +37,45 @@ public:
     // The whole screen as a PNG picture.
     bool saveScreen(const QString& path) const;
 
+    // A top-level window as the window manager has framed it: its inside and its frame, title
+    // bar and borders included, in screen pixels; nullopt while no window manager has framed it.
+    struct Framed
+    {
+        QRect inside;
+        QRect frame;
+    };
+    std::optional<Framed> framed(qulonglong window) const;
+    // The work area the window manager announces; nullopt while it announces none.
+    std::optional<QRect> workArea() const;
+
 private:
+    // Runs a program on the display within a bound; its output, nullopt when it failed.
+    std::optional<QString> run(const QString& program, const QStringList& arguments) const;
+
     QProcess server_;
     QString name_;
+};
+
+// A window manager on a display (a small one that frames, places and focuses windows as desktop
+// window managers do), ended with the object. It keeps a work area short of the screen's edges
+// as a desktop's panels do, so that the available area is not the screen.
+class WindowManager
+{
+public:
+    explicit WindowManager(const VirtualDisplay& display);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // True once it manages the display and announces its work area.
+    bool isRunning() const { return running_; }
+    // What the work area keeps free at each edge of the screen.
+    static QMargins panels() { return {0, 28, 16, 36}; }
+
+private:
+    QTemporaryDir config_;
+    QProcess process_;
+    bool running_ = false;
 };
 
 // Points the programs the test starts next at a display, as their X platform; the previous

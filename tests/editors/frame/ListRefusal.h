@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
 namespace editorframe {
 class EditorFrame;
 }
@@ -22,5 +25,14 @@ void expectOpenRefused(editorframe::EditorFrame& frame, ui::ScriptedUi& user, co
 // top of the recent files.
 void expectMissingNameRecorded(
     editorframe::EditorFrame& frame, ui::ScriptedUi& user, const QString& path, const QString& title);
+
+// Opens the file at path by the road (the commands a user gives) and expects it refused before
+// it is read: the one message, no new window, far fewer bytes read than the file holds, and the
+// file (its size and time of change) and its folder as they were.
+void expectRefusedUnread(QWidget& frame, ui::ScriptedUi& user, const QString& path,
+    const std::function<void()>& road, const QString& message);
+
+// The message of a list refused for its size, where the list's kind is at most mostMegabytes.
+QString tooLargeMessage(const QString& path, int megabytes, int mostMegabytes);
 
 } // namespace editortests

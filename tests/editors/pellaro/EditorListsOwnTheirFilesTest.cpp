@@ -1,3 +1,4 @@
+#include "ListRefusal.h"
 #include "PellaroFixture.h"
 
 #include <QAction>
@@ -96,6 +97,25 @@ TEST_F(SignalFilePartTextsRestored, ALoadFailureSaysErrorLoadingAndThePath)
         EXPECT_EQ(user.messages().last().icon, ui::vbCritical);
         EXPECT_TRUE(testsupport::waitFor([this] { return main->area().subWindowList().isEmpty(); }));
     }
+}
+
+using EditorsRefuseOversizedFirst = EditorListsOwnTheirFiles;
+
+TEST_F(EditorsRefuseOversizedFirst, FileOpenAndTheRecentFileRefuseAFiftyMegabyteTableUnread)
+{
+    start();
+    const QByteArray row = "2\t0\tGSM\t890.2\t935.2\t1\t124\t0.2\t0.2\t1\r\n";
+    const QString huge = writeFile(QStringLiteral("huge.sig"), "State\r\n" + row);
+    open(huge);
+    ASSERT_EQ(active()->windowTitle(), huge) << "the table is a recent file now";
+    ASSERT_TRUE(testsupport::writeRepeatedLines(huge, "State\r\n", row, 50));
+
+    const QString refusal = editortests::tooLargeMessage(huge, 50, 1);
+    editortests::expectRefusedUnread(
+        *main, user, huge, [&] { open(huge); }, refusal);
+    editortests::expectRefusedUnread(
+        *main, user, huge, [&] { triggerMenu("mnuRecentFile(1)"); }, refusal);
+    EXPECT_EQ(active()->windowTitle(), huge) << "the table open before stays";
 }
 
 } // namespace

@@ -86,4 +86,25 @@ TEST_F(RecentFilesPartTextsRestored, TheRecentFilesAreTheCableEditorsAndACableLi
     cables.close();
 }
 
+using EditorsRefuseOversizedFirst = EditorListsOwnTheirFiles;
+
+TEST_F(EditorsRefuseOversizedFirst, FileOpenAndTheRecentFileRefuseAFiftyMegabyteListUnread)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.lst"));
+    ASSERT_TRUE(testsupport::writeFileBytes(
+        huge, "[File Information]\r\nFileType=Waveguide\r\n[WR90]\r\nDtfWgCutoffFreq= 6557\r\n"));
+    open(huge);
+    ASSERT_EQ(active()->windowTitle(), huge) << "the list is a recent file now";
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nFileType=Waveguide\r\n", "[WR90]\r\nDtfWgCutoffFreq= 6557\r\n", 50));
+
+    const QString refusal = editortests::tooLargeMessage(huge, 50, 1);
+    editortests::expectRefusedUnread(
+        *frame, user, huge, [&] { open(huge); }, refusal);
+    editortests::expectRefusedUnread(
+        *frame, user, huge, [&] { triggerMenu("mnuRecentFile(1)"); }, refusal);
+    EXPECT_EQ(label(), "Total  1 Waveguides") << "the list open before stays";
+}
+
 } // namespace

@@ -31,16 +31,17 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(PrintJobOnFile, TheFilePrinterIsA4At300DpiWithoutMarginsAndNamedForTheUser)
+TEST_F(PrintJobOnFile, TheFilePrinterIsA4At300DpiWithADesktopPrintersMarginsAndNamedForTheUser)
 {
     EXPECT_EQ(currentPrinter().deviceName(), "Print to File (PDF)");
     EXPECT_EQ(CurrentPrinter::installedPrinters().last(), "Print to File (PDF)");
     EXPECT_FALSE(currentPrinter().duplex().has_value());
     EXPECT_FALSE(currentPrinter().setDuplex(DuplexVertical));
-    EXPECT_EQ(PrintJob(currentPrinter()).printableSize(), QSize(2480, 3508));
+    // 198 x 285 mm of the sheet's 210 x 297, 6 mm from each edge.
+    EXPECT_EQ(PrintJob(currentPrinter()).printableSize(), QSize(2339, 3366));
     currentPrinter().setOrientation(PrinterLandscape);
     EXPECT_EQ(currentPrinter().orientation(), PrinterLandscape);
-    EXPECT_EQ(PrintJob(currentPrinter()).printableSize(), QSize(3508, 2480));
+    EXPECT_EQ(PrintJob(currentPrinter()).printableSize(), QSize(3366, 2339));
 }
 
 TEST_F(PrintJobOnFile, PagesBeginOnlyWhenSomethingGoesOnThem)
@@ -63,10 +64,10 @@ TEST_F(PrintJobOnFile, PagesBeginOnlyWhenSomethingGoesOnThem)
     EXPECT_EQ(job.log()[1].rect, QRectF(200, 300, 400, 200));
     const testsupport::PrintedPdf pdf(currentPrinter().outputFile());
     EXPECT_EQ(pdf.pageCount(), 2);
-    // 300 dpi pixels at 96 dpi.
+    // 300 dpi pixels at 96 dpi, from the printable area's corner 6 mm (23 pixels) into the sheet.
     const QRect ink = testsupport::inkBounds(pdf.page(2, 96));
-    EXPECT_NEAR(ink.left(), 64, 2);
-    EXPECT_NEAR(ink.top(), 96, 2);
+    EXPECT_NEAR(ink.left(), 64 + 23, 2);
+    EXPECT_NEAR(ink.top(), 96 + 23, 2);
     EXPECT_NEAR(ink.width(), 128, 3);
 }
 

@@ -135,9 +135,17 @@ ShownWindow traceInformationFrom(Plot& plot, const picturebox::PictureBoxModel& 
 {
     ShownWindow shown;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&shown, &polls] {
         auto* window = qobject_cast<sondrel::dlgParams*>(QApplication::activeModalWidget());
         if (!window || shown.window)
+            return;
+        // The window docks its frame once the platform has framed it: within a second.
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const bool docked
+            = frame.right() == area.right() && frame.top() == area.top() && frame.height() == area.height();
+        if (!docked && ++polls < 200)
             return;
         shown.window = window;
         shown.frame = window->frameGeometry();

@@ -53,11 +53,13 @@ TEST_P(PlotPrint, ThePictureFillsItsBoxOfThePageWithItsProportionsKept)
     const QImage page
         = pdf.page(1, RasterDpi, c.xScale == 100 ? QStringLiteral("plot-print-page.png") : QString());
 
-    // The fit of the picture in its box, as a page of that raster measures it.
-    const double W = page.width();
-    const double H = page.height();
-    const double x = c.xPosition / 100.0 * W;
-    const double y = c.yPosition / 100.0 * H;
+    // The fit of the picture in its box of the printable area, as a page of that raster measures
+    // it: the area begins the file printer's margin into the sheet.
+    const double margin = ui::FilePrinterMargin / 25.4 * RasterDpi;
+    const double W = page.width() - 2 * margin;
+    const double H = page.height() - 2 * margin;
+    const double x = margin + c.xPosition / 100.0 * W;
+    const double y = margin + c.yPosition / 100.0 * H;
     double pw = W * c.xScale / 100.0;
     double ph = c.yScale / 100.0 * H;
     const double e = pw / picture.width() * picture.height();

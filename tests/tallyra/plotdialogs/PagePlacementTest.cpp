@@ -19,9 +19,26 @@ namespace {
 
 using ui::PrintedItem;
 
-// The printable area of the PDF printer: A4 portrait at 300 dpi.
-constexpr int W = 2480;
-constexpr int H = 3508;
+// The printable area of the PDF printer: A4 portrait at 300 dpi, 6 mm short of each edge.
+constexpr int W = 2339;
+constexpr int H = 3366;
+// The pixels between charts, down the page and across.
+constexpr int Gap = 50;
+
+// A percentage of the printable width or height in pixels, rounded as the placement rounds it.
+constexpr int percentOf(int percent, int pixels)
+{
+    return int(percent * pixels / 100.0 + 0.5);
+}
+
+// The tops of charts of that height stacked down a page.
+QList<int> stacked(int count, int height)
+{
+    QList<int> tops;
+    for (int i = 0; i < count; ++i)
+        tops.append(i * (height + Gap));
+    return tops;
+}
 
 // The bounding box of the pixels of a shade.
 QRect colourBounds(const QImage& image, const std::function<bool(QColor)>& shade)
@@ -79,15 +96,19 @@ TEST_P(PrintStacked, ChartsGoDownThePageAndOntoNewPages)
 
 INSTANTIATE_TEST_SUITE_P(Styles, PrintStacked,
     testing::Values(StackCase {"2plots", 1, 3, 100, 48, true,
-                        {chartsOnPage(1, 1, {0, 1734}, W, 1684), chartsOnPage(2, 3, {0}, W, 1684)}},
+                        {chartsOnPage(1, 1, stacked(2, percentOf(48, H)), W, percentOf(48, H)),
+                            chartsOnPage(2, 3, {0}, W, percentOf(48, H))}},
         StackCase {"3plots", 2, 4, 100, 32, true,
-            {chartsOnPage(1, 1, {0, 1173, 2346}, W, 1123), chartsOnPage(2, 4, {0}, W, 1123)}},
+            {chartsOnPage(1, 1, stacked(3, percentOf(32, H)), W, percentOf(32, H)),
+                chartsOnPage(2, 4, {0}, W, percentOf(32, H))}},
         StackCase {"4plots", 3, 5, 100, 23, true,
-            {chartsOnPage(1, 1, {0, 857, 1714, 2571}, W, 807), chartsOnPage(2, 5, {0}, W, 807)}},
+            {chartsOnPage(1, 1, stacked(4, percentOf(23, H)), W, percentOf(23, H)),
+                chartsOnPage(2, 5, {0}, W, percentOf(23, H))}},
         StackCase {"fullpage", 0, 2, 100, 100, false,
             {chartsOnPage(1, 1, {0}, W, H), chartsOnPage(2, 2, {0}, W, H)}},
         StackCase {"custom60x40", 5, 2, 60, 40, false,
-            {chartsOnPage(1, 1, {0}, 1488, 1403), chartsOnPage(2, 2, {0}, 1488, 1403)}},
+            {chartsOnPage(1, 1, {0}, percentOf(60, W), percentOf(40, H)),
+                chartsOnPage(2, 2, {0}, percentOf(60, W), percentOf(40, H))}},
         StackCase {"custom100x100", 5, 2, 100, 100, true,
             {chartsOnPage(1, 1, {0}, W, H), chartsOnPage(2, 2, {0}, W, H)}}),
     [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
@@ -106,13 +127,15 @@ TEST_F(PrintQuarters, ChartsFillTheQuartersThenPicturesTheirCells)
     openPicture(WindowKind::E1T1Graph, Qt::darkGreen);
     printWithStyle(4);
 
-    const QSizeF quarter(1190, 1684);
+    const QSizeF quarter(percentOf(48, W), percentOf(48, H));
+    const double right = quarter.width() + Gap;
+    const double lower = quarter.height() + Gap;
     const QList<PrintedItem> page1 {item(1, QRectF(QPointF(0, 0), quarter), "Sweep 1"),
-        item(1, QRectF(QPointF(1240, 0), quarter), "Sweep 2"),
-        item(1, QRectF(QPointF(0, 1734), quarter), "Sweep 3"),
-        item(1, QRectF(QPointF(1240, 1734), quarter), "Sweep 4")};
+        item(1, QRectF(QPointF(right, 0), quarter), "Sweep 2"),
+        item(1, QRectF(QPointF(0, lower), quarter), "Sweep 3"),
+        item(1, QRectF(QPointF(right, lower), quarter), "Sweep 4")};
     const QList<PrintedItem> page2 {
-        item(2, QRectF(QPointF(0, 0), quarter), "Sweep 5"), item(2, QRectF(QPointF(1240, 0), quarter))};
+        item(2, QRectF(QPointF(0, 0), quarter), "Sweep 5"), item(2, QRectF(QPointF(right, 0), quarter))};
     // 45 % boxes from (10 %, 10 %) and (55 %, 10 %), the 600 x 300 pictures at their full width.
     const double box = 0.45 * W;
     const QList<PrintedItem> page3 {
@@ -138,11 +161,11 @@ TEST_F(PrintPictures, PicturesFollowTheChartsDownTheListAndKeepTheirProportions)
     gsm->pictureSize = QSize(1000, 300);
     printWithStyle(1);
 
-    // The chart ends at 1734 pixels, 50 % down: the CDMA picture starts there, the full width
-    // of its 100 x 48 % box and a quarter of that high; the GSM picture, 5 % across and cut at
-    // the right edge, starts page 2.
+    // The chart and the gap below it end short of 50 % down: the CDMA picture starts there, the
+    // full width of its 100 x 48 % box and a quarter of that high; the GSM picture, 5 % across
+    // and cut at the right edge, starts page 2.
     const QList<PrintedItem> page1 {
-        item(1, QRectF(0, 0, W, 1684), "Sweep 1"), item(1, QRectF(0, 0.5 * H, W, W / 4.0))};
+        item(1, QRectF(0, 0, W, percentOf(48, H)), "Sweep 1"), item(1, QRectF(0, 0.5 * H, W, W / 4.0))};
     const double gsmWidth = 0.95 * W;
     const QList<PrintedItem> page2 {item(2, QRectF(0.05 * W, 0, gsmWidth, gsmWidth * 0.3))};
     expectPages("pictures", {page1, page2});
@@ -169,7 +192,7 @@ TEST_F(PrintSinglePlot, TheActiveChartAloneAtTheTopOfOnePage)
         dialog.PnOpt1Pt->click();
         dialog.PnCmOK->click();
     });
-    expectPages("single-chart", {{item(1, QRectF(0, 0, W, 1684), "Sweep 2")}});
+    expectPages("single-chart", {{item(1, QRectF(0, 0, W, percentOf(48, H)), "Sweep 2")}});
 }
 
 TEST_F(PrintSinglePlot, ATraceViewWindowPrintsItsOwnJobTenPercentDown)
@@ -257,10 +280,14 @@ TEST_F(PrintAsANewUser, TwoSweepsAndTheirSmithChartPrintOnTwoPagesAsTheyShow)
     // renderImage (or the Smith chart drawn into an image) stay a small part of the box.
     const QList<QImage> pages {
         file.page(1, 96, "print-newuser-1.png"), file.page(2, 96, "print-newuser-2.png")};
+    // A box of the printable area (300 dpi) on the page rendered at 96 dpi.
+    const double margin = ui::FilePrinterMargin / 25.4 * 96;
+    auto onPage = [margin](const QRectF& rect) {
+        return QPoint(qRound(rect.x() * 96 / 300 + margin), qRound(rect.y() * 96 / 300 + margin));
+    };
     auto differingShare = [&](int index, const QImage& expected) {
         const PrintedItem& placed = printed()[index];
-        const QRect box(
-            QPoint(qRound(placed.rect.x() * 96 / 300), qRound(placed.rect.y() * 96 / 300)), expected.size());
+        const QRect box(onPage(placed.rect), expected.size());
         const QImage printedBox = pages[placed.page - 1].copy(box).convertToFormat(QImage::Format_RGB32);
         const QImage wanted = expected.convertToFormat(QImage::Format_RGB32);
         int differing = 0;
@@ -280,8 +307,7 @@ TEST_F(PrintAsANewUser, TwoSweepsAndTheirSmithChartPrintOnTwoPagesAsTheyShow)
     // the box.
     auto expectSameShapes = [&](int index, const QImage& expected) {
         const PrintedItem& placed = printed()[index];
-        const QRect where(
-            QPoint(qRound(placed.rect.x() * 96 / 300), qRound(placed.rect.y() * 96 / 300)), box);
+        const QRect where(onPage(placed.rect), box);
         const QImage printedBox = pages[placed.page - 1].copy(where);
         const auto green = [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
         const auto red = [](QColor c) { return c.red() > c.green() + 100 && c.red() > c.blue() + 100; };

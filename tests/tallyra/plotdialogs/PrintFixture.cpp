@@ -101,11 +101,19 @@ namespace printfixture {
 
 constexpr double PagePixelsAt96 = 96.0 / 300.0;
 constexpr double PointsPerPixel = 72.0 / 300.0;
+// Where the printable area begins on the sheet, across and down, in device pixels.
+constexpr double MarginPixels = ui::FilePrinterMargin / 25.4 * 300;
+
+// A box of the printable area (device pixels) on the sheet, scaled.
+QRectF onSheet(const QRectF& device, double scale)
+{
+    return {(device.x() + MarginPixels) * scale, (device.y() + MarginPixels) * scale, device.width() * scale,
+        device.height() * scale};
+}
 
 QRectF at96(const QRectF& device)
 {
-    return {device.x() * PagePixelsAt96, device.y() * PagePixelsAt96, device.width() * PagePixelsAt96,
-        device.height() * PagePixelsAt96};
+    return onSheet(device, PagePixelsAt96);
 }
 
 // Pixels that are not white and lie outside every box (grown by 3 pixels).
@@ -177,10 +185,7 @@ void PrintTest::expectPages(const QString& name, const QList<QList<ui::PrintedIt
         for (const ui::PrintedItem& placed : pages[p]) {
             if (placed.item.isEmpty())
                 continue;
-            const QRectF points(placed.rect.x() * printfixture::PointsPerPixel,
-                placed.rect.y() * printfixture::PointsPerPixel,
-                placed.rect.width() * printfixture::PointsPerPixel,
-                placed.rect.height() * printfixture::PointsPerPixel);
+            const QRectF points = printfixture::onSheet(placed.rect, printfixture::PointsPerPixel);
             EXPECT_TRUE(printfixture::titleInside(words, placed.item, points)) << placed.item.toStdString();
         }
     }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <CurrentPrinter.h>
 #include <frmPlotInfo.h>
 #include <frmPrintDial.h>
 
@@ -57,13 +58,14 @@ TEST_P(PrintHostWindows, PrintPutsTheControlsScreenOnThePage)
     });
     ASSERT_EQ(pdf().pageCount(), 1);
     // The control prints its screen as a picture: the page holds no text, and its ink is the
-    // screen at the page's full width, ten percent down, in the screen's proportions.
+    // screen at the printable area's full width, ten percent down it, in the screen's proportions.
     EXPECT_TRUE(pdf().words(1).isEmpty());
     const QImage page = pdf().page(1, 50, QStringLiteral("print-host-%1.png").arg(QLatin1StringView(c.name)));
     const QRect ink = testsupport::inkBounds(page);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(double(ink.top()) / page.height(), 0.1, 0.01);
-    EXPECT_NEAR(double(ink.width()) / page.width(), 1.0, 0.02);
+    const double margin = ui::FilePrinterMargin / 25.4 * 50;
+    EXPECT_NEAR((ink.top() - margin) / (page.height() - 2 * margin), 0.1, 0.01);
+    EXPECT_NEAR(ink.width() / (page.width() - 2 * margin), 1.0, 0.02);
     const QSize screen = host->TracePicture().size();
     EXPECT_NEAR(double(ink.height()) / ink.width(), double(screen.height()) / screen.width(), 0.03);
 }

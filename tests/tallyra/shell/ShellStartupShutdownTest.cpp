@@ -91,6 +91,8 @@ TEST_F(ShellStartupShutdown, PlacementInTwipsGivesOuterGeometryInPixels)
     storePlacement({"1500", "1200", "9000", "7050"});
     frmMain& main = startMain();
     EXPECT_FALSE(main.isMaximized());
+    // The frame is placed once the platform has framed the window.
+    testsupport::waitFor([&main] { return main.frameGeometry() == QRect(100, 80, 600, 470); });
     EXPECT_EQ(main.frameGeometry(), QRect(100, 80, 600, 470));
 }
 
