@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <GraphWindowFactory.h>
 #include <MainToolbars.h>
 #include <Plot.h>
 #include <ProgramSettings.h>
