@@ -186,7 +186,7 @@ void EditorFrame::Open_List_File(const QString& path)
         return;
     }
     if (refuseTooLarge(path, profile_.listKind.mostBytes))
-        return false;
+        return;
     // Another editor's list, or no list at all, opens no window.
     if (!holdsListOf(test.readAll(), profile_.listKind)) {
         refuseOtherKind(path, profile_.listKind);

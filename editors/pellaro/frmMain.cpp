@@ -197,7 +197,7 @@ void frmMain::Open_List_File(const QString& path)
     }
     test.close();
     if (editorframe::refuseTooLarge(path, mainwindow::MostTableBytes))
-        return false;
+        return;
     const int slot = slots_.Free_Document_Slot(false);
     // The running transfer keeps the window it works on.
     if (guard_.refuseClosing(slots_.document(slot)))

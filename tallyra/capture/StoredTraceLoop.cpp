@@ -208,8 +208,7 @@ private:
         const qint16 mode = (*run_.entries)[size_t(n)].Mode;
         // An unused slot would open as a spectrogram of the zero date at the bottom of the scale.
         if (mode == AutoSaveSpectrogramMode && !KorvCapture::Holds_AutoSaved_Spectrogram(payload)) {
-            KorvCapture::Report_Stored_Trace_Failure(
-                n, title(n), KorvCapture::Read_Failure_Reason(LINK_NO_TRACE));
+            KorvCapture::Report_Stored_Trace_Failure(n, title(n));
             return CaptureStep::NotDelivered;
         }
         KorvCapture::Reset_Carried_Header_Fields();

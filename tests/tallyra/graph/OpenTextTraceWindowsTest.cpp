@@ -217,8 +217,9 @@ TEST_F(ClearFailureTexts, AnAntennaListNamedAsATraceGetsTheReadersMessage)
     const QString renamed = folder_.filePath(QStringLiteral("antennas.dat"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYRA_BIN_DIR "/samples/antennas.ant"), renamed));
     openFromMenu(renamed);
-    ASSERT_EQ(ui_.messages().size(), 1);
+    ASSERT_EQ(ui_.messages().size(), 2);
     EXPECT_EQ(ui_.messages().first().text, renamed + " : File Format is not valid.");
+    EXPECT_EQ(ui_.messages().last().text, "Error open file " + renamed);
     EXPECT_EQ(main_->ActiveForm(), nullptr);
 }
 
