@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include <EditorFrame.h>
+#include <FileSizeLimit.h>
 #include <MessageBox.h>
 
 namespace brevik {
@@ -57,9 +58,11 @@ editorframe::EditorProfile brevikProfile()
     profile.programTitle = QStringLiteral("Brevik");
     profile.desktopName = QStringLiteral("brevik");
     profile.frameCaption = QStringLiteral("Handheld Cable Editor");
+    // The waveguide editor keeps its recent files in the same list.
     profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};
-    profile.listKind
-        = {QStringLiteral("COAX"), {QStringLiteral("PropagationVelocity")}, QStringLiteral("a cable list")};
+    // 1000 cables whose texts are all written in full make about 2.2 MB.
+    profile.listKind = {QStringLiteral("COAX"), {QStringLiteral("PropagationVelocity")},
+        QStringLiteral("a cable list"), 4 * files::BytesPerMegabyte};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Cable Files(*.lst)|*.lst");
     profile.saveAsName = QStringLiteral("Untitled.lst");
     profile.closeSaveName = QStringLiteral("untitled.lst");

@@ -7,7 +7,6 @@
 
 #include <CellNumberText.h>
 #include <CellNumbers.h>
-#include <FileSizeLimit.h>
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -36,8 +35,6 @@ constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
 constexpr int MostCables = 1000;
-// 1000 cables whose texts are all written in full make about 2.2 MB.
-constexpr qint64 MostListBytes = 4 * files::BytesPerMegabyte;
 constexpr int LeastShownCables = 24;
 
 struct Refusal
@@ -281,11 +278,6 @@ qint16 LoadCableList(CableSheet& sheet, const QString& cableListSpec)
         cells.setCols(CurrentColumns);
         cells.setRows(sheet.NumCables() + 1);
         sheet.applyCurrentLayout();
-    }
-    if (const QString tooLarge = files::tooLargeReason(cableListSpec, cablelist::MostListBytes);
-        !tooLarge.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Error loading ") + cableListSpec + QStringLiteral("\r\n") + tooLarge);
-        return 0;
     }
     QFile file(cableListSpec);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -33,7 +33,6 @@ void CableTransfer::Proc_Upload()
     upload.failed = editorframe::uploadFailedText(QStringLiteral("cable"));
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
     upload.say = editorframe::uploadSay(QStringLiteral("Cable Upload"));
-    upload.sayCompleted = editorframe::uploadSayCompleted(QStringLiteral("Cable Upload"));
     upload.acceptModel = [this](const QByteArray& identification) {
         const QString model = cablerecords::modelOf(identification);
         if (model != QLatin1String("R470E") && model != QLatin1String("R460E")

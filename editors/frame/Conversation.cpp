@@ -17,25 +17,11 @@ constexpr int CancelPauseMs = 2000;
 
 } // namespace
 
-namespace {
-
-std::function<void(const QString&)> uploadSayer(const QString& title, int icon)
-{
-    return [title, icon](const QString& text) {
-        ui::MsgBox(text, ui::vbOKOnly | icon | ui::vbMsgBoxSetForeground, title);
-    };
-}
-
-} // namespace
-
 std::function<void(const QString&)> uploadSay(const QString& title)
 {
-    return uploadSayer(title, ui::vbExclamation);
-}
-
-std::function<void(const QString&)> uploadSayCompleted(const QString& title)
-{
-    return uploadSayer(title, ui::vbInformation);
+    return [title](const QString& text) {
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground, title);
+    };
 }
 
 QString uploadFailedText(const QString& list)
@@ -99,7 +85,7 @@ void converse(EditorFrame& frame, const Conversation& conversation)
         return failed();
     progress.hide();
     serial.Leave_Remote(ExitLimitMs);
-    (conversation.sayCompleted ? conversation.sayCompleted : conversation.say)(conversation.completed);
+    conversation.say(conversation.completed);
 }
 
 } // namespace editorframe

@@ -21,8 +21,6 @@ struct Conversation
     QString failed;
     QString cancelled;
     std::function<void(const QString&)> say;
-    // Says the completed text, when a success is said otherwise than the other endings.
-    std::function<void(const QString&)> sayCompleted;
     // Asked with whatever the identification brought, before the abort is looked at; false ends
     // the conversation, which has said why.
     std::function<bool(const QByteArray& identification)> acceptModel;
@@ -40,11 +38,9 @@ inline constexpr qint16 ListRefused = 1;
 // looked at after opening, after identifying and after the list step.
 void converse(EditorFrame& frame, const Conversation& conversation);
 
-// An upload's closing messages under its title ("Cable Upload"), brought to the front, with the
-// exclamation icon when the upload went wrong or was cancelled and the information icon when it
-// completed; and the text of an upload of the list ("cable") that went wrong.
+// An upload's closing messages under its title ("Cable Upload"), with the exclamation icon,
+// brought to the front; and the text of an upload of the list ("cable") that went wrong.
 std::function<void(const QString&)> uploadSay(const QString& title);
-std::function<void(const QString&)> uploadSayCompleted(const QString& title);
 QString uploadFailedText(const QString& list);
 
 } // namespace editorframe

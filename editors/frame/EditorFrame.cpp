@@ -171,24 +171,26 @@ void EditorFrame::fileOpen()
         return;
     if (profile_.setQuietDocuments)
         profile_.setQuietDocuments(true);
-    const bool opened = Open_List_File(chosen.files.first());
+    Open_List_File(chosen.files.first());
     if (profile_.setQuietDocuments)
         profile_.setQuietDocuments(false);
-    if (opened)
-        Update_Recent_Files(chosen.files.first());
+    // Also a name that did not open: the list records what was asked for.
+    Update_Recent_Files(chosen.files.first());
 }
 
-bool EditorFrame::Open_List_File(const QString& path)
+void EditorFrame::Open_List_File(const QString& path)
 {
     QFile test(path);
     if (!test.open(QIODevice::ReadOnly)) {
         ui::MsgBox(QStringLiteral("Can't open file: ") + path, ui::vbOKOnly, settingsApp());
-        return false;
+        return;
     }
+    if (refuseTooLarge(path, profile_.listKind.mostBytes))
+        return;
     // Another editor's list, or no list at all, opens no window.
     if (!holdsListOf(test.readAll(), profile_.listKind)) {
         refuseOtherKind(path, profile_.listKind);
-        return false;
+        return;
     }
     test.close();
     const WaitCursor busy;
@@ -196,7 +198,6 @@ bool EditorFrame::Open_List_File(const QString& path)
     EditorDocument* document = openSlot(slot, path);
     slots_.state(slot).Modified = false;
     document->load(path);
-    return true;
 }
 
 QString EditorFrame::SaveAs_Dialog(const QString& name)

@@ -77,8 +77,8 @@ public:
     void connectHelpKey(QWidget* window, qint32 topic);
 
     // Opens a list file into a document window; "Can't open file: " when it cannot be read, and
-    // "Error loading" when it is not the editor's kind of list. False when nothing opened.
-    bool Open_List_File(const QString& path);
+    // "Error loading" when it is not the editor's kind of list.
+    void Open_List_File(const QString& path);
     // The name to save under, "" when the user cancelled.
     QString SaveAs_Dialog(const QString& name);
     void Update_Recent_Files(const QString& path);

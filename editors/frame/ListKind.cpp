@@ -1,5 +1,6 @@
 #include "ListKind.h"
 
+#include <FileSizeLimit.h>
 #include <GridModel.h>
 #include <IniFile.h>
 #include <MessageBox.h>
@@ -38,6 +39,15 @@ void refuseOtherKind(const QString& path, const ListKind& kind)
     ui::MsgBox(QStringLiteral("Error loading ") + path + QStringLiteral("\r\nThe file is not ") + kind.name
             + QLatin1Char('.'),
         ui::vbCritical);
+}
+
+bool refuseTooLarge(const QString& path, qint64 mostBytes)
+{
+    const QString reason = files::tooLargeReason(path, mostBytes);
+    if (reason.isEmpty())
+        return false;
+    ui::MsgBox(QStringLiteral("Error loading ") + path + QStringLiteral("\r\n") + reason, ui::vbCritical);
+    return true;
 }
 
 int namedRows(const grid::GridModel& cells, int nameColumn, int listRows)

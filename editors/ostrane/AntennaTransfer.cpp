@@ -44,11 +44,6 @@ void AntennaTransfer::uploadMessage(const QString& text) const
     ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground, transfer::UploadTitle);
 }
 
-void AntennaTransfer::uploadCompletedMessage(const QString& text) const
-{
-    ui::MsgBox(text, ui::vbOKOnly | ui::vbInformation | ui::vbMsgBoxSetForeground, transfer::UploadTitle);
-}
-
 void AntennaTransfer::refillGrid()
 {
     document_.Fill_Antenna_Grid();
@@ -71,8 +66,7 @@ void AntennaTransfer::Proc_Query()
     const bool completed = converse({QStringLiteral("Query Antenna Factors"),
         QStringLiteral("Querying Antenna Factors..."), QStringLiteral("Antenna query completed!"),
         QStringLiteral("Antenna query cancelled!"), &AntennaTransfer::queryMessage,
-        &AntennaTransfer::queryMessage, &AntennaTransfer::Query_all_antenna, &AntennaTransfer::refillGrid,
-        &AntennaTransfer::queryFailed});
+        &AntennaTransfer::Query_all_antenna, &AntennaTransfer::refillGrid, &AntennaTransfer::queryFailed});
     if (completed)
         document_.grid().cells().select(1, 1, 1, 1);
 }
@@ -82,8 +76,7 @@ void AntennaTransfer::Proc_Upload()
     converse({QStringLiteral("Uploading Antenna Factors"), QStringLiteral("Uploading Antenna Factors..."),
         QStringLiteral("Antenna Factors upload completed!"),
         QStringLiteral("Antenna Factors upload cancelled!"), &AntennaTransfer::uploadMessage,
-        &AntennaTransfer::uploadCompletedMessage, &AntennaTransfer::Upload_all_antenna,
-        &AntennaTransfer::noEnding, &AntennaTransfer::uploadFailed});
+        &AntennaTransfer::Upload_all_antenna, &AntennaTransfer::noEnding, &AntennaTransfer::uploadFailed});
 }
 
 bool AntennaTransfer::converse(const Conversation& conversation)
@@ -144,7 +137,7 @@ bool AntennaTransfer::converse(const Conversation& conversation)
     serial_.Send_Exit_Remote(transfer::ExitLimitMs);
     (this->*conversation.after)();
     serial_.Close_Port();
-    (this->*conversation.sayCompleted)(conversation.completed);
+    say(conversation.completed);
     return true;
 }
 

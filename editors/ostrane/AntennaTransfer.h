@@ -40,7 +40,6 @@ private:
         QString completed;
         QString cancelled;
         void (AntennaTransfer::*say)(const QString&) const;
-        void (AntennaTransfer::*sayCompleted)(const QString&) const;
         qint16 (AntennaTransfer::*exchange)();
         // After the exchange, on every ending: the query's grid shows what the table holds.
         void (AntennaTransfer::*after)();
@@ -54,8 +53,6 @@ private:
     std::optional<QByteArray> requestAntenna(int n);
     bool waitForBytes(int count);
     void queryMessage(const QString& text) const;
-    // The closing message of an upload that completed, with the information icon.
-    void uploadCompletedMessage(const QString& text) const;
     void uploadMessage(const QString& text) const;
     void refillGrid();
     void noEnding() { }

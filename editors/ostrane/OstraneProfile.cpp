@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <EditorFrame.h>
+#include <FileSizeLimit.h>
 #include <MessageBox.h>
 #include <Numbers.h>
 
@@ -20,10 +21,11 @@ editorframe::EditorProfile ostraneProfile()
     profile.desktopName = QStringLiteral("ostrane");
     profile.frameCaption = QStringLiteral("Ostrane");
     profile.recentFiles = {QStringLiteral("Ostrane"), QStringLiteral("Recent Files")};
-    // Its header names no type; an antenna section holds its description or its points.
+    // Its header names no type; an antenna section holds its description or its points. Ten
+    // antennas of 60 points with every text in full make under 100 KB.
     profile.listKind = {QString(),
         {QStringLiteral("Description"), QStringLiteral("Frequency_1"), QStringLiteral("Factor_1")},
-        QStringLiteral("an antenna list")};
+        QStringLiteral("an antenna list"), files::BytesPerMegabyte};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Antenna Files(*.ant)|*.ant");
     profile.saveAsName = QStringLiteral("Untitled.ant");
     profile.closeSaveName = QStringLiteral("untitled.ant");

@@ -9,20 +9,12 @@
 #include <QResizeEvent>
 
 #include <EditorFrame.h>
-#include <FileSizeLimit.h>
 #include <MessageBox.h>
 #include <Twips.h>
 #include <WaitCursor.h>
 #include <algorithm>
 
 namespace ostrane {
-
-namespace antennalistfile {
-
-// Ten antennas of 60 points with every text in full make under 100 KB.
-constexpr qint64 MostBytes = files::BytesPerMegabyte;
-
-} // namespace antennalistfile
 
 namespace documentlayout {
 
@@ -106,15 +98,13 @@ bool frmDocument::save(const QString& path)
 
 bool frmDocument::load(const QString& path)
 {
-    const QString tooLarge = files::tooLargeReason(path, antennalistfile::MostBytes);
     bool loaded = false;
-    if (tooLarge.isEmpty()) {
+    {
         const WaitCursor busy;
         loaded = LoadAntennaList(table_, path);
     }
     if (!loaded) {
-        const QString reason = tooLarge.isEmpty() ? QString() : QStringLiteral("\r\n") + tooLarge;
-        ui::MsgBox(QStringLiteral("Error loading ") + path + reason, ui::vbOKOnly, programTitle());
+        ui::MsgBox(QStringLiteral("Error loading ") + path, ui::vbOKOnly, programTitle());
         setPath(QString());
         return false;
     }

@@ -93,10 +93,12 @@ ReadResult read(const QByteArray& bytes)
     // The line end of the last line starts no further line.
     if (lines.constLast().isEmpty())
         lines.removeLast();
-    // The header starts with "State": a file without it holds no table.
-    if (lines.isEmpty()
-        || lines.first().section(u'\t', 0, 0).trimmed().compare(u"State", Qt::CaseInsensitive) != 0)
+    // A single line that is no header is no table at all; any other first line is passed over.
+    if (lines.size() == 1
+        && lines.first().section(u'\t', 0, 0).trimmed().compare(u"State", Qt::CaseInsensitive) != 0) {
+        result.notATable = true;
         return result;
+    }
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (result.table.SS_Count == pellaro::SS_MAX_RECORDS) {
             result.truncated = true;

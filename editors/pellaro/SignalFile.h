@@ -16,15 +16,17 @@ QByteArray write(const pellaro::SignalTable& table);
 
 struct ReadResult
 {
-    // False for a header whose first field is not "State", a line of fewer than ten fields, an
-    // empty line or file, or an integer field beyond 32 bits; the table is then empty.
+    // False for a line of fewer than ten fields, an empty line or file, an integer field beyond
+    // 32 bits, or no table at all; the table is then empty.
     bool loaded = false;
+    // Not loaded because the file holds one line only and it is not the header ("State" first).
+    bool notATable = false;
     // More than 200 records: the first 200 were kept.
     bool truncated = false;
     pellaro::SignalTable table;
 };
 
-// The first line is passed over once it starts with "State"; numbers read through their blanks and stop at
+// The first line is passed over whatever it holds; numbers read through their blanks and stop at
 // the first character that cannot go on with them.
 ReadResult read(const QByteArray& bytes);
 

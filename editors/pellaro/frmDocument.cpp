@@ -18,7 +18,6 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
-#include <FileSizeLimit.h>
 #include <GridView.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -28,13 +27,6 @@
 #include <optional>
 
 namespace pellaro {
-
-namespace signallistfile {
-
-// 200 records with long names make under 100 KB.
-constexpr qint64 MostBytes = files::BytesPerMegabyte;
-
-} // namespace signallistfile
 
 namespace documentlayout {
 
@@ -472,21 +464,18 @@ bool frmDocument::SaveSignalStandards(const QString& path)
 
 bool frmDocument::LoadSigStandards(const QString& path)
 {
-    const QString tooLarge = files::tooLargeReason(path, signallistfile::MostBytes);
     std::optional<signalfile::ReadResult> read;
-    if (tooLarge.isEmpty()) {
+    {
         const WaitCursor busy;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             read = signalfile::read(file.readAll());
     }
     if (!read || !read->loaded) {
-        // Why, where it is known: too large to be a table, or bytes that hold none.
-        QString reason;
-        if (!tooLarge.isEmpty())
-            reason = QStringLiteral("\r\n") + tooLarge;
-        else if (read)
-            reason = QStringLiteral("\r\nThe file is not a signal-standard table.");
+        // Why, where it is known: bytes that hold no table.
+        const QString reason = read && read->notATable
+            ? QStringLiteral("\r\nThe file is not a signal-standard table.")
+            : QString();
         ui::MsgBox(QStringLiteral("Error loading ") + path + reason, ui::vbCritical);
         table_.SS_Count = 0;
         Fill_List_Grid();

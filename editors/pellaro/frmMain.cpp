@@ -23,10 +23,12 @@
 #include <ChildWindowLayout.h>
 #include <CurrentPrinter.h>
 #include <FileDialog.h>
+#include <FileSizeLimit.h>
 #include <FrameClosing.h>
 #include <FrameGlyphs.h>
 #include <FramedWindows.h>
 #include <Launcher.h>
+#include <ListKind.h>
 #include <MessageBox.h>
 #include <Placement.h>
 #include <ProgramIdentity.h>
@@ -48,6 +50,8 @@ const QString Settings = QStringLiteral("Settings");
 const QString TableFilter = QStringLiteral("All Files (*.*)|*.*|Signal Standard Files(*.sig)|*.sig");
 const QString ReportFilter = QStringLiteral("All Files (*.*)|*.*|Report Files(*.htm)|*.htm");
 const QString DefaultTable = QStringLiteral("Sorvanic.dgc");
+// 200 records with long names make under 100 KB.
+constexpr qint64 MostTableBytes = files::BytesPerMegabyte;
 const QString HelpFile = QStringLiteral("pellaro.hlp");
 constexpr int DocumentMinimumWidth = 5200;
 constexpr int DocumentMinimumHeight = 2800;
@@ -179,28 +183,29 @@ void frmMain::Open_Dialog()
     const ui::FileDialogResult chosen = ui::ShowOpen(request);
     if (chosen.cancelled || chosen.files.isEmpty() || chosen.files.first().isEmpty())
         return;
-    if (Open_List_File(chosen.files.first()))
-        Update_Recent_Files(chosen.files.first());
+    Open_List_File(chosen.files.first());
+    // Also a name that did not open: the list records what was asked for.
+    Update_Recent_Files(chosen.files.first());
 }
 
-bool frmMain::Open_List_File(const QString& path)
+void frmMain::Open_List_File(const QString& path)
 {
     QFile test(path);
     if (!test.open(QIODevice::ReadOnly)) {
         ui::MsgBox(QStringLiteral("Can't open file: ") + path);
-        return false;
+        return;
     }
     test.close();
+    if (editorframe::refuseTooLarge(path, mainwindow::MostTableBytes))
+        return;
     const int slot = slots_.Free_Document_Slot(false);
     // The running transfer keeps the window it works on.
     if (guard_.refuseClosing(slots_.document(slot)))
-        return false;
+        return;
     const WaitCursor busy;
     frmDocument* document = openSlot(slot, path);
-    if (document->LoadSigStandards(path))
-        return true;
-    document->parentWidget()->close();
-    return false;
+    if (!document->LoadSigStandards(path))
+        document->parentWidget()->close();
 }
 
 QString frmMain::SaveAs_Dialog(const QString& name, const QString& kind)
@@ -422,10 +427,6 @@ frmDocument* frmMain::Download()
     if (!kept) {
         guard_.release(*document);
         document->parentWidget()->close();
-        // The download may have taken over the lone untouched document: the editor is never
-        // left without one, as at start-up.
-        if (!slots_.Any_Document_Open())
-            openSlot(slots_.Free_Document_Slot(true), QStringLiteral("Untitled 1"));
         return nullptr;
     }
     return outcome == TransferOutcome::Complete ? document : nullptr;

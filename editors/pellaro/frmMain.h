@@ -92,8 +92,7 @@ public:
     // Merges the user's table into the active (downloaded) document's, which takes the result.
     void Merge_Tables(frmDocument& user_doc);
 
-    // False when nothing opened: the file could not be read or holds no table.
-    bool Open_List_File(const QString& path);
+    void Open_List_File(const QString& path);
     // The path to save under, "" when cancelled; kind ".sig" for a table, another for a report.
     QString SaveAs_Dialog(const QString& name, const QString& kind);
     void Update_Recent_Files(const QString& path);

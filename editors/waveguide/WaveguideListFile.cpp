@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <CellNumbers.h>
-#include <FileSizeLimit.h>
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -24,8 +23,6 @@ constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
 constexpr int MostWaveguides = 100;
-// 100 waveguides whose texts are all written in full make under 100 KB.
-constexpr qint64 MostListBytes = files::BytesPerMegabyte;
 constexpr int LeastShownWaveguides = 24;
 
 struct RowValues
@@ -112,10 +109,6 @@ qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec)
 
 qint16 LoadCableList(WaveguideSheet& sheet, const QString& cableListSpec)
 {
-    if (const QString tooLarge = files::tooLargeReason(cableListSpec, MostListBytes); !tooLarge.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Error loading ") + cableListSpec + QStringLiteral("\r\n") + tooLarge);
-        return 0;
-    }
     QFile file(cableListSpec);
     if (!file.open(QIODevice::ReadOnly)) {
         ui::MsgBox(QStringLiteral("Error loading ") + cableListSpec);

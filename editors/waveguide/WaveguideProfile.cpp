@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <EditorFrame.h>
+#include <FileSizeLimit.h>
 #include <Numbers.h>
 
 namespace waveguide {
@@ -36,10 +37,12 @@ editorframe::EditorProfile waveguideProfile()
     profile.programTitle = QStringLiteral("Waveguide");
     profile.desktopName = QStringLiteral("waveguide");
     profile.frameCaption = QStringLiteral("Dravel");
-    // Its own list: a cable list chosen from a shared one would open as waveguides.
-    profile.recentFiles = {QStringLiteral("Waveguide"), QStringLiteral("Recent Files")};
-    profile.listKind = {
-        QStringLiteral("Waveguide"), {QStringLiteral("DtfWgCutoffFreq")}, QStringLiteral("a waveguide list")};
+    // The cable editor keeps its recent files in the same list; a cable list picked from it is
+    // refused by the kind check.
+    profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};
+    // 100 waveguides whose texts are all written in full make under 100 KB.
+    profile.listKind = {QStringLiteral("Waveguide"), {QStringLiteral("DtfWgCutoffFreq")},
+        QStringLiteral("a waveguide list"), files::BytesPerMegabyte};
     profile.fileFilter = QStringLiteral("All Files (*.*)|*.*|Cable Files(*.lst)|*.lst");
     profile.askBeforeReplace = true;
     profile.saveAsName = QStringLiteral("Untitled.lst");

@@ -132,7 +132,6 @@ void WaveguideTransfer::Proc_Upload()
     upload.failed = editorframe::uploadFailedText(QStringLiteral("waveguide"));
     upload.cancelled = QStringLiteral("Waveguide upload cancelled!");
     upload.say = editorframe::uploadSay(QStringLiteral("Waveguide Upload"));
-    upload.sayCompleted = editorframe::uploadSayCompleted(QStringLiteral("Waveguide Upload"));
     upload.identified = takeModel;
     upload.listStep = [this] { return Upload_all_cables(); };
     editorframe::converse(frame_, upload);

@@ -20,6 +20,7 @@ QString errorDescription(int number)
         {ErrorNumber::DuplicateKey, QStringLiteral("The key is already in the collection")},
         {ErrorNumber::ServerNotAvailable, QStringLiteral("The server is not available")},
         {ErrorNumber::NoCurrentRecord, QStringLiteral("There is no current record")},
+        {ErrorNumber::DiskFull, QStringLiteral("The disk is full")},
         {ErrorNumber::DatabaseRefused, QStringLiteral("The database file refused the change")},
         {ErrorNumber::TextTooLong, QStringLiteral("The text is longer than its field allows")},
         {ErrorNumber::RelatedRowMissing, QStringLiteral("The row names a related row that does not exist")},

@@ -19,6 +19,7 @@ constexpr int NoSuchMember = 438;
 constexpr int DuplicateKey = 457;
 constexpr int ServerNotAvailable = 462;
 constexpr int NoCurrentRecord = 3021;
+constexpr int DiskFull = 3026;
 constexpr int DatabaseRefused = 3051;
 constexpr int TextTooLong = 3163;
 constexpr int RelatedRowMissing = 3201;

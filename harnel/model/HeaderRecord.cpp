@@ -187,7 +187,7 @@ QString singleText(float value)
 
 QString threeDecimalText(double value)
 {
-    return text::toLocaleSeparator(text::formatPicture(value, u"##0.000"));
+    return text::formatLocalePicture(value, u"##0.000");
 }
 
 QString plotKey(qint32 plotNumber)

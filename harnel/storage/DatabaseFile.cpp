@@ -39,14 +39,7 @@ bool soundAndOurs(const QSqlDatabase& db)
     if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
         || check.value(0).toString() != QLatin1String("ok") || check.next())
         return false;
-    for (const IdentifiedTable& table : identifiedTables()) {
-        const QList<Field> fields = tableFields(db, table.name);
-        for (const QString& name : table.identifyingFields) {
-            if (!findField(fields, name))
-                return false;
-        }
-    }
-    return true;
+    return holdsOldestSchema(db);
 }
 
 // Nothing is written to a file before it is known to be a sound database of the server's own:
@@ -71,7 +64,11 @@ void refuseUnlessOurs(const QString& path)
 
 void raiseDatabaseError(const QSqlError& error)
 {
+    // The engine's result code for a write that found no room, extended codes included.
+    constexpr int FullCode = 13;
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if ((error.nativeErrorCode().toInt() & 0xff) == FullCode)
+        throw Error(ErrorNumber::DiskFull);
     if (detail.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
         throw Error(ErrorNumber::RelatedRowMissing);
     throw Error(ErrorNumber::DatabaseRefused, detail);

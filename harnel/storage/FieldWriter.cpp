@@ -4,6 +4,7 @@
 #include "Numbers.h"
 
 #include <QDateTime>
+#include <QSqlError>
 
 #include <cmath>
 #include <limits>
@@ -124,7 +125,13 @@ qint32 FieldWriter::insert(const QString& keyField)
         query.addBindValue(value);
     file_.exec(query);
     const qint32 key = !keyField.isEmpty() && query.next() ? query.value(0).toInt() : 0;
+    // Outside a transaction the row is saved when the statement runs to its end, after the key
+    // was returned: a row that could not be saved (a full disk) says so there.
+    while (query.next()) { }
+    const QSqlError saving = query.lastError();
     query.finish();
+    if (saving.isValid())
+        raiseDatabaseError(saving);
     return key;
 }
 

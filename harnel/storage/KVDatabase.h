@@ -2,12 +2,14 @@
 
 #include "DatabaseFile.h"
 #include "DatabaseObjects.h"
+#include "HarnelError.h"
 #include "HeaderRecord.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace harnel {
 
@@ -67,6 +69,9 @@ private:
     qint32 lastOf(const QString& view, const QString& column);
 
     std::unique_ptr<storage::DatabaseFile> file_;
+    // Why the last NewCapture opened no session, until a session is opened or loaded: a plot
+    // stored into the session it left missing fails for that reason, not for the missing row.
+    std::optional<Error> sessionFailure_;
 };
 
 } // namespace harnel

@@ -103,7 +103,8 @@ QString KVDatabase::Store(const Plot& MyPlot)
             } catch (const Error&) {
             }
         }
-        const QString message = errorNumberText(error);
+        const bool sessionMissing = error.number == ErrorNumber::RelatedRowMissing && sessionFailure_;
+        const QString message = errorNumberText(sessionMissing ? *sessionFailure_ : error);
         plot_store::showStoreFailure(message);
         return message;
     }

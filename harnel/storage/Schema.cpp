@@ -24,7 +24,7 @@ constexpr int UnsizedTextLength = 255;
 
 ColumnRule column(const char* name, FieldKind kind, int size, float since, bool key = false)
 {
-    return {{QString::fromLatin1(name), kind, size}, since, key};
+    return {{QString::fromLatin1(name), kind, size}, since, key, std::nullopt};
 }
 ColumnRule text(const char* name, int size, float since = V1_0)
 {
@@ -38,6 +38,13 @@ ColumnRule single(const char* name, float since = V1_0)
 {
     return column(name, FieldKind::Single, 0, since);
 }
+// A single since 1.1, a 16-bit integer in a file of 1.0.
+ColumnRule singleSince11(const char* name)
+{
+    ColumnRule rule = single(name);
+    rule.oldestKind = FieldKind::Integer16;
+    return rule;
+}
 
 struct Relation
 {
@@ -46,6 +53,22 @@ struct Relation
     const char* foreignTable; // the many side
     const char* field;
 };
+
+bool isTable(const QSqlDatabase& db, const QString& name)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    query.addBindValue(name);
+    return query.exec() && query.next();
+}
+
+bool sameKind(const Field& present, const ColumnRule& rule)
+{
+    if (present.kind == rule.field.kind)
+        return present.kind != FieldKind::Text || present.size == rule.field.size;
+    return rule.oldestKind && present.kind == *rule.oldestKind;
+}
 
 constexpr Relation Relations[] = {
     {"Captures_Plots", "Captures", "Plots", "CaptureID"},
@@ -103,8 +126,8 @@ const QList<ColumnRule>& plotsColumns()
         text("Version", 12),
         single("StartDistance"),
         single("StopDistance"),
-        single("DielectricConstant"),
-        single("InsertionLoss"),
+        singleSince11("DielectricConstant"),
+        singleSince11("InsertionLoss"),
         column("BaseLine", FieldKind::YesNo, 0, V1_0),
         column("PointsBuffer", FieldKind::Memo, 0, V1_0),
         column("PointsBuffer2", FieldKind::LongBinary, 0, V2_1),
@@ -156,25 +179,25 @@ const QList<ColumnRule>& markersColumns()
     return columns;
 }
 
-QList<IdentifiedTable> identifiedTables()
+bool holdsOldestSchema(const QSqlDatabase& db)
 {
     using namespace schema_tables;
     const std::pair<const char*, const QList<ColumnRule>&> tables[]
         = {{"Captures", capturesColumns()}, {"Plots", plotsColumns()}, {"Markers", markersColumns()}};
-    QList<IdentifiedTable> identified;
     for (const auto& [name, columns] : tables) {
-        IdentifiedTable table {QString::fromLatin1(name), {}};
-        for (const ColumnRule& column : columns) {
-            if (column.key)
-                table.identifyingFields.append(column.field.name);
+        const QString table = QString::fromLatin1(name);
+        if (!isTable(db, table))
+            return false;
+        const QList<Field> present = tableFields(db, table);
+        for (const ColumnRule& rule : columns) {
+            if (rule.since != V1_0)
+                continue;
+            const std::optional<Field> field = findField(present, rule.field.name);
+            if (!field || !sameKind(*field, rule))
+                return false;
         }
-        for (const Relation& relation : Relations) {
-            if (table.name == QLatin1String(relation.foreignTable))
-                table.identifyingFields.append(QString::fromLatin1(relation.field));
-        }
-        identified.append(table);
     }
-    return identified;
+    return true;
 }
 
 QString declaredType(const Field& field)

@@ -34,6 +34,8 @@ struct ColumnRule
     Field field;
     float since; // the schema version that first has it
     bool key = false; // numbered by the engine
+    // The kind a file of the oldest version has, where the upgrade re-creates the field as another.
+    std::optional<FieldKind> oldestKind;
 };
 
 // The fields of each table in the order of a new file.
@@ -41,15 +43,10 @@ const QList<ColumnRule>& capturesColumns();
 const QList<ColumnRule>& plotsColumns();
 const QList<ColumnRule>& markersColumns();
 
-// The tables of a file of the server's own, each with the fields that identify its rows and link
-// them to the table above: present in every schema version, so a file without them is another
-// program's, whatever its tables are called.
-struct IdentifiedTable
-{
-    QString name;
-    QStringList identifyingFields;
-};
-QList<IdentifiedTable> identifiedTables();
+// Whether the file's tables (views do not count) hold every field of the oldest schema version
+// with its kind and size: every file of the server's own does, whatever its version, so a file
+// without them is another program's, whatever its tables and fields are called.
+bool holdsOldestSchema(const QSqlDatabase& db);
 
 // The declared type of a field kind.
 QString declaredType(const Field& field);

@@ -95,16 +95,21 @@ qint32 KVDatabase::NewCapture()
 {
     try {
         const qint32 last = LastCapture();
+        qint32 opened = 0;
         if (last > LastPlotCapture()) {
             storage::FieldWriter restamp(openFile(), capture_sessions::CapturesTable);
             restamp.set(QStringLiteral("TimeStamp"), capture_sessions::now());
             restamp.update(QStringLiteral("CaptureID"), last);
-            return LastCapture();
+            opened = LastCapture();
+        } else {
+            storage::FieldWriter session(openFile(), capture_sessions::CapturesTable);
+            session.set(QStringLiteral("TimeStamp"), capture_sessions::now());
+            opened = session.insert(QStringLiteral("CaptureID"));
         }
-        storage::FieldWriter session(openFile(), capture_sessions::CapturesTable);
-        session.set(QStringLiteral("TimeStamp"), capture_sessions::now());
-        return session.insert(QStringLiteral("CaptureID"));
+        sessionFailure_.reset();
+        return opened;
     } catch (const Error& error) {
+        sessionFailure_ = error;
         return error.number == ErrorNumber::NoDatabase ? 0 : -error.number;
     }
 }
@@ -121,6 +126,7 @@ void KVDatabase::LoadCapture(qint32 ID)
         query.finish();
         if (!found)
             return;
+        sessionFailure_.reset();
         harnel::Capture& session = *Capture();
         session.CaptureID = row.value(QStringLiteral("CaptureID")).toInt();
         session.setTimeStamp(

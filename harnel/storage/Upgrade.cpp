@@ -75,8 +75,10 @@ float schemaVersion(DatabaseFile& file)
 void appendFieldsOf(DatabaseFile& file, float version)
 {
     if (version == RecordVersions::V1_1) {
-        for (const char* name : {"DielectricConstant", "InsertionLoss"})
-            upgrade_steps::recreateAsSingle(file, {QString::fromLatin1(name), FieldKind::Single, 0});
+        for (const ColumnRule& column : plotsColumns()) {
+            if (column.oldestKind)
+                upgrade_steps::recreateAsSingle(file, column.field);
+        }
     }
     for (const ColumnRule& column : plotsColumns()) {
         if (column.since == version)

@@ -70,9 +70,12 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
         const double left = pixel + annotationplaces::LabelGap + width <= plot.right()
             ? pixel + annotationplaces::LabelGap
             : pixel - annotationplaces::LabelGap - width;
-        labels.append({{QRectF(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight()),
-                           label, label, Qt::AlignLeft},
-            colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+        const QRectF rect(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight());
+        // A plot lower than a label shows none: it would stand on the axis texts below.
+        if (rect.bottom() > plot.bottom())
+            continue;
+        labels.append(
+            {{rect, label, label, Qt::AlignLeft}, colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }
     return labels;
 }
@@ -105,6 +108,9 @@ QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
             std::min(metrics.horizontalAdvance(text), plot.right() - x), noteHeight);
         while (const std::optional<double> below = annotationplaces::coveredUntil(rect, markerLabels))
             rect.moveTop(*below + 1.0);
+        // Pushed out of the plot it would stand on the axis texts: left out whole.
+        if (rect.bottom() > plot.bottom() + noteHeight / 2.0)
+            continue;
         notes.append({fittedText(text, rect, font, Qt::AlignLeft),
             colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }
@@ -134,6 +140,11 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
             shown.chop(1);
         const QRectF rect(left, layout.yToPixel(y) - rowHeight / 2.0,
             std::min(width, QFontMetricsF(font).horizontalAdvance(shown)), rowHeight);
+        // In a low plot the rows of the margin meet: the lower ones are left out whole.
+        const bool meets = std::any_of(placed.cbegin(), placed.cend(),
+            [&rect](const PlacedNote& earlier) { return earlier.text.rect.intersects(rect); });
+        if (meets)
+            continue;
         placed.append({fittedText(shown, rect, font, Qt::AlignLeft),
             colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }

@@ -55,20 +55,53 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
     const QFontMetricsF subtitleMetrics(font.subtitle);
     const QFontMetricsF axisMetrics(font.axis);
 
+    // A title or label wider than the area would be cut at both ends.
+    const double across = area.width() - 2.0 * Pad;
+    const auto fitting = [across](const QString& text, const QFontMetricsF& metrics) {
+        return metrics.horizontalAdvance(text) <= across ? text : QString();
+    };
+    QString title = fitting(model.text(MainTitle), titleMetrics);
+    QString subtitle = fitting(model.text(SubTitle), subtitleMetrics);
+    QString xLabel = fitting(model.text(XAxisLabel), axisMetrics);
+    const auto plotHeight = [&] {
+        const double above = 2.0 * Pad + (title.isEmpty() ? 0.0 : titleMetrics.lineSpacing())
+            + (subtitle.isEmpty() ? 0.0 : subtitleMetrics.lineSpacing());
+        const double below = Pad + double(settingRows_.size() + legendRows_.size()) * rowHeight()
+            + (xLabel.isEmpty() ? 0.0 : axisMetrics.lineSpacing()) + axisMetrics.lineSpacing()
+            + tickLabelGap();
+        return area.height() - above - below;
+    };
+    while (plotHeight() < MinPlotHeight) {
+        if (!settingRows_.isEmpty())
+            settingRows_.removeLast();
+        else if (!legendRows_.isEmpty())
+            legendRows_.removeLast();
+        else if (!subtitle.isEmpty())
+            subtitle.clear();
+        else if (!xLabel.isEmpty())
+            xLabel.clear();
+        else if (!title.isEmpty())
+            title.clear();
+        else
+            break;
+    }
+
     double top = area.top() + Pad;
     titleTop_ = top;
-    if (!model.text(MainTitle).isEmpty())
+    if (!title.isEmpty())
         top += titleMetrics.lineSpacing();
+    title_ = {title, QRectF(area.left(), titleTop_, area.width(), top - titleTop_)};
     subtitleTop_ = top;
-    if (!model.text(SubTitle).isEmpty())
+    if (!subtitle.isEmpty())
         top += subtitleMetrics.lineSpacing();
+    subtitle_ = {subtitle, QRectF(area.left(), subtitleTop_, area.width(), top - subtitleTop_)};
     top += Pad;
 
     double bottom = area.bottom() - Pad;
     settingLinesTop_ = bottom - settingRows_.size() * rowHeight();
     legendTop_ = settingLinesTop_ - legendRows_.size() * rowHeight();
     xLabelTop_ = legendTop_;
-    if (!model.text(XAxisLabel).isEmpty())
+    if (!xLabel.isEmpty())
         xLabelTop_ -= axisMetrics.lineSpacing();
     bottom = xLabelTop_ - axisMetrics.lineSpacing() - tickLabelGap();
 
@@ -89,6 +122,22 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
 
     // A very small area still gets a plot of one pixel, so the conversions stay defined.
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1.0), std::max(bottom, top + 1.0)));
+
+    // The x label stands centred under the plot, moved inside the area where the plot is narrower.
+    if (!xLabel.isEmpty()) {
+        const double width = axisMetrics.horizontalAdvance(xLabel);
+        const double left = std::clamp(plot_.center().x() - width / 2.0, area.left() + Pad,
+            std::max(area.left() + Pad, area.right() - Pad - width));
+        xLabel_ = {xLabel, QRectF(left, xLabelTop_, width, axisMetrics.lineSpacing())};
+    }
+    // The y label is written upward along the plot, when the plot is tall enough to hold it.
+    const QString yLabel = model.text(YAxisLabel);
+    const double yLabelLength = axisMetrics.horizontalAdvance(yLabel);
+    if (!yLabel.isEmpty() && yLabelLength <= plot_.height()) {
+        yLabel_ = {yLabel,
+            QRectF(area.left() + Pad, plot_.center().y() - yLabelLength / 2.0, axisMetrics.lineSpacing(),
+                yLabelLength)};
+    }
 }
 
 QList<RowText> ChartLayout::settingTexts() const

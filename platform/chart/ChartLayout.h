@@ -12,6 +12,13 @@ namespace chart {
 
 class ChartModel;
 
+// A title or axis label as drawn; an empty text when it is left out.
+struct PlacedTitle
+{
+    QString text;
+    QRectF rect;
+};
+
 struct ChartFonts
 {
     QFont title;
@@ -24,13 +31,18 @@ struct ChartFonts
 };
 
 // Where each part of the chart goes inside an area (in layout pixels), and the conversion
-// between graph values and pixels of the plot area.
+// between graph values and pixels of the plot area. In an area too small for every part, texts
+// are left out whole rather than drawn over each other or cut: the setting rows from the last,
+// the legend rows from the last, the subtitle, the x axis label, the title; a title or label
+// wider than its place is left out too.
 class ChartLayout
 {
 public:
     // Blank space around the chart's parts, and the length of an axis tick, in layout pixels.
     static constexpr double Pad = 8.0;
     static constexpr double TickLength = 4.0;
+    // The plot's height that the texts around it leave at least, while any of them can go.
+    static constexpr double MinPlotHeight = 40.0;
 
     ChartLayout(const ChartModel& model, const QRectF& area);
 
@@ -44,6 +56,11 @@ public:
     // The top of the x axis' tick labels: clear of the ticks and of the lowest y label.
     double xTickLabelTop() const;
     double legendTop() const { return legendTop_; }
+    const PlacedTitle& title() const { return title_; }
+    const PlacedTitle& subtitle() const { return subtitle_; }
+    const PlacedTitle& xLabel() const { return xLabel_; }
+    // The y axis label's rectangle is the one it covers, written upward beside the plot.
+    const PlacedTitle& yLabel() const { return yLabel_; }
     double settingLinesTop() const { return settingLinesTop_; }
     double rowHeight() const;
     double rightMarginLeft() const;
@@ -73,6 +90,10 @@ private:
     double settingLinesTop_ = 0.0;
     QStringList legendRows_;
     QStringList settingRows_;
+    PlacedTitle title_;
+    PlacedTitle subtitle_;
+    PlacedTitle xLabel_;
+    PlacedTitle yLabel_;
 };
 
 } // namespace chart

@@ -22,17 +22,13 @@ namespace {
 const QColor GridColor(200, 200, 200);
 constexpr double MinorTickLength = 2.0;
 
-void paintTitles(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
+void paintTitles(QPainter& painter, const ChartLayout& layout)
 {
-    const QRectF& area = layout.area();
     painter.setPen(Qt::black);
     painter.setFont(layout.fonts().title);
-    painter.drawText(
-        QRectF(area.left(), layout.titleTop(), area.width(), layout.subtitleTop() - layout.titleTop()),
-        Qt::AlignHCenter | Qt::AlignTop, model.text(MainTitle));
+    painter.drawText(layout.title().rect, Qt::AlignHCenter | Qt::AlignTop, layout.title().text);
     painter.setFont(layout.fonts().subtitle);
-    painter.drawText(QRectF(area.left(), layout.subtitleTop(), area.width(), layout.plot().top()),
-        Qt::AlignHCenter | Qt::AlignTop, model.text(SubTitle));
+    painter.drawText(layout.subtitle().rect, Qt::AlignHCenter | Qt::AlignTop, layout.subtitle().text);
 }
 
 void paintGrid(QPainter& painter, const ChartLayout& layout)
@@ -74,7 +70,7 @@ void paintGrid(QPainter& painter, const ChartLayout& layout)
     painter.drawRect(plot);
 }
 
-void paintAxisTexts(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
+void paintAxisTexts(QPainter& painter, const ChartLayout& layout)
 {
     const QRectF& plot = layout.plot();
     painter.setFont(layout.fonts().axis);
@@ -85,15 +81,14 @@ void paintAxisTexts(QPainter& painter, const ChartModel& model, const ChartLayou
         painter.drawText(label.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, label.text);
     for (const TickLabel& label : yTickLabels(layout))
         painter.drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, label.text);
-    const QRectF& area = layout.area();
-    painter.drawText(QRectF(plot.left(), layout.xLabelTop(), plot.width(), labelHeight),
-        Qt::AlignHCenter | Qt::AlignTop, model.text(XAxisLabel));
+    painter.drawText(
+        layout.xLabel().rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, layout.xLabel().text);
 
-    const QString yLabel = model.text(YAxisLabel);
+    const QString& yLabel = layout.yLabel().text;
     if (yLabel.isEmpty())
         return;
     painter.save();
-    painter.translate(area.left() + 8.0, plot.center().y());
+    painter.translate(layout.yLabel().rect.left(), plot.center().y());
     painter.rotate(-90.0);
     painter.drawText(QRectF(-plot.height() / 2.0, 0.0, plot.height(), labelHeight),
         Qt::AlignHCenter | Qt::AlignTop, yLabel);
@@ -142,9 +137,9 @@ void ChartRenderer::render(QPainter& painter, const QRectF& rect) const
 
     const ChartLayout layout(model_, area);
     painter.fillRect(area, Qt::white);
-    paintTitles(painter, model_, layout);
+    paintTitles(painter, layout);
     paintGrid(painter, layout);
-    paintAxisTexts(painter, model_, layout);
+    paintAxisTexts(painter, layout);
     paintSubsets(painter, model_, layout);
     paintGraphAnnotations(painter, model_, layout);
     paintLineAnnotations(painter, model_, layout);

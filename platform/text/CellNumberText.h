@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// A list cell that holds either a number or free text (a loss or a frequency range kept as the
-// user wrote it): shown with the user's decimal separator, stored with ".".
+// A list cell or a field of a record that holds either a number or free text (a loss or a frequency
+// range kept as the user wrote it, an instrument's bit error rate): shown with the user's decimal
+// separator, stored with ".".
 namespace text {
 
 // The cell as shown: a whole text that is a number in the file form ("0.22") with the user's

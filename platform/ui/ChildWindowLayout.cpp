@@ -93,6 +93,7 @@ void tile(QMdiArea* area, Tiling tiling)
     const QList<QRect> places = tiles(area->viewport()->rect(), int(children.size()), tiling);
     for (qsizetype i = 0; i < children.size(); ++i) {
         children[i]->showNormal();
+        children[i]->setProperty(KeepsTileProperty, true);
         children[i]->setGeometry(places[i]);
     }
 }
@@ -140,6 +141,7 @@ void cascade(QMdiArea* area)
     QList<QSize> sizes;
     for (QMdiSubWindow* child : children) {
         child->showNormal();
+        child->setProperty(KeepsTileProperty, false);
         const QVariant opening = child->property(OpeningSizeProperty);
         sizes.append(opening.isValid() ? opening.toSize() : child->size());
     }

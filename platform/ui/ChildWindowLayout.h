@@ -44,6 +44,10 @@ QList<QRect> tiles(const QRect& area, int count, Tiling tiling);
 // edge, wrapping upwards when a row is full.
 QList<QPoint> iconRow(const QRect& area, QSize iconSize, int count);
 
+// The property a tiled child window carries until it is cascaded: a window whose inside wants
+// more width than its tile keeps the tile and scrolls, rather than growing over its neighbours.
+inline constexpr const char* KeepsTileProperty = "keepsTile";
+
 // The same, applied to the visible child windows of the area.
 void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);

@@ -41,6 +41,24 @@ QString displayText(QString text)
     return text;
 }
 
+// Lines of a key, a TAB and a value show as two aligned columns: a label's own tab stops leave
+// each value wherever its key happens to end.
+QString tabbedAsColumns(const QString& text)
+{
+    QString rows;
+    for (const QString& line : text.split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0) {
+            const QString shown = line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped();
+            rows += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(shown);
+            continue;
+        }
+        rows += QStringLiteral("<tr><td>%1</td><td style=\"padding-left: 8px\">%2</td></tr>")
+                    .arg(line.left(tab).toHtmlEscaped(), line.mid(tab + 1).toHtmlEscaped());
+    }
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">") + rows + QStringLiteral("</table>");
+}
+
 // Qt would let Esc and the title-bar close choose No or Abort; the platform keeps a box without
 // Cancel and with more than one button open until a button is chosen.
 class PlatformMessageBox : public QMessageBox
@@ -53,6 +71,10 @@ public:
         , defaultAnswer_(defaultAnswer(message.buttons, message.defaultButton))
     {
         setTextFormat(Qt::PlainText);
+        if (message.text.contains(u'\t')) {
+            setTextFormat(Qt::RichText);
+            setText(tabbedAsColumns(displayText(message.text)));
+        }
         for (const MessageButton& button : messageButtons(message.buttons)) {
             // One role for all keeps the platform's order, which Qt would rearrange by role.
             QPushButton* pushButton = addButton(button.caption, ActionRole);

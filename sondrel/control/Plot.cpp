@@ -172,6 +172,12 @@ bool Plot::ShowTrace(const QByteArray& BinaryBuffer)
 
 bool Plot::SaveTrace(QString& Filename)
 {
+    // Every save road ends here: a refused trace is told once and writes nothing, and the empty
+    // name tells the caller there is nothing more to say.
+    if (!hasTraceToSave()) {
+        Filename.clear();
+        return false;
+    }
     return core_.SaveTrace(Filename);
 }
 

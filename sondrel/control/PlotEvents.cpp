@@ -6,7 +6,6 @@
 namespace sondrel {
 namespace plotevents {
 
-constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 
 } // namespace plotevents
@@ -93,16 +92,9 @@ void Plot::connectBoxEvents()
     connect(spectro, &picturebox::PictureBox::MouseMove, this, [this](int, int, float x, float y) {
         SpectroBox_MouseMoveReadout(core_, 1, x, y, core_.boxes().SpectroBox, core_.state().Spectro_Markers);
     });
-    connect(spectro, &picturebox::PictureBox::MouseDown, this, [this](int button, int, float x, float y) {
+    connect(spectro, &picturebox::PictureBox::MouseDown, this, [this](int button) {
         if (button == plotevents::RightButton && core_.state().Allow_Popup)
             ShowPopupMenu(&core_.state().Spectro_Markers, true);
-        // A press on a row selects that sweep, also while an earlier click holds another; its
-        // release holds the new one.
-        if (button == plotevents::LeftButton) {
-            core_.state().Spectro_Markers.Dragged = 0;
-            SpectroBox_MouseMoveReadout(
-                core_, 1, x, y, core_.boxes().SpectroBox, core_.state().Spectro_Markers);
-        }
     });
     connect(spectro, &picturebox::PictureBox::MouseUp, this,
         [this] { core_.state().Spectro_Markers.Dragged = -1; });

@@ -4,17 +4,27 @@
 #include "MessageBox.h"
 #include "Plot.h"
 #include "PlotPopupMenus.h"
+#include "ShownParameterLines.h"
 #include "dlgParams.h"
 
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <array>
+
 namespace sondrel {
+namespace plotpopupcommands {
+
+constexpr int MarkerCount = 6;
+constexpr int ClearAllItem = 7;
+
+} // namespace plotpopupcommands
 
 void Plot::ShowPopupMenu(const MarkerSet* Markers, bool Visible)
 {
-    popupMenus_->prepare(core_.state(), Markers, Visible);
+    // A kind without markers is offered no marker commands: they would change nothing.
+    popupMenus_->prepare(core_.state(), core_.MarkersOfKind() ? Markers : nullptr, Visible);
     popupMenus_->menuPopUpHeader.exec(QCursor::pos());
 }
 
@@ -51,7 +61,7 @@ void Plot::menuSubTitle_Click()
 
 void Plot::menuTraceInfo_Click()
 {
-    dlgParams::shared().showLines(core_.state().lstParameters, *this);
+    dlgParams::shared().showLines(ShownParameterLines(core_.state().lstParameters), *this);
 }
 
 bool Plot::hasTraceToSave() const
@@ -66,18 +76,15 @@ bool Plot::hasTraceToSave() const
 
 void Plot::menuSave2File_Click()
 {
-    if (!hasTraceToSave())
-        return;
-    // The trace takes the name of the file written; a cancelled dialog leaves its name.
+    // The dialog proposes the trace's name. The name stays what the user gave the plot: taking
+    // the file's name would lose the subtitle from the screen and the print (the file records
+    // where the trace was written, for File > Save).
     QString name = core_.state().Trace_Name;
-    if (saveFromPopup(name))
-        core_.state().Trace_Name = name;
+    saveFromPopup(name);
 }
 
 void Plot::menuPMSaveTrace_Click()
 {
-    if (!hasTraceToSave())
-        return;
     QString name;
     saveFromPopup(name);
 }
@@ -115,9 +122,21 @@ void Plot::menuGPSCoords_Click()
 
 void Plot::menuMarkers_Click(int Index)
 {
+    using namespace plotpopupcommands;
     if (Index < 0 || Index >= int(popupMenus_->menuMarkers.size()))
         return;
+    std::array<bool, MarkerCount> wasOn {};
+    for (int i = 0; i < MarkerCount; ++i)
+        wasOn[std::size_t(i)] = core_.MarkerState(qint16(i));
     core_.SetMarkerState(qint16(Index), !PlotPopupMenus::checkMark(popupMenus_->menuMarkers[Index]));
+    // Clear All raises no event of the control's own; the host still hears of each marker it
+    // switched off, so that its buttons show what the screen shows.
+    if (Index == ClearAllItem) {
+        for (int i = 0; i < MarkerCount; ++i) {
+            if (wasOn[std::size_t(i)] && !core_.MarkerState(qint16(i)))
+                emit MarkerChanged(i, false);
+        }
+    }
     Refresh();
 }
 

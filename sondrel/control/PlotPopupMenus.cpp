@@ -131,7 +131,12 @@ void PlotPopupMenus::setEvdoChecks(const PlotState& State)
 void PlotPopupMenus::prepare(const PlotState& State, const MarkerSet* Markers, bool Visible)
 {
     const qint16 kind = State.Trace_Mode;
-    const bool withoutMarkers = kind == 96 || kind == 112 || kind == 145;
+    // The view items' check marks follow the view on screen, whichever place opened the popup.
+    if (kind == 145)
+        setGsmChecks(State);
+    if (kind == 144)
+        setCdmaChecks(State);
+    const bool withoutMarkers = kind == 96 || kind == 112 || kind == 145 || !Markers;
     menuMarkerSepbar->setVisible(!withoutMarkers && Visible);
     menuMarkerHead.menuAction()->setVisible(!withoutMarkers && Visible);
 

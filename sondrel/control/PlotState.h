@@ -97,6 +97,9 @@ struct PlotState
     QStringList lstParameters; // the parameter lines of the shown trace
     double Trace_Firmware_Version = 0; // of the last trace decoded or loaded that carries one
     bool Trace_Saved = false; // the shown trace has been saved since it was decoded or loaded
+    // The text trace file the shown trace was opened from or last written to; empty for a trace
+    // that came from the instrument and was not saved yet.
+    QString Trace_File;
     VnaRecord VNA_Record;
     SpaRecord SPA_Record;
 
@@ -131,6 +134,7 @@ struct PlotState
     bool CDMA_CDP_View = false;
     bool EvDO_CDP_View = false;
     qint16 Selected_Sweep = 0; // the sweep the spectrogram readout shows; 0 before its first frame
+    qint16 Spectro_Readout_Point = 1; // the point of that sweep the readout shows, 1 to 401
     qint16 Spectro_Sweep_Deselect = 0; // 0 after a click on the spectrogram, 1 after a double click
 
     // The records of the kinds.

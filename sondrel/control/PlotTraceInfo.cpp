@@ -16,11 +16,19 @@ struct GpsFields
     qint32 latitude = NoPosition;
     qint32 longitude = NoPosition;
     qint16 altitude = -1;
+    // The high-accuracy meter writes 0 and 0 for no position, as its panel reads them.
+    bool zeroMeansNone = false;
+
+    bool absent() const
+    {
+        return (latitude == NoPosition && longitude == NoPosition)
+            || (zeroMeansNone && latitude == 0 && longitude == 0);
+    }
 };
 
-template<typename Record> GpsFields gpsOf(const Record& record)
+template<typename Record> GpsFields gpsOf(const Record& record, bool zeroMeansNone = false)
 {
-    return {record.GPSLatitude, record.GPSLongitude, record.GPSAltitude};
+    return {record.GPSLatitude, record.GPSLongitude, record.GPSAltitude, zeroMeansNone};
 }
 
 GpsFields gpsFieldsOfMode(const PlotState& state)
@@ -37,10 +45,18 @@ GpsFields gpsFieldsOfMode(const PlotState& state)
         return gpsOf(state.SPA_Record);
     case 57:
         return gpsOf(state.CS_Record);
+    // Every kind whose record holds a position gives it, as its panel shows it: the power
+    // monitor, the spectrogram loaded from its file and the GPS tester too.
     case 64:
+    case 65:
         return gpsOf(state.PM_Record);
     case 67:
-        return gpsOf(state.HIPM_Record);
+        return gpsOf(state.HIPM_Record, true);
+    case 87:
+    case 89:
+        return gpsOf(state.Spectro_Record);
+    case 148:
+        return gpsOf(state.GPST_Record);
     case 96:
     case 112:
         return gpsOf(state.E1T1_Record);
@@ -211,7 +227,7 @@ QString PlotCore::GPSLocation() const
 {
     using namespace plottraceinfo;
     const GpsFields gps = gpsFieldsOfMode(state_);
-    if (gps.latitude == NoPosition && gps.longitude == NoPosition) {
+    if (gps.absent()) {
         return QStringList {line(QStringLiteral("GPS Longitude:"), QStringLiteral("N/A")),
             line(QStringLiteral("GPS Latitude:"), QStringLiteral("N/A")),
             line(QStringLiteral("GPS Altitude:"), QStringLiteral("N/A"))}

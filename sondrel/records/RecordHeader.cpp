@@ -3,6 +3,7 @@
 #include "CodeText.h"
 #include "Numbers.h"
 #include "RecordReaders.h"
+#include "ShownParameterLines.h"
 #include "TextFields.h"
 #include "TraceKinds.h"
 
@@ -77,6 +78,7 @@ void WriteHeaderParams(PlotState& State)
         line("Ref Number:", ChartMod::BaseFileName(header.RefName)),
         line("DataPoints:", QString::number(header.DataPoints)),
     };
+    Q_ASSERT(State.lstParameters.size() == HeaderParamLines);
 }
 
 void AddParam(PlotState& State, const QString& Text)

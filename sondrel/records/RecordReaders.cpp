@@ -67,7 +67,7 @@ QString TrimAtNull(QString& Text)
 
 QString FormatMaxLen(double Value, QStringView Fmt, qint32 MaxLen)
 {
-    return text::toLocaleSeparator(text::formatPicture(Value, Fmt)).left(std::max(MaxLen, 0));
+    return text::formatLocalePicture(Value, Fmt).left(std::max(MaxLen, 0));
 }
 
 } // namespace ChartMod

@@ -65,6 +65,7 @@ bool SaveTextTrace(PlotState& State, QString& Filename)
     if (!files::saveWhole(Filename, content).saved)
         return false;
     State.Trace_Saved = true;
+    State.Trace_File = Filename;
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "CellNumberText.h"
 #include "CellularColours.h"
 #include "E1T1Screens.h"
 #include "E1T1Vocabulary.h"
@@ -92,7 +93,7 @@ void drawCounts(PlotCore& core, const E1T1_Record& r)
     };
     printRow(core, "Frame Bits", 52, 12, countText(r.FrameErrorCount));
     printRow(core, "Bit Errors", 46, 32, countText(r.BitErrors));
-    printRow(core, "BER", 30, 52, r.BitErrorRate);
+    printRow(core, "BER", 30, 52, text::shownCellText(r.BitErrorRate));
     printRow(core, "BPV", 30, 72, countText(r.BPVErrorCount));
     drawCrcRow(core, r);
     printRow(core, "Errored Sec", 56, 112, countText(r.ErroredSeconds));

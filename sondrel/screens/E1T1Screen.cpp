@@ -1,3 +1,4 @@
+#include "CellNumberText.h"
 #include "CellularColours.h"
 #include "E1T1Screens.h"
 #include "E1T1Vocabulary.h"
@@ -97,7 +98,7 @@ void drawTimes(Screen& s)
     s.text(updates, qint32(text::roundHalfEven(100 + (444 - s.holder.textWidth(updates)) / 2.0)), 364);
     s.text(r.MeasurementStopTime, s.endingAt(r.MeasurementStopTime, 540), 364);
     if (!r.BitErrorRate.trimmed().isEmpty())
-        s.text(QStringLiteral("BER = ") + r.BitErrorRate, 10, 382);
+        s.text(QStringLiteral("BER = ") + text::shownCellText(r.BitErrorRate), 10, 382);
     if (!r.ElapsedTime.trimmed().isEmpty())
         s.text(QStringLiteral("Time Elapsed: ") + r.ElapsedTime, 360, 382);
 }

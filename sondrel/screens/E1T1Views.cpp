@@ -87,7 +87,7 @@ void DrawVppScreen(PlotCore& Core)
         DrawScaleTick(holder, x, labelled);
         if (labelled)
             DrawCentredText(
-                Core, holder, text::formatPicture(n, QString::fromLatin1(scale.labelMask)), x, 304, 12);
+                Core, holder, text::formatLocalePicture(n, QString::fromLatin1(scale.labelMask)), x, 304, 12);
     }
     bar.setScale(scale.barLeft, 1.1, scale.barRight, -0.1);
     if (std::isfinite(r.VppValue))

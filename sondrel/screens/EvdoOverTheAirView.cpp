@@ -9,7 +9,6 @@
 #include "SystemColors.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace sondrel {
 namespace evdooverair {
@@ -56,11 +55,11 @@ struct View
     {
         evdo::DrawCentredOn(core, holder, QLatin1String(shown), x, y, size, -1);
     }
-    // A bar from the table's left edge; an end that is not a number draws nothing.
+    // A bar from the column's left edge; an entry at or below the floor draws none, so that no
+    // bar covers the column of texts left of it.
     void bar(double end, qint32 top, qint32 height, qint32 colour)
     {
-        if (std::isfinite(end))
-            holder.filledBox(BarLeft, top, end, top + height, colour);
+        evdo::DrawLevelBar(holder, BarLeft, top, end, top + height, colour);
     }
 };
 

@@ -18,6 +18,8 @@ using namespace cellularcolours;
 constexpr qint32 Green = ui::rgb(0, 255, 0);
 constexpr float SpectrumTop = 10;
 constexpr float SpectrumBottom = -90;
+// The width of the RF spectrum the instrument records, named under the box.
+constexpr double SpectrumSpanMHz = 2.5;
 constexpr double Samples = 384;
 // The pilot and MAC burst in the middle of the slot.
 constexpr int BurstFirst = 149;
@@ -128,8 +130,9 @@ void drawSpectrum(PlotCore& core, PictureBoxModel& holder, const XRange& x)
     core.DrawText(holder,
         QStringLiteral("Center  ") + LocalePicture(state.EvDO_Record.CenterFrequency, u"#0.000 MHz"),
         qint32(text::roundHalfEven(place.left())), under, evdo::LabelSize, false, Black, -1);
-    evdo::DrawEndingAt(core, holder, QStringLiteral("Span  2.500MHz"), place.left() + place.width(), under,
-        evdo::LabelSize, Black);
+    // The span is fixed; as the number it is, it takes the user's decimal separator like the centre.
+    evdo::DrawEndingAt(core, holder, QStringLiteral("Span  ") + LocalePicture(SpectrumSpanMHz, u"#0.000MHz"),
+        place.left() + place.width(), under, evdo::LabelSize, Black);
 }
 
 // The limit colours after testing every sample against the mask line at its own position.

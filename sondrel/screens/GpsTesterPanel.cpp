@@ -12,8 +12,9 @@ constexpr float RowSize = 16;
 constexpr qint32 NarrowValue = 150;
 constexpr qint32 NoLimit = 0;
 // The label column runs from 12 to 198; a label wider than its cell, less a margin each side,
-// is written smaller.
-constexpr qint32 LabelRoom = 176;
+// is written smaller. The margin also holds what a font drawn at a larger scale takes beyond
+// its measured width.
+constexpr qint32 LabelRoom = 164;
 
 struct PanelRow
 {

@@ -52,7 +52,7 @@ void DrawIdenTexts(PlotCore& Core, picturebox::PictureBoxModel& Holder, std::spa
 
 QString IdenNumber(double Value, const char16_t* Picture)
 {
-    return text::toLocaleSeparator(text::formatPicture(Value, Picture));
+    return text::formatLocalePicture(Value, Picture);
 }
 
 QString IdenPlainNumber(float Value)

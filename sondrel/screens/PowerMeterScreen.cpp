@@ -48,7 +48,7 @@ void drawDbScale(PlotCore& core, PictureBoxModel& holder, PictureBoxModel& bar, 
         const bool labelled = value % 5 == 0;
         DrawScaleTick(holder, x, labelled);
         if (labelled)
-            DrawCentredText(core, holder, text::formatPicture(value, u"##0"), x, 304, TextSize);
+            DrawCentredText(core, holder, text::formatLocalePicture(value, u"##0"), x, 304, TextSize);
     }
     bar.setScale(start - 0.5, 1.2, start + 12.5, -0.2);
     if (drawable)

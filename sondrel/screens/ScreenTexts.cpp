@@ -38,7 +38,7 @@ double CalibrationStatusValue(const QString& Status)
 
 QString LocalePicture(double Value, QStringView Picture)
 {
-    return text::toLocaleSeparator(text::formatPicture(Value, Picture));
+    return text::formatLocalePicture(Value, Picture);
 }
 
 bool StatusIsOn(const QString& Status)
@@ -79,7 +79,8 @@ GpsPositionTexts GpsPosition(qint32 Latitude, qint32 Longitude, qint16 Altitude,
         return {none, none, none};
     }
     return {screentexts::coordinateText(Latitude, u'N', u'S'),
-        screentexts::coordinateText(Longitude, u'E', u'W'), text::formatPicture(Altitude, u"#0") + u'm'};
+        screentexts::coordinateText(Longitude, u'E', u'W'),
+        text::formatLocalePicture(Altitude, u"#0") + u'm'};
 }
 
 } // namespace sondrel

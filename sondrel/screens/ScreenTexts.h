@@ -14,7 +14,7 @@ QString ShownTraceName(const QString& TraceName);
 // The number a calibration-status text holds; an empty or non-numeric text reads as 0.
 double CalibrationStatusValue(const QString& Status);
 
-// A number through a picture (text::formatPicture), with the user's decimal separator.
+// A number through a picture (text::formatLocalePicture), in the user's number form.
 QString LocalePicture(double Value, QStringView Picture);
 
 // Whether a status text is exactly "ON"; any other text, "Unknown(..)" and "" among them, is off.

@@ -113,6 +113,28 @@ void drawLegend(PlotCore& core, PictureBoxModel& holder, const Spectro_Record& r
     }
 }
 
+// The level, time stamp, frequency and sweep number of point Point (1 to 401) of Sweep into the
+// readout area; the point's frequency is Start + (Point - 1) x span / 400.
+void drawReadout(PlotCore& Core, int Slot, int Sweep, int Point)
+{
+    PictureBoxModel& holder = Core.boxes().SpectroHolder;
+    const Spectro_Record& r = Core.state().Spectro_Record;
+    const double level = ShortestDouble(r.RefLevel)
+        - ShortestDouble(r.ScaleDivision) * 10.0 / 255.0
+            * Core.state().Spectro_Levels.Level(Slot, Sweep, Point);
+    Core.SetScaledFont(holder, TextSize, false);
+    const auto show = [&](const ReadoutLabel& label, const QString& value, qint32 y) {
+        text(Core, holder, value,
+            valueAfter(holder, QString::fromLatin1(label.text), label.x, value, label.valueX), y, TextSize);
+    };
+    show(LevelLabel, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 355);
+    show(SweepLabel, u' ' + QString::number(Sweep), 375);
+    show(TimeLabel, r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))], 355);
+    const float start = startFrequency(r);
+    const float frequency = start + float(Point - 1) * (stopFrequency(r) - start) / 400.0f;
+    show(FreqLabel, text::toLocaleSeparator(text::singleText(frequency)) + QStringLiteral(" MHz"), 375);
+}
+
 } // namespace spectroframe
 
 std::optional<int> SpectroSlot(int Number)
@@ -130,27 +152,6 @@ void DrawSweepTrace(picturebox::PictureBoxModel& Box, const SpectroLevels& Level
         Box.line(p - 1, -Levels.Level(Slot, Sweep, p) / 10.0, p, -Levels.Level(Slot, Sweep, next) / 10.0,
             spectrobands::TraceYellow);
     }
-}
-
-void DrawSpectroReadout(PlotCore& Core, int Slot, int Sweep, int Point)
-{
-    using namespace spectroframe;
-    PictureBoxModel& holder = Core.boxes().SpectroHolder;
-    const Spectro_Record& r = Core.state().Spectro_Record;
-    const double level = ShortestDouble(r.RefLevel)
-        - ShortestDouble(r.ScaleDivision) * 10.0 / 255.0
-            * Core.state().Spectro_Levels.Level(Slot, Sweep, Point);
-    Core.SetScaledFont(holder, TextSize, false);
-    const auto show = [&](const ReadoutLabel& label, const QString& value, qint32 y) {
-        text(Core, holder, value,
-            valueAfter(holder, QString::fromLatin1(label.text), label.x, value, label.valueX), y, TextSize);
-    };
-    show(LevelLabel, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 355);
-    show(SweepLabel, u' ' + QString::number(Sweep), 375);
-    show(TimeLabel, r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))], 355);
-    const float start = startFrequency(r);
-    const float frequency = start + float(Point - 1) * (stopFrequency(r) - start) / 400.0f;
-    show(FreqLabel, text::toLocaleSeparator(text::singleText(frequency)) + QStringLiteral(" MHz"), 375);
 }
 
 void DrawSpectroFrame(PlotCore& Core)
@@ -173,11 +174,13 @@ void DrawSpectroFrame(PlotCore& Core)
     text(Core, holder, QString::fromLatin1(TimeLabel.text), TimeLabel.x, 355, TextSize);
     text(Core, holder, QString::fromLatin1(LevelLabel.text), LevelLabel.x, 355, TextSize);
     text(Core, holder, QString::fromLatin1(FreqLabel.text), FreqLabel.x, 375, TextSize);
-    if (state.Selected_Sweep == 0) {
-        if (const std::optional<int> slot = SpectroSlot(state.Trace_Num)) {
-            DrawSpectroReadout(Core, *slot, 1, 1);
+    if (const std::optional<int> slot = SpectroSlot(state.Trace_Num)) {
+        if (state.Selected_Sweep == 0) {
             state.Selected_Sweep = 1;
+            state.Spectro_Readout_Point = 1;
         }
+        // Every frame shows the readout last chosen, so a redraw of the window keeps its values.
+        drawReadout(Core, *slot, state.Selected_Sweep, state.Spectro_Readout_Point);
     }
     text(Core, holder, QString::fromLatin1(SweepLabel.text), SweepLabel.x, 375, TextSize);
     drawLegend(Core, holder, r);

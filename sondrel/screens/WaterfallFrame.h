@@ -8,7 +8,7 @@
 #include <optional>
 
 // What the spectrogram's screens and its pointer readout draw alike: the trace number whose
-// levels they read, a sweep's level trace in the strip, and the readout of one point.
+// levels they read and a sweep's level trace in the strip.
 namespace sondrel {
 
 class PlotCore;
@@ -18,9 +18,5 @@ std::optional<int> SpectroSlot(int Number);
 
 // Sweep's 401 levels in yellow in the strip under the rows, raw level r at y = -r / 10.
 void DrawSweepTrace(picturebox::PictureBoxModel& Box, const SpectroLevels& Levels, int Slot, int Sweep);
-
-// The level, time stamp, frequency and sweep number of point Point (1 to 401) of Sweep into the
-// readout area; the point's frequency is Start + (Point - 1) x span / 400.
-void DrawSpectroReadout(PlotCore& Core, int Slot, int Sweep, int Point);
 
 } // namespace sondrel

@@ -72,19 +72,20 @@ void SpectroBox_MouseMoveReadout(
     holder.setAutoRedraw(true);
     if (row > -120 && row <= SpectroSweeps)
         drawStrip(Box, state, *slot, Y);
+    // The frame draws the readout of the sweep and point chosen here.
     if (row >= 1 && row <= SpectroSweeps && X >= 0 && X < SpectroPoints) {
+        state.Selected_Sweep = qint16(row);
+        state.Spectro_Readout_Point = qint16(pointAt(X));
         holder.cls();
         DrawSpectroFrame(Core);
         drawHint(Core, holder);
-        state.Selected_Sweep = qint16(row);
-        DrawSpectroReadout(Core, *slot, row, pointAt(X));
     } else if (row <= 0 && X > 0) {
         Box.line(X, Box.scaleTop() - 131, X, Box.scaleTop() + Box.scaleHeight() + 30, CursorPink);
-        holder.cls();
-        DrawSpectroFrame(Core);
         if (state.Selected_Sweep == 0)
             state.Selected_Sweep = 1;
-        DrawSpectroReadout(Core, *slot, state.Selected_Sweep, pointAt(X));
+        state.Spectro_Readout_Point = qint16(pointAt(X));
+        holder.cls();
+        DrawSpectroFrame(Core);
     }
     Box.setAutoRedraw(false);
     holder.setAutoRedraw(false);

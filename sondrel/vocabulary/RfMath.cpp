@@ -14,7 +14,7 @@ namespace rfmath {
 
 QString shown(double value, QStringView picture)
 {
-    return text::toLocaleSeparator(text::formatPicture(value, picture));
+    return text::formatLocalePicture(value, picture);
 }
 
 qint32 reverseBits(qint32 code, int bits)

@@ -70,8 +70,7 @@ CaptureStep captureLinkedTrace(StoredCaptureRun& run, qint16 n, QByteArray& payl
         return CaptureStep::AbortEnd;
     }
     if (!decoded) {
-        KorvCapture::Report_Stored_Trace_Failure(
-            n, (*run.entries)[size_t(n)].Title, KorvCapture::Undecodable_Reason());
+        KorvCapture::Report_Stored_Trace_Failure(n, (*run.entries)[size_t(n)].Title);
         return CaptureStep::NotDelivered;
     }
     TraceHeader& first = Public_Trace_Header[0];

@@ -33,14 +33,9 @@ constexpr int CurrentRoadAttempts = 3;
 constexpr int LegacyRoadAttempts = 10;
 
 const QString WindowCaption = QStringLiteral("0Capture ");
-
-// Why no current plot came: the instrument's own answer, or what the link saw.
-QString currentPlotFailureReason(LinkResult read)
-{
-    if (read == LINK_NO_TRACE)
-        return QStringLiteral("the instrument holds no current plot.");
-    return Read_Failure_Reason(read);
-}
+// The capture-error lines of trace 0 on the two roads.
+const QString CurrentRoadFailedLine = QStringLiteral("Capture Trace #0 Failed  ");
+const QString LegacyRoadFailedLine = QStringLiteral("Capture Trace #0 Failed");
 
 // A reader cut short by an abort, or an abort noticed once it returned.
 bool readAborted(LinkResult read)
@@ -174,7 +169,7 @@ CurrentPlotRun::Ending CurrentPlotRun::currentRoad()
         if (readAborted(read))
             return Ending::Abort;
         if (retry == CurrentRoadAttempts)
-            return failedCapture(read);
+            return failedCapture(CurrentRoadFailedLine);
         Show_Capture_Status(retryText(retry));
         requestTrace(request);
         read = Read_Trace_Reply(Comm_Control, reply);
@@ -290,7 +285,7 @@ CurrentPlotRun::Ending CurrentPlotRun::legacyRoad()
         lastResult_ = read;
         Show_Capture_Status(retryText(retry));
     }
-    return failedCapture(lastResult_);
+    return failedCapture(LegacyRoadFailedLine);
 }
 
 CurrentPlotRun::Ending CurrentPlotRun::deliverLegacyTrace(const QByteArray& buffer)
@@ -314,9 +309,9 @@ CurrentPlotRun::Ending CurrentPlotRun::deliverLegacyTrace(const QByteArray& buff
     return Ending::Normal;
 }
 
-CurrentPlotRun::Ending CurrentPlotRun::failedCapture(LinkResult lastRead)
+CurrentPlotRun::Ending CurrentPlotRun::failedCapture(const QString& line)
 {
-    Report_Plot_Failure(CurrentTraceNumber, currentPlotFailureReason(lastRead));
+    Append_Capture_Error(line);
     return Ending::Normal;
 }
 

@@ -30,10 +30,9 @@ private:
     Ending deliverLinkedPair();
     Ending legacyRoad();
     Ending deliverLegacyTrace(const QByteArray& buffer);
-    // Failed reads end the capture normally with a line in the capture-error window that says
-    // why, from the last read; a reply that reads but does not decode (too short for its kind)
-    // takes the error end.
-    Ending failedCapture(LinkResult lastRead);
+    // Failed reads end the capture normally with a line in the capture-error window; a reply
+    // that reads but does not decode (too short for its kind) takes the error end.
+    Ending failedCapture(const QString& line);
 
     void requestTrace(CurrentTraceRequest request);
     bool linkedTraceAwaited() const;

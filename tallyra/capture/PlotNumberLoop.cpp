@@ -54,7 +54,7 @@ PlotEnd decodePlot(StoredCaptureRun& run, qint16 n, QByteArray& buffer)
         return PlotEnd::Abort;
     }
     if (!decoded) {
-        KorvCapture::Report_Plot_Failure(n, KorvCapture::Undecodable_Reason());
+        KorvCapture::Report_Plot_Failure(n);
         return PlotEnd::Skipped;
     }
     if (run.family == FamilyWithMarkers) {
@@ -94,7 +94,7 @@ PlotEnd capturePlot(StoredCaptureRun& run, qint16 n)
         }
         run.setStatus(QStringLiteral("Retry %1 #%2").arg(attempt).arg(n));
         if (attempt >= RequestsPerPlot) {
-            KorvCapture::Report_Plot_Failure(n, KorvCapture::Read_Failure_Reason(read));
+            KorvCapture::Report_Plot_Failure(n);
             return PlotEnd::Skipped;
         }
     }

@@ -131,7 +131,6 @@ private:
         Capture_Trace_Number = n;
         Capture_Trace_Number_2 = n;
         retry_ = 0;
-        failure_ = LINK_OK;
         const SlotTransfer transfer(run_, n);
         transfer.request();
         for (;;) {
@@ -148,14 +147,13 @@ private:
                 retry_ = ReadTraceMark;
                 return decodeAndDeliver(n, payload, false);
             }
-            noteFailure(read);
             ++retry_;
             if (retry_ > RetriesPerTrace) {
                 retry_ = 0;
-                // The last trace still has its late attempts: it is reported once they fail.
+                // The last trace still has its late attempts: a trace they bring is no failure, so
+                // its line waits for them.
                 if (n != finalN_) {
-                    KorvCapture::Report_Stored_Trace_Failure(
-                        n, title(n), KorvCapture::Read_Failure_Reason(failure_));
+                    KorvCapture::Report_Stored_Trace_Failure(n, title(n));
                 }
                 run_.setStatus(QStringLiteral("Retry failed, capture next #%1").arg(n));
                 // Its reply is dropped by the next request, or read by the late attempts.
@@ -174,7 +172,7 @@ private:
             QByteArray payload;
             const LinkResult read = transfer.read(payload);
             if (Capture_Abort_Requested()) {
-                return CaptureStep::AbortEnd;
+                return abortLateAttempts(n);
             }
             if (read == LINK_OK) {
                 noteKind(run_, n, payload);
@@ -183,36 +181,58 @@ private:
                     ? CaptureStep::NormalEnd
                     : step;
             }
-            noteFailure(read);
             ++retry_;
             if (retry_ >= LateAttempts) {
-                KorvCapture::Report_Stored_Trace_Failure(
-                    n, title(n), KorvCapture::Read_Failure_Reason(failure_));
+                // The line of its first reads, then the line of the late ones.
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
                 return CaptureStep::NormalEnd;
             }
             run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
             transfer.request();
             if (Capture_Abort_Requested()) {
-                return CaptureStep::AbortEnd;
+                return abortLateAttempts(n);
             }
         }
     }
 
+    // An abort ends the late attempts with the line the trace's first reads earned.
+    CaptureStep abortLateAttempts(qint16 n)
+    {
+        KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+        return CaptureStep::AbortEnd;
+    }
+
     CaptureStep decodeAndDeliver(qint16 n, QByteArray& payload, bool late)
     {
-        KorvCapture::Reset_Carried_Header_Fields();
         const qint16 mode = (*run_.entries)[size_t(n)].Mode;
+        // An unused slot would open as a spectrogram of the zero date at the bottom of the scale.
+        if (mode == AutoSaveSpectrogramMode && !KorvCapture::Holds_AutoSaved_Spectrogram(payload)) {
+            KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+            return CaptureStep::NotDelivered;
+        }
+        KorvCapture::Reset_Carried_Header_Fields();
         const DecodeOutcome decoded = late ? KorvCapture::Decode_Late_Trace(run_, mode, payload)
                                            : KorvCapture::Decode_Stored_Trace(run_, mode, payload);
         if (Capture_Abort_Requested()) {
             return CaptureStep::AbortEnd;
         }
         if (!decoded) {
-            KorvCapture::Report_Stored_Trace_Failure(n, title(n), KorvCapture::Undecodable_Reason());
+            // A late trace that is not delivered keeps the line its first reads earned.
+            if (late) {
+                KorvCapture::Report_Stored_Trace_Failure(n, title(n));
+            }
+            KorvCapture::Report_Stored_Trace_Failure(n, title(n));
             return CaptureStep::NotDelivered;
         }
         announce();
         KorvCapture::Set_Header_Identity(run_.model, run_.firmware, run_.serial);
+        // The reading window already shows a late power-meter trace: a control window beside it
+        // would show the same trace a second time.
+        if (late && run_.destination() == CaptureDestination::Screen
+            && KorvCapture::Shown_In_Reading_Window(mode)) {
+            return CaptureStep::Continue;
+        }
         return KorvCapture::Deliver_Stored_Trace(run_, n, payload, late ? QString() : title(n));
     }
 
@@ -227,18 +247,10 @@ private:
 
     QString title(qint16 n) const { return (*run_.entries)[size_t(n)].Title; }
 
-    // A reply that came but could not be read says more than the silences around it.
-    void noteFailure(LinkResult read)
-    {
-        if (failure_ == LINK_OK || read != LINK_TIMEOUT)
-            failure_ = read;
-    }
-
     StoredCaptureRun& run_;
     qint16 finalN_ = 0; // the last selected trace
     qint16 lastN_ = 0;
     int retry_ = 0;
-    LinkResult failure_ = LINK_OK; // what the current trace's failed reads said
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <APIDeclares.h>
 #include <CaTraceLayout.h>
+#include <CaptureDateTexts.h>
 #include <NulToSpace.h>
 #include <SaTraceLayout.h>
 #include <TraceStore.h>
@@ -102,26 +103,34 @@ std::optional<DecodeOutcome> decodeCommonKind(const StoredCaptureRun& run, qint1
 using LayoutSetter = bool (*)(qint16, SA_Trace_Layout&, const QString&);
 using LayoutDecoder = DecodeOutcome (*)(qint16, QByteArray&, const SA_Trace_Layout&);
 
-// The program's own decoders of the power-meter and E1/T1 kinds; the file name takes the kind's
-// extension.
+// The program's own decoders of the power-meter and E1/T1 kinds. They work on a copy: the reply
+// stays for the control window, and the trace keeps the name it has on the instrument, as when it
+// is read at once (an emptied reply and an empty name would open an empty window without a
+// caption and propose the bare extension as the file's name).
 DecodeOutcome decodeNamedKind(const StoredCaptureRun& run, QByteArray& payload, LayoutSetter setLayout,
-    LayoutDecoder decoder, const QString& extension)
+    LayoutDecoder decoder, qint16 measMode, const QString& extension)
 {
     Capture_Mode_Tag.clear();
     setLayout(run.family, SA_Layout, run.firmware);
-    const DecodeOutcome outcome = decoder(run.family, payload, SA_Layout);
-    Public_Trace_Header[0].Designator = Public_Trace_Header[0].SubTitle + extension;
+    QByteArray record = payload;
+    const DecodeOutcome outcome = decoder(run.family, record, SA_Layout);
+    fillControlKind(run, payload, measMode, extension);
     return outcome;
 }
 
 DecodeOutcome decodePowerKind(const StoredCaptureRun& run, QByteArray& payload, LayoutSetter setLayout,
-    LayoutDecoder decoder, const QString& extension)
+    LayoutDecoder decoder, qint16 measMode, const QString& extension)
 {
     identify(run);
-    const DecodeOutcome outcome = decodeNamedKind(run, payload, setLayout, decoder, extension);
+    const DecodeOutcome outcome = decodeNamedKind(run, payload, setLayout, decoder, measMode, extension);
     KorvCapture::Present_Power_Meter_Reading();
     return outcome;
 }
+
+constexpr qint16 PowerMeterMode = 64;
+constexpr qint16 HighAccuracyPowerMode = 67;
+// Bytes 1 to 10 of an auto-saved spectrogram: the day it was saved.
+constexpr int SpectrogramDateBytes = 10;
 
 } // namespace
 
@@ -156,23 +165,34 @@ DecodeOutcome Decode_Stored_Trace(const StoredCaptureRun& run, qint16 mode, QByt
 
 DecodeOutcome Decode_Late_Trace(const StoredCaptureRun& run, qint16 mode, QByteArray& payload)
 {
-    if (auto common = decodeCommonKind(run, mode, payload)) {
-        return *common;
-    }
     switch (mode) {
-    case 66:
-        return decodeCa(run, payload);
-    case 64:
+    case PowerMeterMode:
+        return decodePowerKind(run, payload, Set_PowerMeter_Layout, Decode_PowerMeter_Trace, PowerMeterMode,
+            QStringLiteral(".PMET"));
+    case HighAccuracyPowerMode:
         return decodePowerKind(
-            run, payload, Set_PowerMeter_Layout, Decode_PowerMeter_Trace, QStringLiteral(".PMET"));
-    case 67:
-        return decodePowerKind(run, payload, Set_HIPM_Layout, Decode_HIPM_Trace, QStringLiteral(".HIPM"));
+            run, payload, Set_HIPM_Layout, Decode_HIPM_Trace, HighAccuracyPowerMode, QStringLiteral(".HIPM"));
     case 112:
     case 113:
-        return decodeNamedKind(run, payload, Set_E1T1_Layout, Decode_E1T1_Trace, QStringLiteral(".ET1"));
+        return decodeNamedKind(run, payload, Set_E1T1_Layout, Decode_E1T1_Trace,
+            Captured_Trace_Mode == 112 ? 112 : 113, QStringLiteral(".ET1"));
     default:
-        return DecodeOutcome::success();
+        // The other kinds the control draws are named and handed on as when read at once: left
+        // undecoded they would open an empty graph window.
+        return Decode_Stored_Trace(run, mode, payload);
     }
+}
+
+bool Shown_In_Reading_Window(qint16 mode)
+{
+    return mode == PowerMeterMode || mode == HighAccuracyPowerMode;
+}
+
+bool Holds_AutoSaved_Spectrogram(const QByteArray& payload)
+{
+    const QString date
+        = APIDeclares::To_Unicode(payload.left(SpectrogramDateBytes)).remove(QChar(0)).trimmed();
+    return text::Parse_Capture_Date(date).has_value();
 }
 
 } // namespace KorvCapture

@@ -13,7 +13,14 @@ namespace KorvCapture {
 DecodeOutcome Decode_Stored_Trace(const StoredCaptureRun& run, qint16 mode, QByteArray& payload);
 
 // The late retry's table: as Decode_Stored_Trace, but the power-meter, high-accuracy
-// power-meter and E1/T1 kinds run the program's own decoders.
+// power-meter and E1/T1 kinds also run the program's own decoders (on a copy of the reply).
 DecodeOutcome Decode_Late_Trace(const StoredCaptureRun& run, qint16 mode, QByteArray& payload);
+
+// The late power-meter kinds whose reading window shows the trace on the screen.
+bool Shown_In_Reading_Window(qint16 mode);
+
+// An auto-saved spectrogram carries the day it was saved: a slot whose reply has none holds no
+// plot, only what the instrument keeps in an unused slot.
+bool Holds_AutoSaved_Spectrogram(const QByteArray& payload);
 
 } // namespace KorvCapture

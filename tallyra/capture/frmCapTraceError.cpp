@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include <ProgramSettings.h>
-#include <SavedTraceEntry.h>
 #include <Twips.h>
 
 namespace {
@@ -22,7 +20,7 @@ frmCapTraceError::frmCapTraceError(QWidget* parent)
     CapTraceError = new QPlainTextEdit(this);
     CapTraceError->setObjectName(QStringLiteral("CapTraceError"));
     CapTraceError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CapTraceError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CapTraceError->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CapTraceError);
@@ -63,38 +61,14 @@ void Append_Capture_Error(const QString& line)
     window.show();
 }
 
-QString Read_Failure_Reason(LinkResult result)
+void Report_Stored_Trace_Failure(qint16 n, const QString& title)
 {
-    switch (result) {
-    case LINK_TIMEOUT:
-        return QStringLiteral(
-            "no whole reply came from the instrument on COM%1. Check the cable and that the "
-            "instrument is switched on.")
-            .arg(Comm_Port);
-    case LINK_NO_TRACE:
-        return QStringLiteral("the instrument holds no such plot.");
-    default:
-        return QStringLiteral(
-            "the instrument's reply could not be read. Check the cable and the port's speed.");
-    }
+    Append_Capture_Error(QStringLiteral("Capture Trace #%1 Failed  %2").arg(n).arg(title));
 }
 
-QString Undecodable_Reason()
+void Report_Plot_Failure(qint16 n)
 {
-    return QStringLiteral("the plot arrived but does not hold a plot of its kind.");
-}
-
-void Report_Stored_Trace_Failure(qint16 n, const QString& title, const QString& reason)
-{
-    const QString trace = n >= FirstAutoSaveSlot
-        ? QStringLiteral("Capture Trace Failed  %1").arg(title)
-        : QStringLiteral("Capture Trace #%1 Failed  %2").arg(n).arg(title);
-    Append_Capture_Error(trace + QStringLiteral(": ") + reason);
-}
-
-void Report_Plot_Failure(qint16 n, const QString& reason)
-{
-    Append_Capture_Error(QStringLiteral("Capture Trace #%1 Failed: %2").arg(n).arg(reason));
+    Append_Capture_Error(QStringLiteral("Capture Trace #%1 Failed").arg(n));
 }
 
 } // namespace KorvCapture

@@ -3,8 +3,6 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include <LinkResult.h>
-
 // The window "Capture Trace Errors": lists the traces whose download still failed after their
 // retries. It only displays the text; Esc closes it.
 class frmCapTraceError : public QWidget
@@ -29,14 +27,9 @@ namespace KorvCapture {
 void Clear_Capture_Errors();
 // Appends one line, after CR LF unless the list is empty, and shows the window without blocking.
 void Append_Capture_Error(const QString& line);
-// What the user is told about a read that failed with the result, and about a record that
-// arrived but could not be read as its kind.
-QString Read_Failure_Reason(LinkResult result);
-QString Undecodable_Reason();
-// The report lines of a trace that still failed after its retries, with the reason: on the
-// directory road with the entry's title (an auto-saved spectrogram by its title alone: its slot
-// number is the program's own) and on the plot-number road.
-void Report_Stored_Trace_Failure(qint16 n, const QString& title, const QString& reason);
-void Report_Plot_Failure(qint16 n, const QString& reason);
+// The report lines of a trace that still failed after its retries, on the directory road (with
+// the entry's title) and on the plot-number road.
+void Report_Stored_Trace_Failure(qint16 n, const QString& title);
+void Report_Plot_Failure(qint16 n);
 
 } // namespace KorvCapture

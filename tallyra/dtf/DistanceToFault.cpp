@@ -136,7 +136,7 @@ void showRepeatedFrequencyWarning()
 
 void showLossAdvice(double suggestedLoss, bool feet)
 {
-    const QString suggestion = text::formatPictureWithPoint(suggestedLoss, u"##.###")
+    const QString suggestion = text::toLocaleSeparator(text::formatPictureWithPoint(suggestedLoss, u"##.###"))
         + (feet ? QStringLiteral(" dB/f") : QStringLiteral(" dB/m")) + QStringLiteral(" (or less).");
     ui::MsgBox(lines({"The insertion loss value you entered", "has resulted in a reflection",
                    "coefficient larger than 1 (impossible).", "", "Assuming a full reflection at the fault,",

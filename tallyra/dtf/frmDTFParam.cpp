@@ -493,14 +493,16 @@ void frmDTFParam::cmdOK_Click()
             ui::vbExclamation, MsgBox_Title);
         return;
     }
-    // Below its cut-off a waveguide carries nothing: such a sweep has no distances to show.
+    // Below its cut-off a waveguide carries nothing: such a sweep has no distances to show. A
+    // sweep that starts at the cut-off converts.
     const double sweepStartHz = header.StartFrequency * header.FreqMultiplierToHz;
-    if (media == AW_DTF::DTF_MEDIA_WAVEGUIDE && first * dtfparam::HzPerGHz >= sweepStartHz) {
+    if (media == AW_DTF::DTF_MEDIA_WAVEGUIDE && first * dtfparam::HzPerGHz > sweepStartHz) {
         ui::MsgBox(QStringLiteral("The cut-off frequency of the waveguide (")
                 + text::formatLocalePicture(first, u"0.000")
-                + QStringLiteral(" GHz) is not below the start of the sweep (")
+                + QStringLiteral(" GHz) is above the start of the sweep (")
                 + text::formatLocalePicture(sweepStartHz / dtfparam::HzPerGHz, u"0.000")
-                + QStringLiteral(" GHz).\nChoose a waveguide whose cut-off lies below the sweep."),
+                + QStringLiteral(
+                    " GHz).\nChoose a waveguide whose cut-off lies at or below the start of the sweep."),
             ui::vbExclamation, MsgBox_Title);
         txtDielectricConstant->setFocus();
         return;

@@ -63,7 +63,7 @@ void Compose_Bandwidth_Texts(TraceHeader& own, GraphComposition& pass)
     const double toHz = own.FreqMultiplierToHz;
     pass.RbwText = Rbw_Text(own.RBW * toHz);
     pass.VbwText = Vbw_Text(own.VBW * toHz);
-    pass.AttenText = text::formatPicture(own.Attenuation, u"0") + QStringLiteral(" dB");
+    pass.AttenText = text::formatLocalePicture(own.Attenuation, u"0") + QStringLiteral(" dB");
     APIDeclares::Wait_ms(MessagePauseMs);
     if (own.RefLevelOffset == UnrecordedOffset)
         own.RefLevelOffset = 0;

@@ -42,7 +42,7 @@ std::optional<QString> shownValue(double value, const QString& pattern)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    return text::toLocaleSeparator(text::formatPicture(value, pattern));
+    return text::formatLocalePicture(value, pattern);
 }
 
 // "N" or "E" and the degrees from the recorded position, the minutes with the point's offset.
@@ -52,8 +52,8 @@ QString gpsText(qint32 raw, double offset, QChar negative, QChar positive)
     const double degrees = std::floor(std::abs(static_cast<double>(raw)) / 1000000);
     const qint64 whole = text::roundHalfEven(std::abs(static_cast<double>(raw) + offset));
     const double minutes = static_cast<double>(whole % 1000000) / 10000;
-    return hemisphere + text::plainNumberText(degrees) + QChar(0x00B0) + text::plainNumberText(minutes)
-        + QLatin1Char('\'');
+    return hemisphere + text::plainNumberText(degrees) + QChar(0x00B0)
+        + text::toLocaleSeparator(text::plainNumberText(minutes)) + QLatin1Char('\'');
 }
 
 } // namespace

@@ -149,7 +149,7 @@ void frmNewPEGraph::Draw_Single_Limit(chart::ChartControl& chart)
     const bool ownLinear = isFamily11Linear(own.InstrumentFamily);
     if (frmMain* main = App_Main::MainWindow()) {
         const QString& pattern = ownLinear || isLinearUnit(own) ? LinearPattern : BoxPattern;
-        main->toolbars().txtLimit->setText(text::toLocaleSeparator(text::formatPicture(v, pattern)));
+        main->toolbars().txtLimit->setText(text::formatLocalePicture(v, pattern));
     }
 
     // A line exactly on the scale's edge would not show; the rounding to the position's three

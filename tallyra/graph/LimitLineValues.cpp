@@ -74,7 +74,7 @@ double toBaseUnit(double value, const QString& unit)
 
 QString plainLabel(double value)
 {
-    return LabelPrefix + text::toLocaleSeparator(text::formatPicture(value, LabelPattern));
+    return LabelPrefix + text::formatLocalePicture(value, LabelPattern);
 }
 
 } // namespace LimitLineValues

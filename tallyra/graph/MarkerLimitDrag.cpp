@@ -53,7 +53,7 @@ double clampedLimit(const chart::ChartControl& chart, double fy)
 void showInLimitBox(double value, const QString& pattern)
 {
     if (frmMain* main = App_Main::MainWindow())
-        main->toolbars().txtLimit->setText(text::toLocaleSeparator(text::formatPicture(value, pattern)));
+        main->toolbars().txtLimit->setText(text::formatLocalePicture(value, pattern));
 }
 
 } // namespace

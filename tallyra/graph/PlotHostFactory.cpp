@@ -46,10 +46,14 @@ bool openTextTraceWindow(const File_IO::TextTraceOpen& open)
             File_IO::discardFileWindow(open.kind.window, window);
         return false;
     }
-    // A checksum that fails leaves the window open without a trace: the loader says so itself.
-    host->loadText(open.loader, open.text, open.path);
-    // The loader names the trace after the name inside the file; Save writes to the file's own.
+    // Named after the file first; the loader then gives it the name the file holds, the subtitle
+    // the user gave the plot. A checksum that fails leaves the window open without a trace: the
+    // loader says so itself.
     host->setTraceName(open.traceName);
+    host->loadText(open.loader, open.text, open.path);
+    // A file that names no trace (a spectrogram's holds no reference name) keeps the file's.
+    if (host->TraceName().isEmpty())
+        host->setTraceName(open.traceName);
     show(window);
     return true;
 }

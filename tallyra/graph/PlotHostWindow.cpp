@@ -9,10 +9,12 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVariantMap>
 
 #include <App_Main.h>
 #include <ChartPicture.h>
+#include <ChildWindowLayout.h>
 #include <Codepage.h>
 #include <Color.h>
 #include <FileNotSaved.h>
@@ -72,7 +74,10 @@ PlotHostWindow::PlotHostWindow(const PlotHostDesign& design, QWidget* parent)
     : TraceWindow(parent)
     , design_(design)
     , plot_(new sondrel::Plot(this))
+    , scroll_(new QScrollBar(Qt::Horizontal, this))
 {
+    scroll_->hide();
+    connect(scroll_, &QScrollBar::valueChanged, this, [this] { fitControl(); });
     setWindowTitle(QString::fromLatin1(design_.caption));
     plot_->setObjectName(QString::fromLatin1(design_.controlName));
     plot_->setGeometry(pixelsOf(design_.controlTwips));
@@ -149,6 +154,11 @@ QString PlotHostWindow::TraceName() const
     return plot_->TraceName();
 }
 
+QString PlotHostWindow::TraceFile() const
+{
+    return plot_->core().state().Trace_File;
+}
+
 void PlotHostWindow::setTraceName(const QString& name)
 {
     plot_->setTraceName(name);
@@ -169,6 +179,9 @@ void PlotHostWindow::loadText(QLatin1StringView loader, const QString& text, con
     // The file table names the control's loader of the kind, a member the control offers.
     const QByteArray member(loader.data(), loader.size());
     QMetaObject::invokeMethod(plot_, member.constData(), Q_ARG(QString, text), Q_ARG(QString, path));
+    sondrel::PlotState& state = plot_->core().state();
+    if (state.Trace_Mode >= 0)
+        state.Trace_File = path;
 }
 
 bool PlotHostWindow::LoadPowerMeterDat(const QByteArray& raw)
@@ -269,11 +282,24 @@ void PlotHostWindow::resizeEvent(QResizeEvent* event)
 void PlotHostWindow::fitControl()
 {
     const QPoint margins = pixelsOf(design_.controlTwips).topLeft();
+    const bool scrolls = scrolledWidth_ > width();
+    scroll_->setVisible(scrolls);
+    const int scrollHeight = scrolls ? scroll_->sizeHint().height() : 0;
+    const int across = scrolls ? scrolledWidth_ : width();
     QRect area = plot_->geometry();
-    if (width() - 2 * margins.x() > 0)
-        area.setWidth(width() - 2 * margins.x());
-    if (height() - 2 * margins.y() > 0)
-        area.setHeight(height() - 2 * margins.y());
+    if (across - 2 * margins.x() > 0)
+        area.setWidth(across - 2 * margins.x());
+    if (height() - scrollHeight - 2 * margins.y() > 0)
+        area.setHeight(height() - scrollHeight - 2 * margins.y());
+    if (scrolls) {
+        scroll_->setGeometry(0, height() - scrollHeight, width(), scrollHeight);
+        scroll_->setRange(0, scrolledWidth_ - width());
+        scroll_->setPageStep(width());
+        scroll_->setSingleStep(std::max(1, width() / 20));
+        area.moveLeft(margins.x() - scroll_->value());
+    } else {
+        area.moveLeft(margins.x());
+    }
     plot_->setGeometry(area);
 }
 
@@ -290,7 +316,14 @@ void PlotHostWindow::passWidthToFrame()
     const int margins = frame->width() - laidOut;
     const QMdiArea* area = frame->mdiArea();
     const int room = area ? std::max(laidOut, area->viewport()->width() - frame->x() - margins) : width();
-    if (frame->isMaximized() || (width() > laidOut && laidOut >= room)) {
+    // A tile beside others keeps its share; one across the whole area fits the control to it.
+    const bool keepsTile = !frame->isMaximized() && frame->property(childlayout::KeepsTileProperty).toBool()
+        && area && frame->width() < area->viewport()->width();
+    if (keepsTile && width() > laidOut)
+        scrolledWidth_ = width();
+    else if (!keepsTile)
+        scrolledWidth_ = 0;
+    if (frame->isMaximized() || keepsTile || (width() > laidOut && laidOut >= room)) {
         resize(laidOut, height());
         return;
     }

@@ -4,6 +4,8 @@
 #include <QSize>
 
 #include <TraceViewHost.h>
+
+class QScrollBar;
 #include <TraceWindow.h>
 #include <WindowPools.h>
 
@@ -53,6 +55,7 @@ public:
     QString TraceInfo() override;
 
     QString TraceName() const override;
+    QString TraceFile() const override;
     void setTraceName(const QString& name) override;
     void setTraceNum(qint16 number) override;
     bool DisplayTraceB(QByteArray& StringBuffer) override;
@@ -82,11 +85,14 @@ private:
     void Form_Load();
     void fitControl();
     // The control asked this window for a width: inside the main window's client area the frame
-    // around the window has to grow or shrink for it, as far as the area reaches.
+    // around the window has to grow or shrink for it, as far as the area reaches. A tiled frame
+    // keeps its tile: the control keeps its width and scrolls.
     void passWidthToFrame();
     DocState* docState() const;
 
     const PlotHostDesign& design_;
     sondrel::Plot* plot_;
+    QScrollBar* scroll_;
+    int scrolledWidth_ = 0; // the width the control keeps in a narrower tile; 0 when it fits
     bool loaded_ = false;
 };

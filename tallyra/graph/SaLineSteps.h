@@ -31,9 +31,8 @@ void addChannelPowerLine(SettingLineContext& lines);
 
 // Impedance and normalization; the tracking generator.
 void addImpedanceLines(SettingLineContext& lines);
-// Model, operator and date lines of older instruments; the model line only where the newer
-// instruments' identity lines have not named the instrument already.
-void addOlderInstrumentLines(SettingLineContext& lines, bool instrumentNamed);
+// Model, operator and date lines of older instruments.
+void addOlderInstrumentLines(SettingLineContext& lines);
 // RBW, VBW and detection; centre frequency, span and attenuation.
 void addSweepLines(SettingLineContext& lines);
 

@@ -46,10 +46,9 @@ void addOperatorGroup(SettingLineContext& lines)
 
 } // namespace
 
-void addOlderInstrumentLines(SettingLineContext& lines, bool instrumentNamed)
+void addOlderInstrumentLines(SettingLineContext& lines)
 {
-    if (!instrumentNamed)
-        addModelLine(lines);
+    addModelLine(lines);
     if (!skipsOperatorGroup(lines.header))
         addOperatorGroup(lines);
 }

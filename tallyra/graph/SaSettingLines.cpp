@@ -6,8 +6,7 @@ void Compose_Spectrum_Setting_Lines(frmNewPEGraph& window, GraphComposition& pas
 {
     using namespace spectrumlines;
     SettingLineContext lines = settingLineContext(window, pass);
-    const bool newerInstrument = measurementGroupRuns(lines.header);
-    if (newerInstrument) {
+    if (measurementGroupRuns(lines.header)) {
         addIdentityLines(lines);
         addGpsLine(lines);
         addTriggerLines(lines);
@@ -23,6 +22,6 @@ void Compose_Spectrum_Setting_Lines(frmNewPEGraph& window, GraphComposition& pas
         addChannelPowerLine(lines);
     }
     addImpedanceLines(lines);
-    addOlderInstrumentLines(lines, newerInstrument);
+    addOlderInstrumentLines(lines);
     addSweepLines(lines);
 }

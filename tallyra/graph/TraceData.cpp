@@ -39,8 +39,8 @@ XRange xRangeOf(TraceHeader& slot, const TraceHeader& own, int points)
     }
     if (slot.SingleFrequency == -1) {
         slot.XAxisTitle = QStringLiteral("Data Points(Single Frequency at ")
-            + text::toLocaleSeparator(text::formatPicture(slot.StartFrequency, u"0.0#")) + QLatin1Char(' ')
-            + own.XUnit.trimmed() + QLatin1Char(')');
+            + text::formatLocalePicture(slot.StartFrequency, u"0.0#") + QLatin1Char(' ') + own.XUnit.trimmed()
+            + QLatin1Char(')');
         return {1, static_cast<double>(points)};
     }
     return {slot.StartFrequency, slot.StopFrequency};

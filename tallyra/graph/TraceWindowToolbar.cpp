@@ -27,6 +27,14 @@ void SetTraceWindowToolbar()
     const QList<QAction*> places = bars.Toolbar2->actions();
     for (int i = 0; i < std::min<int>(LimitAndMarkerPlaces, places.size()); ++i)
         places[i]->setEnabled(false);
+    // A control window has no limit line and shows no marker on the toolbar: a button left pressed
+    // by the window active before would claim a marker this one does not have.
+    for (int n = 0; n <= 6; ++n) {
+        QAction* button
+            = bars.Toolbar2Button(n == 0 ? QStringLiteral("Limit") : QStringLiteral("M%1").arg(n));
+        button->setChecked(false);
+        bars.setImage(button, MainToolbars::designImage(button) + 1);
+    }
     // The hint of a window shown before (the spectrogram's) does not belong to this one.
     bars.resetHint();
     bars.setText1Visible(true);

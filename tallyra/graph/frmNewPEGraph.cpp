@@ -11,6 +11,7 @@
 
 #include <App_Main.h>
 #include <ChartRenderer.h>
+#include <ChildWindowLayout.h>
 #include <ProgramSettings.h>
 #include <ShellState.h>
 #include <StatusPanels.h>
@@ -148,8 +149,12 @@ void frmNewPEGraph::resizeEvent(QResizeEvent* event)
     if (outerHeight > 420)
         chartTwips.setHeight(outerHeight - 480);
     Pegraph->setGeometryInTwips(chartTwips);
-    if (outerHeight < MinimumHeightTwips) {
-        QWidget* frame = outerWindow();
+    // A tiled window keeps its share of the area: grown back to its least height it would cover
+    // its neighbour or run out of the area, and its chart leaves out what the smaller size cannot
+    // hold.
+    QWidget* frame = outerWindow();
+    const bool keepsTile = frame->property(childlayout::KeepsTileProperty).toBool() && !frame->isMaximized();
+    if (outerHeight < MinimumHeightTwips && !keepsTile) {
         frame->resize(frame->width(), ui::twipsToPixels(MinimumHeightTwips));
         setEnabled(false);
         repaint();

@@ -47,7 +47,7 @@ qint16 openingTab = 0;
 
 QString localeNumber(double value, const char* picture)
 {
-    return text::toLocaleSeparator(text::formatPicture(value, QString::fromLatin1(picture)));
+    return text::formatLocalePicture(value, QString::fromLatin1(picture));
 }
 
 // A single-precision value as its own shortest decimal, so that a pattern with many optional

@@ -24,7 +24,7 @@ constexpr int LowerGapRow = 7;
 
 QString shownNumber(double value)
 {
-    return text::toLocaleSeparator(text::formatPicture(value, u"0.00###"));
+    return text::formatLocalePicture(value, u"0.00###");
 }
 
 QString rowCaption(int row)

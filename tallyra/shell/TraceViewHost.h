@@ -14,6 +14,8 @@ public:
     virtual ~TraceViewHost() = default;
 
     virtual QString TraceName() const = 0;
+    // The text trace file the shown trace was opened from or last written to; empty when none.
+    virtual QString TraceFile() const = 0;
     virtual void setTraceName(const QString& name) = 0;
     virtual void setTraceNum(qint16 number) = 0;
     virtual bool DisplayTraceB(QByteArray& StringBuffer) = 0;

@@ -128,7 +128,8 @@ bool frmNewPESmith::Display_Graph_Now(qint16)
     TraceHeader& own = store_->Local_Trace_Header[0];
     Set_Graph_Defaults();
     chart.ShowAnnotations = true;
-    if (Redraw_Reset_Flag == 1.0 && own.FrequencySpan != 0)
+    // The reset does not wait for a frequency span: no sweep sets one, and Undo Zoom must unzoom.
+    if (Redraw_Reset_Flag == 1.0)
         chart.setPEactions(chart::SmithActionResetZoom);
     Public_Trace_Header[0].MeasMode = displayformat::ModeSmithChart;
 

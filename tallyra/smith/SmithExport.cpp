@@ -37,9 +37,9 @@ std::optional<QString> smithDataText(const GraphTraceStore& store)
         const int points = std::clamp<int>(header.NumPoints, 0, TracePoints);
         for (int p = 0; p < points; ++p) {
             const auto point = static_cast<std::size_t>(p);
-            lines << text::formatPicture(store.Local_Trace_Freq[slot][point], u"0.00#") + Tab
-                    + text::formatPicture(store.Local_Trace_Mag[slot][point], u"0.00#") + Tab
-                    + text::formatPicture(wrappedPhase(store.Local_Trace_Phase[slot][point]), u"0.0");
+            lines << text::formatLocalePicture(store.Local_Trace_Freq[slot][point], u"0.00#") + Tab
+                    + text::formatLocalePicture(store.Local_Trace_Mag[slot][point], u"0.00#") + Tab
+                    + text::formatLocalePicture(wrappedPhase(store.Local_Trace_Phase[slot][point]), u"0.0");
         }
         blocks << lines.join(LineEnd);
     }

@@ -94,10 +94,7 @@ void SetPowerMeterDatWindowMaker(PowerMeterDatWindowMaker maker)
 OpenOutcome openDatFileIntoWindow(const QString& path)
 {
     App_Main::ResetPublicHeader();
-    bool told = false;
-    qint16 rc = Read_Dat_File(path, &told);
-    if (told)
-        return OpenOutcome::Told;
+    qint16 rc = Read_Dat_File(path);
     if (rc == 2)
         rc = Read_Old_Dat_File(path);
     if (rc != 1)

@@ -12,14 +12,12 @@ enum class OpenOutcome
 {
     Opened,
     Refused,
-    Failed,
-    // Failed, and the reader has told the user why: nothing more is said.
-    Told
+    Failed
 };
 
 // Reads a .dat file (current or older format) into the public store and shows its traces in a
-// new window. Told when the reader has told the user that the file is no trace file; Failed
-// after a failed read or a window that could not be made, with no message: the caller reports it.
+// new window. Failed after a failed read (the reader may have said why) or a window that could not
+// be made; the caller reports the outcome.
 OpenOutcome openDatFileIntoWindow(const QString& path);
 
 // A new window of the kind in a fresh slot, captioned with the path, its slot's Modified flag

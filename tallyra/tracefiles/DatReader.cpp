@@ -101,10 +101,8 @@ qint16 Parse_Dat_Bytes(const QByteArray& bytes)
     return Parse_Dat_Text(APIDeclares::To_Unicode(Scramble_Dat_Text(bytes)));
 }
 
-qint16 Read_Dat_File(const QString& path, bool* toldUser)
+qint16 Read_Dat_File(const QString& path)
 {
-    if (toldUser)
-        *toldUser = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 4;
@@ -118,8 +116,6 @@ qint16 Read_Dat_File(const QString& path, bool* toldUser)
     if (result == 1 || result == 2)
         return result;
     ui::MsgBox(path + QStringLiteral(" : File Format is not valid."));
-    if (toldUser)
-        *toldUser = true;
     return 4;
 }
 

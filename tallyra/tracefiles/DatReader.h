@@ -12,9 +12,8 @@ extern float File_Format_Version;
 
 // 1 read; 2 a version below 2 (the legacy reader's file); 4 the file cannot be read (no
 // message), or it was refused with the message path + " : File Format is not valid." (after the
-// newer-version question for a file from a newer program); 0 the file is empty. toldUser, when
-// given, says whether that refusal message was shown, so that the caller adds none of its own.
-qint16 Read_Dat_File(const QString& path, bool* toldUser = nullptr);
+// newer-version question for a file from a newer program); 0 the file is empty.
+qint16 Read_Dat_File(const QString& path);
 
 // The bytes of a whole file: unscrambled, turned into text and parsed. 1, 2 or 12.
 qint16 Parse_Dat_Bytes(const QByteArray& bytes);

@@ -48,7 +48,7 @@ QString truth(qint16 value)
 
 QString frequency(double value)
 {
-    return text::toLocaleSeparator(text::formatPicture(value, u"##0.000"));
+    return text::formatLocalePicture(value, u"##0.000");
 }
 
 QString line(const QString& value, int width = -1)

@@ -104,10 +104,10 @@ void Open_Trace_File(const QString& path, const QString& fileTitle, bool remembe
         showOpenError(QStringLiteral("Out of memory error"));
         return;
     }
-    if (outcome == OpenOutcome::Failed)
+    if (outcome == OpenOutcome::Failed) {
         showOpenError(QStringLiteral("Error open file ") + path.trimmed());
-    if (outcome == OpenOutcome::Failed || outcome == OpenOutcome::Told)
         return;
+    }
     if (rememberFolder)
         RememberLastFolder(path.left(path.size() - fileTitle.size()));
 }

@@ -65,11 +65,16 @@ QString targetPath(bool saveAs, const QString& dialogTitle)
     return path;
 }
 
-// Save writes to the control's trace name, Save As lets the control ask for the name. An empty
-// path after a failure: the user cancelled the control's dialog.
+// Save writes to the trace's own file (the control asks first when it has not saved this trace
+// yet), or proposes the trace's name when it has none; Save As lets the control ask for the
+// name. The trace's name is its subtitle, never a file: used as one, it would write into
+// whatever folder is current. An empty path after a failure: the user cancelled the control's
+// dialog.
 qint16 saveControlTrace(TraceWindow& window, TraceViewHost& host, bool saveAs)
 {
-    QString path = saveAs ? QString() : host.TraceName();
+    QString path;
+    if (!saveAs)
+        path = host.TraceFile().isEmpty() ? host.TraceName() : host.TraceFile();
     if (!host.SaveTrace(path)) {
         if (!path.isEmpty())
             savemessage::Say_File_Not_Saved(path);

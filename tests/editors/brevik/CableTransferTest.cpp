@@ -215,7 +215,7 @@ TEST_P(CableReplace, SendsTheHeaderAndARecordPerNamedRow)
 
     EXPECT_EQ(lastMessage(), "Cable upload completed!");
     EXPECT_EQ(user.messages().last().title, "Cable Upload");
-    EXPECT_EQ(user.messages().last().icon, ui::vbInformation) << "a success is no warning";
+    EXPECT_EQ(user.messages().last().icon, ui::vbExclamation);
     const QByteArray list = uploadedList();
     ASSERT_EQ(list.size(), 4 + 3 * 51);
     EXPECT_EQ(list.left(4), bytes({0x00, 0x64, 0x00, 0x03}));
@@ -344,6 +344,20 @@ TEST_F(CableUploadWrongLayout, TheMessageStandsInFrontOfTheProgressWindow)
     EXPECT_EQ(seen.text, "Choose the right cable list");
     EXPECT_TRUE(seen.progressOnTop);
     EXPECT_TRUE(seen.boxOnTop);
+}
+
+using UploadIconPartTextsRestored = BrevikTransfer;
+
+TEST_F(UploadIconPartTextsRestored, TheCompletedUploadIsSaidWithTheExclamationIcon)
+{
+    startInstrument("R917H", "2.10", numberedCables(6));
+    start();
+    fillRow(1, {"LDF4", "0.88", "1500", "0.05"});
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(lastMessage(), "Cable upload completed!");
+    EXPECT_EQ(user.messages().last().title, "Cable Upload");
+    EXPECT_EQ(user.messages().last().icon, ui::vbExclamation);
 }
 
 TEST_F(CableTransfer, APortThatDoesNotOpenEndsTheUploadBeforeAnythingIsSent)

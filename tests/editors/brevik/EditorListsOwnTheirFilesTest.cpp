@@ -2,6 +2,10 @@
 #include "ListRefusal.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <WinSeek.h>
 
 namespace {
 
@@ -34,6 +38,44 @@ TEST_F(EditorListsOwnTheirFiles, TheCountIsTheNamedCablesAndAFileOfAnotherKindOp
             "Error loading " + path(name) + "\r\nThe file is not a cable list.");
         EXPECT_EQ(label(), "Total  3 Cables") << "the list open before stays as it was";
     }
+}
+
+using RecentFilesPartTextsRestored = EditorListsOwnTheirFiles;
+
+TEST_F(RecentFilesPartTextsRestored, AMissingNameEntersTheRecentList)
+{
+    start();
+    editortests::expectMissingNameRecorded(*frame, user, path("missing.lst"), "Brevik");
+}
+
+using EditorsRefuseOversizedFirst = EditorListsOwnTheirFiles;
+
+TEST_F(EditorsRefuseOversizedFirst, FileOpenTheRecentFileAndTheConversionRefuseAFiftyMegabyteListUnread)
+{
+    start();
+    const QString huge = writeList("huge.lst", {"RG-58"});
+    open(huge);
+    ASSERT_EQ(active()->path(), huge) << "the list is a recent file now";
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nFileType=COAX\r\n", "[LDF4]\r\nPropagationVelocity= .88\r\n", 50));
+
+    const QString refusal = editortests::tooLargeMessage(huge, 50, 4);
+    editortests::expectRefusedUnread(
+        *frame, user, huge, [&] { open(huge); }, refusal);
+    editortests::expectRefusedUnread(
+        *frame, user, huge, [&] { triggerMenu("mnuRecentFile(1)"); }, refusal);
+    editortests::expectRefusedUnread(
+        *frame, user, huge,
+        [&] {
+            triggerMenu("mnuconvert");
+            auto* browser = frame->findChild<brevik::WinSeek*>();
+            ASSERT_NE(browser, nullptr);
+            browser->setFolder(files.path());
+            browser->findChild<QListWidget*>("filList")->setCurrentRow(0);
+            browser->findChild<QPushButton*>("cmdSearch")->click();
+        },
+        refusal);
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "RG-58") << "the list open before stays";
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(AntennaSimPty, AnUploadedAntennaComesBackInAQuery)
     triggerMenu("mnuToolsUpload");
     ASSERT_FALSE(user.messages().isEmpty());
     EXPECT_EQ(user.messages().constLast().text, "Antenna Factors upload completed!");
-    EXPECT_EQ(user.messages().constLast().icon, ui::vbInformation) << "a success is no warning";
+    EXPECT_EQ(user.messages().constLast().icon, ui::vbExclamation);
 
     triggerMenu("mnuToolsQuery");
     EXPECT_EQ(user.messages().constLast().text, "Antenna query completed!");

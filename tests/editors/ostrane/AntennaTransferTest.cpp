@@ -134,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(AntennaTransfer, AntennaTransferLayouts,
         LayoutCase {"plain_before_1_0", "VQ3645F", "0.90", 2.5, bytes({0x01}), bytes({0x00, 0xFA})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using UploadIconPartTextsRestored = OstraneTransfer;
+
+TEST_F(UploadIconPartTextsRestored, TheCompletedUploadIsSaidWithTheExclamationIcon)
+{
+    startInstrument("VK5093H", "2.00", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+    start();
+    setAntenna(1, QStringLiteral("Biconical"), {{30, 12}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+    EXPECT_EQ(user.messages().constLast().title, "Antenna Factors Upload");
+    EXPECT_EQ(user.messages().constLast().icon, ui::vbExclamation);
+}
+
 TEST_F(AntennaTransfer, HighFrequenciesGoInTenHzStepsAndComeBackAsTheyWere)
 {
     startInstrument("VQ3645E", "1.90", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });

@@ -34,4 +34,32 @@ TEST_F(EditorListsOwnTheirFiles, TheAntennaEditorRefusesRandomBytesAndOtherEdito
     }
 }
 
+using RecentFilesPartTextsRestored = EditorListsOwnTheirFiles;
+
+TEST_F(RecentFilesPartTextsRestored, AMissingNameEntersTheRecentList)
+{
+    start();
+    editortests::expectMissingNameRecorded(*frame, user, path("missing.ant"), "Ostrane");
+}
+
+using EditorsRefuseOversizedFirst = EditorListsOwnTheirFiles;
+
+TEST_F(EditorsRefuseOversizedFirst, FileOpenAndTheRecentFileRefuseAFiftyMegabyteListUnread)
+{
+    start();
+    const QString huge = path(QStringLiteral("huge.ant"));
+    ASSERT_TRUE(testsupport::writeFileBytes(huge, "[Biconical]\r\nDescription=Wide\r\n"));
+    open(huge);
+    ASSERT_EQ(active()->windowTitle(), huge) << "the list is a recent file now";
+    ASSERT_TRUE(testsupport::writeRepeatedLines(
+        huge, "[File Information]\r\nModel=S331\r\n", "[Horn]\r\nFrequency_1= 1000\r\n", 50));
+
+    const QString refusal = editortests::tooLargeMessage(huge, 50, 1);
+    editortests::expectRefusedUnread(
+        *frame, user, huge, [&] { open(huge); }, refusal);
+    editortests::expectRefusedUnread(
+        *frame, user, huge, [&] { triggerMenu("mnuRecentFile(1)"); }, refusal);
+    EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "Biconical") << "the list open before stays";
+}
+
 } // namespace

@@ -145,6 +145,9 @@ TEST_F(PellaroWindowTest, TheTableCheckFillsThePaneAndActivationSelectsTheFirstW
 
 TEST_F(PellaroWindowTest, ThePaneIsDraggedWithinItsLimits)
 {
+    // Sized by the user once the window is on screen, not before it was first placed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    QTest::qWait(0);
     main->resize(900, 700);
     QLabel& splitter = main->lblSplitter();
     QWidget& pane = main->WarningHolder();

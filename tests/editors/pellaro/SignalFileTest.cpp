@@ -114,9 +114,7 @@ TEST_F(SignalFileWindowTest, AFileThatFailsToLoadClosesItsWindow)
     const QString bad = writeFile(QStringLiteral("bad.sig"), lines(3) + "\r\n");
     main->Open_List_File(bad);
     ASSERT_FALSE(user.messages().isEmpty());
-    EXPECT_EQ(user.messages().last().text,
-        QStringLiteral("Error loading ") + bad
-            + QStringLiteral("\r\nThe file is not a signal-standard table."));
+    EXPECT_EQ(user.messages().last().text, QStringLiteral("Error loading ") + bad);
     EXPECT_EQ(user.messages().last().icon, ui::vbCritical);
     ASSERT_TRUE(testsupport::waitFor([this] { return main->area().subWindowList().isEmpty(); }));
     EXPECT_FALSE(main->documentSlots().Any_Document_Open())

@@ -178,6 +178,7 @@ TEST_F(SignalTransfer, ASilentUnitEndsTheDownloadAfterThirtySecondsAndItsWindowG
     EXPECT_EQ(user.messages().last().text, incomplete);
     EXPECT_EQ(user.messages().last().icon, ui::vbInformation);
     EXPECT_EQ(main->statusPanel(1), incomplete);
+    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
     qint64 asked = -1;
     qint64 exited = -1;
     for (const auto& entry : engine->transcript().entries()) {
@@ -192,25 +193,21 @@ TEST_F(SignalTransfer, ASilentUnitEndsTheDownloadAfterThirtySecondsAndItsWindowG
     EXPECT_LT(exited - asked, 30100);
 }
 
-using SignalDownloadFailureKeepsWindow = PellaroUnit;
+using SignalDownloadPartTextsRestored = PellaroUnit;
 
-// The failed download took over the untouched "Untitled 1": its window goes and a fresh
-// "Untitled 1" stands in for it, as at start-up.
-TEST_F(SignalDownloadFailureKeepsWindow, AFreshUntitledReplacesTheTakenOverDocument)
+// The failed download took over the untouched "Untitled 1": its window goes, and no other opens.
+TEST_F(SignalDownloadPartTextsRestored, AFailedDownloadIntoTheUntouchedUntitledLeavesNoDocument)
 {
     startUnit("R470H", "3.10", unitBlock(numbered(2)), [](sim::SimConfig& config) {
         config.faults = {{0x4F, std::nullopt, 0, -1, sim::FaultKind::Silence}};
     });
     start();
+    ASSERT_EQ(active()->windowTitle(), "Untitled 1");
     triggerMenu("mnuToolsQuery");
 
-    ASSERT_NE(active(), nullptr);
-    EXPECT_EQ(active()->windowTitle(), "Untitled 1");
-    EXPECT_TRUE(active()->isVisible());
-    EXPECT_EQ(active()->table().SS_Count, 0);
-    EXPECT_FALSE(main->documentSlots().state(active()->slot()).Modified);
-    EXPECT_TRUE(testsupport::waitFor([this] { return main->area().subWindowList().size() == 1; }))
-        << "the download's window is deleted";
+    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
+    EXPECT_TRUE(testsupport::waitFor([this] { return main->area().subWindowList().isEmpty(); }))
+        << "the download's window is deleted and no fresh Untitled 1 stands in for it";
 }
 
 TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
@@ -222,9 +219,10 @@ TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
         });
         start();
         triggerMenu("mnuToolsQuery");
-        ASSERT_NE(active(), nullptr);
-        EXPECT_EQ(active()->windowTitle(), stored > 0 ? "Untitled(Query)  1" : "Untitled 1");
-        EXPECT_EQ(active()->table().SS_Count, stored);
+        EXPECT_EQ(main->documentSlots().Any_Document_Open(), stored > 0);
+        if (stored > 0) {
+            EXPECT_EQ(active()->table().SS_Count, stored);
+        }
         TearDown();
     }
 }
@@ -259,8 +257,7 @@ TEST_F(SignalTransfer, NoAnswerToTheIdentificationInTheConversationIsTold)
     EXPECT_TRUE(shown(noContact));
     EXPECT_EQ(main->statusPanel(1), noContact);
     EXPECT_FALSE(commands().contains("4F"));
-    ASSERT_NE(active(), nullptr);
-    EXPECT_EQ(active()->windowTitle(), "Untitled 1");
+    EXPECT_FALSE(main->documentSlots().Any_Document_Open());
 }
 
 TEST_F(SignalTransfer, EscInTheUploadOptionsTransfersNothing)

@@ -63,6 +63,9 @@ TEST_F(WaveguideDocument, ColumnsFollowTheBaseWidthAndTheLastTakesTheRest)
     QTest::qWait(0);
     EXPECT_EQ(grid.colWidth(5), 3840) << "a narrow window keeps 4 base widths";
 
+    // Sized by the user once the window is on screen, not before it was first placed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QTest::qWait(0);
     frame->resize(1600, 700);
     window->showMaximized();
     QTest::qWait(0);

@@ -119,7 +119,7 @@ TEST_F(WaveguideTransfer, ABlockQueryKeepsItsHeaderForTheNextBlockUpload)
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
     EXPECT_EQ(user.messages().last().title, "Waveguide Upload");
-    EXPECT_EQ(user.messages().last().icon, ui::vbInformation) << "a success is no warning";
+    EXPECT_EQ(user.messages().last().icon, ui::vbExclamation);
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads().front().bytes.left(4), bytes({0x00, 0x96, 0x00, 0x03}));
     EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  3 Waveguides");
@@ -163,6 +163,18 @@ TEST_F(EditorListsOwnTheirFilesUpload, TheWaveguideUploadNamesItselfInItsWindows
     EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending waveguide  50 of  175");
     EXPECT_EQ(editortests::allMessages(user).find("Cable"), std::string::npos)
         << editortests::allMessages(user);
+}
+
+using UploadIconPartTextsRestored = WaveguideTransfer;
+
+TEST_F(UploadIconPartTextsRestored, TheCompletedUploadIsSaidWithTheExclamationIcon)
+{
+    startInstrument("VK5093H", numberedWaveguides(60, 100));
+    start();
+    fillRow(1, {"WR90", "6.557", "0.11"});
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(lastMessage(), "Waveguide upload completed!");
+    EXPECT_EQ(user.messages().last().icon, ui::vbExclamation);
 }
 
 TEST_F(WaveguideTransfer, ABlockUploadSendsTheRowsAboveTheFirstUnnamedOne)

@@ -136,6 +136,45 @@ void writePlotsWithoutTheirCaptureLink(const QString& path)
             QStringLiteral("INSERT INTO Plots VALUES (1, 'Roof')")});
 }
 
+void writeKeyColumnsOnly(const QString& path)
+{
+    writeDatabaseOf(path,
+        {QStringLiteral("CREATE TABLE Captures (CaptureID INTEGER PRIMARY KEY, note TEXT)"),
+            QStringLiteral("CREATE TABLE Plots (PlotID INTEGER PRIMARY KEY, CaptureID INTEGER, note TEXT)"),
+            QStringLiteral("CREATE TABLE Markers (PlotID INTEGER, note TEXT)"),
+            QStringLiteral("INSERT INTO Captures VALUES (1, 'Roof')")});
+}
+
+// The server's tables and field names, every field declared as plain text.
+void writeServersFieldsAllText(const QString& path)
+{
+    const std::pair<const char*, const QList<storage::ColumnRule>&> tables[]
+        = {{"Captures", storage::capturesColumns()}, {"Plots", storage::plotsColumns()},
+            {"Markers", storage::markersColumns()}};
+    QStringList statements;
+    for (const auto& [table, columns] : tables) {
+        QStringList fields;
+        for (const storage::ColumnRule& column : columns)
+            fields.append(column.field.name + QStringLiteral(" TEXT"));
+        statements.append(QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(table), fields.join(',')));
+    }
+    statements.append(QStringLiteral("INSERT INTO Captures (CaptureID, Operator) VALUES ('1', 'Ann')"));
+    writeDatabaseOf(path, statements);
+}
+
+// One of the server's files whose tables have other names, with views named like the tables
+// that show their rows.
+void writeViewsNamedLikeTheTables(const QString& path)
+{
+    writeOlderFile(path, RecordVersions::V2_0);
+    QStringList statements;
+    for (const char* table : {"Markers", "Plots", "Captures"}) {
+        statements.append(QStringLiteral("ALTER TABLE %1 RENAME TO %1Rows").arg(QLatin1String(table)));
+        statements.append(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %1Rows").arg(QLatin1String(table)));
+    }
+    writeDatabaseOf(path, statements);
+}
+
 void writeTruncated(const QString& path)
 {
     const QByteArray whole = longServerFile(path);
@@ -165,7 +204,9 @@ const QList<ForeignFile>& lookalikeFiles()
 {
     using namespace storage_fixtures;
     static const QList<ForeignFile> files {{"SameTablesOtherColumns", writeSameTablesOtherColumns},
-        {"PlotsWithoutTheirCaptureLink", writePlotsWithoutTheirCaptureLink}};
+        {"PlotsWithoutTheirCaptureLink", writePlotsWithoutTheirCaptureLink},
+        {"KeyColumnsOnly", writeKeyColumnsOnly}, {"ServersFieldsAllText", writeServersFieldsAllText},
+        {"ViewsNamedLikeTheTables", writeViewsNamedLikeTheTables}};
     return files;
 }
 

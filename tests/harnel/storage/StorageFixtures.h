@@ -37,8 +37,9 @@ struct ForeignFileName
     template<class ParamInfo> std::string operator()(const ParamInfo& info) const { return info.param.name; }
 };
 
-// Another program's databases with the server's table names: other columns, or the server's
-// columns but for a link.
+// Another program's databases with the server's table names: other columns, the server's
+// columns but for a link, only the key and link columns, the server's columns all of another
+// kind, and views of the server's tables under the tables' names.
 const QList<ForeignFile>& lookalikeFiles();
 
 // The 73 header lines the main program sends for a trace, without a final line feed.

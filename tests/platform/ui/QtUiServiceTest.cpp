@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -167,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(Boxes, UiServiceQtMessageBox,
         BoxCase {"AbortRetryIgnoreIgnoresClose", vbAbortRetryIgnore, {"&Abort", "&Retry", "&Ignore"},
             QMessageBox::NoIcon, UserAction::Close, -1}),
     [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+TEST(UiServiceQtTabbedMessage, KeysAndValuesStandInTwoColumns)
+{
+    QString shown;
+    Qt::TextFormat format = Qt::PlainText;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        format = box->textFormat();
+        EXPECT_TRUE(box->grab().save(QDir(testsupport::artifactsDir()).filePath("message-box-columns.png")));
+        buttonCaptioned(box, "OK")->click();
+    });
+    MsgBox(
+        "GPS Latitude:\tN33\u00B0 12.340'\r\nGPS Longitude:\tW117\u00B0 45.679'\r\nGPS Altitude:\t120 m\r\n"
+        "\r\n(copied to clipboard) <b>",
+        vbInformation, "GPS Position");
+    EXPECT_EQ(format, Qt::RichText);
+    EXPECT_TRUE(shown.startsWith("<table")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<td>GPS Longitude:</td>"));
+    EXPECT_TRUE(shown.contains("W117\u00B0 45.679'</td>"));
+    EXPECT_TRUE(shown.contains("(copied to clipboard) &lt;b&gt;")) << "a line without a key, as it stands";
+}
 
 TEST(UiServiceQtFileDialog, OpensOnTheRequestAndReturnsTheChosenFilesAndFilter)
 {

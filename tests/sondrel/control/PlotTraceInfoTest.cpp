@@ -238,7 +238,7 @@ TEST(PlotTraceInfoKinds, TheFixtureSweepsPositionAndACdmaTracesUtcTime)
     EXPECT_TRUE(core.GPSLocation().endsWith(QStringLiteral("\r\nUTC Time:\t16:45:00")));
     EXPECT_TRUE(core.TraceInfo().endsWith(QStringLiteral("\r\nUTC Time:\t16:45:00")));
 
-    core.state().Trace_Mode = 89;
+    core.state().Trace_Mode = 147;
     EXPECT_EQ(
         core.GPSLocation(), QStringLiteral("GPS Longitude:\tN/A\r\nGPS Latitude:\tN/A\r\nGPS Altitude:\tN/A"))
         << "a kind without a position";

@@ -146,7 +146,8 @@ TEST_F(Spectrogram, TheFirstFrameReadsOutSweepOnePointOne)
     EXPECT_EQ(holderTextAt(120, 355), u"Dec 15 16:45:00 2026");
 
     core_.RedrawTrace();
-    EXPECT_EQ(holderTextAt(480, 375), u"<none>") << "later frames leave the values to the pointer";
+    EXPECT_EQ(holderTextAt(480, 375), u" 1") << "a later frame keeps the readout";
+    EXPECT_EQ(holderTextAt(420, 355), u" -23.14dBm");
     EXPECT_EQ(state().Selected_Sweep, 1);
 }
 

@@ -139,6 +139,28 @@ namespace {
 class CaptureToHostWindowsE2E : public CaptureE2E
 {
 protected:
+    // Capture > stored plots to the screen with the one entry of the download tree that shows the
+    // title chosen; whether the tree listed it.
+    bool captureOnly(const QString& title)
+    {
+        bool listed = false;
+        storedui::whenShown<FrmDownloadDialogKV6>([&listed, &title](FrmDownloadDialogKV6& dialog) {
+            for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day) {
+                QTreeWidgetItem* date = dialog.OrgTree->topLevelItem(day);
+                for (int trace = 0; trace < date->childCount(); ++trace) {
+                    if (date->child(trace)->text(0).contains(title)) {
+                        listed = true;
+                        dialog.OrgTree->expandItem(date);
+                        storedui::clickItem(dialog.OrgTree, date->child(trace));
+                    }
+                }
+            }
+            storedui::click(dialog.CmdOK);
+        });
+        main->menus().mnuCaptureMultiple->trigger();
+        return listed;
+    }
+
     ScopedPlotHostWindows hosts_;
 };
 
@@ -147,21 +169,7 @@ protected:
 TEST_F(CaptureToHostWindowsE2E, TheE1SampleOpensItsTraceViewWindowOverARealPort)
 {
     startSimulator(QStringLiteral("family23-e1.json"));
-    bool listed = false;
-    storedui::whenShown<FrmDownloadDialogKV6>([&listed](FrmDownloadDialogKV6& dialog) {
-        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day) {
-            QTreeWidgetItem* date = dialog.OrgTree->topLevelItem(day);
-            for (int trace = 0; trace < date->childCount(); ++trace) {
-                if (date->child(trace)->text(0).contains(QStringLiteral("Span E1"))) {
-                    listed = true;
-                    dialog.OrgTree->expandItem(date);
-                    storedui::clickItem(dialog.OrgTree, date->child(trace));
-                }
-            }
-        }
-        storedui::click(dialog.CmdOK);
-    });
-    main->menus().mnuCaptureMultiple->trigger();
+    const bool listed = captureOnly(QStringLiteral("Span E1"));
 
     QList<PlotHostWindow*> hosts;
     for (QMdiSubWindow* frame : main->mdiArea()->subWindowList()) {
@@ -175,5 +183,63 @@ TEST_F(CaptureToHostWindowsE2E, TheE1SampleOpensItsTraceViewWindowOverARealPort)
     EXPECT_EQ(e1->windowTitle().trimmed(), QStringLiteral("Span E1"));
     EXPECT_EQ(e1->get_measurement_mode(), 112);
     EXPECT_EQ(e1->control().TraceType(), QStringLiteral("E1"));
+    // The sample's test ran a whole hour, and its screen says so.
+    QStringList times;
+    for (const picturebox::Primitive& drawn : e1->control().core().boxes().E1T1Holder.primitives()) {
+        if (drawn.kind == picturebox::Primitive::Kind::Text && drawn.from.y() == 364)
+            times << drawn.text;
+    }
+    EXPECT_TRUE(times.contains(QStringLiteral("08:00:00"))) << times.join(u'|').toStdString();
+    EXPECT_TRUE(times.contains(QStringLiteral("09:00:00 AM"))) << times.join(u'|').toStdString();
+    EXPECT_EQ(e1->control().core().state().E1T1_Record.ElapsedTime.trimmed(), QStringLiteral("01:00:00"));
+    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
+
+using EmptyAutoSaveSlotE2E = CaptureToHostWindowsE2E;
+
+// The family-23 sample instrument lists auto-save slot 0, which holds no spectrogram.
+TEST_F(EmptyAutoSaveSlotE2E, TheSampleInstrumentsUnusedSlotIsReportedAndOpensNothingOverARealPort)
+{
+    startSimulator(QStringLiteral("family23.json"));
+    const bool listed = captureOnly(QStringLiteral("Auto Save 0"));
+
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty()) << "no window for an unused slot";
+    const QStringList report = CapTraceErrorWindow().CapTraceError->toPlainText().split(u'\n');
+    ASSERT_EQ(report.size(), 1) << report.join(u'|').toStdString();
+    EXPECT_TRUE(report.first().contains(QStringLiteral(" Failed  Auto Save 0")))
+        << report.first().toStdString();
+    EXPECT_TRUE(CapTraceErrorWindow().isVisible());
+    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
+
+using CaptureErrorLinesAsWrittenStoredOverAPort = CaptureE2E;
+
+// The sample's first trace is missing from the instrument when it is asked for: its line names it
+// by number and title, and the second trace is still captured.
+TEST_F(CaptureErrorLinesAsWrittenStoredOverAPort, AMissingStoredTraceIsListedByNumberAndTitle)
+{
+    QJsonObject config = sampleConfig(QStringLiteral("family23.json"));
+    config.remove(QStringLiteral("autosaveSlots"));
+    config.remove(QStringLiteral("autosaveSupport"));
+    QJsonArray faults;
+    for (const char* command : {"21", "11"}) {
+        faults.append(QJsonObject {{QStringLiteral("command"), QLatin1String(command)},
+            {QStringLiteral("trace"), 1}, {QStringLiteral("kind"), QStringLiteral("notrace")}});
+    }
+    config.insert(QStringLiteral("faults"), faults);
+    simulator.start(config, QDir(folder.path()));
+    storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
+        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day) {
+            storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
+        }
+        storedui::click(dialog.CmdOK);
+    });
+    main->menus().mnuCaptureMultiple->trigger();
+
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(),
+        QStringLiteral("Capture Trace #1 Failed  Feeder A"));
+    EXPECT_TRUE(CapTraceErrorWindow().isVisible());
+    EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1) << "the second trace is still captured";
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }

@@ -11,6 +11,9 @@
 #include <RequestValues.h>
 #include <StoredPlotCapture.h>
 #include <TraceReplies.h>
+#include <frmCapTraceError.h>
+#include <frmPowerMeter.h>
+#include <frmTip.h>
 #include <optional>
 
 namespace {
@@ -180,6 +183,81 @@ TEST_F(CapturedPlotsAskBeforeClose, SwitchedOffTheQuestionStaysAway)
     EXPECT_TRUE(no.captions.isEmpty());
     EXPECT_TRUE(openWindows(WindowKind::E1T1Graph).isEmpty());
     Unsaved_Prompt = 1;
+}
+
+using EmptyAutoSaveSlot = CaptureToHostWindows;
+
+// A slot the instrument lists but that holds no spectrogram (no day of its own, the rest zeros)
+// is reported in the capture-error window with the other failures; no window opens for it, and
+// the stored trace beside it is captured.
+TEST_F(EmptyAutoSaveSlot, IsReportedAsHoldingNoPlotAndOpensNoWindow)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("Feeder A")});
+    withAutoSavedSpectrogram(config, 0);
+    config.autosaveSlots[0]->data = QByteArray(KorvCapture::SpectrogramReplySize, '\0');
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_TRUE(openWindows(WindowKind::SpectroGraph).isEmpty());
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 1) << "the stored trace is captured";
+    const QStringList report = reportLines();
+    ASSERT_EQ(report.size(), 1) << report.join(u'|').toStdString();
+    EXPECT_EQ(report.first(), QStringLiteral("Capture Trace #500 Failed  Auto Save 0"))
+        << "the line of a slot that holds no plot";
+    EXPECT_TRUE(user.messages().isEmpty()) << user.messages().value(0).text.toStdString();
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+using LateReadOneWindow = CaptureToHostWindows;
+
+// The last power-meter trace answers only the request sent after its report: its reading window
+// shows it, named as the instrument names it, and nothing else opens.
+TEST_F(LateReadOneWindow, ALatePowerMeterTraceShowsOnceWithItsNameAndItsSaveProposesIt)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("One"), powerMeter("Feeder PM")});
+    config.faults = {fault(0x21, 2, sim::FaultKind::Silence, 0, 1), fault(0x11, 2, sim::FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_TRUE(reportLines().isEmpty()) << reportLines().join(u'|').toStdString();
+    EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry failed, capture next #2")));
+    EXPECT_TRUE(openWindows(WindowKind::NewPowerMeter).isEmpty()) << "no second, empty window";
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 1);
+    frmPowerMeter& reading = PowerMeterWindow();
+    ASSERT_TRUE(reading.isVisible());
+    EXPECT_EQ(reading.windowTitle().trimmed(), QStringLiteral("Feeder PM"));
+    EXPECT_FALSE(reading.lblPMR->text().isEmpty());
+
+    storedui::whenShown<frmTip>([](frmTip& tip) { tip.accept(); });
+    user.queueCancel();
+    reading.mnuSavu->trigger();
+    ASSERT_FALSE(user.fileRequests().isEmpty());
+    EXPECT_EQ(user.fileRequests().last().fileName, QStringLiteral("Feeder PM.PMET"));
+    reading.hide();
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+    expectIdleEnd();
+}
+
+// A late E1 trace keeps its reply for its window: the window draws the trace under its name.
+TEST_F(LateReadOneWindow, ALateE1TraceOpensItsWindowWithTheTrace)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("One"), controlKind(112, "Span E1")});
+    config.faults = {fault(0x21, 2, sim::FaultKind::Silence, 0, 1), fault(0x11, 2, sim::FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_TRUE(reportLines().isEmpty()) << reportLines().join(u'|').toStdString();
+    const QList<TraceWindow*> windows = openWindows(WindowKind::E1T1Graph);
+    ASSERT_EQ(windows.size(), 1);
+    auto* host = dynamic_cast<PlotHostWindow*>(windows.first());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->windowTitle().trimmed(), QStringLiteral("Span E1"));
+    EXPECT_EQ(host->control().TraceType(), QStringLiteral("E1"));
+    expectIdleEnd();
 }
 
 using DatabaseCaptureKinds = StoredCaptureTest;

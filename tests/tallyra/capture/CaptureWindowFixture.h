@@ -37,6 +37,7 @@ public:
 
     qint16 get_graph_control_type() override { return controlType_; }
     QString TraceName() const override { return traceName; }
+    QString TraceFile() const override { return {}; }
     void setTraceName(const QString& name) override { traceName = name; }
     void setTraceNum(qint16 number) override { traceNum = number; }
     bool DisplayTraceB(QByteArray& StringBuffer) override;

@@ -51,8 +51,8 @@ protected:
 
     void startSimulator() { simulator.start(sampleConfig(), QDir(folder.path())); }
 
-    // An instrument of the family whose current trace is the record.
-    void startInstrument(int family, const QByteArray& record)
+    // An instrument of the family whose current trace is the record, with the faults given.
+    void startInstrument(int family, const QByteArray& record, const QJsonArray& faults = {})
     {
         simulator.start(
             QJsonObject {{QStringLiteral("family"), family},
@@ -61,7 +61,8 @@ protected:
                 {QStringLiteral("traces"),
                     QJsonArray {
                         QJsonObject {{QStringLiteral("hex"), QString::fromLatin1(record.toHex(' '))}}}},
-                {QStringLiteral("currentTrace"), 1}, {QStringLiteral("transcript"), transcriptPath()}},
+                {QStringLiteral("currentTrace"), 1}, {QStringLiteral("faults"), faults},
+                {QStringLiteral("transcript"), transcriptPath()}},
             QDir(folder.path()));
     }
 
@@ -153,6 +154,37 @@ TEST_F(CurrentPlotEndToEnd, FrameTooShortForItsKindTakesTheErrorEnd)
     EXPECT_EQ(sent.filter(QStringLiteral("21 00")).size(), 1);
     EXPECT_EQ(sent.mid(sent.size() - 3), (QStringList {"C5 00", "13 00", "FF"}));
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+}
+
+using CaptureErrorLinesAsWrittenOverAPort = CurrentPlotEndToEnd;
+
+// An instrument with nothing on its screen answers every request with no trace: the current road
+// lists trace 0 with its two trailing blanks, the oldest generation says nothing.
+TEST_F(CaptureErrorLinesAsWrittenOverAPort, F2WithoutACurrentPlotOnBothRoads)
+{
+    RecordBytes legacy(93 + 8 * 130);
+    legacy.text(16, "100500").text(24, "011005").u8(92, 0x35);
+    const struct
+    {
+        int family;
+        QByteArray record;
+        const char* request;
+        const char* text;
+    } roads[]
+        = {{26, RecordBytes(50).bytes(), "21", "Capture Trace #0 Failed  "}, {0, legacy.bytes(), "11", ""}};
+    for (const auto& road : roads) {
+        startInstrument(road.family, road.record,
+            QJsonArray {QJsonObject {{QStringLiteral("command"), QLatin1String(road.request)},
+                {QStringLiteral("kind"), QStringLiteral("notrace")}}});
+        main->menus().mnuCaptureCurrentPlottoScreen->trigger();
+
+        EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QLatin1String(road.text))
+            << road.family;
+        EXPECT_EQ(App_Main::Pool(WindowKind::NewPEGraph).count(), 0) << road.family;
+        EXPECT_TRUE(user.messages().isEmpty()) << road.family;
+        EXPECT_EQ(Capture_State, CAPTURE_IDLE);
+        simulator.stop();
+    }
 }
 
 } // namespace

@@ -81,9 +81,8 @@ TEST_F(CurrentPlotRoads, ThreeFailedReadsListTheTraceAndOpenNothing)
     pressF2();
 
     EXPECT_EQ(commands().filter(QStringLiteral("21 00")).size(), 3);
-    EXPECT_TRUE(CapTraceErrorWindow().CapTraceError->toPlainText().startsWith(
-        QStringLiteral("Capture Trace #0 Failed: no whole reply came from the instrument on COM")))
-        << CapTraceErrorWindow().CapTraceError->toPlainText().toStdString();
+    EXPECT_EQ(
+        CapTraceErrorWindow().CapTraceError->toPlainText(), QStringLiteral("Capture Trace #0 Failed  "));
     EXPECT_TRUE(CapTraceErrorWindow().isVisible());
     EXPECT_TRUE(openWindows(WindowKind::GSMGraph).isEmpty());
     // The normal end: speed back, end of remote mode, no end of transfer.
@@ -93,22 +92,43 @@ TEST_F(CurrentPlotRoads, ThreeFailedReadsListTheTraceAndOpenNothing)
     expectIdleEnd();
 }
 
-// F2 on an instrument that has no plot on its screen: it answers each request with no trace.
-TEST_F(CurrentPlotRoads, AnInstrumentWithoutACurrentPlotIsSaidSo)
+// F2 on an instrument that has no plot on its screen: it answers each request with no trace. The
+// current road lists trace 0 after its third read; the oldest generation skips it silently.
+struct NoCurrentPlotCase
 {
-    sim::SimConfig config = instrument(25, "2.10", frame(GsmTraceMode));
-    sim::FaultRule noTrace = silenceOf(0x21, -1);
+    const char* name;
+    quint16 family;
+    quint8 request;
+    int requests;
+    const char* text;
+};
+
+class CaptureErrorLinesAsWrittenF2 : public CurrentPlotTest,
+                                     public ::testing::WithParamInterface<NoCurrentPlotCase>
+{
+};
+
+TEST_P(CaptureErrorLinesAsWrittenF2, WithoutACurrentPlot)
+{
+    const NoCurrentPlotCase& road = GetParam();
+    sim::SimConfig config = instrument(road.family, "1.00", frame(GsmTraceMode));
+    sim::FaultRule noTrace = silenceOf(road.request, -1);
     noTrace.kind = sim::FaultKind::NoTrace;
     config.faults.push_back(noTrace);
     startInstrument(config);
     pressF2();
 
-    EXPECT_EQ(commands().filter(QStringLiteral("21 00")).size(), 3);
-    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(),
-        QStringLiteral("Capture Trace #0 Failed: the instrument holds no current plot."));
+    const QString request = QStringLiteral("%1 00").arg(road.request, 2, 16, QLatin1Char('0')).toUpper();
+    EXPECT_EQ(commands().filter(request).size(), road.requests);
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QLatin1String(road.text));
     EXPECT_TRUE(openWindows(WindowKind::GSMGraph).isEmpty());
     expectIdleEnd();
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, CaptureErrorLinesAsWrittenF2,
+    ::testing::Values(NoCurrentPlotCase {"CurrentRoad", 25, 0x21, 3, "Capture Trace #0 Failed  "},
+        NoCurrentPlotCase {"LegacyRoad", 4, 0x35, 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CurrentPlotRoads, LegacyRoadTriesTenTimes)
 {
@@ -121,8 +141,7 @@ TEST_F(CurrentPlotRoads, LegacyRoadTriesTenTimes)
     for (int retry = 1; retry <= 10; ++retry)
         EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry %1 #0").arg(retry))) << retry;
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Capturing #0")));
-    EXPECT_TRUE(CapTraceErrorWindow().CapTraceError->toPlainText().startsWith(
-        QStringLiteral("Capture Trace #0 Failed: no whole reply came from the instrument on COM")));
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(), QStringLiteral("Capture Trace #0 Failed"));
     EXPECT_TRUE(commands().filter(QStringLiteral("C5")).isEmpty());
     expectIdleEnd();
 }

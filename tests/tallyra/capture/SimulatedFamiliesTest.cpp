@@ -64,8 +64,11 @@ protected:
 TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
 {
     const QJsonObject config = Simulator_Sample(GetParam());
-    const int plots = int(config.value(QStringLiteral("traces")).toArray().size()
-        + config.value(QStringLiteral("autosaveSlots")).toArray().size());
+    // An auto-save slot holds a plot when a spectrogram file fills it; the few bytes typed into
+    // the others leave the slot unused, and it is reported, not shown.
+    int plots = int(config.value(QStringLiteral("traces")).toArray().size());
+    for (const QJsonValue& slot : config.value(QStringLiteral("autosaveSlots")).toArray())
+        plots += slot.toObject().contains(QStringLiteral("hexFile")) ? 1 : 0;
     simulator.start(withFullPaths(config), QDir(folder.path()));
     storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
         for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)

@@ -76,7 +76,10 @@ void StoredCaptureTest::withAutoSavedSpectrogram(sim::SimConfig& config, int slo
     sim::AutosaveSlot saved;
     saved.date = "01/15/24 ";
     saved.time = "09:00:00";
-    saved.data = QByteArray(KorvCapture::SpectrogramReplySize, '\x01');
+    // A spectrogram opens with the day and time it was saved.
+    saved.data = QByteArray("01/15/2024"
+                            "09:00:00")
+                     .leftJustified(KorvCapture::SpectrogramReplySize, '\x01');
     config.autosaveSlots[size_t(slot)] = saved;
 }
 

@@ -156,32 +156,11 @@ TEST_F(StoredCapture, TraceNeverAnsweredIsReportedAndTheNextIsCaptured)
     selectDays();
     captureToScreen();
 
-    EXPECT_EQ(reportLines(),
-        QStringList {QStringLiteral(
-            "Capture Trace #2 Failed  Two: no whole reply came from the instrument on COM%1. Check "
-            "the cable and that the instrument is switched on.")
-                         .arg(Comm_Port)});
+    EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #2 Failed  Two")});
     EXPECT_TRUE(CapTraceErrorWindow().isVisible());
     EXPECT_TRUE(statusTexts.contains(QStringLiteral("Retry failed, capture next #2")));
     EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 2);
     EXPECT_TRUE(received(QStringLiteral("21 03")));
-    EXPECT_EQ(lastCommands(), ReleaseCommands);
-}
-
-TEST_F(StoredCapture, LastTraceAnsweringAfterItsReportIsStillDelivered)
-{
-    sim::SimConfig config = stored(23, "3.20", {returnLoss("One"), returnLoss("Two", "11:00:00")});
-    // Its first request and the three retries stay silent; the request sent after the report
-    // is answered.
-    config.faults = {fault(0x21, 2, FaultKind::Silence, 0, 1), fault(0x11, 2, FaultKind::Silence)};
-    startInstrument(config);
-    selectDays();
-    captureToScreen();
-
-    EXPECT_TRUE(reportLines().isEmpty()) << "a trace that arrived is not reported as failed";
-    const QList<TraceWindow*> windows = openWindows(WindowKind::NewPEGraph);
-    ASSERT_EQ(windows.size(), 2);
-    EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Two"));
     EXPECT_EQ(lastCommands(), ReleaseCommands);
 }
 
@@ -211,13 +190,14 @@ TEST_F(StoredCapture, NothingSelectedSaysSoAndReleasesTheInstrument)
     expectIdleEnd();
 }
 
-using CaptureFailureReasons = StoredCaptureTest;
+using CaptureErrorLinesAsWritten = StoredCaptureTest;
 
-TEST_F(CaptureFailureReasons, EachFailedTraceIsListedOnceWithWhatWentWrong)
+// A silent trace, a missing one and an auto-saved spectrogram that stays silent through its late
+// attempts too: the directory road's lines, each slot under its own number.
+TEST_F(CaptureErrorLinesAsWritten, EachFailedTraceGetsTheLineOfItsNumberAndTitle)
 {
     sim::SimConfig config = stored(23, "1.81", {returnLoss("One"), returnLoss("Two", "11:00:00")});
     withAutoSavedSpectrogram(config, 0);
-    // The instrument stops answering for trace 1 and the auto-save slot; it has no trace 2.
     config.faults = {fault(0x21, 1, FaultKind::Silence), fault(0x11, 1, FaultKind::Silence),
         fault(0x21, 2, FaultKind::NoTrace), fault(0x11, 2, FaultKind::NoTrace),
         fault(0xA7, 0, FaultKind::Silence), fault(0x11, 500, FaultKind::Silence),
@@ -226,19 +206,49 @@ TEST_F(CaptureFailureReasons, EachFailedTraceIsListedOnceWithWhatWentWrong)
     selectDays();
     captureToScreen();
 
-    const QString silent = QStringLiteral("no whole reply came from the instrument on COM%1. Check the cable "
-                                          "and that the instrument is switched on.")
-                               .arg(Comm_Port);
-    EXPECT_EQ(reportLines(),
-        (QStringList {QStringLiteral("Capture Trace #1 Failed  One: ") + silent,
-            QStringLiteral("Capture Trace #2 Failed  Two: the instrument holds no such plot."),
-            QStringLiteral("Capture Trace Failed  Auto Save 0: ") + silent}));
+    // The last trace is listed after its first reads and again after the late ones.
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(),
+        QStringLiteral("Capture Trace #1 Failed  One\n"
+                       "Capture Trace #2 Failed  Two\n"
+                       "Capture Trace #500 Failed  Auto Save 0\n"
+                       "Capture Trace #500 Failed  Auto Save 0"));
     EXPECT_TRUE(CapTraceErrorWindow().isVisible());
     QDir().mkpath(testsupport::artifactsDir());
     CapTraceErrorWindow().grab().save(
-        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("capture-failure-reasons.png")));
+        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("capture-error-lines.png")));
     EXPECT_EQ(lastCommands(), ReleaseCommands);
     expectIdleEnd();
+}
+
+TEST_F(CaptureErrorLinesAsWritten, TheLastTraceSilentThroughItsLateReadsTooIsListedTwice)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("One"), returnLoss("Two", "11:00:00")});
+    config.faults = {fault(0x21, 2, FaultKind::Silence), fault(0x11, 2, FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_EQ(CapTraceErrorWindow().CapTraceError->toPlainText(),
+        QStringLiteral("Capture Trace #2 Failed  Two\nCapture Trace #2 Failed  Two"));
+    EXPECT_EQ(openWindows(WindowKind::NewPEGraph).size(), 1);
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
+}
+
+TEST_F(CaptureErrorLinesAsWritten, TheLastTraceAnsweringAfterItsReportIsDeliveredAndNotListed)
+{
+    sim::SimConfig config = stored(23, "3.20", {returnLoss("One"), returnLoss("Two", "11:00:00")});
+    // Its first request and the three retries stay silent; the request sent after the report
+    // is answered.
+    config.faults = {fault(0x21, 2, FaultKind::Silence, 0, 1), fault(0x11, 2, FaultKind::Silence)};
+    startInstrument(config);
+    selectDays();
+    captureToScreen();
+
+    EXPECT_TRUE(reportLines().isEmpty()) << "a trace that arrived is not reported as failed";
+    const QList<TraceWindow*> windows = openWindows(WindowKind::NewPEGraph);
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Two"));
+    EXPECT_EQ(lastCommands(), ReleaseCommands);
 }
 
 TEST_F(StoredCapture, EmptyDatSelectionEndsAfterSayingSo)

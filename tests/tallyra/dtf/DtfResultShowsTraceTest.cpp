@@ -142,7 +142,7 @@ TEST_F(DtfResultShowsTrace, WaveguidesRefuseASweepBelowTheirCutOffAndConvertOneA
             ASSERT_TRUE(d.isVisible()) << name.toStdString();
             ASSERT_EQ(ui_.messages().size(), shown + 1) << name.toStdString();
             EXPECT_TRUE(ui_.messages().last().text.contains(
-                QStringLiteral("GHz) is not below the start of the sweep (1.000 GHz)")))
+                QStringLiteral("GHz) is above the start of the sweep (1.000 GHz)")))
                 << ui_.messages().last().text.toStdString();
         }
         d.cmdCancel->click();
@@ -156,6 +156,19 @@ TEST_F(DtfResultShowsTrace, WaveguidesRefuseASweepBelowTheirCutOffAndConvertOneA
     EXPECT_EQ(own(result).DtfType, AW_DTF::DTF_MEDIA_WAVEGUIDE);
     expectTraceShown(result, "WR284");
     framedChartPicture(*result, QSize(900, 640), QStringLiteral("dtf-result-waveguide.png"));
+    expectNoErrorCode();
+}
+
+using WaveguideCutOffPartTextsRestored = DtfResultShowsTrace;
+
+// WR112 is cut off at 5.26 GHz: a sweep that starts there converts.
+TEST_F(WaveguideCutOffPartTextsRestored, ASweepStartingAtTheCutOffConverts)
+{
+    openSweep(0, 201, 5260, 8200);
+    frmNewPEGraph* result = convert(-1, QStringLiteral("WR112"), 0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(own(result).DtfType, AW_DTF::DTF_MEDIA_WAVEGUIDE);
+    EXPECT_EQ(own(result).MeasDomain, 1);
     expectNoErrorCode();
 }
 

@@ -8,6 +8,7 @@
 #include <PictureBox.h>
 #include <Plot.h>
 #include <TestSupport.h>
+#include <TraceChecksum.h>
 
 QString samplesFolder()
 {
@@ -32,6 +33,22 @@ QStringList traceSamples()
 PlotHostWindow* HostPopupTest::openSample(const QString& fileName)
 {
     openFromMenu(samplePath(fileName));
+    PlotHostWindow* host = activeHost();
+    if (host) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host));
+    }
+    return host;
+}
+
+PlotHostWindow* HostPopupTest::openEdited(
+    const QString& fileName, const QString& savedAs, const std::function<void(QByteArray&)>& edit)
+{
+    QByteArray file = testsupport::fileBytes(samplePath(fileName));
+    edit(file);
+    const QString path = folder_.filePath(savedAs);
+    if (!DecodeMod::FillTraceChecksum(file) || !testsupport::writeFileBytes(path, file))
+        return nullptr;
+    openFromMenu(path);
     PlotHostWindow* host = activeHost();
     if (host) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(host));

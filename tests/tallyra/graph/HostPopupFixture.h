@@ -41,6 +41,10 @@ class HostPopupTest : public PlotHostTest
 protected:
     // The sample opened in its window; nullptr when no host window showed it.
     PlotHostWindow* openSample(const QString& fileName);
+    // The sample's bytes as Edit leaves them, checksummed again as the control writes a file,
+    // saved under the name in the test's folder and opened; nullptr when no host window showed it.
+    PlotHostWindow* openEdited(
+        const QString& fileName, const QString& savedAs, const std::function<void(QByteArray&)>& edit);
 
     // Right press and release on the place of the window's control; act runs on the menu the
     // press opened, which is closed afterwards if act left it open.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <FullDisk.h>
+#include <GraphWindowFactory.h>
 #include <MainToolbars.h>
 #include <MessageBox.h>
 #include <Plot.h>
@@ -247,7 +248,7 @@ TEST_F(HostWindowPopupCommands, SubtitleGpsCoordinatesAndSaveWorkInTheWindow)
     ui_.queueFiles({path});
     pick(*host, at<&PlotBoxes::EvDOHolder>, QStringLiteral("menuSave2File"));
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(control.TraceName(), path) << "the trace takes the name of the file written";
+    EXPECT_EQ(control.TraceName(), QStringLiteral("Sector 3 after tilt")) << "the subtitle stays";
 }
 
 TEST_F(HostWindowPopupCommands, AWindowWhoseFileWasRefusedOffersOnlyWhatWorksWithoutATrace)
@@ -305,6 +306,131 @@ TEST_F(HostWindowPopupCommands, SaveToFileOnAFullDiskKeepsTheEarlierFileAndSaysS
     EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Save Error"));
     EXPECT_EQ(ui_.messages().last().icon, ui::vbExclamation);
     EXPECT_EQ(host->control().TraceName(), traceName) << "the trace keeps its name when the save failed";
+}
+
+} // namespace
+
+namespace {
+
+// A CDMA trace file whose body no longer matches its checksum line, opened through File > Open:
+// the window stays open without a trace.
+class NoTraceNoSave : public HostPopupTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    // File > Export is there while a graph window is open: the graph samples open in theirs.
+    NoTraceNoSave() { App_Main::RegisterGraphWindow(); }
+
+    PlotHostWindow* openRefused()
+    {
+        if (QString::fromLatin1(GetParam()).startsWith(u"File > Export"))
+            openFromMenu(samplePath(QStringLiteral("return-loss.dat")));
+        QByteArray text = testsupport::fileBytes(samplePath(QStringLiteral("cdma.CDMA")));
+        text.replace("Site", "Sitf");
+        const QString path = folder_.filePath(QStringLiteral("altered.CDMA"));
+        EXPECT_TRUE(testsupport::writeFileBytes(path, text));
+        openFromMenu(path);
+        PlotHostWindow* host = activeHost();
+        if (host) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(host));
+        }
+        return host;
+    }
+
+    // The save road of the case, as the user takes it.
+    void save(PlotHostWindow& host, const QString& road)
+    {
+        MainMenus& menus = main_->menus();
+        if (road == u"File > Save")
+            choose(*main_, {menus.mnuFile}, menus.mnuFileSave);
+        else if (road == u"File > Save As")
+            choose(*main_, {menus.mnuFile}, menus.mnuFileSaveAs);
+        else if (road == u"toolbar Save")
+            main_->toolbars().Toolbar1Button(QStringLiteral("Save"))->trigger();
+        else if (road == u"File > Export > text")
+            choose(*main_, {menus.mnuFile, menus.mnuFileExport}, menus.mnuFileExportSpreadsheet);
+        else
+            pick(host, at<&PlotBoxes::ParamBox>, QStringLiteral("menuSave2File"));
+    }
+};
+
+TEST_P(NoTraceNoSave, EverySaveRoadRefusesARefusedTraceWithOneMessageAndWritesNothing)
+{
+    PlotHostWindow* host = openRefused();
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->control().core().state().Trace_Mode, -1) << "the altered file was shown";
+    const QString earlier = folder_.filePath(QStringLiteral("kept.CDMA"));
+    ASSERT_TRUE(testsupport::writeFileBytes(earlier, "an earlier trace\r\n"));
+    const QString fresh = folder_.filePath(QStringLiteral("fresh.CDMA"));
+    ui_.queueFiles({earlier});
+    ui_.queueFiles({fresh});
+    const qsizetype shownBefore = ui_.messages().size();
+
+    save(*host, QString::fromLatin1(GetParam()));
+
+    ASSERT_EQ(ui_.messages().size(), shownBefore + 1) << "one message";
+    EXPECT_EQ(ui_.messages().last().text, QStringLiteral("There is no trace to save."));
+    EXPECT_EQ(ui_.messages().last().title, QStringLiteral("File Save"));
+    EXPECT_EQ(testsupport::fileBytes(earlier), QByteArray("an earlier trace\r\n"))
+        << "no earlier file changes";
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_FALSE(QFileInfo::exists(folder_.filePath(QStringLiteral("altered.CDMA.CDMA"))));
+    EXPECT_EQ(host->windowTitle(), folder_.filePath(QStringLiteral("altered.CDMA"))) << "nothing was saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NoTraceNoSave,
+    testing::Values("File > Save", "File > Save As", "toolbar Save", "File > Export > text", "Save to File"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        std::string name;
+        for (const char* c = info.param; *c; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        }
+        return name;
+    });
+
+using SubtitleKeptThroughSave = HostPopupTest;
+
+// What the user types as the plot's subtitle is its name on the screen, in the file and when the
+// file is opened again; the file written is where File > Save writes next.
+TEST_F(SubtitleKeptThroughSave, TheTypedSubtitleStaysShownSavedAndReopened)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("cdma.CDMA"));
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->TraceName(), QStringLiteral("Site 9")) << "the sample opens under the name it holds";
+
+    const QString subtitle = QStringLiteral("Mast S\u00fcd \u00e41");
+    ui_.queueInput(subtitle);
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSubTitle"));
+    ASSERT_EQ(host->TraceName(), subtitle);
+
+    const QString path = folder_.filePath(QStringLiteral("cdma1.cdma"));
+    ui_.queueFiles({path});
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSave2File"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(host->TraceName(), subtitle) << "saving keeps the subtitle";
+    EXPECT_TRUE(
+        drawnTexts(host->control().core().boxes().CDMAHolder).contains(QStringLiteral("CDMA-") + subtitle))
+        << drawnTexts(host->control().core().boxes().CDMAHolder).join(u'|').toStdString();
+    EXPECT_TRUE(testsupport::fileBytes(path).contains(QByteArray("Ref Number:\tMast S\xfc"
+                                                                 "d \xe4"
+                                                                 "1")));
+
+    // File > Save writes to the file just written, without asking.
+    const qsizetype asked = ui_.fileRequests().size();
+    choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileSave);
+    EXPECT_EQ(ui_.fileRequests().size(), asked);
+    EXPECT_EQ(host->windowTitle(), path);
+    EXPECT_FALSE(QFileInfo::exists(folder_.filePath(subtitle + QStringLiteral(".CDMA"))));
+
+    openFromMenu(path);
+    PlotHostWindow* reopened = activeHost();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened, host);
+    EXPECT_EQ(reopened->TraceName(), subtitle);
+    ui_.queueInputCancel();
+    pick(*reopened, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSubTitle"));
+    ASSERT_FALSE(ui_.inputRequests().isEmpty());
+    EXPECT_EQ(ui_.inputRequests().last().defaultText, subtitle) << "the Plot Subtitle dialog holds it";
 }
 
 } // namespace

@@ -64,21 +64,22 @@ TEST_P(HostWindowPopups, ARightPressOpensThePopupOfThePlaceWithItsItems)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
     testing::Values(
-        // The CDMA view items keep the check marks of the last right press on the graph; the
-        // sample's record has marker 1 on.
+        // The CDMA view items name the view on screen from every place; the sample's record has
+        // marker 1 on.
         PopupCase {"CdmaHolder", "cdma.CDMA", at<&PlotBoxes::CDMAHolder>, "menuPopUpHeader",
             with(OnTheScreen,
-                {{"menuCDMAHistogram", Shown}, {"menuCDMARFSpec", Shown}, {"menuCDMABitReverse", Shown},
-                    {"menuMarkerHead", Shown}, {"menuMarkers(0)", ShownChecked}, {"menuMarkers(9)", Shown}})},
+                {{"menuCDMAHistogram", ShownChecked}, {"menuCDMARFSpec", Shown},
+                    {"menuCDMABitReverse", ShownChecked}, {"menuMarkerHead", Shown},
+                    {"menuMarkers(0)", ShownChecked}, {"menuMarkers(9)", Shown}})},
         PopupCase {"CdmaGraph", "cdma.CDMA", at<&PlotBoxes::CDMABox>, "menuPopUpHeader",
             with(OnTheScreen,
                 {{"menuCDMAHistogram", ShownChecked}, {"menuCDMARFSpec", Shown},
                     {"menuCDMABitReverse", ShownChecked}, {"menuMarkerHead", Shown}})},
         PopupCase {"CdmaPanel", "cdma.CDMA", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
-        // The GSM view items are checked by any press on the graph, none before.
+        // The GSM view items name the view on screen, also before any press on the graph.
         PopupCase {"GsmHolder", "gsm.GSM", at<&PlotBoxes::GSMHolder>, "menuPopUpHeader",
             with(with(OnTheScreen, WithoutMarkers),
-                {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", Shown}})},
+                {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", ShownChecked}})},
         PopupCase {"GsmGraph", "gsm.GSM", at<&PlotBoxes::GSMBox>, "menuPopUpHeader",
             with(with(OnTheScreen, WithoutMarkers),
                 {{"menuGSMSpec", Shown}, {"menuGSMFrame", Shown}, {"menuGSMSlot", ShownChecked}})},
@@ -103,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
             PowerMeterItems},
         PopupCase {
             "PowerMeterPanel", "power-meter.PMET", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
+        // A spectrogram loaded from its file has no markers: it offers no marker commands.
         PopupCase {"SpectrogramHolder", "spectrogram.SPG", at<&PlotBoxes::SpectroHolder>, "menuPopUpHeader",
-            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
+            with(OnTheScreen, WithoutMarkers)},
         PopupCase {"SpectrogramGraph", "spectrogram.SPG", at<&PlotBoxes::SpectroBox>, "menuPopUpHeader",
-            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
+            with(OnTheScreen, WithoutMarkers)},
         // The channel scanner, GPS tester, iDEN and high-accuracy screens take no pointer; their
         // parameter panel does.
         PopupCase {"ChannelScanHolder", "channel-scan.CS", at<&PlotBoxes::CSHolder>, "", {}},
@@ -120,5 +122,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
         PopupCase {
             "HighAccuracyPowerHolder", "high-accuracy-power.HIPM", at<&PlotBoxes::OrlathHolder>, "", {}}),
     [](const testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+using IdenTilePopups = HostPopupTest;
+
+// The four-tile view draws its graphs on the iDEN holder, which takes no pointer: a right press
+// on any tile opens nothing, and the panel beside them opens its menu.
+TEST_F(IdenTilePopups, TheTilesOpenNoMenuAndThePanelOpensItsOwn)
+{
+    PlotHostWindow* host = openSample(QStringLiteral("iden.IDEN"));
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->control().core().boxes().idenbox3.visible()) << "the sample opens on four tiles";
+    for (ControlPlace tile : {at<&PlotBoxes::idenbox>, at<&PlotBoxes::idenbox1>, at<&PlotBoxes::idenbox2>,
+             at<&PlotBoxes::idenbox3>, at<&PlotBoxes::idenHolder>}) {
+        const OpenedPopup opened = rightPress(*host, tile);
+        EXPECT_EQ(opened.menu, QString()) << tile(host->control().core().boxes()).name().toStdString();
+    }
+    const OpenedPopup panel = rightPress(*host, at<&PlotBoxes::ParamBox>);
+    EXPECT_EQ(panel.menu, QStringLiteral("menuPopUpHeader"));
+    for (const auto& [name, expected] : OnThePanel) {
+        ASSERT_TRUE(panel.items.count(name)) << name;
+        EXPECT_EQ(panel.items.at(name), expected) << name;
+    }
+}
 
 } // namespace

@@ -63,7 +63,9 @@ TEST_P(OpenTextTraceWindows, FileOpenShowsTheTraceInAWindowOfItsKind)
     EXPECT_EQ(host->windowTitle(), path);
     EXPECT_EQ(App_Main::Pool(c.kind).States(host->Tag.toInt())->Modified, 0)
         << "a trace as opened closes unasked";
-    EXPECT_EQ(host->TraceName(), QStringLiteral("Site4"));
+    // The name the file holds; a spectrogram's holds none and keeps the file's.
+    EXPECT_EQ(host->TraceName(),
+        c.recordKind == SpectrogramRecordKind ? QStringLiteral("Site4") : QStringLiteral("Site 4"));
     EXPECT_EQ(host->control().TraceType(), reference.TraceType());
     EXPECT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
 }
@@ -184,6 +186,41 @@ TEST_F(OversizedFiles, AFiftyMegabyteTraceIsRefusedAtOnceAndTheNextTraceOpens)
     openFromMenu(trace);
     ASSERT_NE(activeHost(), nullptr);
     EXPECT_EQ(activeHost()->windowTitle(), trace);
+}
+
+using ClearFailureTexts = PlotHostTest;
+
+TEST_F(ClearFailureTexts, ATraceJustOverItsLimitIsToldAsLargerThanTheLimit)
+{
+    const QString atLimit = folder_.filePath(QStringLiteral("at-limit.dat"));
+    ASSERT_TRUE(testsupport::writeRepeatedLines(atLimit, "GRAPH 2.10\r\n", "1000.5\t-12.25\t0\r\n", 8));
+    openFromMenu(atLimit);
+    for (const ui::ShownMessage& shown : ui_.messages())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("too large"))) << "a file at its limit is read";
+
+    const QString over = folder_.filePath(QStringLiteral("over.dat"));
+    ASSERT_TRUE(QFile::copy(atLimit, over));
+    QFile grown(over);
+    ASSERT_TRUE(grown.open(QIODevice::Append) && grown.write("\n") == 1);
+    grown.close();
+    const qsizetype earlier = ui_.messages().size();
+    openFromMenu(over);
+    ASSERT_EQ(ui_.messages().size(), earlier + 1);
+    EXPECT_EQ(ui_.messages().last().text,
+        "Error open file " + over
+            + "\r\nThe file is too large: 8.1 MB, where a file of its kind is at most 8.0 MB.");
+    EXPECT_EQ(main_->ActiveForm(), nullptr);
+}
+
+TEST_F(ClearFailureTexts, AnAntennaListNamedAsATraceGetsTheReadersMessage)
+{
+    const QString renamed = folder_.filePath(QStringLiteral("antennas.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYRA_BIN_DIR "/samples/antennas.ant"), renamed));
+    openFromMenu(renamed);
+    ASSERT_EQ(ui_.messages().size(), 2);
+    EXPECT_EQ(ui_.messages().first().text, renamed + " : File Format is not valid.");
+    EXPECT_EQ(ui_.messages().last().text, "Error open file " + renamed);
+    EXPECT_EQ(main_->ActiveForm(), nullptr);
 }
 
 } // namespace

@@ -48,7 +48,8 @@ TEST_F(PlotHostSaveExport, SaveAsksForANameWritesTheKindsFileAndClearsModified)
     choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileSave);
 
     ASSERT_EQ(ui_.fileRequests().size(), 2);
-    EXPECT_EQ(ui_.fileRequests().last().fileName, QStringLiteral("Sector"));
+    EXPECT_EQ(ui_.fileRequests().last().fileName, folder_.filePath(QStringLiteral("Sector.CDMA")))
+        << "the window's own file is proposed";
     EXPECT_TRUE(contentOf(saved).startsWith("CHECKSUM="));
     EXPECT_EQ(host->windowTitle(), saved);
     EXPECT_EQ(App_Main::Pool(WindowKind::NewPECDMA).States(host->Tag.toInt())->Modified, 0);

@@ -122,8 +122,8 @@ const SettingLinesRow Rows[] = {
                 withIdentity(h);
             });
         },
-        // The group's identity line has named the instrument: no older instruments' model line repeats it.
-        {Identity, DateTime, Rbw, Sweep}},
+        // The older instruments' model line is not limited to the older families.
+        {Identity, DateTime, Identity, Rbw, Sweep}},
     {"Family16SpectrumOlderModelLineOnly",
         [] {
             return spectrum([](TraceHeader& h) {
@@ -140,7 +140,7 @@ const SettingLinesRow Rows[] = {
                 rssi(h);
             });
         },
-        {Identity, DateTime, "Min RSSI: -70 dBm|Max RSSI: -40 dBm|Measure Duration: Manual", Rbw,
+        {Identity, DateTime, "Min RSSI: -70 dBm|Max RSSI: -40 dBm|Measure Duration: Manual", Identity, Rbw,
             "CF: 1950.5 Mhz|SPAN: 0 Hz|Attenuation: 10 dB"}},
     {"Vk5093eFirmware140OlderLines",
         [] { return spectrum([](TraceHeader& h) { olderInstrument(h, "VK5093E", "1.40"); }); },
@@ -176,7 +176,7 @@ const SettingLinesRow Rows[] = {
                 h.ExtRefFreq = 10;
             });
         },
-        {"Model: VQ2000|Serial #: 00000007|ExtRefFreq: 10MHz", Rbw, Sweep}},
+        {"Model: VQ2000|Serial #: 00000007|ExtRefFreq: 10MHz", Identity, Rbw, Sweep}},
     {"DynamicAttenuationNamedAsPreamp",
         [] {
             return spectrum([](TraceHeader& h) {
@@ -185,7 +185,7 @@ const SettingLinesRow Rows[] = {
                 h.PreampOn = 1;
             });
         },
-        {"Model: VQ2000|Serial #: 00000007|Preamp: Dynamic", Rbw,
+        {"Model: VQ2000|Serial #: 00000007|Preamp: Dynamic", Identity, Rbw,
             "CF: 850.0 MHz   |SPAN: 100.00 MHz   |Attenuation: Dynamic"}},
     {"PreampBeforeExternalReference",
         [] {
@@ -195,7 +195,7 @@ const SettingLinesRow Rows[] = {
                 h.ExtRefFreq = 10;
             });
         },
-        {"Model: VQ2000|Serial #: 00000007|Preamp ON", Rbw, Sweep}},
+        {"Model: VQ2000|Serial #: 00000007|Preamp ON", Identity, Rbw, Sweep}},
     {"ExternalReferenceWithoutModel", [] { return spectrum([](TraceHeader& h) { h.ExtRefFreq = 10.5; }); },
         {"ExtRefFreq: 10.5MHz|", Rbw, Sweep}},
     {"AveragingWithDate",

@@ -14,8 +14,9 @@ namespace {
 using picturebox::PictureBoxModel;
 using picturebox::Primitive;
 
-// The spectrogram sample opened from File > Open, its rows clicked with the mouse.
-class SpectrogramPointerEveryClick : public PlotHostTest
+// The spectrogram sample opened from File > Open, its rows clicked with the mouse: a click holds
+// the sweep the readout followed to, and only a double click lets it follow again.
+class SpectrogramPartTextsRestored : public PlotHostTest
 {
 protected:
     void SetUp() override
@@ -51,18 +52,35 @@ protected:
     sondrel::Plot* plot_ = nullptr;
 };
 
-TEST_F(SpectrogramPointerEveryClick, EachClickOnARowSelectsItsSweepAndHoldsIt)
+TEST_F(SpectrogramPartTextsRestored, APressWhileASweepIsHeldChangesNothing)
 {
-    for (int sweep : {70, 37, 12, 55}) {
+    QTest::mouseMove(spectro(), rowOf(70));
+    QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(70));
+    EXPECT_EQ(sweepShown(), QStringLiteral("70"));
+    for (int sweep : {37, 12, 55}) {
         QTest::mouseMove(spectro(), rowOf(sweep));
         QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(sweep));
-        EXPECT_EQ(sweepShown(), QString::number(sweep)) << "clicked row " << sweep;
-        // Held: the pointer passes over other rows without changing it.
-        QTest::mouseMove(spectro(), rowOf(sweep > 40 ? sweep - 20 : sweep + 20));
-        EXPECT_EQ(sweepShown(), QString::number(sweep)) << "after row " << sweep;
+        EXPECT_EQ(sweepShown(), QStringLiteral("70")) << "clicked row " << sweep << " while 70 was held";
     }
     EXPECT_TRUE(activeHost()->grab().save(
-        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("spectrogram-every-click.png"))));
+        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("spectrogram-held-sweep.png"))));
+}
+
+TEST_F(SpectrogramPartTextsRestored, ADoubleClickReleasesTheHoldUntilTheNextClick)
+{
+    QTest::mouseMove(spectro(), rowOf(70));
+    QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(70));
+    // The system's double click: a click, the second press reported as the double click, its release.
+    QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(37));
+    QTest::mouseDClick(spectro(), Qt::LeftButton, {}, rowOf(37));
+    QTest::mouseRelease(spectro(), Qt::LeftButton, {}, rowOf(37));
+    for (int sweep : {12, 55}) {
+        QTest::mouseMove(spectro(), rowOf(sweep));
+        EXPECT_EQ(sweepShown(), QString::number(sweep)) << "the readout follows the pointer again";
+    }
+    QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(55));
+    QTest::mouseMove(spectro(), rowOf(20));
+    EXPECT_EQ(sweepShown(), QStringLiteral("55")) << "the next click holds again";
 }
 
 } // namespace

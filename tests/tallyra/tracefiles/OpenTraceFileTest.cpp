@@ -90,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenDatIntoWindowRefusal,
         return QString::fromLatin1(info.param.name).remove(u'.').toStdString();
     });
 
-using OneMessagePerFailure = OpenDatIntoWindow;
+using DatRefusalPartTextsRestored = OpenDatIntoWindow;
 
-TEST_F(OneMessagePerFailure, ATraceFileOfAnotherFormatIsRefusedWithTheReadersMessageAlone)
+// The reader's own box comes first, then the open's; the folder stays as it was.
+TEST_F(DatRefusalPartTextsRestored, ATraceFileOfAnotherFormatGivesTheReadersBoxThenTheOpenError)
 {
     QByteArray cut = testsupport::fileBytes(writeDat(QStringLiteral("whole.dat"), 1));
     cut.truncate(cut.size() / 2);
@@ -103,13 +104,16 @@ TEST_F(OneMessagePerFailure, ATraceFileOfAnotherFormatIsRefusedWithTheReadersMes
     settings::SaveSetting(keys::AppTitle, keys::Settings, keys::LastOpenFileDir, QStringLiteral("/before/"));
     for (const auto& [name, content] : files) {
         writeText(QString::fromLatin1(name), content);
+        const QString file = path(QString::fromLatin1(name));
         const qsizetype shown = ui_.messages().size();
-        ui_.queueFiles({path(QString::fromLatin1(name))});
+        ui_.queueFiles({file});
         chooseOpen();
-        ASSERT_EQ(ui_.messages().size(), shown + 1) << name;
-        EXPECT_EQ(
-            ui_.messages().last().text, path(QString::fromLatin1(name)) + " : File Format is not valid.")
-            << name;
+        ASSERT_EQ(ui_.messages().size(), shown + 2) << name;
+        EXPECT_EQ(ui_.messages().at(shown).text, file + " : File Format is not valid.") << name;
+        const ui::ShownMessage& openError = ui_.messages().at(shown + 1);
+        EXPECT_EQ(openError.text, QStringLiteral("Error open file ") + file) << name;
+        EXPECT_EQ(openError.title, QStringLiteral("File Open Error"));
+        EXPECT_EQ(openError.icon, ui::vbExclamation);
         EXPECT_TRUE(windows().empty()) << name;
         EXPECT_EQ(lastFolder(), QStringLiteral("/before/")) << name;
     }
