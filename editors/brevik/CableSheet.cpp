@@ -29,7 +29,7 @@ CableSheet::CableSheet(grid::GridModel& cells, QObject* parent)
     : QObject(parent)
     , cells_(cells)
 {
-    editorframe::whenCellsChange(cells_, this, [this] { showCount(lead_, noun_); });
+    editorframe::whenColumnChanges(cells_, NameColumn, this, [this] { showCount(lead_, noun_); });
 }
 
 ListLayout CableSheet::layout() const

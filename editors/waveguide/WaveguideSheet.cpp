@@ -22,7 +22,7 @@ WaveguideSheet::WaveguideSheet(grid::GridModel& cells, QObject* parent)
     : QObject(parent)
     , cells_(cells)
 {
-    editorframe::whenCellsChange(cells_, this, [this] { showTotal(lead_); });
+    editorframe::whenColumnChanges(cells_, NameColumn, this, [this] { showTotal(lead_); });
 }
 
 void WaveguideSheet::buildLayout()
