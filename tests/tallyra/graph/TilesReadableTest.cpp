@@ -13,6 +13,7 @@
 #include <ChildWindowLayout.h>
 #include <GraphWindowFactory.h>
 #include <MainMenus.h>
+#include <PictureBox.h>
 #include <Plot.h>
 #include <PlotHostWindows.h>
 #include <TestSupport.h>
