@@ -1,5 +1,6 @@
 #include "ControlTarget.h"
 
+#include "EventlessClock.h"
 #include "FuzzFiles.h"
 
 #include <QApplication>
@@ -10,4 +11,6 @@ void startControlTarget(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
     QDir::setCurrent(fuzzfiles::folderPath());
+    static fuzzharness::EventlessClock clock;
+    timing::setClock(&clock);
 }

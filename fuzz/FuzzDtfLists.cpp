@@ -11,8 +11,9 @@
 // its list, then the values the dialog takes of each entry.
 namespace {
 
-// Entries past these are not read: a list that long tells nothing more.
-constexpr int ReadEntries = 16;
+// Entries past these are not read: every value read parses the whole file again, and a later
+// entry's values are read as the first ones' are.
+constexpr int ReadEntries = 4;
 const char* const Keys[] = {"PropagationVelocity", "InsertionLoss", "DtfWgCutoffFreq", "dtfWgInsertionLoss"};
 
 } // namespace

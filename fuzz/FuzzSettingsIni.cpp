@@ -15,9 +15,11 @@
 // store's reading of the same file as a program's settings.
 namespace {
 
-// Sections past these are not read: a file that long tells nothing more. The settings store
-// reads its whole file for every value, so it reads fewer.
+// Sections past these are not read: a file that long tells nothing more. A changed value is
+// saved and read back, and the settings store reads its whole file for every value, each a
+// parse of the whole file again, so those take fewer sections.
 constexpr int ReadSections = 32;
+constexpr int ChangedSections = 4;
 constexpr int StoreSections = 4;
 const QString App = QStringLiteral("fuzz");
 
@@ -30,6 +32,8 @@ void readIni(const QByteArray& bytes)
     for (const QString& section : sections) {
         for (const QString& key : file.keys(section))
             file.valueKept(section, key, 80);
+    }
+    for (const QString& section : sections.mid(0, ChangedSections)) {
         ini::IniFile changed = file;
         changed.setValue(section, u"FuzzKey", QStringLiteral("1"));
         if (ini::IniFile::fromBytes(changed.toBytes()).value(section, u"FuzzKey") != QStringLiteral("1"))
