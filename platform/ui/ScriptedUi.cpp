@@ -105,6 +105,15 @@ std::optional<QString> ScriptedUi::inputBox(const InputBoxRequest& request)
     return inputAnswers_.isEmpty() ? std::nullopt : inputAnswers_.takeFirst();
 }
 
+void ScriptedUi::forgetShown()
+{
+    messages_.clear();
+    fileRequests_.clear();
+    folderRequests_.clear();
+    printerSetupRequests_.clear();
+    inputRequests_.clear();
+}
+
 FileDialogResult ScriptedUi::nextFileAnswer(const FileDialogRequest& request)
 {
     fileRequests_.append(request);

@@ -83,6 +83,8 @@ public:
     const QList<FolderDialogRequest>& folderRequests() const { return folderRequests_; }
     const QList<PrinterSetupRequest>& printerSetupRequests() const { return printerSetupRequests_; }
     const QList<InputBoxRequest>& inputRequests() const { return inputRequests_; }
+    // Forgets the messages, dialogs and input boxes shown so far; what is queued stays.
+    void forgetShown();
 
     int messageBox(const ShownMessage& message) override;
     FileDialogResult showOpen(const FileDialogRequest& request) override;

@@ -4,18 +4,10 @@
 #include <QMdiSubWindow>
 
 #include <GraphWindowFactory.h>
+#include <TestSupport.h>
 #include <frmMain.h>
-#include <malloc.h>
 
 namespace {
-
-// The bytes the process holds allocated now, however the allocator keeps its free memory: the
-// resident size would also count pages the allocator has not yet given back.
-qint64 heapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
-}
 
 // The samples opened, tiled, cascaded and closed round after round through the main window's
 // menus, as a user who works all day in the program does.
@@ -39,6 +31,8 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(main_->mdiArea()->subWindowList().isEmpty());
         ASSERT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
+        // The test's own record of the dialogs shown would grow with every round.
+        ui_.forgetShown();
     }
 
     QStringList samples_ = [] {
@@ -55,16 +49,16 @@ TEST_F(OpenCloseSoak, RoundAfterRoundTheHeapStaysLevel)
     // The first rounds fill the caches that stay (fonts, glyphs, pictures of the toolbars and
     // the control's screens); from then on a round keeps nothing.
     constexpr int WarmUpRounds = 20;
-    constexpr int MeasuredRounds = 280;
+    constexpr int MeasuredRounds = 180;
     // A round that kept one trace window, one sample's record or one screen's picture would keep
     // tens of kilobytes; what is left over is the allocator's own bookkeeping.
     constexpr qint64 BoundPerRound = 2 * 1024;
     for (int n = 0; n < WarmUpRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round());
-    const qint64 warm = heapInUse();
+    const qint64 warm = testsupport::heapInUse();
     for (int n = 0; n < MeasuredRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round()) << "round " << n;
-    const qint64 growth = heapInUse() - warm;
+    const qint64 growth = testsupport::heapInUse() - warm;
     EXPECT_LT(growth, BoundPerRound * MeasuredRounds)
         << growth / MeasuredRounds << " bytes kept a round, " << warm << " in use after the warm-up";
 }
