@@ -39,4 +39,10 @@ private:
 // True while a process with that id runs (an exited child waiting to be reaped has ended).
 bool processRuns(qint64 pid);
 
+// How long a test waits for a server that was told to end, or was killed, to leave the bus and
+// end. Idle, that takes milliseconds; on two cores busy with other tests the server and the
+// test's bus daemon wait for a processor, and a quarter of the ends measured took over 1.5 s,
+// one 10 s.
+constexpr int ServerEndMs = 30000;
+
 } // namespace testsupport

@@ -239,11 +239,13 @@ TEST_F(HarnelBus, ByebyeEndsTheServerAndLaterCallsStartNone)
     const qint64 server = bus_.ownerPid(harnel::bus::ServiceName);
     ASSERT_NE(server, 0);
     EXPECT_TRUE(db.call(QStringLiteral("byebye")).ok());
-    ASSERT_TRUE(testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }));
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }, testsupport::ServerEndMs));
     const Reply message = db.get(QStringLiteral("Message"));
     EXPECT_EQ(message.error, 462);
     EXPECT_EQ(message.description, QStringLiteral("The server is not available"));
-    EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::processRuns(server); }));
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return !testsupport::processRuns(server); }, testsupport::ServerEndMs));
     EXPECT_EQ(bus_.ownerPid(harnel::bus::ServiceName), 0);
 }
 
@@ -274,8 +276,10 @@ TEST_F(HarnelBus, ShowFormLoadsTheBrowsersAndByebyeUnloadsThemAndEnds)
     }
     const qint64 server = bus_.ownerPid(harnel::bus::ServiceName);
     EXPECT_TRUE(databases.last().call(QStringLiteral("byebye")).ok());
-    ASSERT_TRUE(testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }));
-    EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::processRuns(server); }));
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }, testsupport::ServerEndMs));
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return !testsupport::processRuns(server); }, testsupport::ServerEndMs));
 }
 
 TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)

@@ -84,7 +84,8 @@ TEST_F(DatabaseEndToEnd, StoreBrowseDisplayAndExit)
     answerSaveChangesWith(&Msgboxfrm::CmdNoToAll);
     ::choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileExit);
     EXPECT_TRUE(main_->hasEnded());
-    EXPECT_TRUE(testsupport::waitFor([server] { return !testsupport::processRuns(server); }));
+    EXPECT_TRUE(testsupport::waitFor(
+        [server] { return !testsupport::processRuns(server); }, testsupport::ServerEndMs));
 }
 
 } // namespace

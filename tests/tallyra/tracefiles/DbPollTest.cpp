@@ -115,7 +115,8 @@ TEST_F(DbPoll, AnEndedServerStopsThePoll)
     const qint64 server = bus_.ownerPid(harnel::bus::ServiceName);
     ASSERT_GT(server, 0);
     ::kill(static_cast<pid_t>(server), SIGKILL);
-    ASSERT_TRUE(testsupport::waitFor([this] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }));
+    ASSERT_TRUE(testsupport::waitFor(
+        [this] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }, testsupport::ServerEndMs));
     Database::Poll_Messages();
     EXPECT_FALSE(Database::Poll_Running());
     EXPECT_FALSE(main_->menus().mnuGoDatabase->isEnabled());
