@@ -2,8 +2,13 @@
 #include "QtUiService.h"
 #include "ToolWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -18,35 +23,94 @@ QFileDialog::FileMode openMode(int flags)
     return QFileDialog::AnyFile;
 }
 
-// The read-only box, explorer style and long names describe the platform dialog's look and
-// have no counterpart here.
-FileDialogResult runDialog(const FileDialogRequest& request, QFileDialog::AcceptMode acceptMode)
+// The file list's header asks for a picture on every paint, and the file system model makes a
+// new one each time, which Qt's picture cache then keeps under a key of its own: a dialog shown
+// all day would fill the cache with tens of thousands of them.
+class ListWithoutHeaderPicture : public QIdentityProxyModel
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(acceptMode);
-    if (acceptMode == QFileDialog::AcceptSave) {
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & cdlOFNOverwritePrompt));
-    } else {
-        dialog.setFileMode(openMode(request.flags));
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::DecorationRole)
+            return {};
+        return QIdentityProxyModel::headerData(section, orientation, role);
     }
+};
+
+// The dialog kept from the last time, or made now, beside the window that is active now. Each
+// new dialog would make its buttons' and files' icons anew, and Qt's picture cache keeps a
+// picture of every icon drawn, up to 10 MB.
+QFileDialog& keptDialog(QPointer<QFileDialog>& kept)
+{
+    QWidget* owner = QApplication::activeWindow();
+    // With no other window left, the dialog itself may still count as the active one.
+    if (kept && owner == kept)
+        owner = kept->parentWidget();
+    if (!kept) {
+        kept = new QFileDialog(owner);
+        kept->setOption(QFileDialog::DontUseNativeDialog);
+        kept->setProxyModel(new ListWithoutHeaderPicture(kept));
+    } else if (kept->parentWidget() != owner) {
+        kept->setParent(owner, kept->windowFlags());
+    }
+    // As a new dialog: the last use may have made it modal to a window it no longer belongs to.
+    kept->setWindowModality(Qt::NonModal);
+    return *kept;
+}
+
+// Clears the name and the files the last use chose. Emptying the name selects the dialog's own
+// folder (an empty name names it), and a name typed beside that selection before the box has the
+// focus would open the folder instead of the file; so the selection is cleared after the name.
+void forgetLastChoice(QFileDialog& dialog)
+{
+    if (auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        typedName->clear();
+    if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        list->selectionModel()->clear();
+}
+
+// The read-only box, explorer style and long names describe the platform dialog's look and
+// have no counterpart here. Whatever the last use left (folder, selection, typed name, filters)
+// is set anew.
+FileDialogResult runDialog(
+    QPointer<QFileDialog>& kept, const FileDialogRequest& request, QFileDialog::AcceptMode acceptMode)
+{
+    QFileDialog& dialog = keptDialog(kept);
+    dialog.setWindowTitle(request.title);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    dialog.setAcceptMode(acceptMode);
+    const bool save = acceptMode == QFileDialog::AcceptSave;
+    dialog.setFileMode(save ? QFileDialog::AnyFile : openMode(request.flags));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save && !(request.flags & cdlOFNOverwritePrompt));
     const QList<NameFilter> filters = nameFilters(request.filter);
-    if (!filters.isEmpty()) {
-        QStringList qtFilters;
-        for (const NameFilter& filter : filters)
-            qtFilters.append(filter.qtFilter);
-        dialog.setNameFilters(qtFilters);
+    QStringList qtFilters;
+    for (const NameFilter& filter : filters)
+        qtFilters.append(filter.qtFilter);
+    dialog.setNameFilters(qtFilters);
+    if (!qtFilters.isEmpty()) {
         dialog.selectNameFilter(qtFilters.value(request.filterIndex - 1, qtFilters.first()));
+    } else if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+        // An empty list of filters leaves the last one applied.
+        files->setNameFilters({});
     }
     dialog.setDefaultSuffix(request.defaultExt);
+    // Last, as setting the filters can choose files of their own.
+    forgetLastChoice(dialog);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
 
     FileDialogResult result;
     result.filterIndex = request.filterIndex;
-    if (ExecBesideToolWindows(dialog) != QDialog::Accepted)
+    const int answer = ExecBesideToolWindows(dialog);
+    // The list of names that complete the typed one may still stand open over the closed dialog.
+    auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (typedName && typedName->completer())
+        typedName->completer()->popup()->hide();
+    if (answer != QDialog::Accepted)
         return result;
     result.cancelled = false;
     result.files = dialog.selectedFiles();
@@ -60,8 +124,11 @@ FileDialogResult runDialog(const FileDialogRequest& request, QFileDialog::Accept
 
 QString QtUiService::showFolder(const FolderDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog& dialog = keptDialog(folderDialog_);
+    dialog.setWindowTitle(request.title);
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    forgetLastChoice(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (ExecBesideToolWindows(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -71,12 +138,12 @@ QString QtUiService::showFolder(const FolderDialogRequest& request)
 
 FileDialogResult QtUiService::showOpen(const FileDialogRequest& request)
 {
-    return runDialog(request, QFileDialog::AcceptOpen);
+    return runDialog(fileDialog_, request, QFileDialog::AcceptOpen);
 }
 
 FileDialogResult QtUiService::showSave(const FileDialogRequest& request)
 {
-    return runDialog(request, QFileDialog::AcceptSave);
+    return runDialog(fileDialog_, request, QFileDialog::AcceptSave);
 }
 
 } // namespace ui

@@ -2,6 +2,10 @@
 
 #include "UiService.h"
 
+#include <QPointer>
+
+class QFileDialog;
+
 namespace ui {
 
 // The real dialogs: QMessageBox, the non-native QFileDialog (which also works
@@ -15,6 +19,11 @@ public:
     QString showFolder(const FolderDialogRequest& request) override;
     PrinterSetupResult showPrinterSetup(const PrinterSetupRequest& request) override;
     std::optional<QString> inputBox(const InputBoxRequest& request) override;
+
+private:
+    // One dialog for files and one for folders, kept for the next time.
+    QPointer<QFileDialog> fileDialog_;
+    QPointer<QFileDialog> folderDialog_;
 };
 
 } // namespace ui
