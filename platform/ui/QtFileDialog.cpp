@@ -60,13 +60,14 @@ QFileDialog& keptDialog(QPointer<QFileDialog>& kept)
     return *kept;
 }
 
-// Clears the name and the files the last use chose. Emptying the name selects the dialog's own
-// folder (an empty name names it), and a name typed beside that selection before the box has the
-// focus would open the folder instead of the file; so the selection is cleared after the name.
+// Clears the name and the files the last use chose. Setting the name, unlike clearing it, also
+// drops the box's undo history of every name typed in it. An empty name selects the dialog's own
+// folder (it names it), and a name typed beside that selection before the box has the focus
+// would open the folder instead of the file; so the selection is cleared after the name.
 void forgetLastChoice(QFileDialog& dialog)
 {
     if (auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        typedName->clear();
+        typedName->setText(QString());
     if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
         list->selectionModel()->clear();
 }
@@ -82,7 +83,9 @@ FileDialogResult runDialog(
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!request.initialDir.isEmpty())
         dialog.setDirectory(request.initialDir);
-    dialog.setAcceptMode(acceptMode);
+    // Setting the mode makes the dialog's buttons anew, with new icons for the picture cache.
+    if (dialog.acceptMode() != acceptMode)
+        dialog.setAcceptMode(acceptMode);
     const bool save = acceptMode == QFileDialog::AcceptSave;
     dialog.setFileMode(save ? QFileDialog::AnyFile : openMode(request.flags));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, save && !(request.flags & cdlOFNOverwritePrompt));

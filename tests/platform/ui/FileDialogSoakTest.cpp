@@ -1,12 +1,14 @@
 #include "FileDialog.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,10 @@ namespace {
 
 using namespace ui;
 
+// A name as long as the users give their traces: every letter typed is one step of the name box's
+// undo history.
+const QString TraceName = QStringLiteral("antenna-feeder-return-loss.dat");
+
 // Where the focus is when the name arrives: in the name box, or still elsewhere in the dialog (its
 // file type box), as when the dialog is slow to give its name box the focus.
 enum class Focus
@@ -24,22 +30,45 @@ enum class Focus
     Elsewhere
 };
 
-// File > Open or File > Save round after round, the file dialog answered with a file's name and
-// Enter, in a program's window that owns the dialog.
+// Buttons with icons on them, as the desktop themes draw a dialog's buttons; the offscreen
+// platform's own theme draws none.
+class IconsOnDialogButtons : public QProxyStyle
+{
+public:
+    IconsOnDialogButtons()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+// File > Open or File > Save round after round, the file dialog answered with a file's name typed
+// and Enter, in a program's window that owns the dialog.
 class FileDialogRounds : public testing::Test
 {
 protected:
     void SetUp() override
     {
+        previousStyle_ = QApplication::style()->name();
+        QApplication::setStyle(new IconsOnDialogButtons);
         for (const QTemporaryDir* folder : {&folder_, &otherFolder_}) {
             ASSERT_TRUE(folder->isValid());
-            QFile file(folder->filePath(QStringLiteral("trace.dat")));
+            QFile file(folder->filePath(TraceName));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         window_.show();
         window_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
+
+    void TearDown() override { QApplication::setStyle(previousStyle_); }
 
     static FileDialogRequest openRequest(const QTemporaryDir& folder)
     {
@@ -52,9 +81,10 @@ protected:
         return request;
     }
 
-    // The files the dialog returned once answered with the name, or "(no dialog)" or
-    // "(cancelled)": an answer that went into a folder leaves the dialog open, and it is cancelled.
-    QStringList answer(const FileDialogRequest& request, QFileDialog::AcceptMode mode, const QString& name,
+    // The files the dialog returned once the name is typed (none: the name it proposes) and Enter
+    // pressed, or "(no dialog)" or "(cancelled)": an answer that went into a folder leaves the
+    // dialog open, and it is cancelled.
+    QStringList answer(const FileDialogRequest& request, QFileDialog::AcceptMode mode, const QString& typed,
         Focus focus = Focus::NameBox)
     {
         FileDialogResult result;
@@ -70,7 +100,7 @@ protected:
                 if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
                     types && focus == Focus::Elsewhere)
                     types->setFocus();
-                nameBox->setText(name);
+                QTest::keyClicks(nameBox, typed);
                 QTest::keyClick(nameBox, Qt::Key_Return);
             });
         if (!shown)
@@ -80,9 +110,10 @@ protected:
 
     QStringList openTrace(Focus focus = Focus::NameBox)
     {
-        return answer(openRequest(folder_), QFileDialog::AcceptOpen, QStringLiteral("trace.dat"), focus);
+        return answer(openRequest(folder_), QFileDialog::AcceptOpen, TraceName, focus);
     }
 
+    QString previousStyle_;
     QTemporaryDir folder_;
     QTemporaryDir otherFolder_;
     QMainWindow window_;
@@ -93,12 +124,13 @@ using KeptFileDialog = FileDialogRounds;
 
 TEST_F(OpenCloseSoak, TheFileDialogOpenedDayLongKeepsNothing)
 {
-    const QStringList trace {folder_.filePath(QStringLiteral("trace.dat"))};
+    const QStringList trace {folder_.filePath(TraceName)};
     // The first openings make what stays: the dialog itself, its icons and the folder's listing.
     constexpr int WarmUp = 20;
     constexpr int Measured = 300;
-    // A dialog made anew each time kept about 18 KB an opening; the one kept from the last time
-    // leaves about 200 bytes of Qt's own bookkeeping of the windows it activated.
+    // A dialog made anew each time kept about 18 KB an opening, a kept one that made its buttons
+    // anew 4.6 KB, and one whose name box kept its undo history 1.6 KB; the kept dialog leaves
+    // about 200 bytes of Qt's own bookkeeping of the windows it activated.
     constexpr qint64 BoundPerOpening = 1024;
     for (int n = 0; n < WarmUp; ++n)
         ASSERT_EQ(openTrace(), trace) << "opening " << n;
@@ -112,25 +144,25 @@ TEST_F(OpenCloseSoak, TheFileDialogOpenedDayLongKeepsNothing)
 TEST_F(KeptFileDialog, ANameArrivingBeforeTheBoxHasTheFocusOpensTheFileAndNotItsFolder)
 {
     // The last use's name, emptied for this one, must not leave the folder chosen beside the new one.
-    const QStringList trace {folder_.filePath(QStringLiteral("trace.dat"))};
+    const QStringList trace {folder_.filePath(TraceName)};
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(openTrace(Focus::Elsewhere), trace) << "opening " << n;
 }
 
 TEST_F(KeptFileDialog, EachUseStartsFromItsOwnRequest)
 {
-    EXPECT_EQ(openTrace(), QStringList {folder_.filePath(QStringLiteral("trace.dat"))});
+    EXPECT_EQ(openTrace(), QStringList {folder_.filePath(TraceName)});
 
     // Another folder, and a save with a name proposed: the last folder and name are gone.
     FileDialogRequest save = openRequest(otherFolder_);
     save.title = QStringLiteral("Save As");
     save.flags = 0;
     save.fileName = QStringLiteral("copy.dat");
-    EXPECT_EQ(answer(save, QFileDialog::AcceptSave, QStringLiteral("copy.dat"), Focus::Elsewhere),
+    EXPECT_EQ(answer(save, QFileDialog::AcceptSave, QString(), Focus::Elsewhere),
         QStringList {otherFolder_.filePath(QStringLiteral("copy.dat"))});
 
     // Back to opening in the first folder, the name typed with the focus elsewhere.
-    EXPECT_EQ(openTrace(Focus::Elsewhere), QStringList {folder_.filePath(QStringLiteral("trace.dat"))});
+    EXPECT_EQ(openTrace(Focus::Elsewhere), QStringList {folder_.filePath(TraceName)});
 }
 
 } // namespace
