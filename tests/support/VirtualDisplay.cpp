@@ -55,11 +55,13 @@ QList<int> numbersAfterEquals(const QString& property)
 
 VirtualDisplay::VirtualDisplay(QSize screen)
 {
-    // Xvfb picks a free display number and writes it on the descriptor given.
+    // Xvfb picks a free display number and writes it on the descriptor given. Without -noreset it
+    // starts afresh whenever its last client leaves (a tool that looked at it, a program that
+    // ended), and a program connecting meanwhile, the window manager among them, is refused.
     server_.setProgram(QStringLiteral("Xvfb"));
     server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     server_.setStandardErrorFile(QProcess::nullDevice());
     // The display, and with it every program on it, also ends when the test is killed.
     server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
