@@ -45,4 +45,9 @@ bool processRuns(qint64 pid);
 // one 10 s.
 constexpr int ServerEndMs = 30000;
 
+// How long a test waits for a server it started itself to take its name on the bus. Idle, that
+// takes a tenth of a second; on two cores shared with a build and other tests, up to one start
+// in seven took over 10 s, the longest 39 s.
+constexpr int ServerStartMs = 60000;
+
 } // namespace testsupport

@@ -285,7 +285,8 @@ TEST_F(HarnelBus, ShowFormLoadsTheBrowsersAndByebyeUnloadsThemAndEnds)
 TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)
 {
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral(HARNEL_PROGRAM), {}));
-    ASSERT_TRUE(testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, 10000));
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, testsupport::ServerStartMs));
     QProcess script;
     script.start(QStringLiteral("dbus-send"),
         {QStringLiteral("--session"), QStringLiteral("--print-reply"),
@@ -382,8 +383,8 @@ protected:
     {
         HarnelBus::SetUp();
         server_.start(QStringLiteral(HARNEL_PROGRAM));
-        ASSERT_TRUE(
-            testsupport::waitFor([&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, 10000));
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return bus_.ownerPid(harnel::bus::ServiceName) != 0; }, testsupport::ServerStartMs));
     }
     void TearDown() override
     {
