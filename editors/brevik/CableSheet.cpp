@@ -145,9 +145,12 @@ void CableSheet::setHeadersAndAlignments(const QStringList& headers)
 {
     cells_.setColAlignment(0, grid::Alignment::CenterCenter);
     cells_.setColAlignment(1, grid::Alignment::LeftCenter);
+    const int descriptionColumn = int(headers.size()) - 1;
     for (int c = 1; c < headers.size(); ++c) {
         cells_.setFixedAlignment(c, grid::Alignment::CenterCenter);
         cells_.setTextMatrix(0, c, headers[c]);
+        // Between the name and the description stand the velocity, the frequencies and the losses.
+        cells_.setColHoldsNumbers(c, c != NameColumn && c != descriptionColumn);
     }
 }
 

@@ -136,6 +136,7 @@ frmAntennaFactor::frmAntennaFactor(int in_num, QWidget* owner)
     cells.setColWidth(3, 2 * baseColWidth_);
     cells.setColAlignment(0, grid::Alignment::CenterCenter);
     for (int c = 1; c <= 3; ++c) {
+        cells.setColHoldsNumbers(c, true);
         cells.setColAlignment(c, grid::Alignment::RightCenter);
         cells.setFixedAlignment(c, grid::Alignment::CenterCenter);
     }

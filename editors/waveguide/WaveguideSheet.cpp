@@ -38,6 +38,9 @@ void WaveguideSheet::buildLayout()
     fitLastColumn();
     cells_.setColAlignment(0, grid::Alignment::CenterCenter);
     cells_.setColAlignment(NameColumn, grid::Alignment::LeftCenter);
+    // The span is free text such as a range, as the name and the description are.
+    for (const int c : {CutoffColumn, LossColumn})
+        cells_.setColHoldsNumbers(c, true);
     for (int c = 1; c < cells_.cols(); ++c) {
         cells_.setFixedAlignment(c, grid::Alignment::CenterCenter);
         cells_.setTextArray(Fgi(0, qint16(c)), Headers[c]);

@@ -74,6 +74,7 @@ void GridModel::resize(int rows, int cols)
     widths_.resize(cols, DefaultColWidth);
     colAlignments_.resize(cols, Alignment::General);
     fixedAlignments_.resize(cols);
+    numberCols_.resize(cols, false);
     rows_ = rows;
     cols_ = cols;
     fixedRows_ = std::min(fixedRows_, rows_);
@@ -147,6 +148,17 @@ void GridModel::setColAlignment(int col, Alignment alignment)
         return;
     colAlignments_[col] = alignment;
     emit dataChanged(index(0, col), index(rows_ - 1, col), {Qt::TextAlignmentRole});
+}
+
+bool GridModel::colHoldsNumbers(int col) const
+{
+    return col >= 0 && col < cols_ && numberCols_[col];
+}
+
+void GridModel::setColHoldsNumbers(int col, bool numbers)
+{
+    if (col >= 0 && col < cols_)
+        numberCols_[col] = numbers;
 }
 
 Alignment GridModel::fixedAlignment(int col) const

@@ -63,6 +63,11 @@ public:
     // The alignment a cell is shown with (General resolved by its text).
     Qt::Alignment cellAlignment(int row, int col) const;
 
+    // A column of numbers shows a number typed in the file's form in the user's; every other
+    // column keeps what is typed as it is. A new column holds text.
+    bool colHoldsNumbers(int col) const;
+    void setColHoldsNumbers(int col, bool numbers);
+
     // The current cell. Setting its row or column makes the selection that one cell.
     int row() const { return row_; }
     void setRow(int row);
@@ -112,6 +117,7 @@ private:
     QList<int> widths_;
     QList<Alignment> colAlignments_;
     QList<std::optional<Alignment>> fixedAlignments_;
+    QList<bool> numberCols_;
     int row_ = 0;
     int col_ = 0;
     int rowSel_ = 0;

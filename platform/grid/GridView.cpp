@@ -44,8 +44,11 @@ public:
                 return;
             }
         }
-        // A number typed with "." shows in the user's form, as every number of the grid does.
-        model->setData(index, text::shownCellText(text::storedCellText(typed)), Qt::EditRole);
+        // A number typed with "." shows in the user's form, as every number of the grid does; a
+        // name or a description that reads as a number is no number and stays as typed.
+        const bool numbers = view_->cells().colHoldsNumbers(index.column());
+        model->setData(
+            index, numbers ? text::shownCellText(text::storedCellText(typed)) : typed, Qt::EditRole);
     }
 
 protected:
