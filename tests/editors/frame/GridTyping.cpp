@@ -13,10 +13,16 @@ namespace editortests {
 void typeIntoCell(grid::GridView& view, int row, int col, const QString& typed)
 {
     view.cells().select(row, col, row, col);
+    typeIntoCurrentCell(view, typed);
+}
+
+void typeIntoCurrentCell(grid::GridView& view, const QString& typed)
+{
     view.setFocus();
     QTest::keyClick(&view, typed.front().toLatin1());
     QLineEdit* editor = openEditor(view);
-    ASSERT_NE(editor, nullptr) << "no editor opened on " << row << "," << col;
+    ASSERT_NE(editor, nullptr) << "no editor opened on " << view.currentIndex().row() << ","
+                               << view.currentIndex().column();
     QTest::keyClicks(editor, typed.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitFor([&view] { return openEditor(view) == nullptr; }));

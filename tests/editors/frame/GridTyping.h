@@ -15,6 +15,8 @@ namespace editortests {
 // the editor, and Enter; returns once the editor has closed and the cell holds the text, or the
 // refusal of the text has been told.
 void typeIntoCell(grid::GridView& view, int row, int col, const QString& typed);
+// The same on the view's current cell, whatever is selected around it.
+void typeIntoCurrentCell(grid::GridView& view, const QString& typed);
 
 // The grid's cell editor while one is open: those of cells edited before are hidden but may not
 // be deleted yet.
