@@ -245,7 +245,10 @@ void frmAntennaFactor::keyPressEdit(int, int col, int& keyAscii)
 void frmAntennaFactor::afterEdit()
 {
     grid::GridModel& cells = grid_->cells();
-    const int row = cells.row();
+    // The cell just edited: with every cell selected the grid's current cell is the title row's,
+    // whose titles are no data.
+    const QModelIndex edited = grid_->currentIndex();
+    const int row = edited.row();
     for (int col : {1, 2}) {
         if (cells.textMatrix(row, col).size() > factordialog::LongestNumber) {
             cells.setTextMatrix(row, col, QString());
@@ -253,7 +256,7 @@ void frmAntennaFactor::afterEdit()
                 QCoreApplication::applicationName());
         }
     }
-    if (cells.col() == 3)
+    if (edited.column() == 3)
         return;
     const auto f = cellNumber(row, 1);
     const auto g = cellNumber(row, 2);

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <FileDialog.h>
+#include <GridTyping.h>
+#include <GridView.h>
 #include <MessageBox.h>
 #include <Twips.h>
 #include <frmAntennaFactor.h>
@@ -246,6 +248,40 @@ TEST_F(AntennaGainsKept, SaveAsWritesTheGainsOfAntennasNeverOpened)
     EXPECT_EQ(yagi.value(4, -1), 0) << "a point without a frequency has no gain";
     EXPECT_NEAR(gainsIn(saved, QStringLiteral("Omni")).value(1), 3, 1e-9);
     EXPECT_NEAR(gainsIn(saved, QStringLiteral("Dipole 2")).value(1), 2.15, 1e-9) << "the edited antenna too";
+}
+
+using EditFactorsOverEveryCell = OstraneFrame;
+
+// With every cell selected (Ctrl+A) a typed gain is checked on its own row: taken without a
+// word, its factor computed, the titles left alone and the point saved.
+TEST_F(EditFactorsOverEveryCell, ATypedGainIsTakenAndSavedWithoutAMessage)
+{
+    start();
+    ostrane::frmDocument& doc = *active();
+    QStringList shown;
+    whenModal<ostrane::frmAntennaFactor>([&](ostrane::frmAntennaFactor& dialog) {
+        grid::GridView& view = dialog.grid();
+        editortests::typeIntoCell(view, 1, 1, QStringLiteral("100"));
+        view.cells().select(1, 2, 1, 2);
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        editortests::typeIntoCurrentCell(view, QStringLiteral("-2"));
+        const grid::GridModel& cells = view.cells();
+        shown = {
+            cells.textMatrix(0, 1), cells.textMatrix(0, 2), cells.textMatrix(1, 2), cells.textMatrix(1, 3)};
+        click(dialog, "CmdOK");
+    });
+    click(doc, "CmdEditAntenna");
+    EXPECT_TRUE(user.messages().isEmpty()) << user.messages().first().text.toStdString();
+    EXPECT_EQ(shown, (QStringList {"Frequency (MHz)", "Antenna Gain (dBi)", "-2", "12.22"}));
+
+    const QString saved = path(QStringLiteral("saved.ant"));
+    user.queueFiles({saved}, 2);
+    triggerMenu("mnuFileSaveAs");
+    const QByteArray bytes = testsupport::fileBytes(saved);
+    EXPECT_TRUE(bytes.contains("[Empty_1]\r\nDescription=" + QByteArray(70, ' ')
+        + "\r\nFrequency_1= 100\r\nFactor_1= 12.22\r\nGain_1=-2\r\n"))
+        << bytes.left(400).toStdString();
 }
 
 using ChildWindowsInside = OstraneFrame;
