@@ -87,6 +87,12 @@ std::vector<ColumnCase> columnCases()
     return cases;
 }
 
+void PrintTo(const ColumnCase& column, std::ostream* os)
+{
+    *os << editorcolumns::editorName(column.editor) << " column " << column.cell.col << " under "
+        << column.locale << ": " << column.cell.typed.toStdString();
+}
+
 std::string caseName(const testing::TestParamInfo<ColumnCase>& info)
 {
     QString typed = info.param.cell.typed;
@@ -120,6 +126,11 @@ struct EditorCase
     Editor editor;
     const char* locale;
 };
+
+void PrintTo(const EditorCase& editor, std::ostream* os)
+{
+    *os << editorcolumns::editorName(editor.editor) << " under " << editor.locale;
+}
 
 class FreeTextKeptAnyLocale : public editorcolumns::ListEditorColumns,
                               public testing::WithParamInterface<EditorCase>
