@@ -6,10 +6,10 @@
 
 #include <APIDeclares.h>
 #include <CaTraceLayout.h>
-#include <CaptureDateTexts.h>
 #include <NulToSpace.h>
 #include <SaTraceLayout.h>
 #include <TraceStore.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -129,8 +129,6 @@ DecodeOutcome decodePowerKind(const StoredCaptureRun& run, QByteArray& payload, 
 
 constexpr qint16 PowerMeterMode = 64;
 constexpr qint16 HighAccuracyPowerMode = 67;
-// Bytes 1 to 10 of an auto-saved spectrogram: the day it was saved.
-constexpr int SpectrogramDateBytes = 10;
 
 } // namespace
 
@@ -190,9 +188,7 @@ bool Shown_In_Reading_Window(qint16 mode)
 
 bool Holds_AutoSaved_Spectrogram(const QByteArray& payload)
 {
-    const QString date
-        = APIDeclares::To_Unicode(payload.left(SpectrogramDateBytes)).remove(QChar(0)).trimmed();
-    return text::Parse_Capture_Date(date).has_value();
+    return std::any_of(payload.cbegin(), payload.cend(), [](char byte) { return byte != '\0'; });
 }
 
 } // namespace KorvCapture

@@ -19,8 +19,8 @@ DecodeOutcome Decode_Late_Trace(const StoredCaptureRun& run, qint16 mode, QByteA
 // The late power-meter kinds whose reading window shows the trace on the screen.
 bool Shown_In_Reading_Window(qint16 mode);
 
-// An auto-saved spectrogram carries the day it was saved: a slot whose reply has none holds no
-// plot, only what the instrument keeps in an unused slot.
+// An unused auto-save slot answers with zeros only; any other reply holds a spectrogram, whatever
+// its fields read as (a date in a form the date reader does not take is still a plot).
 bool Holds_AutoSaved_Spectrogram(const QByteArray& payload);
 
 } // namespace KorvCapture

@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <CaptureDateTexts.h>
 #include <MainToolbars.h>
 #include <Msgboxfrm.h>
 #include <PlotHostWindows.h>
+#include <PlotState.h>
 #include <ProgramSettings.h>
+#include <RecordBytes.h>
 #include <RequestValues.h>
 #include <StoredPlotCapture.h>
 #include <TraceReplies.h>
@@ -209,6 +212,92 @@ TEST_F(EmptyAutoSaveSlot, IsReportedAsHoldingNoPlotAndOpensNoWindow)
     EXPECT_EQ(lastCommands(), ReleaseCommands);
     expectIdleEnd();
 }
+
+// An auto-saved spectrogram as the instrument sends it, its date in the form given (nullptr: the
+// zeros of an unused slot): saved at 16:45, around 1960 MHz over a 20 MHz span.
+QByteArray autoSavedSpectrogram(const char* date)
+{
+    if (date == nullptr)
+        return QByteArray(KorvCapture::SpectrogramReplySize, '\0');
+    return RecordBytes(KorvCapture::SpectrogramReplySize)
+        .text(1, QByteArray(date).leftJustified(10, ' ').constData())
+        .text(11, "16:45:00")
+        .u32(19, 1960000000)
+        .u32(23, 20000000)
+        .bytes();
+}
+
+struct SpectrogramDate
+{
+    const char* name;
+    const char* recordDate; // bytes 1-10 of the reply; nullptr: all zeros
+    const char* directoryDate; // the slot's date in the auto-save directory
+    QDate shownDate; // the record's date as the window holds it
+    const char* day; // the download tree's key of the slot's day
+};
+
+class AutoSavedSpectrogramAnyDate : public CaptureToHostWindows,
+                                    public testing::WithParamInterface<SpectrogramDate>
+{
+};
+
+// Whatever form its date takes, a spectrogram the instrument lists in an auto-save slot opens in
+// its window under the slot's title; a date the reader does not take leaves the zero date, in the
+// tree's day and in the record. Only the zeros of an unused slot are reported as no plot.
+TEST_P(AutoSavedSpectrogramAnyDate, OpensUnderItsTitleUnlessTheSlotAnswersZeros)
+{
+    const SpectrogramDate& c = GetParam();
+    sim::SimConfig config = stored(23, "3.20", {});
+    withAutoSavedSpectrogram(config, 1);
+    config.autosaveSlots[1]->date = QByteArray(c.directoryDate).leftJustified(9, ' ');
+    config.autosaveSlots[1]->data = autoSavedSpectrogram(c.recordDate);
+    startInstrument(config);
+    QStringList days;
+    storedui::whenShown<FrmDownloadDialogKV6>([&days](FrmDownloadDialogKV6& dialog) {
+        for (const DownloadDayNode& day : dialog.tree().days())
+            days << day.key;
+        storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(0));
+        storedui::click(dialog.CmdOK);
+    });
+    captureToScreen();
+
+    EXPECT_EQ(days, QStringList {QLatin1String(c.day)});
+    const QList<TraceWindow*> windows = openWindows(WindowKind::SpectroGraph);
+    if (c.recordDate == nullptr) {
+        EXPECT_TRUE(windows.isEmpty());
+        EXPECT_EQ(reportLines(), QStringList {QStringLiteral("Capture Trace #501 Failed  Auto Save 1")});
+        expectIdleEnd();
+        return;
+    }
+    EXPECT_TRUE(reportLines().isEmpty()) << reportLines().join(u'|').toStdString();
+    ASSERT_EQ(windows.size(), 1);
+    auto* host = dynamic_cast<PlotHostWindow*>(windows.first());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->windowTitle().trimmed(), QStringLiteral("Auto Save 1"));
+    EXPECT_EQ(host->TraceName().trimmed(), QStringLiteral("Auto Save 1"));
+    const sondrel::PlotState& state = host->control().core().state();
+    EXPECT_EQ(state.Spectro_Record.Date, c.shownDate);
+    EXPECT_EQ(state.Spectro_Record.Time, QTime(16, 45));
+    EXPECT_FLOAT_EQ(state.Spectro_Record.CenterFrequency, 1960.0f);
+    EXPECT_FLOAT_EQ(state.Spectro_Record.SpanFrequency, 20.0f);
+    EXPECT_TRUE(state.lstParameters.contains(
+        QStringLiteral("Date:\t") + c.shownDate.toString(QStringLiteral("MM/dd/yyyy"))))
+        << state.lstParameters.mid(0, 3).join(u'|').toStdString();
+    QDir().mkpath(testsupport::artifactsDir());
+    host->grab().save(
+        QDir(testsupport::artifactsDir())
+            .filePath(QStringLiteral("autosaved-spectrogram-%1.png").arg(QLatin1String(c.name))));
+    expectIdleEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, AutoSavedSpectrogramAnyDate,
+    testing::Values(
+        SpectrogramDate {"DashedYearFirst", "2026-12-15", "12/15/26", text::Zero_Capture_Date(), "S20261215"},
+        SpectrogramDate {
+            "DottedInTheDirectoryToo", "15.12.2026", "15.12.26", text::Zero_Capture_Date(), "S18991230"},
+        SpectrogramDate {"NamedMonth", "15-Dec-26", "15-Dec-26", QDate(2026, 12, 15), "S20261215"},
+        SpectrogramDate {"UnusedSlotZeros", nullptr, "12/15/26", {}, "S20261215"}),
+    [](const testing::TestParamInfo<SpectrogramDate>& info) { return std::string(info.param.name); });
 
 using LateReadOneWindow = CaptureToHostWindows;
 

@@ -24,28 +24,6 @@ QStringList sampleConfigs()
         .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
 }
 
-// The config with its files named by full path, so that it runs from the test's own folder.
-QJsonObject withFullPaths(QJsonObject config)
-{
-    const auto fullPath = [](QJsonObject entry) {
-        const QString file = entry.value(QStringLiteral("hexFile")).toString();
-        if (!file.isEmpty())
-            entry.insert(QStringLiteral("hexFile"), Simulator_Sample_Path(file));
-        return entry;
-    };
-    for (const char* key : {"traces", "autosaveSlots"}) {
-        QJsonArray entries;
-        for (const QJsonValue& entry : config.value(QLatin1String(key)).toArray())
-            entries.append(fullPath(entry.toObject()));
-        if (!entries.isEmpty())
-            config.insert(QLatin1String(key), entries);
-    }
-    if (config.contains(QStringLiteral("signalStandards")))
-        config.insert(QStringLiteral("signalStandards"),
-            fullPath(config.value(QStringLiteral("signalStandards")).toObject()));
-    return config;
-}
-
 // Every sample instrument of the simulator program, captured over a real pseudo-terminal as a
 // user does: Capture > stored plots to the screen with every day chosen.
 class SimulatedFamilies : public EndToEndTest, public testing::WithParamInterface<QString>
@@ -64,12 +42,12 @@ protected:
 TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
 {
     const QJsonObject config = Simulator_Sample(GetParam());
-    // An auto-save slot holds a plot when a spectrogram file fills it; the few bytes typed into
-    // the others leave the slot unused, and it is reported, not shown.
+    // An auto-save slot holds a plot when a spectrogram file fills it; a slot without a record
+    // answers zeros, as an unused one does, and it is reported, not shown.
     int plots = int(config.value(QStringLiteral("traces")).toArray().size());
     for (const QJsonValue& slot : config.value(QStringLiteral("autosaveSlots")).toArray())
         plots += slot.toObject().contains(QStringLiteral("hexFile")) ? 1 : 0;
-    simulator.start(withFullPaths(config), QDir(folder.path()));
+    simulator.start(With_Sample_Paths(config), QDir(folder.path()));
     storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
         for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)
             storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));

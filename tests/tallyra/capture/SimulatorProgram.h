@@ -25,6 +25,8 @@ private:
 // A sample of the simulator's samples folder, by file name.
 QString Simulator_Sample_Path(const QString& name);
 QJsonObject Simulator_Sample(const QString& name);
+// A sample's config with the files it names given by full path, so that it runs from any folder.
+QJsonObject With_Sample_Paths(QJsonObject config);
 
 // The commands the PC sent, as the simulator's transcript lists them ("C5 04").
 QStringList Sent_Commands(const QString& transcriptPath);
