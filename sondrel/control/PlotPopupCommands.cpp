@@ -23,8 +23,7 @@ constexpr int ClearAllItem = 7;
 
 void Plot::ShowPopupMenu(const MarkerSet* Markers, bool Visible)
 {
-    // A kind without markers is offered no marker commands: they would change nothing.
-    popupMenus_->prepare(core_.state(), core_.MarkersOfKind() ? Markers : nullptr, Visible);
+    popupMenus_->prepare(core_.state(), Markers, Visible);
     popupMenus_->menuPopUpHeader.exec(QCursor::pos());
 }
 
