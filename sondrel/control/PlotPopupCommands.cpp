@@ -23,8 +23,7 @@ constexpr int ClearAllItem = 7;
 
 void Plot::ShowPopupMenu(const MarkerSet* Markers, bool Visible)
 {
-    // A kind without markers is offered no marker commands: they would change nothing.
-    popupMenus_->prepare(core_.state(), core_.MarkersOfKind() ? Markers : nullptr, Visible);
+    popupMenus_->prepare(core_.state(), Markers, Visible);
     popupMenus_->menuPopUpHeader.exec(QCursor::pos());
 }
 
@@ -76,11 +75,11 @@ bool Plot::hasTraceToSave() const
 
 void Plot::menuSave2File_Click()
 {
-    // The dialog proposes the trace's name. The name stays what the user gave the plot: taking
-    // the file's name would lose the subtitle from the screen and the print (the file records
-    // where the trace was written, for File > Save).
+    // The trace takes the path of the file written, so that the next save writes that file; the
+    // subtitle stays the record's reference name. A cancelled or failed save leaves the name.
     QString name = core_.state().Trace_Name;
-    saveFromPopup(name);
+    if (saveFromPopup(name))
+        core_.state().Trace_Name = name;
 }
 
 void Plot::menuPMSaveTrace_Click()

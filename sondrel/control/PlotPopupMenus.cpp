@@ -136,7 +136,7 @@ void PlotPopupMenus::prepare(const PlotState& State, const MarkerSet* Markers, b
         setGsmChecks(State);
     if (kind == 144)
         setCdmaChecks(State);
-    const bool withoutMarkers = kind == 96 || kind == 112 || kind == 145 || !Markers;
+    const bool withoutMarkers = kind == 96 || kind == 112 || kind == 145;
     menuMarkerSepbar->setVisible(!withoutMarkers && Visible);
     menuMarkerHead.menuAction()->setVisible(!withoutMarkers && Visible);
 

@@ -68,7 +68,9 @@ void drawScreen(PlotCore& core, int number)
     if (const std::optional<int> slot = SpectroSlot(number)) {
         state.Trace_Index = qint16(*slot);
         drawRows(box, state.Spectro_Levels, *slot);
-        DrawSweepTrace(box, state.Spectro_Levels, *slot, 1);
+        // The strip shows the sweep the readout names (the frame has just drawn it): a redraw
+        // keeps the two together.
+        DrawSweepTrace(box, state.Spectro_Levels, *slot, std::max<int>(state.Selected_Sweep, 1));
         box.setDrawWidth(SeparatorPixels);
         box.line(-5, 0, 401, 0, SeparatorWhite);
         box.setDrawWidth(1);

@@ -65,11 +65,11 @@ QString targetPath(bool saveAs, const QString& dialogTitle)
     return path;
 }
 
-// Save writes to the trace's own file (the control asks first when it has not saved this trace
-// yet), or proposes the trace's name when it has none; Save As lets the control ask for the
-// name. The trace's name is its subtitle, never a file: used as one, it would write into
-// whatever folder is current. An empty path after a failure: the user cancelled the control's
-// dialog.
+// Save writes to the trace's own file, the one it was opened from or last written to (the
+// control asks first when it has not saved this trace yet), or proposes the trace's name when it
+// has none; Save As lets the control ask for the name. A Save As leaves the trace's name as it
+// was: used as a path, that name would write into whatever folder is current. An empty path
+// after a failure: the user cancelled the control's dialog.
 qint16 saveControlTrace(TraceWindow& window, TraceViewHost& host, bool saveAs)
 {
     QString path;

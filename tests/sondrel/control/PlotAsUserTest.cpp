@@ -103,7 +103,7 @@ TEST(PlotAsUser, MarkersZoomSubtitleAndSaveOfANetworkAnalyserTrace)
     ui.queueFiles({dir.filePath(QStringLiteral("feeder"))}, 2);
     command("menuSave2File");
     const QString written = dir.filePath(QStringLiteral("feeder.vna"));
-    EXPECT_EQ(plot.TraceName(), u"Feeder 2") << "the plot keeps the subtitle the user gave it";
+    EXPECT_EQ(plot.TraceName(), written) << "the trace takes the path of the file written";
     EXPECT_EQ(plot.core().state().Trace_File, written);
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

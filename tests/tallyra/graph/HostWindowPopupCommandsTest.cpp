@@ -1,18 +1,22 @@
 #include "HostPopupFixture.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <Codepage.h>
 #include <FullDisk.h>
 #include <GraphWindowFactory.h>
 #include <MainToolbars.h>
 #include <MessageBox.h>
 #include <Plot.h>
+#include <TraceChecksum.h>
 #include <dlgParams.h>
 
 namespace {
@@ -248,7 +252,7 @@ TEST_F(HostWindowPopupCommands, SubtitleGpsCoordinatesAndSaveWorkInTheWindow)
     ui_.queueFiles({path});
     pick(*host, at<&PlotBoxes::EvDOHolder>, QStringLiteral("menuSave2File"));
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(control.TraceName(), QStringLiteral("Sector 3 after tilt")) << "the subtitle stays";
+    EXPECT_EQ(control.TraceName(), path) << "the trace takes the path of the file written";
 }
 
 TEST_F(HostWindowPopupCommands, AWindowWhoseFileWasRefusedOffersOnlyWhatWorksWithoutATrace)
@@ -388,45 +392,86 @@ INSTANTIATE_TEST_SUITE_P(Roads, NoTraceNoSave,
         return name;
     });
 
-using SubtitleKeptThroughSave = HostPopupTest;
-
-// What the user types as the plot's subtitle is its name on the screen, in the file and when the
-// file is opened again; the file written is where File > Save writes next.
-TEST_F(SubtitleKeptThroughSave, TheTypedSubtitleStaysShownSavedAndReopened)
+// The program's working folder, a scratch folder of the test's own while it runs: a save that
+// took a name for a path would write there.
+class SaveToFileTakesThePath : public HostPopupTest
 {
+protected:
+    void SetUp() override
+    {
+        HostPopupTest::SetUp();
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(working_.path()));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous_);
+        HostPopupTest::TearDown();
+    }
+
+    QStringList workingFolderFiles() const { return QDir(working_.path()).entryList(QDir::Files); }
+
+    QTemporaryDir working_;
+    QString previous_;
+};
+
+// Save to File makes the file written the trace's name: the next Save to File and File > Save
+// write that file again, without asking. The subtitle the user typed is the file's reference
+// name and comes back when the file is opened.
+TEST_F(SaveToFileTakesThePath, TwoSavesToFileAndAFileSaveWriteTheChosenFile)
+{
+    const QString sample = samplePath(QStringLiteral("cdma.CDMA"));
     PlotHostWindow* host = openSample(QStringLiteral("cdma.CDMA"));
     ASSERT_NE(host, nullptr);
-    EXPECT_EQ(host->TraceName(), QStringLiteral("Site 9")) << "the sample opens under the name it holds";
-
+    ASSERT_EQ(host->windowTitle(), sample);
     const QString subtitle = QStringLiteral("Mast S\u00fcd \u00e41");
     ui_.queueInput(subtitle);
     pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSubTitle"));
     ASSERT_EQ(host->TraceName(), subtitle);
 
-    const QString path = folder_.filePath(QStringLiteral("cdma1.cdma"));
-    ui_.queueFiles({path});
+    const QByteArray subtitleLine("\r\nRef Number:\tMast S\xfc"
+                                  "d \xe4"
+                                  "1\r\n");
+    const QString chosen = folder_.filePath(QStringLiteral("cdma1.cdma"));
+    ui_.queueFiles({chosen});
     pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSave2File"));
-    ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(host->TraceName(), subtitle) << "saving keeps the subtitle";
-    EXPECT_TRUE(
-        drawnTexts(host->control().core().boxes().CDMAHolder).contains(QStringLiteral("CDMA-") + subtitle))
-        << drawnTexts(host->control().core().boxes().CDMAHolder).join(u'|').toStdString();
-    EXPECT_TRUE(testsupport::fileBytes(path).contains(QByteArray("Ref Number:\tMast S\xfc"
-                                                                 "d \xe4"
-                                                                 "1")));
+    const QByteArray first = testsupport::fileBytes(chosen);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(host->TraceName(), chosen) << "the trace takes the path of the file written";
+    EXPECT_TRUE(first.contains(subtitleLine)) << "the subtitle is the reference name";
+    EXPECT_EQ(host->windowTitle(), sample) << "Save to File leaves the caption";
 
-    // File > Save writes to the file just written, without asking.
+    // A marker switched on changes the trace; the second Save to File writes it to the same file.
+    ASSERT_FALSE(host->control().MarkerState(2));
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuMarkers(2)"));
+    ASSERT_TRUE(host->control().MarkerState(2));
     const qsizetype asked = ui_.fileRequests().size();
-    choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileSave);
-    EXPECT_EQ(ui_.fileRequests().size(), asked);
-    EXPECT_EQ(host->windowTitle(), path);
-    EXPECT_FALSE(QFileInfo::exists(folder_.filePath(subtitle + QStringLiteral(".CDMA"))));
+    pick(*host, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSave2File"));
+    EXPECT_EQ(ui_.fileRequests().size(), asked) << "the second save asks for no name";
+    const QByteArray second = testsupport::fileBytes(chosen);
+    EXPECT_NE(second, first) << "the chosen file keeps its old content";
+    EXPECT_TRUE(second.contains(subtitleLine));
+    EXPECT_TRUE(DecodeMod::VerifyTraceChecksum(text::fromCp1252(second), chosen));
+    EXPECT_EQ(host->TraceName(), chosen);
+    EXPECT_EQ(host->windowTitle(), sample);
 
-    openFromMenu(path);
+    // File > Save writes the same file again, and the caption names it.
+    ASSERT_TRUE(testsupport::writeFileBytes(chosen, "stale\r\n"));
+    choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileSave);
+    EXPECT_EQ(ui_.fileRequests().size(), asked) << "File > Save asks for no name";
+    EXPECT_EQ(testsupport::fileBytes(chosen), second);
+    EXPECT_EQ(host->windowTitle(), chosen);
+    EXPECT_TRUE(keep(main_->grab().toImage(), QStringLiteral("save-to-file-caption.png")));
+    EXPECT_EQ(workingFolderFiles(), QStringList()) << "a file was written in the working folder";
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList {QStringLiteral("cdma1.cdma")});
+
+    // Opened again, the trace has the subtitle back, in the Plot Subtitle dialog too.
+    openFromMenu(chosen);
     PlotHostWindow* reopened = activeHost();
     ASSERT_NE(reopened, nullptr);
     ASSERT_NE(reopened, host);
     EXPECT_EQ(reopened->TraceName(), subtitle);
+    EXPECT_TRUE(reopened->control().MarkerState(2)) << "the marker saved with the trace";
     ui_.queueInputCancel();
     pick(*reopened, at<&PlotBoxes::CDMAHolder>, QStringLiteral("menuSubTitle"));
     ASSERT_FALSE(ui_.inputRequests().isEmpty());

@@ -104,11 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostWindowPopups,
             PowerMeterItems},
         PopupCase {
             "PowerMeterPanel", "power-meter.PMET", at<&PlotBoxes::ParamBox>, "menuPopUpHeader", OnThePanel},
-        // A spectrogram loaded from its file has no markers: it offers no marker commands.
         PopupCase {"SpectrogramHolder", "spectrogram.SPG", at<&PlotBoxes::SpectroHolder>, "menuPopUpHeader",
-            with(OnTheScreen, WithoutMarkers)},
+            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
         PopupCase {"SpectrogramGraph", "spectrogram.SPG", at<&PlotBoxes::SpectroBox>, "menuPopUpHeader",
-            with(OnTheScreen, WithoutMarkers)},
+            with(OnTheScreen, {{"menuMarkerHead", Shown}})},
         // The channel scanner, GPS tester, iDEN and high-accuracy screens take no pointer; their
         // parameter panel does.
         PopupCase {"ChannelScanHolder", "channel-scan.CS", at<&PlotBoxes::CSHolder>, "", {}},
@@ -148,5 +147,59 @@ TEST_F(IdenTilePopups, TheTilesOpenNoMenuAndThePanelOpensItsOwn)
         EXPECT_EQ(panel.items.at(name), expected) << name;
     }
 }
+
+} // namespace
+
+namespace {
+
+struct MarkersHeadCase
+{
+    const char* name;
+    const char* sample;
+    ControlPlace place;
+    ShownItem markers; // the "Markers" submenu and its separator
+};
+
+void PrintTo(const MarkersHeadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PartTextsRestoredAgain : public HostPopupTest, public testing::WithParamInterface<MarkersHeadCase>
+{
+};
+
+// Only the E1, T1 and GSM screens go without the "Markers" submenu; a spectrogram opened from its
+// file keeps it.
+TEST_P(PartTextsRestoredAgain, TheMarkersSubmenuIsLeftOutOnlyForE1T1AndGsm)
+{
+    const MarkersHeadCase& c = GetParam();
+    PlotHostWindow* host = openSample(QString::fromLatin1(c.sample));
+    ASSERT_NE(host, nullptr);
+    const QString picture = QStringLiteral("popup-markers-%1.png").arg(QLatin1String(c.name));
+    // The picture shows the submenu opened, as the user opens it, where it is there.
+    const OpenedPopup opened = rightPress(*host, c.place, [this, &picture](QMenu& menu) {
+        for (QAction* head : menu.actions()) {
+            if (head->objectName() == u"menuMarkerHead" && head->isVisible()) {
+                menu.setActiveAction(head);
+                QTest::keyClick(&menu, Qt::Key_Right);
+                EXPECT_TRUE(QTest::qWaitFor([head] { return head->menu()->isVisible(); }, 2000));
+            }
+        }
+        EXPECT_TRUE(keep(screenWithMenus(), picture));
+    });
+    ASSERT_EQ(opened.menu, QStringLiteral("menuPopUpHeader"));
+    EXPECT_EQ(opened.items.at("menuMarkerHead"), c.markers);
+    EXPECT_EQ(opened.items.at("menuMarkerSepbar"), c.markers);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkersSubmenu, PartTextsRestoredAgain,
+    testing::Values(
+        MarkersHeadCase {"SpectrogramFileHolder", "spectrogram.SPG", at<&PlotBoxes::SpectroHolder>, Shown},
+        MarkersHeadCase {"SpectrogramFileGraph", "spectrogram.SPG", at<&PlotBoxes::SpectroBox>, Shown},
+        MarkersHeadCase {"T1", "t1.ET1", at<&PlotBoxes::E1T1Box>, Hidden},
+        MarkersHeadCase {"E1", "e1.ET1", at<&PlotBoxes::E1T1Holder>, Hidden},
+        MarkersHeadCase {"Gsm", "gsm.GSM", at<&PlotBoxes::GSMHolder>, Hidden}),
+    [](const testing::TestParamInfo<MarkersHeadCase>& info) { return info.param.name; });
 
 } // namespace

@@ -93,14 +93,18 @@ TEST_F(MarkersAgreeEverywhere, TheGsmViewChecksNameTheViewOnScreenFromEveryPlace
     EXPECT_EQ(opened.items.at("menuGSMSlot"), Shown);
 }
 
-TEST_F(MarkersAgreeEverywhere, ASpectrogramFromAFileOffersNoMarkerCommandsThatDoNothing)
+// A spectrogram opened from its file has no markers of its own: its popup's marker commands
+// switch none on, and the toolbar offers none.
+TEST_F(MarkersAgreeEverywhere, ASpectrogramFromAFileOffersMarkerCommandsThatSwitchNoneOn)
 {
     PlotHostWindow* spectrogram = openSample(QStringLiteral("spectrogram.SPG"));
     ASSERT_NE(spectrogram, nullptr);
-    const OpenedPopup opened = rightPress(*spectrogram, at<&PlotBoxes::SpectroHolder>);
+    const OpenedPopup opened
+        = pick(*spectrogram, at<&PlotBoxes::SpectroHolder>, QStringLiteral("menuMarkers(0)"));
     EXPECT_EQ(opened.menu, QStringLiteral("menuPopUpHeader"));
-    EXPECT_EQ(opened.items.at("menuMarkerHead"), Hidden);
+    EXPECT_EQ(opened.items.at("menuMarkerHead"), Shown);
     EXPECT_EQ(opened.items.at("menuGPSCoords"), Shown);
+    EXPECT_EQ(markersOn(*spectrogram), QString());
     EXPECT_FALSE(marker(1)->isEnabled());
     EXPECT_FALSE(marker(1)->isChecked());
 }

@@ -4,10 +4,14 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <Color.h>
 #include <PictureBox.h>
 #include <Plot.h>
 #include <PlotCore.h>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -81,6 +85,69 @@ TEST_F(SpectrogramPartTextsRestored, ADoubleClickReleasesTheHoldUntilTheNextClic
     QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(55));
     QTest::mouseMove(spectro(), rowOf(20));
     EXPECT_EQ(sweepShown(), QStringLiteral("55")) << "the next click holds again";
+}
+
+using SpectrogramStripFollowsReadout = SpectrogramPartTextsRestored;
+
+// The sweeps whose levels the yellow trace in the strip under the rows follows (the sample
+// repeats some sweeps): the trace drawn last, over any earlier one.
+QList<int> sweepsInStrip(const sondrel::Plot& plot)
+{
+    constexpr qsizetype Points = 401;
+    const sondrel::PlotState& state = plot.core().state();
+    QList<QPointF> strip;
+    for (const Primitive& p : plot.core().boxes().SpectroBox.primitives()) {
+        if (p.kind == Primitive::Kind::Line && p.color == ui::rgb(255, 255, 0) && p.from.y() <= 0)
+            strip << p.from;
+    }
+    strip = strip.mid(std::max<qsizetype>(strip.size() - Points, 0));
+    QList<int> sweeps;
+    for (int sweep = 1; sweep <= 80; ++sweep) {
+        const bool follows
+            = strip.size() == Points && std::all_of(strip.begin(), strip.end(), [&](QPointF at) {
+                  const int point = int(at.x()) + 1;
+                  return at.y() == -state.Spectro_Levels.Level(state.Trace_Num, sweep, point) / 10.0;
+              });
+        if (follows)
+            sweeps << sweep;
+    }
+    return sweeps;
+}
+
+// A click holds sweep 42; every redraw of the window after it shows sweep 42 in the readout and
+// in the strip alike.
+TEST_F(SpectrogramStripFollowsReadout, TheStripShowsTheReadoutsSweepAfterEveryRedraw)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(activeHost()->parentWidget());
+    frame->showNormal();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !frame->isMaximized() && spectro()->isVisible(); }));
+    const QList<int> opening = sweepsInStrip(*plot_);
+    ASSERT_TRUE(opening.contains(1) && !opening.contains(42)) << "the sample's sweeps 1 and 42 differ";
+    QTest::mouseMove(spectro(), rowOf(42));
+    QTest::mouseClick(spectro(), Qt::LeftButton, {}, rowOf(42));
+    ASSERT_EQ(sweepShown(), QStringLiteral("42"));
+    ASSERT_TRUE(sweepsInStrip(*plot_).contains(42));
+
+    const std::pair<const char*, std::function<void()>> redraws[] = {
+        {"maximised", [frame] { frame->showMaximized(); }},
+        {"restored", [frame] { frame->showNormal(); }},
+        {"made smaller", [frame] { frame->resize(frame->width() - 60, frame->height() - 40); }},
+        {"refreshed", [this] { plot_->Refresh(); }},
+    };
+    for (const auto& [redraw, act] : redraws) {
+        const QSize before = spectro()->size();
+        act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sweepShown(), QStringLiteral("42")) << redraw;
+        const QList<int> strip = sweepsInStrip(*plot_);
+        EXPECT_TRUE(strip.contains(42) && !strip.contains(1)) << redraw;
+        if (redraw == std::string_view("maximised")) {
+            EXPECT_NE(spectro()->size(), before) << "the window did not grow";
+            EXPECT_TRUE(
+                activeHost()->grab().save(QDir(testsupport::artifactsDir())
+                                              .filePath(QStringLiteral("spectrogram-strip-maximised.png"))));
+        }
+    }
 }
 
 } // namespace
