@@ -436,10 +436,11 @@ void EditorFrame::buildMenus()
     file->addSeparator();
     if (profile_.addFileEntries)
         profile_.addFileEntries(*this, *file);
-    recentEntries_ = filemenu::addRecentEntries(*file, *this, [this](const QString& path) {
-        Open_List_File(path);
-        Show_Recent_Files();
-    });
+    recentEntries_
+        = filemenu::addRecentEntries(*file, *this, profile_.recentFiles, [this](const QString& path) {
+              Open_List_File(path);
+              Show_Recent_Files();
+          });
     file->addSeparator();
     add(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), &QWidget::close);
     filemenu::enableWhileDocumentOpen(*file, *this, {close, save, saveAs}, anyDocumentOpen);
