@@ -120,7 +120,10 @@ EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
         });
         connectHelpKey(document, EditorDocument::HelpTopic);
         document->setWindowTitle(caption);
-        childlayout::openChild(area_, document);
+        if (const std::optional<EditorDocument::FrameSize> framed = document->frameSize())
+            childlayout::openFramedChild(area_, document, framed->opening, framed->least);
+        else
+            childlayout::openChild(area_, document);
         return document;
     }
     document->setWindowTitle(caption);
