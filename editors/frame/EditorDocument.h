@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace grid {
 class GridView;
@@ -33,6 +35,14 @@ public:
     virtual grid::GridView& grid() = 0;
     // A grid that only shows the document's list: Cut and Paste leave it alone, Copy copies.
     virtual bool gridIsView() const { return false; }
+    // A window sized as a whole: its frame, title bar and borders included, when it opens and at
+    // its least. Without one it opens at its own size in a frame around it.
+    struct FrameSize
+    {
+        QSize opening;
+        QSize least;
+    };
+    virtual std::optional<FrameSize> frameSize() const { return std::nullopt; }
     // The instrument's list into this document, and this document's list into the instrument;
     // a document of an editor without a transfer has neither.
     virtual void query() { }

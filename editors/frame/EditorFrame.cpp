@@ -120,7 +120,10 @@ EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
         });
         connectHelpKey(document, EditorDocument::HelpTopic);
         document->setWindowTitle(caption);
-        childlayout::openChild(area_, document);
+        if (const std::optional<EditorDocument::FrameSize> framed = document->frameSize())
+            childlayout::openFramedChild(area_, document, framed->opening, framed->least);
+        else
+            childlayout::openChild(area_, document);
         return document;
     }
     document->setWindowTitle(caption);
@@ -436,10 +439,11 @@ void EditorFrame::buildMenus()
     file->addSeparator();
     if (profile_.addFileEntries)
         profile_.addFileEntries(*this, *file);
-    recentEntries_ = filemenu::addRecentEntries(*file, *this, [this](const QString& path) {
-        Open_List_File(path);
-        Show_Recent_Files();
-    });
+    recentEntries_
+        = filemenu::addRecentEntries(*file, *this, profile_.recentFiles, [this](const QString& path) {
+              Open_List_File(path);
+              Show_Recent_Files();
+          });
     file->addSeparator();
     add(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), &QWidget::close);
     filemenu::enableWhileDocumentOpen(*file, *this, {close, save, saveAs}, anyDocumentOpen);

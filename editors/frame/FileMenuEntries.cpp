@@ -2,20 +2,22 @@
 
 namespace filemenu {
 
-RecentEntries addRecentEntries(
-    QMenu& file, QObject& receiver, const std::function<void(const QString&)>& open)
+RecentEntries addRecentEntries(QMenu& file, QObject& receiver, const recentfiles::Store& store,
+    const std::function<void(const QString&)>& open)
 {
     RecentEntries entries {};
     entries[0] = file.addSeparator();
-    for (int entry = 1; entry <= recentfiles::EntryCount; ++entry) {
+    for (int entry = 1; entry <= store.entries; ++entry) {
         QAction* recent = file.addAction(QString());
         recent->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(entry));
         QObject::connect(
             recent, &QAction::triggered, &receiver, [open, recent] { open(recentfiles::pathOf(recent)); });
         entries[size_t(entry)] = recent;
     }
-    for (QAction* recent : entries)
-        recent->setVisible(false);
+    for (QAction* recent : entries) {
+        if (recent)
+            recent->setVisible(false);
+    }
     return entries;
 }
 

@@ -14,7 +14,8 @@
 // window build their File menus alike from them.
 namespace filemenu {
 
-// The separator (entry 0) and the recent-file entries 1 to 5 of a File menu.
+// The separator (entry 0) and the recent-file entries 1 to 5 of a File menu; a shorter list
+// leaves the last ones null.
 using RecentEntries = std::array<QAction*, recentfiles::EntryCount + 1>;
 
 // A command under its object name; choosing it runs command on receiver.
@@ -29,10 +30,10 @@ QAction* addCommand(QMenu& menu, Receiver* receiver, const QString& name, const 
     return action;
 }
 
-// The recent-file entries, hidden until the list shows them; choosing one calls open with its
-// path.
-RecentEntries addRecentEntries(
-    QMenu& file, QObject& receiver, const std::function<void(const QString&)>& open);
+// The recent-file entries of the store's list, hidden until the list shows them; choosing one
+// calls open with its path.
+RecentEntries addRecentEntries(QMenu& file, QObject& receiver, const recentfiles::Store& store,
+    const std::function<void(const QString&)>& open);
 
 // Each time the menu opens, the entries are enabled while anyDocumentOpen() says so.
 void enableWhileDocumentOpen(QMenu& menu, QObject& receiver, const QList<QAction*>& entries,

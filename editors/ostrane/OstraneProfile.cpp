@@ -20,7 +20,8 @@ editorframe::EditorProfile ostraneProfile()
     profile.programTitle = QStringLiteral("Ostrane");
     profile.desktopName = QStringLiteral("ostrane");
     profile.frameCaption = QStringLiteral("Ostrane");
-    profile.recentFiles = {QStringLiteral("Ostrane"), QStringLiteral("Recent Files")};
+    // Four recent files, where the cable editor keeps five.
+    profile.recentFiles = {QStringLiteral("Ostrane"), QStringLiteral("Recent Files"), 4};
     // Its header names no type; an antenna section holds its description or its points. Ten
     // antennas of 60 points with every text in full make under 100 KB.
     profile.listKind = {QString(),

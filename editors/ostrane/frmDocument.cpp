@@ -59,13 +59,17 @@ frmDocument::frmDocument(editorframe::EditorFrame& frame)
         label->setGeometry(ui::twipsRect(240, top, MinWidth - 480, 255));
         top += 300;
     }
-    setMinimumSize(ui::twipsSize(MinWidth, MinHeight));
-    resize(ui::twipsSize(12140, 4850));
     connect(editButton_, &QPushButton::clicked, this, &frmDocument::editAntenna);
     connect(clearButton_, &QPushButton::clicked, this, &frmDocument::clearAntenna);
 }
 
 frmDocument::~frmDocument() = default;
+
+std::optional<editorframe::EditorDocument::FrameSize> frmDocument::frameSize() const
+{
+    using namespace documentlayout;
+    return FrameSize {ui::twipsSize(12140, 4850), ui::twipsSize(MinWidth, MinHeight)};
+}
 
 void frmDocument::query()
 {

@@ -33,6 +33,8 @@ public:
     void layOutNewDocument() override { }
     grid::GridView& grid() override { return *grid_; }
     bool gridIsView() const override { return true; }
+    // 12140 x 4850 twips with its title bar, never below 6800 x 4800.
+    std::optional<FrameSize> frameSize() const override;
     void query() override;
     void upload() override;
 

@@ -57,6 +57,11 @@ constexpr int DocumentMinimumWidth = 5200;
 constexpr int DocumentMinimumHeight = 2800;
 constexpr int LayoutPeriodMs = 200;
 
+recentfiles::Store recentFiles()
+{
+    return {frmMain::Title, QStringLiteral("Recent Files")};
+}
+
 QString setting(const QString& key, const QString& fallback)
 {
     return settings::GetSetting(frmMain::Title, Settings, key, fallback);
@@ -223,13 +228,12 @@ QString frmMain::SaveAs_Dialog(const QString& name, const QString& kind)
 void frmMain::Update_Recent_Files(const QString& path)
 {
     recentfiles::update(
-        {Title, QStringLiteral("Recent Files")}, [this](int entry) { return recentEntries_[entry]; }, path);
+        mainwindow::recentFiles(), [this](int entry) { return recentEntries_[entry]; }, path);
 }
 
 void frmMain::Show_Recent_Files()
 {
-    recentfiles::show(
-        {Title, QStringLiteral("Recent Files")}, [this](int entry) { return recentEntries_[entry]; });
+    recentfiles::show(mainwindow::recentFiles(), [this](int entry) { return recentEntries_[entry]; });
 }
 
 void frmMain::fileClose()
@@ -553,10 +557,11 @@ void frmMain::buildMenus()
     file->addSeparator();
     add(file, "menuFileDefault", QStringLiteral("Load &Default Table"), &frmMain::loadDefaultTable);
     add(file, "mnuFileProperties", QStringLiteral("Table Propert&ies"), &frmMain::fileProperties);
-    recentEntries_ = filemenu::addRecentEntries(*file, *this, [this](const QString& path) {
-        Open_List_File(path);
-        Show_Recent_Files();
-    });
+    recentEntries_
+        = filemenu::addRecentEntries(*file, *this, mainwindow::recentFiles(), [this](const QString& path) {
+              Open_List_File(path);
+              Show_Recent_Files();
+          });
     file->addSeparator();
     add(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::fileExit);
     filemenu::enableWhileDocumentOpen(*file, *this, {close, save, saveAs}, anyDocumentOpen);

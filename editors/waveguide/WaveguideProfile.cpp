@@ -38,8 +38,8 @@ editorframe::EditorProfile waveguideProfile()
     profile.desktopName = QStringLiteral("waveguide");
     profile.frameCaption = QStringLiteral("Dravel");
     // The cable editor keeps its recent files in the same list; a cable list picked from it is
-    // refused by the kind check.
-    profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files")};
+    // refused by the kind check. This editor shows four of them and keeps four.
+    profile.recentFiles = {QStringLiteral("Brevik16"), QStringLiteral("Recent Files"), 4};
     // 100 waveguides whose texts are all written in full make under 100 KB.
     profile.listKind = {QStringLiteral("Waveguide"), {QStringLiteral("DtfWgCutoffFreq")},
         QStringLiteral("a waveguide list"), files::BytesPerMegabyte};

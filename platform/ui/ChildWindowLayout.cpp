@@ -22,19 +22,28 @@ bool canMaximise(const QMdiSubWindow* child)
         && child->minimumSize() != child->maximumSize();
 }
 
-// The frame sized around its inside and moved into the area.
-void settle(QMdiArea* area, QMdiSubWindow* child, std::optional<QSize> inside)
+// The size a new child window opens at: that of its inside, or that of its whole frame.
+struct OpeningSize
 {
-    if (inside && child->widget())
-        child->resize(child->size() - child->widget()->size() + *inside);
+    QSize size;
+    bool framed = false;
+};
+
+// The frame sized around its inside, or to its own opening size, and moved into the area.
+void settle(QMdiArea* area, QMdiSubWindow* child, std::optional<OpeningSize> opening)
+{
+    if (opening && opening->framed)
+        child->resize(opening->size);
+    else if (opening && child->widget())
+        child->resize(child->size() - child->widget()->size() + opening->size);
     // A widget given its new frame fits the area; a frame shown as it is keeps its size.
     const QRect viewport = area->viewport()->rect();
     child->setGeometry(
-        inside ? ui::keptInside(child->geometry(), viewport) : ui::movedInside(child->geometry(), viewport));
+        opening ? ui::keptInside(child->geometry(), viewport) : ui::movedInside(child->geometry(), viewport));
     child->setProperty(OpeningSizeProperty, child->size());
 }
 
-void show(QMdiArea* area, QMdiSubWindow* child, std::optional<QSize> inside)
+void show(QMdiArea* area, QMdiSubWindow* child, std::optional<OpeningSize> opening)
 {
     if (child->mdiArea() != area)
         area->addSubWindow(child);
@@ -56,7 +65,7 @@ void show(QMdiArea* area, QMdiSubWindow* child, std::optional<QSize> inside)
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     child->show();
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepsNormal);
-    settle(area, child, inside);
+    settle(area, child, opening);
     area->setActiveSubWindow(child);
     if (maximised && canMaximise(child))
         child->showMaximized();
@@ -68,6 +77,15 @@ QSize frameMargins(const QMdiSubWindow* child)
     const int border = child->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, child);
     const int title = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
     return {2 * border, title + border};
+}
+
+// A new frame around the widget; as the area's own frames, closing it deletes it with its widget.
+QMdiSubWindow* frameAround(QWidget* widget)
+{
+    auto* child = new QMdiSubWindow;
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWidget(widget);
+    return child;
 }
 
 int titleBarHeight(const QMdiSubWindow* child)
@@ -103,12 +121,18 @@ void tile(QMdiArea* area, Tiling tiling)
 QMdiSubWindow* openChild(QMdiArea* area, QWidget* widget)
 {
     const QSize inside = widget->size();
-    auto* child = new QMdiSubWindow;
-    // As the area's own frames: closing the window deletes it with its widget.
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    child->setWidget(widget);
+    QMdiSubWindow* child = frameAround(widget);
     child->resize(inside + frameMargins(child));
-    show(area, child, inside);
+    show(area, child, OpeningSize {inside});
+    return child;
+}
+
+QMdiSubWindow* openFramedChild(QMdiArea* area, QWidget* widget, QSize frame, QSize leastFrame)
+{
+    QMdiSubWindow* child = frameAround(widget);
+    child->setMinimumSize(leastFrame);
+    child->resize(frame);
+    show(area, child, OpeningSize {frame, true});
     return child;
 }
 

@@ -15,6 +15,10 @@ namespace childlayout {
 // Puts the widget into the area as a new child window, deleted when closed, whose inside keeps
 // the widget's present size, or the largest the area holds, and shows it as showChild does.
 QMdiSubWindow* openChild(QMdiArea* area, QWidget* widget);
+// The same for a widget whose window is sized as a whole: its frame, title bar and borders
+// included, opens at the frame size (or the largest the area holds) and is never made smaller
+// than the least one; the inside is what the frame leaves.
+QMdiSubWindow* openFramedChild(QMdiArea* area, QWidget* widget, QSize frame, QSize leastFrame);
 
 // Shows a child window of the area at the size it has (raised to its minimum), at the place the
 // area gives it and moved inside the area (one larger than the area at its top left corner), and

@@ -13,7 +13,7 @@ QString key(int number)
 
 void push(const Store& store, const QString& path)
 {
-    for (int i = EntryCount - 1; i >= 1; --i) {
+    for (int i = store.entries - 1; i >= 1; --i) {
         const QString moved = settings::GetSetting(store.app, store.section, key(i));
         if (!moved.isEmpty())
             settings::SaveSetting(store.app, store.section, key(i + 1), moved);
@@ -26,7 +26,7 @@ void show(const Store& store, const MenuEntry& entry)
     if (settings::GetSetting(store.app, store.section, key(1)).isEmpty())
         return;
     const auto stored = settings::GetAllSettings(store.app, store.section);
-    for (int k = 0; k < stored.size() && k < EntryCount; ++k) {
+    for (int k = 0; k < stored.size() && k < store.entries; ++k) {
         QAction* separator = entry(0);
         QAction* shown = entry(k + 1);
         if (!separator || !shown)

@@ -116,8 +116,10 @@ TEST_F(AntennaDocument, TheWindowStopsAtItsSmallestSize)
     auto* window = qobject_cast<QMdiSubWindow*>(active()->parentWidget());
     window->resize(100, 100);
     QTest::qWait(0);
-    EXPECT_GE(active()->width(), ui::twipsSize(6800, 4800).width());
-    EXPECT_GE(active()->height(), ui::twipsSize(6800, 4800).height());
+    // The window's size is that of its frame, title bar included.
+    EXPECT_EQ(window->frameGeometry().size(), ui::twipsSize(6800, 4800));
+    const QPushButton* clear = active()->findChild<QPushButton*>("CmdClearAnenna");
+    EXPECT_TRUE(active()->rect().contains(clear->geometry())) << "the buttons stay inside";
 }
 
 TEST_F(AntennaDocument, CopyGivesTheBlockTextWhileCutAndPasteChangeNothing)
@@ -286,13 +288,18 @@ TEST_F(EditFactorsOverEveryCell, ATypedGainIsTakenAndSavedWithoutAMessage)
 
 using ChildWindowsInside = OstraneFrame;
 
-TEST_F(ChildWindowsInside, TheAntennaListOpensAtItsDesignedWidth)
+TEST_F(ChildWindowsInside, TheAntennaListOpensAtItsDesignedSizeTitleBarIncluded)
 {
     start();
     frame->resize(frame->size() - frame->area().viewport()->size() + QSize(1280, 900));
     triggerMenu("mnuFileNew");
-    const QMdiSubWindow* child = frame->area().activeSubWindow();
-    EXPECT_EQ(active()->width(), ui::twipsToPixels(12140));
+    // The window, frame and title bar included, is the designed size; the inside is what the
+    // frame leaves.
+    QMdiSubWindow* child = frame->area().activeSubWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->frameGeometry().size(), ui::twipsSize(12140, 4850));
+    EXPECT_GT(active()->y(), 0) << "the title bar stands above the inside";
+    EXPECT_LT(active()->height(), ui::twipsToPixels(4850) - active()->y());
     EXPECT_TRUE(frame->area().viewport()->rect().contains(child->geometry()));
     EXPECT_TRUE(frame->grab().save(QDir(testsupport::artifactsDir()).filePath("ostrane-document-open.png")));
 }

@@ -1,0 +1,123 @@
+#include "BrevikFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QTest>
+#include <QtUiService.h>
+
+#include <GridTyping.h>
+#include <GridView.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real file dialogs, which a user answers with typed keys; a message box is recorded as the
+// scripted user records it, so that one shown fails the round instead of waiting for a click.
+class RealFileDialogs : public ui::ScriptedUi
+{
+public:
+    ui::FileDialogResult showOpen(const ui::FileDialogRequest& request) override
+    {
+        return dialogs_.showOpen(request);
+    }
+    ui::FileDialogResult showSave(const ui::FileDialogRequest& request) override
+    {
+        return dialogs_.showSave(request);
+    }
+
+private:
+    ui::QtUiService dialogs_;
+};
+
+// The cable editor worked in all day: File > Open of a list, a velocity typed, Ctrl+S and
+// File > Close, round after round in one process.
+class EditorSoak : public BrevikFrame
+{
+protected:
+    void SetUp() override
+    {
+        BrevikFrame::SetUp();
+        list_ = writeList(QStringLiteral("cables.lst"), {QStringLiteral("RG58"), QStringLiteral("RG213")});
+        start();
+        // The dialog opens in the current folder, where the user keeps the list; typed too fast
+        // for the dialog, a whole path is taken a folder at a time.
+        QDir::setCurrent(files.path());
+        // The dialogs open beside the active window, as the program's own.
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    // File > Open with the list's path typed into the dialog's name box and Enter.
+    void openTheList()
+    {
+        const bool shown = testsupport::whileModalShown([this] { triggerMenu("mnuFileOpen"); },
+            [this](QWidget& dialog) {
+                auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+                if (!nameBox || !list)
+                    return;
+                // The folder's listing arrives in the background; the user types once it shows.
+                testsupport::waitFor([list] { return list->model()->rowCount(list->rootIndex()) == 1; });
+                nameBox->setFocus();
+                QTest::keyClicks(nameBox, QFileInfo(list_).fileName());
+                QTest::keyClick(nameBox, Qt::Key_Return);
+            });
+        ASSERT_TRUE(shown) << "no file dialog";
+        ASSERT_NE(active(), nullptr) << "the list did not open";
+        ASSERT_EQ(active()->path(), list_);
+    }
+
+    void round(int n)
+    {
+        ASSERT_NO_FATAL_FAILURE(openTheList());
+        const QString velocity = n % 2 ? QStringLiteral(".7") : QStringLiteral(".65");
+        editortests::typeIntoCell(active()->grid(), 1, 2, velocity);
+        // The shortcut belongs to the frame's window, which the offscreen platform does not make
+        // active again when the dialog has gone, as a window manager does.
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(frame->documentSlots().state(active()->slot()).Modified) << "Ctrl+S did not save";
+        ASSERT_TRUE(testsupport::fileBytes(list_).contains("PropagationVelocity= " + velocity.toLatin1()));
+        triggerMenu("mnuFileClose");
+        // What the closed window leaves for the event loop to delete goes now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frame->area().subWindowList().isEmpty()) << "the list did not close";
+        ASSERT_TRUE(dialogs_.messages().isEmpty()) << dialogs_.messages().first().text.toStdString();
+    }
+
+    void TearDown() override
+    {
+        BrevikFrame::TearDown();
+        QDir::setCurrent(folder_);
+    }
+
+    QString folder_ = QDir::currentPath();
+    QString list_;
+    RealFileDialogs dialogs_;
+};
+
+TEST_F(EditorSoak, RoundAfterRoundTheCableEditorKeepsNothing)
+{
+    // The first rounds make what stays: the file dialog, its icons and listing, the grid's fonts.
+    constexpr int WarmUpRounds = 20;
+    constexpr int MeasuredRounds = 150;
+    // A round that kept the document window, its grid or its list would keep tens of kilobytes.
+    constexpr qint64 BoundPerRound = 1024;
+    for (int n = 0; n < WarmUpRounds; ++n)
+        ASSERT_NO_FATAL_FAILURE(round(n)) << "warm-up round " << n;
+    const qint64 warm = testsupport::heapInUse();
+    for (int n = 0; n < MeasuredRounds; ++n)
+        ASSERT_NO_FATAL_FAILURE(round(n)) << "round " << n;
+    const qint64 growth = testsupport::heapInUse() - warm;
+    EXPECT_LT(growth, BoundPerRound * MeasuredRounds)
+        << growth / MeasuredRounds << " bytes kept a round, " << warm << " in use after the warm-up";
+}
+
+} // namespace
