@@ -6,6 +6,7 @@
 #include "ChartProperties.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <optional>
@@ -33,6 +34,26 @@ std::optional<double> coveredUntil(const QRectF& rect, const QList<PlacedNote>& 
             bottom = std::max(bottom.value_or(label.text.rect.bottom()), label.text.rect.bottom());
     }
     return bottom;
+}
+
+// A right-margin text as it would be drawn on its line, and the pixels its glyphs would cover.
+struct MarginRow
+{
+    int line;
+    PlacedNote note;
+    QRect ink;
+};
+
+// The pixels a note's glyphs cover, drawn left-aligned and centred upright in its rectangle as
+// the annotation painter draws it; an empty rectangle for a text of blanks.
+QRect inkOf(const RowText& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const double baseline
+        = text.rect.top() + (text.rect.height() - metrics.height()) / 2.0 + metrics.ascent();
+    QPainterPath glyphs;
+    glyphs.addText(text.rect.left(), baseline, font, text.shown);
+    return glyphs.isEmpty() ? QRect() : glyphs.boundingRect().toAlignedRect();
 }
 
 } // namespace annotationplaces
@@ -129,6 +150,7 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
     const double rowHeight = layout.rowHeight();
     const double left = layout.rightMarginLeft();
     const double width = std::max(0.0, layout.area().right() - left);
+    QList<annotationplaces::MarginRow> rows;
     for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
         const double y = entry.value().toDouble();
         const QString text = texts.value(entry.key()).toString();
@@ -140,13 +162,36 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
             shown.chop(1);
         const QRectF rect(left, layout.yToPixel(y) - rowHeight / 2.0,
             std::min(width, QFontMetricsF(font).horizontalAdvance(shown)), rowHeight);
-        // In a low plot the rows of the margin meet: the lower ones are left out whole.
-        const bool meets = std::any_of(placed.cbegin(), placed.cend(),
-            [&rect](const PlacedNote& earlier) { return earlier.text.rect.intersects(rect); });
-        if (meets)
-            continue;
-        placed.append({fittedText(shown, rect, font, Qt::AlignLeft),
-            colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+        const RowText row = fittedText(shown, rect, font, Qt::AlignLeft);
+        rows.append({entry.key(), {row, colorFromBgr(colors.value(entry.key(), 0).toInt()), font},
+            annotationplaces::inkOf(row, font)});
+    }
+
+    // In a low plot the rows of the margin come close. A row is left out only where its glyphs
+    // would share pixels with those of a row above that stays; rows whose boxes merely touch all
+    // stay. A label (a text ending in a colon) and the text on the line under it, its value, stay
+    // or go together: a label is never shown without its value.
+    QList<QRect> inks;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype end = first + 1;
+        if (rows[first].note.text.full.endsWith(u':') && end < rows.size()
+            && rows[end].line == rows[first].line + 1)
+            ++end;
+        QList<QRect> withThese = inks;
+        bool fits = true;
+        for (qsizetype k = first; k < end && fits; ++k) {
+            const QRect& ink = rows[k].ink;
+            fits = std::none_of(withThese.cbegin(), withThese.cend(),
+                [&ink](const QRect& kept) { return kept.intersects(ink); });
+            if (!ink.isEmpty())
+                withThese.append(ink);
+        }
+        if (fits) {
+            for (qsizetype k = first; k < end; ++k)
+                placed.append(rows[k].note);
+            inks = withThese;
+        }
+        first = end;
     }
     return placed;
 }

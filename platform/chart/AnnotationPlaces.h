@@ -26,7 +26,8 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
 // line's label moves down to the first place under those labels where it covers none.
 QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout);
 // The texts of horizontal lines that begin "|L": in the right margin at their line's height,
-// shortened to the margin's width.
+// shortened to the margin's width. Where rows would print over each other, the lower one is left
+// out; a label (ending in a colon) and its value on the next line are left out together.
 QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout);
 
 // Whether a horizontal line's text stands in the right margin: it begins "|L".

@@ -129,7 +129,9 @@ bool frmNewPESmith::Display_Graph_Now(qint16)
     Set_Graph_Defaults();
     chart.ShowAnnotations = true;
     // The reset does not wait for a frequency span: no sweep sets one, and Undo Zoom must unzoom.
-    if (Redraw_Reset_Flag == 1.0)
+    // Undo Zoom of a chart not zoomed leaves the request standing, so a zoom framed since then
+    // stays until Undo Zoom clears graph_zoomed.
+    if (Redraw_Reset_Flag == 1.0 && !graphZoomed_)
         chart.setPEactions(chart::SmithActionResetZoom);
     Public_Trace_Header[0].MeasMode = displayformat::ModeSmithChart;
 

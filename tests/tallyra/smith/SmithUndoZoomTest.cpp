@@ -77,4 +77,37 @@ TEST_F(SmithUndoZoom, FromThePopupAndFromTheToolbarTheChartShowsWholeAgain)
         QDir(testsupport::artifactsDir()).filePath(QStringLiteral("smith-undo-zoom.png"))));
 }
 
+// Undo Zoom on a chart that is not zoomed leaves the redraw-reset request standing; a zoom the
+// user frames afterwards stays through the redraws that a marker button asks for.
+using SmithZoomKeptByMarkers = SmithUndoZoom;
+
+TEST_F(SmithZoomKeptByMarkers, AZoomAfterAnUndoOfNoZoomStaysUntilUndoZoom)
+{
+    MainToolbars& bars = main_->toolbars();
+    QAction* undoZoom = bars.Toolbar2Button(QStringLiteral("Undo Zoom"));
+    ASSERT_TRUE(undoZoom->isEnabled());
+    testsupport::clickThroughWindow(*bars.Toolbar2->widgetForAction(undoZoom));
+    expectUnzoomed("undo of no zoom");
+
+    zoom();
+    const QRectF zoomWindow = *chartOf(smith_).zoomWindow();
+    const QSizeF zoomedSize = smith_->Pesmith->chartCircle().size();
+    QAction* m1 = bars.Toolbar2Button(QStringLiteral("M1"));
+    ASSERT_TRUE(m1->isEnabled());
+    testsupport::clickThroughWindow(*bars.Toolbar2->widgetForAction(m1));
+    ASSERT_TRUE(smith_->Get_Marker_Status(1)) << "M1 is on";
+    EXPECT_TRUE(smith_->graph_zoomed());
+    ASSERT_TRUE(chartOf(smith_).zoomWindow()) << "the chart keeps its zoom";
+    EXPECT_EQ(*chartOf(smith_).zoomWindow(), zoomWindow);
+    // The marker's legend may move the chart sideways; its scale stays the zoomed one.
+    EXPECT_EQ(smith_->Pesmith->chartCircle().size(), zoomedSize) << "the visible range stays zoomed";
+    EXPECT_TRUE(main_->grab().save(
+        QDir(testsupport::artifactsDir()).filePath(QStringLiteral("smith-zoom-kept-by-m1.png"))));
+
+    testsupport::clickThroughWindow(*bars.Toolbar2->widgetForAction(undoZoom));
+    EXPECT_FALSE(smith_->graph_zoomed());
+    EXPECT_FALSE(chartOf(smith_).zoomWindow());
+    EXPECT_EQ(smith_->Pesmith->chartCircle().size(), unzoomed_.size()) << "the whole chart again";
+}
+
 } // namespace
