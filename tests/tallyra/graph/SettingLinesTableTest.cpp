@@ -1,3 +1,4 @@
+#include "GraphPictures.h"
 #include "SettingLinesFixture.h"
 
 #include <functional>
@@ -330,6 +331,7 @@ TEST_P(SpectrumGroupGate, FirmwareNotANumberRunsTheGroupForEveryModel)
     }));
     EXPECT_EQ(graph.lines.contains(QLatin1String(GroupDateLine)), c.groupRuns)
         << testsupport::joined(graph.lines);
+    savedChartPicture(*window_, QStringLiteral("group-gate-%1.png").arg(QLatin1String(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SpectrumGroupGate, testing::ValuesIn(GroupGateCases),
