@@ -17,11 +17,11 @@ namespace {
 constexpr double NoAltitude = 35536;
 const QString Tab = QStringLiteral("\t");
 
-// The header's numbers take the user's decimal separator, as the points below them do: one text
-// for one spreadsheet, where a "." would read as a thousands mark.
+// The header's numbers keep the invariant "."; only the points below them take the user's
+// separator.
 QString plainNumber(double value)
 {
-    const QString number = text::toLocaleSeparator(text::numberText(value));
+    const QString number = text::numberText(value);
     return value >= 0 ? QLatin1Char(' ') + number : number;
 }
 

@@ -76,10 +76,14 @@ bool measurementGroupRuns(const TraceHeader& header)
 {
     if (instrument::isModel(header.Model, "VK5093"))
         return false;
+    // The firmware is read as a number whatever the model, and a text that is not one lets the
+    // group run for every model.
+    const std::optional<double> version = firmware::number(header.FirmwareVersion);
+    if (!version)
+        return true;
     return (instrument::isSpectrumFamily(header.InstrumentFamily) && header.MeasMode == 9)
         || header.MeasMode == 59 || header.MeasMode == 10 || header.MeasMode == 11
-        || (instrument::isModel(header.Model, "VK5093E")
-            && firmware::numberAtLeast(header.FirmwareVersion, 1.41));
+        || (instrument::isModel(header.Model, "VK5093E") && *version >= 1.41);
 }
 
 void addIdentityLines(SettingLineContext& lines)

@@ -17,7 +17,7 @@ QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(ServerStartMs) || process.exitCode() != 0)
         return {};
     return process.readAllStandardOutput();
 }

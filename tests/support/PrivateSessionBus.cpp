@@ -17,9 +17,9 @@ PrivateSessionBus::PrivateSessionBus()
     daemon_.setProcessChannelMode(QProcess::SeparateChannels);
     daemon_.setStandardErrorFile(QProcess::nullDevice());
     daemon_.start();
-    if (!daemon_.waitForStarted(5000))
+    if (!daemon_.waitForStarted(ServerStartMs))
         return;
-    while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) { }
+    while (!daemon_.canReadLine() && daemon_.waitForReadyRead(ServerStartMs)) { }
     address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
     QDBusConnection::connectToBus(address_, connectionName_);
@@ -33,7 +33,7 @@ PrivateSessionBus::~PrivateSessionBus()
     }
     QDBusConnection::disconnectFromBus(connectionName_);
     daemon_.terminate();
-    daemon_.waitForFinished(5000);
+    daemon_.waitForFinished(ServerEndMs);
     qputenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_);
 }
 

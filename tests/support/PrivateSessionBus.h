@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QDBusConnection>
 #include <QProcess>
 #include <QString>
@@ -38,16 +40,5 @@ private:
 
 // True while a process with that id runs (an exited child waiting to be reaped has ended).
 bool processRuns(qint64 pid);
-
-// How long a test waits for a server that was told to end, or was killed, to leave the bus and
-// end. Idle, that takes milliseconds; on two cores busy with other tests the server and the
-// test's bus daemon wait for a processor, and a quarter of the ends measured took over 1.5 s,
-// one 10 s.
-constexpr int ServerEndMs = 30000;
-
-// How long a test waits for a server it started itself to take its name on the bus. Idle, that
-// takes a tenth of a second; on two cores shared with a build and other tests, up to one start
-// in seven took over 10 s, the longest 39 s.
-constexpr int ServerStartMs = 60000;
 
 } // namespace testsupport

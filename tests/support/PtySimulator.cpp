@@ -12,7 +12,7 @@ PtySimulator::~PtySimulator()
     qunsetenv("TALLYRA_COM1");
     if (process_.state() != QProcess::NotRunning) {
         process_.terminate();
-        process_.waitForFinished(5000);
+        process_.waitForFinished(ServerEndMs);
     }
 }
 
@@ -26,7 +26,7 @@ bool PtySimulator::start(const QString& program, const QString& configPath, cons
     file.write(QJsonDocument(config).toJson());
     file.close();
     process_.start(program, {QStringLiteral("--config"), configPath});
-    if (!waitFor([this] { return process_.canReadLine(); }, 10000)) {
+    if (!waitFor([this] { return process_.canReadLine(); }, ServerStartMs)) {
         error_ = QString::fromLocal8Bit(process_.readAllStandardError());
         return false;
     }

@@ -64,6 +64,18 @@ public:
     }
 };
 
+// How long a test waits for a program it started itself to be ready: a server to take its name
+// on the bus, the simulator to print its terminal, a program to show its window or to do what its
+// command line asks. Idle, that takes a tenth of a second; on two cores shared with a build and
+// other tests, up to one start in seven took over 10 s, the longest 39 s.
+constexpr int ServerStartMs = 60000;
+
+// How long a test waits for a program that was told to end, or was killed, to end (a server also
+// to leave the bus). Idle, that takes milliseconds; on two cores busy with other tests the program
+// and the test's bus daemon wait for a processor, and a quarter of the ends measured took over
+// 1.5 s, one 10 s.
+constexpr int ServerEndMs = 30000;
+
 // Handles events until the condition holds or the bound passes; true when it held.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -12,8 +13,6 @@
 namespace testsupport {
 
 namespace {
-
-constexpr int ProgramBoundMs = 5000;
 
 void restore(const char* variable, const QByteArray& value)
 {
@@ -24,11 +23,12 @@ void restore(const char* variable, const QByteArray& value)
 }
 
 // Waits for a started tool within the bound, ending it when it overruns; true when it succeeded.
+// A tool is started like any program, and on two busy cores takes as long.
 bool finishedWell(QProcess& tool)
 {
-    if (!tool.waitForFinished(ProgramBoundMs)) {
+    if (!tool.waitForFinished(ServerStartMs)) {
         tool.kill();
-        tool.waitForFinished(ProgramBoundMs);
+        tool.waitForFinished(ServerEndMs);
         return false;
     }
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
@@ -66,9 +66,9 @@ VirtualDisplay::VirtualDisplay(QSize screen)
     // The display, and with it every program on it, also ends when the test is killed.
     server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.start();
-    if (!server_.waitForStarted(ProgramBoundMs))
+    if (!server_.waitForStarted(ServerStartMs))
         return;
-    while (!server_.canReadLine() && server_.waitForReadyRead(ProgramBoundMs)) { }
+    while (!server_.canReadLine() && server_.waitForReadyRead(ServerStartMs)) { }
     const QString number = QString::fromUtf8(server_.readLine()).trimmed();
     if (!number.isEmpty())
         name_ = QLatin1Char(':') + number;
@@ -77,9 +77,9 @@ VirtualDisplay::VirtualDisplay(QSize screen)
 VirtualDisplay::~VirtualDisplay()
 {
     server_.terminate();
-    if (!server_.waitForFinished(ProgramBoundMs)) {
+    if (!server_.waitForFinished(ServerEndMs)) {
         server_.kill();
-        server_.waitForFinished(ProgramBoundMs);
+        server_.waitForFinished(ServerEndMs);
     }
 }
 
@@ -183,6 +183,63 @@ bool VirtualDisplay::saveScreen(const QString& path) const
     return finishedWell(import);
 }
 
+ProgramOnDisplay::ProgramOnDisplay(const VirtualDisplay& display)
+    : display_(display)
+{
+}
+
+ProgramOnDisplay::~ProgramOnDisplay()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(ServerEndMs);
+    }
+}
+
+bool ProgramOnDisplay::start(const QString& program, const QStringList& arguments)
+{
+    const ChildrenOnDisplay onDisplay(display_);
+    process_.setProgram(program);
+    process_.setArguments(arguments);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process_.start();
+    return process_.waitForStarted(ServerStartMs);
+}
+
+qulonglong ProgramOnDisplay::windowTitled(const QString& pattern, int timeoutMs) const
+{
+    const QRegularExpression title(QRegularExpression::anchoredPattern(pattern));
+    qulonglong found = 0;
+    waitFor(
+        [&] {
+            const QStringList windows
+                = display_
+                      .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(process_.processId())})
+                      .value_or(QString())
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& window : windows) {
+                const QString name
+                    = display_.xdotool({QStringLiteral("getwindowname"), window}).value_or(QString());
+                if (title.match(name).hasMatch()) {
+                    found = window.toULongLong();
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool ProgramOnDisplay::exitFrom(qulonglong window)
+{
+    return display_.focus(window) && display_.keys({QStringLiteral("alt+f"), QStringLiteral("x")})
+        && process_.waitForFinished(ServerEndMs);
+}
+
 ChildrenOnDisplay::ChildrenOnDisplay(const VirtualDisplay& display)
     : previousDisplay_(qgetenv("DISPLAY"))
     , previousPlatform_(qgetenv("QT_QPA_PLATFORM"))
@@ -224,7 +281,7 @@ WindowManager::WindowManager(const VirtualDisplay& display)
     process_.setStandardErrorFile(QProcess::nullDevice());
     process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), rc});
-    if (!process_.waitForStarted(ProgramBoundMs))
+    if (!process_.waitForStarted(ServerStartMs))
         return;
     const QRect screen = [&display] {
         const QString size = display.xdotool({QStringLiteral("getdisplaygeometry")}).value_or(QString());
@@ -232,15 +289,15 @@ WindowManager::WindowManager(const VirtualDisplay& display)
         return parts.size() == 2 ? QRect(0, 0, parts[0].toInt(), parts[1].toInt()) : QRect();
     }();
     const QRect expected = screen.marginsRemoved(panels);
-    running_ = waitFor([&] { return display.workArea() == expected; }, 30000);
+    running_ = waitFor([&] { return display.workArea() == expected; }, ServerStartMs);
 }
 
 WindowManager::~WindowManager()
 {
     process_.terminate();
-    if (!process_.waitForFinished(ProgramBoundMs)) {
+    if (!process_.waitForFinished(ServerEndMs)) {
         process_.kill();
-        process_.waitForFinished(ProgramBoundMs);
+        process_.waitForFinished(ServerEndMs);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -29,9 +31,9 @@ public:
     // Runs xdotool on the display within a bound; its output, nullopt when it failed.
     std::optional<QString> xdotool(const QStringList& arguments) const;
     // The visible top-level window with exactly that title, within the bound; 0 when none showed.
-    qulonglong waitForWindow(const QString& title, int timeoutMs = 10000) const;
+    qulonglong waitForWindow(const QString& title, int timeoutMs = ServerStartMs) const;
     // Gives the window the keyboard and waits until the display reports it has it.
-    bool focus(qulonglong window, int timeoutMs = 5000) const;
+    bool focus(qulonglong window, int timeoutMs = ServerEndMs) const;
     // Real key presses through the display, e.g. "alt+d".
     bool keys(const QStringList& keys) const;
     // The whole screen as a PNG picture.
@@ -76,6 +78,29 @@ private:
     QTemporaryDir config_;
     QProcess process_;
     bool running_ = false;
+};
+
+// A program the test starts on a display as the user starts it, killed with the object if it
+// still runs then.
+class ProgramOnDisplay
+{
+public:
+    explicit ProgramOnDisplay(const VirtualDisplay& display);
+    ~ProgramOnDisplay();
+    ProgramOnDisplay(const ProgramOnDisplay&) = delete;
+    ProgramOnDisplay& operator=(const ProgramOnDisplay&) = delete;
+
+    // Starts the program with the arguments; false when it did not start.
+    bool start(const QString& program, const QStringList& arguments = {});
+    // Its visible top-level window whose whole title matches the pattern, within the bound; 0 when
+    // none showed.
+    qulonglong windowTitled(const QString& pattern, int timeoutMs = ServerStartMs) const;
+    // File > Exit in the window, as the user ends the program; true once it has ended.
+    bool exitFrom(qulonglong window);
+
+private:
+    const VirtualDisplay& display_;
+    QProcess process_;
 };
 
 // Points the programs the test starts next at a display, as their X platform; the previous

@@ -25,13 +25,13 @@ TEST(ProgramPlacement, BrevikStartedAsAProcessRunsUntilEndedByItsHandle)
     QProcess brevik;
     brevik.setProcessEnvironment(environment);
     brevik.start(QDir(QStringLiteral(TALLYRA_BIN_DIR)).filePath(QStringLiteral("brevik")), {});
-    ASSERT_TRUE(brevik.waitForStarted(5000));
+    ASSERT_TRUE(brevik.waitForStarted(testsupport::ServerStartMs));
 
     EXPECT_FALSE(brevik.waitForFinished(2000))
         << "it ended on its own: " << brevik.readAllStandardError().toStdString();
     EXPECT_EQ(brevik.state(), QProcess::Running);
     brevik.kill();
-    EXPECT_TRUE(brevik.waitForFinished(5000));
+    EXPECT_TRUE(brevik.waitForFinished(testsupport::ServerEndMs));
 }
 
 } // namespace

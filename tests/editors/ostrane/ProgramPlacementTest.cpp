@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <TestSupport.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,11 +21,11 @@ TEST(OstranePlacement, TheAntennaEditorStandsInBinAndRunsUntilEnded)
     QProcess ostrane;
     ostrane.setProcessEnvironment(environment);
     ostrane.start(bin.filePath(QStringLiteral("ostrane")), {});
-    ASSERT_TRUE(ostrane.waitForStarted(5000));
+    ASSERT_TRUE(ostrane.waitForStarted(testsupport::ServerStartMs));
     EXPECT_FALSE(ostrane.waitForFinished(2000))
         << "it ended on its own: " << ostrane.readAllStandardError().toStdString();
     ostrane.kill();
-    EXPECT_TRUE(ostrane.waitForFinished(5000));
+    EXPECT_TRUE(ostrane.waitForFinished(testsupport::ServerEndMs));
 }
 
 } // namespace

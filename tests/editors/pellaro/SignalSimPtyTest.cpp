@@ -57,7 +57,7 @@ TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
     EXPECT_EQ(
         main->statusPanel(1), "Process complete.  Transfered 5 signal standards (including sub-bands).");
     QFile uploaded(path(QStringLiteral("upload-001-4e.bin")));
-    ASSERT_TRUE(testsupport::waitFor([&] { return uploaded.exists(); }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return uploaded.exists(); }, testsupport::ServerStartMs));
     ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
     EXPECT_EQ(uploaded.readAll(), block);
     EXPECT_TRUE(user.messages().isEmpty()) << user.messages().first().text.toStdString();

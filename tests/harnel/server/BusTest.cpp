@@ -168,7 +168,7 @@ TEST_F(HarnelBus, ASecondServerEnds)
     create("Harnel.Capture");
     QProcess second;
     second.start(QStringLiteral(HARNEL_PROGRAM));
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(testsupport::ServerStartMs));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_NE(bus_.ownerPid(harnel::bus::ServiceName), 0);
 }
@@ -293,7 +293,7 @@ TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)
             QStringLiteral("--dest=example.velmora.Harnel"), QStringLiteral("/Harnel"),
             QStringLiteral("example.velmora.Harnel.Library.CreateObject"),
             QStringLiteral("string:harnel.kvdatabase")});
-    ASSERT_TRUE(script.waitForFinished(10000));
+    ASSERT_TRUE(script.waitForFinished(testsupport::ServerStartMs));
     EXPECT_EQ(script.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(script.readAllStandardOutput())
                     .contains(QStringLiteral("object path \"/Harnel/obj/1\"")));

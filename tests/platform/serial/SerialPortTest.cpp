@@ -2,6 +2,7 @@
 #include "LineSpeed.h"
 #include "TermiosPort.h"
 
+#include <TestSupport.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -75,14 +76,10 @@ TEST_F(SerialTransportDevice, BytesTravelAndAreCountedBeforeReading)
     ASSERT_TRUE(port.open(slave));
     ASSERT_TRUE(port.writeByte('\x45'));
     char byte = 0;
-    for (int i = 0; i < 1000 && ::read(master, &byte, 1) != 1; ++i) {
-        usleep(1000);
-    }
+    EXPECT_TRUE(testsupport::waitFor([&] { return ::read(master, &byte, 1) == 1; }));
     EXPECT_EQ(byte, '\x45');
     ASSERT_EQ(::write(master, "\x00\x17\xFF", 3), 3);
-    for (int i = 0; i < 1000 && port.bytesWaiting() < 3; ++i) {
-        usleep(1000);
-    }
+    EXPECT_TRUE(testsupport::waitFor([&] { return port.bytesWaiting() >= 3; }));
     EXPECT_EQ(port.bytesWaiting(), 3);
     EXPECT_EQ(port.readAll(), QByteArray("\x00\x17\xFF", 3));
     EXPECT_EQ(port.bytesWaiting(), 0);
@@ -100,20 +97,17 @@ TEST_F(SerialTransportDevice, ReplyLargerThanTheTerminalBufferIsCountedWhole)
     }
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     qsizetype written = 0;
-    for (int pass = 0; pass < 10000 && port.bytesWaiting() < reply.size(); ++pass) {
-        const ssize_t result = ::write(master, reply.constData() + written, size_t(reply.size() - written));
-        written += qMax<ssize_t>(0, result);
-        if (result <= 0) {
-            usleep(100);
-        }
-    }
+    // The terminal layer takes the reply in pieces as it passes them on.
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        written
+            += qMax<ssize_t>(0, ::write(master, reply.constData() + written, size_t(reply.size() - written)));
+        return port.bytesWaiting() >= reply.size();
+    }));
     EXPECT_EQ(port.bytesWaiting(), reply.size());
     EXPECT_EQ(port.readAll(), reply);
 
     ASSERT_EQ(::write(master, "\x01\x02", 2), 2);
-    for (int i = 0; i < 1000 && port.bytesWaiting() < 2; ++i) {
-        usleep(1000);
-    }
+    EXPECT_TRUE(testsupport::waitFor([&] { return port.bytesWaiting() >= 2; }));
     EXPECT_TRUE(port.flush(serial::Buffer::Input));
     EXPECT_EQ(port.bytesWaiting(), 0);
 }

@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include <Numbers.h>
+#include <TestSupport.h>
 #include <clocale>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(TestsIgnoreMachineLocale, ACommaLocaleOnTheMachineChangesNoResult)
         again.setProcessChannelMode(QProcess::MergedChannels);
         again.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=TestsIgnoreMachineLocale.TheTestProcessRunsInTheCLocale")});
-        ASSERT_TRUE(again.waitForFinished(30000)) << machine;
+        ASSERT_TRUE(again.waitForFinished(testsupport::ServerStartMs)) << machine;
         const QByteArray output = again.readAll();
         EXPECT_EQ(again.exitCode(), 0) << machine << "\n" << output.toStdString();
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << machine << "\n" << output.toStdString();

@@ -23,7 +23,7 @@ void SimulatorProgram::start(const QJsonObject& config, const QDir& folder)
     const QString program = QStringLiteral(INSTRUMENT_SIM_PATH);
     ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
     process_.start(program, {QStringLiteral("--config"), file.fileName()});
-    ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, 10000))
+    ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, testsupport::ServerStartMs))
         << process_.readAllStandardError().toStdString();
     qputenv("TALLYRA_COM1", process_.readLine().trimmed());
 }
@@ -33,7 +33,7 @@ void SimulatorProgram::stop()
     qunsetenv("TALLYRA_COM1");
     if (process_.state() != QProcess::NotRunning) {
         process_.terminate();
-        process_.waitForFinished(5000);
+        process_.waitForFinished(testsupport::ServerEndMs);
     }
 }
 

@@ -208,17 +208,20 @@ TEST_F(GraphExportFile, TextFileEndsInOneLineEndAndClipboardInNone)
 
 using ShownNumbersRegional = GraphExportFile;
 
-// The text is for the user's spreadsheet: its points and the numbers of its limit and marker
-// lines take the user's separator alike.
-TEST_F(ShownNumbersRegional, TheTextExportWritesEveryNumberWithTheUsersDecimalSeparator)
+// The points are for the user's spreadsheet and take the user's separator; the plain numbers of
+// the marker lines keep their ".".
+TEST_F(ShownNumbersRegional, TheTextExportWritesThePointsWithTheUsersDecimalSeparator)
 {
     const regionalnumbers::LocaleScope german("de_DE");
     const auto store = returnLossWithOverlay();
     const QString path = dir_.filePath(QStringLiteral("trace.txt"));
     ASSERT_TRUE(exportGraphToFile(*store, chart_, 2, path));
-    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
-    const QString expected = golden().replace(decimalPoint, QStringLiteral(","));
-    EXPECT_EQ(fileBytes(path), text::toCp1252(expected + QStringLiteral("\r\n")));
+    QStringList lines = golden().split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        if (line.contains(u'\t') && !line.isEmpty() && line.front().isDigit())
+            line.replace(u'.', u',');
+    }
+    EXPECT_EQ(fileBytes(path), text::toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 TEST_F(GraphExportFile, FailedExportSaysSoAndKeepsTheOldFile)

@@ -26,13 +26,12 @@ using regionalnumbers::LocaleCase;
 using sondrel::PlotBoxes;
 
 // Where a place's texts are read: what the control draws, the Trace Parameters window, the
-// GPS Coordinates box, or a file the graph or Smith window exports.
+// GPS Coordinates box, or what the Smith window copies and exports.
 enum class Reading
 {
     ControlTexts,
     TraceParameters,
     GpsCoordinatesBox,
-    GraphTextExport,
     SmithTextExport
 };
 
@@ -53,13 +52,13 @@ struct Place
     const char* picture = nullptr;
 };
 
-// Every place under both locales: each number shows one separator, the locale's.
-class OneNumberFormPerWindow : public HostPopupTest,
-                               public testing::WithParamInterface<std::tuple<Place, LocaleCase>>
+// The return-loss sample opened in its graph window, with a limit typed in the locale's form and
+// three markers turned on from the toolbar: what Edit > Copy and File > Export write of it.
+class SampleExports : public HostPopupTest
 {
 protected:
     // The graph and Smith windows, registered before the main window starts as the program does.
-    OneNumberFormPerWindow()
+    SampleExports()
     {
         App_Main::RegisterGraphWindow();
         App_Main::RegisterSmithWindow();
@@ -71,6 +70,44 @@ protected:
         HostPopupTest::TearDown();
     }
 
+    void openWithLimitAndMarkers(const QString& sample, QChar separator)
+    {
+        openFromMenu(samplePath(sample));
+        MainToolbars& bars = main_->toolbars();
+        testsupport::clickThroughWindow(
+            *bars.Toolbar2->widgetForAction(bars.Toolbar2Button(QStringLiteral("Limit"))));
+        bars.txtLimit->selectAll();
+        QTest::keyClicks(bars.txtLimit, QStringLiteral("-20") + separator + u'5');
+        QTest::keyClick(bars.txtLimit, Qt::Key_Return);
+        for (const char* marker : {"M1", "M2", "M3"})
+            testsupport::clickThroughWindow(
+                *bars.Toolbar2->widgetForAction(bars.Toolbar2Button(QLatin1String(marker))));
+    }
+
+    // Edit > Copy of the active window's text.
+    QString copiedText()
+    {
+        Clipboard_Format = 1;
+        choose(*main_, {main_->menus().mnuEdit}, main_->menus().mnuEditCopy);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // File > Export to a spreadsheet file of the active window: the file's text.
+    QString exportedText()
+    {
+        const QString path = folder_.filePath(QStringLiteral("exported.txt"));
+        ui_.queueFiles({path});
+        choose(*main_, {main_->menus().mnuFile, main_->menus().mnuFileExport},
+            main_->menus().mnuFileExportSpreadsheet);
+        return QString::fromLatin1(testsupport::fileBytes(path));
+    }
+};
+
+// Every place under both locales: each number shows one separator, the locale's.
+class OneNumberFormPerWindow : public SampleExports,
+                               public testing::WithParamInterface<std::tuple<Place, LocaleCase>>
+{
+protected:
     const Place& place() const { return std::get<0>(GetParam()); }
     const LocaleCase& locale() const { return std::get<1>(GetParam()); }
     void keepPicture(QWidget& window)
@@ -84,7 +121,7 @@ protected:
 
     QStringList read()
     {
-        if (place().reading == Reading::GraphTextExport || place().reading == Reading::SmithTextExport)
+        if (place().reading == Reading::SmithTextExport)
             return exported();
         PlotHostWindow* host = openSample(QLatin1String(place().sample));
         if (!host) {
@@ -123,43 +160,21 @@ protected:
         return lines;
     }
 
-    // The return-loss sample with a typed limit and three markers from the toolbar, exported
-    // from its graph window or from the Smith chart it converts to: the file's lines, and for
-    // the Smith chart the clipboard's text after Edit > Copy.
+    // The Smith chart the return-loss sample converts to, with a typed limit and three markers:
+    // the clipboard's text after Edit > Copy and the lines of its File > Export.
     QStringList exported()
     {
-        openFromMenu(samplePath(QLatin1String(place().sample)));
-        MainToolbars& bars = main_->toolbars();
-        testsupport::clickThroughWindow(
-            *bars.Toolbar2->widgetForAction(bars.Toolbar2Button(QStringLiteral("Limit"))));
-        bars.txtLimit->selectAll();
-        QTest::keyClicks(bars.txtLimit, QStringLiteral("-20") + locale().separator + u'5');
-        QTest::keyClick(bars.txtLimit, Qt::Key_Return);
-        for (const char* marker : {"M1", "M2", "M3"})
-            testsupport::clickThroughWindow(
-                *bars.Toolbar2->widgetForAction(bars.Toolbar2Button(QLatin1String(marker))));
-
-        QStringList texts;
-        if (place().reading == Reading::SmithTextExport) {
-            TraceWindow* graph = main_->ActiveForm();
-            choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsSmith);
-            const bool converted = testsupport::waitFor([&] {
-                return main_->ActiveForm() != graph && main_->ActiveForm()->get_graph_control_type() == 2;
-            });
-            if (!converted) {
-                ADD_FAILURE() << "no Smith chart";
-                return {};
-            }
-            Clipboard_Format = 1;
-            choose(*main_, {main_->menus().mnuEdit}, main_->menus().mnuEditCopy);
-            texts << QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        openWithLimitAndMarkers(QLatin1String(place().sample), locale().separator);
+        TraceWindow* graph = main_->ActiveForm();
+        choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsSmith);
+        const bool converted = testsupport::waitFor([&] {
+            return main_->ActiveForm() != graph && main_->ActiveForm()->get_graph_control_type() == 2;
+        });
+        if (!converted) {
+            ADD_FAILURE() << "no Smith chart";
+            return {};
         }
-        const QString path = folder_.filePath(QStringLiteral("exported.txt"));
-        ui_.queueFiles({path});
-        choose(*main_, {main_->menus().mnuFile, main_->menus().mnuFileExport},
-            main_->menus().mnuFileExportSpreadsheet);
-        texts << QString::fromLatin1(testsupport::fileBytes(path)).split(QStringLiteral("\r\n"));
-        return texts;
+        return copiedText().split(QStringLiteral("\r\n")) + exportedText().split(QStringLiteral("\r\n"));
     }
 
     const regionalnumbers::LocaleScope scope_ {std::get<1>(GetParam()).name};
@@ -189,8 +204,6 @@ const Place Places[] {
         {"Measured Rho:\t0%9799954", "Center Frequency:\t881%52", "External Reference Frequency:\t1E+07"},
         {"Version:\t3.20", "Date:\t12/15/2026"}, "trace-parameters"},
     {"E1T1Panel", "e1.ET1", Reading::ControlTexts, nullptr, nullptr, {"8%14E-09", "BER = 8%14E-09"}},
-    {"GraphTextExport", "return-loss.dat", Reading::GraphTextExport, nullptr, nullptr,
-        {"Single LimitLine Value: -20%5"}},
     {"SmithTextExport", "return-loss.dat", Reading::SmithTextExport},
     // The panels draw the degree as "*"; the GPS Coordinates box names it.
     {"PowerMeterPanel", "power-meter.PMET", Reading::ControlTexts, nullptr, nullptr,
@@ -214,5 +227,50 @@ INSTANTIATE_TEST_SUITE_P(OneNumberFormPerWindow, OneNumberFormPerWindow,
         return std::string(std::get<0>(info.param).name)
             + (std::get<1>(info.param).separator == u',' ? "Comma" : "Point");
     });
+
+// The graph window's text export under a comma locale: the lines above the points write their
+// numbers in the invariant form, the points take the user's separator.
+class PartTextsRestoredAgain : public SampleExports
+{
+protected:
+    // The lines that hold the header's numbers, and the point lines after the column header.
+    static std::pair<QStringList, QStringList> headerAndPoints(const QString& text)
+    {
+        QStringList header;
+        QStringList points;
+        bool inPoints = false;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1String("Frequency(")) || line.startsWith(QLatin1String("Distance(")))
+                inPoints = true;
+            else if (inPoints && line.contains(u'\t'))
+                points << line;
+            else if (line.startsWith(QLatin1String("Single LimitLine Value: "))
+                || line.startsWith(QLatin1String("Marker "))
+                || line.startsWith(QLatin1String("GPS Altitude")))
+                header << line;
+        }
+        return {header, points};
+    }
+
+    const regionalnumbers::LocaleScope german_ {regionalnumbers::German.name};
+};
+
+TEST_F(PartTextsRestoredAgain, GraphTextExportHeaderKeepsThePointAndPointsTakeTheComma)
+{
+    openWithLimitAndMarkers(QStringLiteral("return-loss.dat"), regionalnumbers::German.separator);
+    const QString copied = copiedText();
+    const QString exported = exportedText();
+    EXPECT_EQ(exported, copied + QStringLiteral("\r\n"));
+
+    for (const QString& text : {copied, exported}) {
+        const auto [header, points] = headerAndPoints(text);
+        EXPECT_TRUE(header.contains(QStringLiteral("Single LimitLine Value: -20.5")))
+            << testsupport::joined(header);
+        EXPECT_EQ(header.size(), 13) << testsupport::joined(header);
+        EXPECT_EQ(regionalnumbers::decimalMarks(header), QSet<QChar> {u'.'}) << testsupport::joined(header);
+        ASSERT_FALSE(points.isEmpty());
+        EXPECT_EQ(regionalnumbers::decimalMarks(points), QSet<QChar> {u','}) << testsupport::joined(points);
+    }
+}
 
 } // namespace onenumberform

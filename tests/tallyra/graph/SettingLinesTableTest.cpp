@@ -1,3 +1,4 @@
+#include "GraphPictures.h"
 #include "SettingLinesFixture.h"
 
 #include <functional>
@@ -21,6 +22,8 @@ const char* const Rbw = "RBW: 100 kHz|VBW: 30 kHz|Detection: Pos. Peak";
 const char* const Sweep = "CF: 850.0 MHz   |SPAN: 100.00 MHz   |Attenuation: 10 dB";
 const char* const Identity = "Model: VQ2000|Serial #: 00000007|";
 const char* const DateTime = "Date: 12/14/2026     |Time: 08:11:01|";
+// The group's date line names the operator; the older instruments' date line does not.
+const char* const GroupDateLine = "Date: 12/14/2026     |Time: 08:11:01|Operator Name:Team A";
 
 TraceHeader spectrum(const std::function<void(TraceHeader&)>& change)
 {
@@ -158,9 +161,9 @@ const SettingLinesRow Rows[] = {
         [] { return spectrum([](TraceHeader& h) { olderInstrument(h, "VQ2000", "2.0"); }); },
         {Identity, "Model: VQ2000|Serial #: 00000007|Operator Name:Team A", DateTime,
             "RBW: 100 kHz|VBW: 30 kHz|Detection: Average", Sweep}},
-    {"Family14FirmwareNotANumberSkipsOperatorGroup",
+    {"Family14FirmwareNotANumberTakesGroupSkipsOperatorGroup",
         [] { return spectrum([](TraceHeader& h) { olderInstrument(h, "VQ2000", "abc"); }); },
-        {Identity, "RBW: 100 kHz|VBW: 30 kHz|Detection: Average", Sweep}},
+        {Identity, GroupDateLine, Identity, "RBW: 100 kHz|VBW: 30 kHz|Detection: Average", Sweep}},
     {"Family19Firmware158NoMeasurementLines",
         [] { return spectrum([](TraceHeader& h) { withMeasurements(h, "1.58"); }); }, {Rbw, Sweep}},
     {"Family19Firmware16MeasurementLines",
@@ -285,5 +288,53 @@ TEST_P(SettingLinesTable, ListsTheLinesOfTheTrace)
 
 INSTANTIATE_TEST_SUITE_P(Traces, SettingLinesTable, testing::ValuesIn(Rows),
     [](const testing::TestParamInfo<SettingLinesRow>& info) { return std::string(info.param.name); });
+
+// A spectrum trace of a model on a family whose traces the group leaves out, with its firmware.
+struct GroupGateCase
+{
+    const char* name;
+    const char* model;
+    qint16 family;
+    const char* firmware;
+    bool groupRuns;
+};
+
+void PrintTo(const GroupGateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const GroupGateCase GroupGateCases[] = {
+    {"Vq2000Family14", "VQ2000", 14, "abc", true},
+    {"Vk5093eFamily14", "VK5093E", 14, "abc", true},
+    {"Vk5093fFamily16", "VK5093F", 16, "abc", true},
+    {"R625fFamily16", "R625F", 16, "abc", true},
+    {"R984fFamily14", "R984F", 14, "abc", true},
+    {"Vq3645eFamily16", "VQ3645E", 16, "v1.2", true},
+    {"Vq2000Family14Blank", "VQ2000", 14, "", true},
+    {"Vq2000Family14Number", "VQ2000", 14, "1.40", false},
+    {"Vk5093fFamily16Number", "VK5093F", 16, "9.9", false},
+    // The model that never gets the group keeps it off whatever its firmware.
+    {"Vk5093Family14", "VK5093", 14, "abc", false},
+};
+
+class SpectrumGroupGate : public SettingLinesTest, public testing::WithParamInterface<GroupGateCase>
+{
+};
+
+TEST_P(SpectrumGroupGate, FirmwareNotANumberRunsTheGroupForEveryModel)
+{
+    const GroupGateCase& c = GetParam();
+    const ComposedGraph graph = compose(spectrum([&](TraceHeader& h) {
+        olderInstrument(h, c.model, c.firmware);
+        h.InstrumentFamily = c.family;
+    }));
+    EXPECT_EQ(graph.lines.contains(QLatin1String(GroupDateLine)), c.groupRuns)
+        << testsupport::joined(graph.lines);
+    savedChartPicture(*window_, QStringLiteral("group-gate-%1.png").arg(QLatin1String(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SpectrumGroupGate, testing::ValuesIn(GroupGateCases),
+    [](const testing::TestParamInfo<GroupGateCase>& info) { return std::string(info.param.name); });
 
 } // namespace

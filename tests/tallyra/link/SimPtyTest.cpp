@@ -34,7 +34,7 @@ protected:
         qunsetenv("TALLYRA_COM1");
         if (simulator.state() != QProcess::NotRunning) {
             simulator.terminate();
-            simulator.waitForFinished(5000);
+            simulator.waitForFinished(testsupport::ServerEndMs);
         }
     }
 
@@ -60,7 +60,8 @@ protected:
     QString startSimulator(const QString& config)
     {
         simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), {QStringLiteral("--config"), config});
-        const bool printed = testsupport::waitFor([&] { return simulator.canReadLine(); }, 10000);
+        const bool printed
+            = testsupport::waitFor([&] { return simulator.canReadLine(); }, testsupport::ServerStartMs);
         EXPECT_TRUE(printed) << simulator.readAllStandardError().toStdString();
         const QString slave = QString::fromLocal8Bit(simulator.readLine()).trimmed();
         qputenv("TALLYRA_COM1", slave.toLocal8Bit());
@@ -113,7 +114,7 @@ TEST_F(SimPty, BadConfigIsNamedAndEndsTheProgram)
     const QString config = sampleWith(
         {{QStringLiteral("traces"), QJsonDocument::fromJson(R"([{"hexFile": "missing.hex"}])").array()}});
     simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), {QStringLiteral("--config"), config});
-    ASSERT_TRUE(simulator.waitForFinished(10000));
+    ASSERT_TRUE(simulator.waitForFinished(testsupport::ServerStartMs));
     EXPECT_NE(simulator.exitCode(), 0);
     EXPECT_TRUE(
         QString::fromLocal8Bit(simulator.readAllStandardError()).contains(QStringLiteral("missing.hex")));

@@ -1,12 +1,8 @@
-#include <QProcess>
-#include <QRegularExpression>
-
 #include <SettingsStore.h>
 #include <TestSupport.h>
 #include <VirtualDisplay.h>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
+#include <optional>
 
 namespace {
 
@@ -32,54 +28,13 @@ protected:
             QStringLiteral("SplashScreen%"), QStringLiteral("0"));
     }
 
-    void TearDown() override
-    {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(5000);
-        }
-    }
-
     // Starts the program on the display with the arguments; its main window, 0 when none showed.
     qulonglong start(const VirtualDisplay& display, const QStringList& arguments = {})
     {
-        const testsupport::ChildrenOnDisplay onDisplay(display);
-        program_.setProgram(QStringLiteral(TALLYRA_BIN_DIR "/tallyra"));
-        program_.setArguments(arguments);
-        program_.setStandardOutputFile(QProcess::nullDevice());
-        program_.setStandardErrorFile(QProcess::nullDevice());
-        program_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        program_.start();
-        if (!program_.waitForStarted(5000))
+        program_.emplace(display);
+        if (!program_->start(QStringLiteral(TALLYRA_BIN_DIR "/tallyra"), arguments))
             return 0;
-        return windowTitled(display, QStringLiteral("Tallyra( - .*)?"));
-    }
-
-    // The program's visible top-level window whose title matches, within the bound; 0 when none.
-    qulonglong windowTitled(const VirtualDisplay& display, const QString& pattern) const
-    {
-        const QRegularExpression title(QRegularExpression::anchoredPattern(pattern));
-        qulonglong found = 0;
-        testsupport::waitFor(
-            [&] {
-                const QStringList windows
-                    = display
-                          .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--pid"), QString::number(program_.processId())})
-                          .value_or(QString())
-                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-                for (const QString& window : windows) {
-                    const QString name
-                        = display.xdotool({QStringLiteral("getwindowname"), window}).value_or(QString());
-                    if (title.match(name).hasMatch()) {
-                        found = window.toULongLong();
-                        return true;
-                    }
-                }
-                return false;
-            },
-            ShowBoundMs);
-        return found;
+        return program_->windowTitled(QStringLiteral("Tallyra( - .*)?"));
     }
 
     // Waits until the window manager has framed the window and the condition holds of it; the
@@ -108,15 +63,8 @@ protected:
             << "frame " << described(seen->frame) << " outside " << described(area);
     }
 
-    // File > Exit, as the user ends the program; true once it has ended.
-    bool exitProgram(const VirtualDisplay& display, qulonglong main)
-    {
-        return display.focus(main) && display.keys({QStringLiteral("alt+f"), QStringLiteral("x")})
-            && program_.waitForFinished(ShowBoundMs);
-    }
-
     testsupport::ScopedConfigHome config_;
-    QProcess program_;
+    std::optional<testsupport::ProgramOnDisplay> program_;
 };
 
 TEST_F(WindowsInsideTheScreen, TheMainWindowAfterEveryRestartAtEitherScreenSize)
@@ -135,7 +83,7 @@ TEST_F(WindowsInsideTheScreen, TheMainWindowAfterEveryRestartAtEitherScreenSize)
             const qulonglong main = start(display);
             ASSERT_NE(main, 0u);
             expectFrameInside(display, main, large, QString::fromLatin1(picture));
-            ASSERT_TRUE(exitProgram(display, main));
+            ASSERT_TRUE(program_->exitFrom(main));
         }
     }
     const float storedWidth = settings::GetSetting(
@@ -151,7 +99,7 @@ TEST_F(WindowsInsideTheScreen, TheMainWindowAfterEveryRestartAtEitherScreenSize)
     const qulonglong main = start(display);
     ASSERT_NE(main, 0u);
     expectFrameInside(display, main, small, QStringLiteral("main-window-small-screen.png"));
-    ASSERT_TRUE(exitProgram(display, main));
+    ASSERT_TRUE(program_->exitFrom(main));
 }
 
 TEST_F(WindowsInsideTheScreen, TheHelpWindowOnASmallScreen)
@@ -164,7 +112,7 @@ TEST_F(WindowsInsideTheScreen, TheHelpWindowOnASmallScreen)
     ASSERT_NE(main, 0u);
     ASSERT_TRUE(display.focus(main));
     ASSERT_TRUE(display.keys({QStringLiteral("alt+h"), QStringLiteral("c")}));
-    const qulonglong help = windowTitled(display, QStringLiteral("Tallyra Help"));
+    const qulonglong help = program_->windowTitled(QStringLiteral("Tallyra Help"));
     ASSERT_NE(help, 0u);
     expectFrameInside(display, help, area, QStringLiteral("help-window-small-screen.png"));
 }
@@ -189,7 +137,7 @@ TEST_F(WindowsInsideTheScreen, TraceParametersDockAtTheRightOfTheWorkArea)
     ASSERT_TRUE(display.xdotool({QStringLiteral("mousemove"), QString::number(middle.x()),
         QString::number(middle.y()), QStringLiteral("click"), QStringLiteral("3")}));
     ASSERT_TRUE(display.keys({QStringLiteral("Down"), QStringLiteral("Return")}));
-    const qulonglong parameters = windowTitled(display, QStringLiteral("Trace Parameters"));
+    const qulonglong parameters = program_->windowTitled(QStringLiteral("Trace Parameters"));
     ASSERT_NE(parameters, 0u);
 
     const auto docked = framedSo(display, parameters, [&](const auto& f) {
@@ -218,7 +166,7 @@ TEST_F(WindowsInsideTheScreen, TraceParametersDockAtTheRightOfTheWorkArea)
     ASSERT_TRUE(display.xdotool({QStringLiteral("mousemove"), QString::number(middle.x()),
         QString::number(middle.y()), QStringLiteral("click"), QStringLiteral("3")}));
     ASSERT_TRUE(display.keys({QStringLiteral("Down"), QStringLiteral("Return")}));
-    const qulonglong again = windowTitled(display, QStringLiteral("Trace Parameters"));
+    const qulonglong again = program_->windowTitled(QStringLiteral("Trace Parameters"));
     ASSERT_NE(again, 0u);
     const auto redocked = framedSo(display, again, [&](const auto& f) { return f.frame == docked->frame; });
     ASSERT_TRUE(redocked);

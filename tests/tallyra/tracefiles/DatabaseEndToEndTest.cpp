@@ -42,7 +42,8 @@ protected:
     }
     bool opensWindows(qsizetype skip, const QStringList& captions) const
     {
-        return testsupport::waitFor([&] { return captionsAfter(skip) == captions; }, 10000);
+        return testsupport::waitFor(
+            [&] { return captionsAfter(skip) == captions; }, testsupport::ServerStartMs);
     }
 
     testsupport::VirtualDisplay display_;

@@ -4,13 +4,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QSet>
 
 #include <OpenDialog.h>
 #include <ProgramSettings.h>
 #include <SettingKeys.h>
 #include <SettingsStore.h>
+#include <VirtualDisplay.h>
 
 namespace {
 
@@ -201,11 +202,19 @@ TEST_F(RecentFilesRestartTexts, AmpersandAndLineBreakShowAsTheyAre)
     EXPECT_EQ(main_->menus().mnuRecentFile.at(1)->text(), lineBreak);
 }
 
-// The built program, started by a user three times on one private settings folder.
+// The built program, started by a user three times on one private settings folder, on a display
+// of the test's own: each start opens the file its command line names and is ended there with
+// File > Exit.
 class RecentFilesRestartProgram : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(files_.isValid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(files_.isValid());
+        ASSERT_TRUE(display_.isRunning());
+        // Straight to the main window.
+        settings::SaveSetting(keys::AppTitle, keys::Settings, keys::SplashScreen, QStringLiteral("0"));
+    }
 
     QString datFileIn(const QString& folder)
     {
@@ -215,28 +224,19 @@ protected:
         return path;
     }
 
-    // Starts the program on the file and stops it once done() holds for it.
-    void runProgramUntil(const QString& path, const std::function<bool(const QProcess&)>& done)
+    // Starts the program on the file, waits for its main window and for the folder it remembers
+    // once it has opened the file, and ends it with File > Exit: all the start did with the file is
+    // done once the program has ended.
+    void runProgramOn(const QString& path)
     {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TALLYRA_PROGRAM_PATH), {path});
-        ASSERT_TRUE(program.waitForStarted());
-        const bool held = testsupport::waitFor([&] { return done(program); }, 30000);
-        program.kill();
-        program.waitForFinished();
-        ASSERT_TRUE(held) << "the program did not open " << path.toStdString();
-    }
-
-    // The program's main thread sleeps in the event loop's poll: whatever it was doing when
-    // the caller last looked is over.
-    static bool waitsForEvents(const QProcess& program)
-    {
-        QFile channel(QStringLiteral("/proc/%1/wchan").arg(program.processId()));
-        return channel.open(QIODevice::ReadOnly) && channel.readAll().contains("poll");
+        testsupport::ProgramOnDisplay program(display_);
+        ASSERT_TRUE(program.start(QStringLiteral(TALLYRA_PROGRAM_PATH), {path}));
+        const qulonglong main = program.windowTitled(QStringLiteral("Tallyra( - .*)?"));
+        ASSERT_NE(main, 0u) << "the program showed no main window";
+        const QString folder = QFileInfo(path).path() + u'/';
+        ASSERT_TRUE(testsupport::waitFor([&] { return lastFolder() == folder; }, testsupport::ServerStartMs))
+            << "the program did not open " << path.toStdString();
+        ASSERT_TRUE(program.exitFrom(main)) << "File > Exit did not end the program";
     }
 
     static QString lastFolder()
@@ -246,21 +246,20 @@ protected:
 
     testsupport::ScopedConfigHome config_;
     QTemporaryDir files_;
+    testsupport::VirtualDisplay display_;
 };
 
 TEST_F(RecentFilesRestartProgram, ThirdStartOnAListedFileListsItOnce)
 {
     const QString first = datFileIn(QStringLiteral("first"));
     const QString second = datFileIn(QStringLiteral("second"));
-    runProgramUntil(first, [&](const QProcess&) { return storedRecentFiles() == QStringList {first}; });
-    runProgramUntil(second, [&](const QProcess&) { return storedRecentFiles().value(0) == second; });
+    runProgramOn(first);
+    ASSERT_EQ(storedRecentFiles(), QStringList {first});
+    runProgramOn(second);
     ASSERT_EQ(storedRecentFiles(), (QStringList {second, first}));
 
-    // A listed file adds nothing: the folder it leaves behind tells that the program opened it,
-    // and its next wait for events that it has also updated the list.
-    runProgramUntil(first, [&](const QProcess& program) {
-        return lastFolder() == files_.filePath(QStringLiteral("first/")) && waitsForEvents(program);
-    });
+    // A listed file adds nothing.
+    runProgramOn(first);
     EXPECT_EQ(storedRecentFiles(), (QStringList {second, first}));
 }
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <TestSupport.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +22,7 @@ void expectCommittedAsGenerated(const QString& program, const QStringList& input
     QTemporaryDir folder;
     QProcess generator;
     generator.start(program, QStringList {folder.path()} + inputs);
-    ASSERT_TRUE(generator.waitForFinished(30000));
+    ASSERT_TRUE(generator.waitForFinished(testsupport::ServerStartMs));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
     const QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(written.size(), files);
