@@ -1,6 +1,5 @@
 #include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
-#include "StoredUiDriver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,42 +8,12 @@
 #include <QMdiSubWindow>
 
 #include <CaptureState.h>
-#include <FrmDownloadDialogKV6.h>
 #include <StoredCaptureCommands.h>
 #include <TestSupport.h>
 #include <TraceWindow.h>
 #include <frmMain.h>
 
 namespace {
-
-QStringList sampleConfigs()
-{
-    return QFileInfo(Simulator_Sample_Path(QStringLiteral("family23.json")))
-        .dir()
-        .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-}
-
-// The config with its files named by full path, so that it runs from the test's own folder.
-QJsonObject withFullPaths(QJsonObject config)
-{
-    const auto fullPath = [](QJsonObject entry) {
-        const QString file = entry.value(QStringLiteral("hexFile")).toString();
-        if (!file.isEmpty())
-            entry.insert(QStringLiteral("hexFile"), Simulator_Sample_Path(file));
-        return entry;
-    };
-    for (const char* key : {"traces", "autosaveSlots"}) {
-        QJsonArray entries;
-        for (const QJsonValue& entry : config.value(QLatin1String(key)).toArray())
-            entries.append(fullPath(entry.toObject()));
-        if (!entries.isEmpty())
-            config.insert(QLatin1String(key), entries);
-    }
-    if (config.contains(QStringLiteral("signalStandards")))
-        config.insert(QStringLiteral("signalStandards"),
-            fullPath(config.value(QStringLiteral("signalStandards")).toObject()));
-    return config;
-}
 
 // Every sample instrument of the simulator program, captured over a real pseudo-terminal as a
 // user does: Capture > stored plots to the screen with every day chosen.
@@ -69,13 +38,8 @@ TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
     int plots = int(config.value(QStringLiteral("traces")).toArray().size());
     for (const QJsonValue& slot : config.value(QStringLiteral("autosaveSlots")).toArray())
         plots += slot.toObject().contains(QStringLiteral("hexFile")) ? 1 : 0;
-    simulator.start(withFullPaths(config), QDir(folder.path()));
-    storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
-        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)
-            storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
-        storedui::click(dialog.CmdOK);
-    });
-    main->menus().mnuCaptureMultiple->trigger();
+    simulator.start(Simulator_Sample_With_Full_Paths(config), QDir(folder.path()));
+    captureEveryDayToScreen();
 
     QStringList shown;
     for (const ui::ShownMessage& message : user.messages())
@@ -96,7 +60,7 @@ TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SimulatedFamilies, testing::ValuesIn(sampleConfigs()),
+INSTANTIATE_TEST_SUITE_P(Samples, SimulatedFamilies, testing::ValuesIn(Simulator_Sample_Configs()),
     [](const testing::TestParamInfo<QString>& info) {
         return QFileInfo(info.param)
             .completeBaseName()

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -48,6 +49,34 @@ QJsonObject Simulator_Sample(const QString& name)
     QFile sample(Simulator_Sample_Path(name));
     EXPECT_TRUE(sample.open(QIODevice::ReadOnly)) << sample.fileName().toStdString();
     return QJsonDocument::fromJson(sample.readAll()).object();
+}
+
+QStringList Simulator_Sample_Configs()
+{
+    return QFileInfo(Simulator_Sample_Path(QStringLiteral("family23.json")))
+        .dir()
+        .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+}
+
+QJsonObject Simulator_Sample_With_Full_Paths(QJsonObject config)
+{
+    const auto fullPath = [](QJsonObject entry) {
+        const QString file = entry.value(QStringLiteral("hexFile")).toString();
+        if (!file.isEmpty())
+            entry.insert(QStringLiteral("hexFile"), Simulator_Sample_Path(file));
+        return entry;
+    };
+    for (const char* key : {"traces", "autosaveSlots"}) {
+        QJsonArray entries;
+        for (const QJsonValue& entry : config.value(QLatin1String(key)).toArray())
+            entries.append(fullPath(entry.toObject()));
+        if (!entries.isEmpty())
+            config.insert(QLatin1String(key), entries);
+    }
+    if (config.contains(QStringLiteral("signalStandards")))
+        config.insert(QStringLiteral("signalStandards"),
+            fullPath(config.value(QStringLiteral("signalStandards")).toObject()));
+    return config;
 }
 
 QStringList Sent_Commands(const QString& transcriptPath)
