@@ -1,10 +1,8 @@
 #include "EndToEndFixture.h"
 
 #include "CaptureTestState.h"
-#include "StoredUiDriver.h"
 
 #include <App_Main.h>
-#include <FrmDownloadDialogKV6.h>
 #include <GraphWindowFactory.h>
 #include <PortTransport.h>
 #include <WindowPools.h>
@@ -24,14 +22,4 @@ void EndToEndTest::TearDown()
     App_Main::ResetWindowPools();
     SerialComm::Close_Port(Comm_Control);
     simulator.stop();
-}
-
-void EndToEndTest::captureEveryDayToScreen()
-{
-    storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
-        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)
-            storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
-        storedui::click(dialog.CmdOK);
-    });
-    main->menus().mnuCaptureMultiple->trigger();
 }

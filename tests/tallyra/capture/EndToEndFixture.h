@@ -17,8 +17,6 @@ class EndToEndTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Capture > stored plots to the screen, with every day of the download dialog ticked.
-    void captureEveryDayToScreen();
 
     testsupport::ScopedConfigHome configHome;
     ui::ScriptedUi user;

@@ -1,5 +1,6 @@
 #include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
+#include "EveryDayCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
     for (const QJsonValue& slot : config.value(QStringLiteral("autosaveSlots")).toArray())
         plots += slot.toObject().contains(QStringLiteral("hexFile")) ? 1 : 0;
     simulator.start(Simulator_Sample_With_Full_Paths(config), QDir(folder.path()));
-    captureEveryDayToScreen();
+    Capture_Every_Day_To_Screen(*main);
 
     QStringList shown;
     for (const ui::ShownMessage& message : user.messages())

@@ -1,4 +1,6 @@
+#include "../capture/CaptureTestState.h"
 #include "../capture/EndToEndFixture.h"
+#include "../capture/EveryDayCapture.h"
 #include "DrawnTextBaselineCase.h"
 #include "HostPopupFixture.h"
 #include "ScopedPlotHostWindows.h"
@@ -11,6 +13,9 @@
 
 #include <GraphWindowFactory.h>
 #include <RegionalNumbers.h>
+#include <SimConfig.h>
+#include <SimEngine.h>
+#include <SimulatedPort.h>
 #include <StoredCaptureCommands.h>
 #include <frmMain.h>
 #include <tuple>
@@ -58,9 +63,70 @@ TEST_P(SampleDrawnTextBaselines, MatchAtEverySize)
 INSTANTIATE_TEST_SUITE_P(Files, SampleDrawnTextBaselines,
     testing::Combine(testing::ValuesIn(traceSamples()), testing::Values("C", "de_DE")), localeCaseName);
 
-// Every sample instrument of the simulator program, its stored plots captured to the screen over
-// a pseudo-terminal under the case's locale, once for all sizes.
-class StoredPlotDrawnTextBaselines : public EndToEndTest, public testing::WithParamInterface<LocaleCase>
+// Capture > stored plots to the screen from the instrument the test started, and the windows it
+// opened, named by their order, class and title, against the case's baseline.
+void expectCapturedBaseline(frmMain& main, const ui::ScriptedUi& user, const LocaleCase& param)
+{
+    Capture_Every_Day_To_Screen(main);
+    ASSERT_TRUE(user.messages().isEmpty()) << user.messages().value(0).text.toStdString();
+    QList<NamedWindow> windows;
+    const QList<QMdiSubWindow*> frames = main.mdiArea()->subWindowList();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        windows.append({QStringLiteral("%1 %2 \"%3\"")
+                            .arg(i + 1)
+                            .arg(QLatin1String(frames[i]->widget()->metaObject()->className()),
+                                frames[i]->windowTitle().trimmed()),
+            frames[i]});
+    }
+    ASSERT_FALSE(windows.isEmpty());
+    expectBaseline(
+        baselineName("stored", param), drawnAtEverySize(main, windows, QLatin1String(std::get<1>(param))));
+}
+
+// The instrument whose stored plots travel over a real pseudo-terminal; the others' are captured
+// from the in-process simulator on virtual time, which spares their real-time waits.
+const QString PtyInstrument = QStringLiteral("cellular-tester.json");
+
+QStringList inProcessInstruments()
+{
+    QStringList names = Simulator_Sample_Configs();
+    names.removeAll(PtyInstrument);
+    return names;
+}
+
+// Every sample instrument of the simulator, its stored plots captured to the screen under the
+// case's locale, once for all sizes.
+class StoredPlotDrawnTextBaselines : public PlotHostTest, public testing::WithParamInterface<LocaleCase>
+{
+protected:
+    StoredPlotDrawnTextBaselines() { App_Main::RegisterGraphWindow(); }
+
+    void SetUp() override
+    {
+        PlotHostTest::SetUp();
+        Reset_Capture_Test_State();
+        KorvCapture::Connect_Stored_Commands(*main_);
+    }
+
+    regionalnumbers::LocaleScope locale_ {std::get<1>(GetParam())};
+};
+
+TEST_P(StoredPlotDrawnTextBaselines, MatchAtEverySize)
+{
+    const sim::ConfigLoad load = sim::loadSimConfig(Simulator_Sample_Path(std::get<0>(GetParam())));
+    ASSERT_TRUE(load.config) << load.error.toStdString();
+    const auto engine = std::make_shared<sim::SimEngine>(*load.config);
+    sim::SimulatedPortFactory ports(engine);
+    const serial::ScopedPortFactory factory(ports.factory());
+    expectCapturedBaseline(*main_, ui_, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, StoredPlotDrawnTextBaselines,
+    testing::Combine(testing::ValuesIn(inProcessInstruments()), testing::Values("C", "de_DE")),
+    localeCaseName);
+
+// The same over a pseudo-terminal, with the simulator program on real time.
+class PtyStoredPlotDrawnTextBaselines : public EndToEndTest, public testing::WithParamInterface<LocaleCase>
 {
 protected:
     void SetUp() override
@@ -74,29 +140,15 @@ protected:
     ScopedPlotHostWindows hosts_;
 };
 
-TEST_P(StoredPlotDrawnTextBaselines, MatchAtEverySize)
+TEST_P(PtyStoredPlotDrawnTextBaselines, MatchAtEverySize)
 {
     simulator.start(
         Simulator_Sample_With_Full_Paths(Simulator_Sample(std::get<0>(GetParam()))), QDir(folder.path()));
-    captureEveryDayToScreen();
-    ASSERT_TRUE(user.messages().isEmpty()) << user.messages().value(0).text.toStdString();
-    const QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
-    ASSERT_FALSE(frames.isEmpty());
-    QList<NamedWindow> windows;
-    for (qsizetype i = 0; i < frames.size(); ++i) {
-        const QString title = frames[i]->windowTitle().trimmed();
-        windows.append({QStringLiteral("%1 %2 \"%3\"")
-                            .arg(i + 1)
-                            .arg(QLatin1String(frames[i]->widget()->metaObject()->className()), title),
-            frames[i]});
-    }
-    expectBaseline(baselineName("stored", GetParam()),
-        drawnAtEverySize(*main, windows, QLatin1String(std::get<1>(GetParam()))));
+    expectCapturedBaseline(*main, user, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Instruments, StoredPlotDrawnTextBaselines,
-    testing::Combine(testing::ValuesIn(Simulator_Sample_Configs()), testing::Values("C", "de_DE")),
-    localeCaseName);
+INSTANTIATE_TEST_SUITE_P(Instruments, PtyStoredPlotDrawnTextBaselines,
+    testing::Combine(testing::Values(PtyInstrument), testing::Values("C", "de_DE")), localeCaseName);
 
 // A baseline file that cannot be read fails with its name, its line and what writes it anew.
 class DrawnTextBaselinesFile : public testing::TestWithParam<std::pair<const char*, const char*>>
@@ -161,10 +213,11 @@ TEST(DrawnTextBaselinesFileCompare, ReadsBackWhatItWroteAndNamesEachDifference)
     drawn.texts.append({QStringLiteral("chart"), {0, 0, 30, 14}, QStringLiteral("new")});
     const QStringList found = textbaseline::differences(written, drawn);
     ASSERT_EQ(found.size(), 4) << found.join(u'\n').toStdString();
-    EXPECT_TRUE(found[0].startsWith(QLatin1String("moved: chart 403 58 70 14 \" dB / Div :\"")))
-        << found[0].toStdString();
-    EXPECT_TRUE(found[1].startsWith(QLatin1String("changed: chart 400 74 50 14 \"10 dB\"")))
-        << found[1].toStdString();
+    EXPECT_EQ(
+        found[0], QStringLiteral("moved: chart 403 58 70 14 \" dB / Div :\", the baseline's 400 60 70 14"));
+    EXPECT_EQ(found[1],
+        QStringLiteral(
+            "changed: chart 400 74 50 14 \"10 dB\", the baseline's \"10,0 dB \\\"quoted\\\" \\\\\""));
     EXPECT_EQ(found[2], QStringLiteral("missing: ParamBox 12 30 80 12 \"Ref Level :\""));
     EXPECT_EQ(found[3], QStringLiteral("new: chart 0 0 30 14 \"new\""));
 }

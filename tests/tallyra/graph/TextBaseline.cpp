@@ -183,8 +183,7 @@ QStringList differences(const BaselineSection& baseline, const BaselineSection& 
         if (const auto moved = take([&](const BaselineText& t) {
                 return t.surface == expected.surface && t.text == expected.text;
             }))
-            found << QStringLiteral("moved: %1 %2, the baseline's %3")
-                         .arg(line(*moved), numbers(expected.rect));
+            found << QStringLiteral("moved: %1, the baseline's %2").arg(line(*moved), numbers(expected.rect));
         else if (const auto changed = take([&](const BaselineText& t) {
                      return t.surface == expected.surface && near(t.rect, expected.rect);
                  }))
