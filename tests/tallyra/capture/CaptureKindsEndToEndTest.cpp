@@ -1,6 +1,6 @@
 #include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
-#include "StoredUiDriver.h"
+#include "EveryDayCapture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -241,19 +241,16 @@ protected:
     Instrument startInstrument()
     {
         const QString name = QLatin1String(GetParam().instrument);
-        const Instrument instrument = instrumentOf(
-            name == QLatin1String(OpenForms) ? openFormsConfig() : With_Sample_Paths(Simulator_Sample(name)));
+        const Instrument instrument = instrumentOf(name == QLatin1String(OpenForms)
+                ? openFormsConfig()
+                : Simulator_Sample_With_Full_Paths(Simulator_Sample(name)));
         simulator.start(instrument.config, QDir(folder.path()));
         return instrument;
     }
 
     static void tickEveryDay(bool toFiles)
     {
-        storedui::whenShown<FrmDownloadDialogKV6>([toFiles](FrmDownloadDialogKV6& dialog) {
-            for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)
-                storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
-            storedui::click(toFiles ? dialog.cmdSaveall : dialog.CmdOK);
-        });
+        Tick_Every_Day_Then(toFiles ? &FrmDownloadDialogKV6::cmdSaveall : &FrmDownloadDialogKV6::CmdOK);
     }
 
     QStringList shownMessages() const

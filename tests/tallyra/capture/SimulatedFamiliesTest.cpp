@@ -1,6 +1,6 @@
 #include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
-#include "StoredUiDriver.h"
+#include "EveryDayCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,20 +9,12 @@
 #include <QMdiSubWindow>
 
 #include <CaptureState.h>
-#include <FrmDownloadDialogKV6.h>
 #include <StoredCaptureCommands.h>
 #include <TestSupport.h>
 #include <TraceWindow.h>
 #include <frmMain.h>
 
 namespace {
-
-QStringList sampleConfigs()
-{
-    return QFileInfo(Simulator_Sample_Path(QStringLiteral("family23.json")))
-        .dir()
-        .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-}
 
 // Every sample instrument of the simulator program, captured over a real pseudo-terminal as a
 // user does: Capture > stored plots to the screen with every day chosen.
@@ -42,18 +34,13 @@ protected:
 TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
 {
     const QJsonObject config = Simulator_Sample(GetParam());
-    // An auto-save slot holds a plot when a spectrogram file fills it; a slot without a record
-    // answers zeros, as an unused one does, and it is reported, not shown.
+    // An auto-save slot holds a plot when a spectrogram file fills it; the few bytes typed into
+    // the others leave the slot unused, and it is reported, not shown.
     int plots = int(config.value(QStringLiteral("traces")).toArray().size());
     for (const QJsonValue& slot : config.value(QStringLiteral("autosaveSlots")).toArray())
         plots += slot.toObject().contains(QStringLiteral("hexFile")) ? 1 : 0;
-    simulator.start(With_Sample_Paths(config), QDir(folder.path()));
-    storedui::whenShown<FrmDownloadDialogKV6>([](FrmDownloadDialogKV6& dialog) {
-        for (int day = 0; day < dialog.OrgTree->topLevelItemCount(); ++day)
-            storedui::clickItem(dialog.OrgTree, dialog.OrgTree->topLevelItem(day));
-        storedui::click(dialog.CmdOK);
-    });
-    main->menus().mnuCaptureMultiple->trigger();
+    simulator.start(Simulator_Sample_With_Full_Paths(config), QDir(folder.path()));
+    Capture_Every_Day_To_Screen(*main);
 
     QStringList shown;
     for (const ui::ShownMessage& message : user.messages())
@@ -74,7 +61,7 @@ TEST_P(SimulatedFamilies, EveryStoredPlotOpensInItsWindow)
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SimulatedFamilies, testing::ValuesIn(sampleConfigs()),
+INSTANTIATE_TEST_SUITE_P(Samples, SimulatedFamilies, testing::ValuesIn(Simulator_Sample_Configs()),
     [](const testing::TestParamInfo<QString>& info) {
         return QFileInfo(info.param)
             .completeBaseName()

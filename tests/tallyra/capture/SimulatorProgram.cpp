@@ -23,7 +23,7 @@ void SimulatorProgram::start(const QJsonObject& config, const QDir& folder)
     const QString program = QStringLiteral(INSTRUMENT_SIM_PATH);
     ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
     process_.start(program, {QStringLiteral("--config"), file.fileName()});
-    ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, testsupport::ServerStartMs))
+    ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, 10000))
         << process_.readAllStandardError().toStdString();
     qputenv("TALLYRA_COM1", process_.readLine().trimmed());
 }
@@ -33,7 +33,7 @@ void SimulatorProgram::stop()
     qunsetenv("TALLYRA_COM1");
     if (process_.state() != QProcess::NotRunning) {
         process_.terminate();
-        process_.waitForFinished(testsupport::ServerEndMs);
+        process_.waitForFinished(5000);
     }
 }
 
@@ -51,7 +51,14 @@ QJsonObject Simulator_Sample(const QString& name)
     return QJsonDocument::fromJson(sample.readAll()).object();
 }
 
-QJsonObject With_Sample_Paths(QJsonObject config)
+QStringList Simulator_Sample_Configs()
+{
+    return QFileInfo(Simulator_Sample_Path(QStringLiteral("family23.json")))
+        .dir()
+        .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+}
+
+QJsonObject Simulator_Sample_With_Full_Paths(QJsonObject config)
 {
     const auto fullPath = [](QJsonObject entry) {
         const QString file = entry.value(QStringLiteral("hexFile")).toString();

@@ -25,8 +25,10 @@ private:
 // A sample of the simulator's samples folder, by file name.
 QString Simulator_Sample_Path(const QString& name);
 QJsonObject Simulator_Sample(const QString& name);
-// A sample's config with the files it names given by full path, so that it runs from any folder.
-QJsonObject With_Sample_Paths(QJsonObject config);
+// The file names of the sample instruments' configs, in name order.
+QStringList Simulator_Sample_Configs();
+// The config with its files named by full path, so that it runs from the test's own folder.
+QJsonObject Simulator_Sample_With_Full_Paths(QJsonObject config);
 
 // The commands the PC sent, as the simulator's transcript lists them ("C5 04").
 QStringList Sent_Commands(const QString& transcriptPath);

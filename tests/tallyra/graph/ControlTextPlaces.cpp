@@ -26,16 +26,6 @@ QRectF scaleNow(const PictureBoxModel& model)
     return {model.scaleLeft(), model.scaleTop(), model.scaleWidth(), model.scaleHeight()};
 }
 
-// The ink of a text from its top left corner: the blanks around it hold none.
-QRectF inkOf(const QString& text, const QFont& font, QPointF topLeft)
-{
-    const QFontMetricsF metrics(font);
-    const QString trimmed = text.trimmed();
-    const qsizetype lead = text.indexOf(trimmed);
-    const double start = metrics.horizontalAdvance(text.left(std::max<qsizetype>(lead, 0)));
-    return QRectF(topLeft + QPointF(start, 0), QSizeF(metrics.horizontalAdvance(trimmed), metrics.ascent()));
-}
-
 QRectF labelInk(const PictureBoxModel& model, const PictureBoxLabel& label)
 {
     const QRectF scale = scaleNow(model);
@@ -61,12 +51,6 @@ QRectF shownPart(const QWidget* widget, const QWidget* control)
     return shown.translated(-QPointF(control->mapToGlobal(QPoint(0, 0))));
 }
 
-bool meets(const QRectF& a, const QRectF& b)
-{
-    // A pixel of touching is no overlap.
-    return a.adjusted(1, 1, -1, -1).intersects(b.adjusted(1, 1, -1, -1));
-}
-
 } // namespace
 
 QList<ControlTextPlace> controlTextPlaces(const sondrel::Plot& plot)
@@ -88,13 +72,15 @@ QList<ControlTextPlace> controlTextPlaces(const sondrel::Plot& plot)
             }
             if (p.kind != Primitive::Kind::Text || p.text.trimmed().isEmpty())
                 continue;
-            const QRectF ink = inkOf(p.text, p.font.toQFont(), pixelOf(model, p.scale, p.from));
-            ofBox.append({{p.text.trimmed(), ink.translated(origin)}, shown, model.name(), {}});
+            const QRectF ink
+                = textInk(p.text, p.font.toQFont(), pixelOf(model, p.scale, p.from)).translated(origin);
+            ofBox.append({{p.text.trimmed(), ink, ink}, shown, model.name(), {}});
         }
         for (const PictureBoxLabel& label : model.labels()) {
-            if (label.visible() && !label.caption().trimmed().isEmpty())
-                ofBox.append({{label.caption().trimmed(), labelInk(model, label).translated(origin)}, shown,
-                    model.name(), {}});
+            if (!label.visible() || label.caption().trimmed().isEmpty())
+                continue;
+            const QRectF ink = labelInk(model, label).translated(origin);
+            ofBox.append({{label.caption().trimmed(), ink, ink}, shown, model.name(), {}});
         }
         found += ofBox;
     }
@@ -114,12 +100,12 @@ QString firstCovered(const QList<ControlTextPlace>& texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (const QRectF& over : texts[i].paintedOver) {
-            if (meets(over, texts[i].place.rect))
+            if (inksMeet(over, texts[i].place.rect))
                 return texts[i].box + QStringLiteral(": ") + texts[i].place.text
                     + QStringLiteral(" / a filled box");
         }
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].box == texts[i].box && meets(texts[i].place.rect, texts[j].place.rect))
+            if (texts[j].box == texts[i].box && inksMeet(texts[i].place.rect, texts[j].place.rect))
                 return texts[i].box + QStringLiteral(": ") + texts[i].place.text + QStringLiteral(" / ")
                     + texts[j].place.text;
         }

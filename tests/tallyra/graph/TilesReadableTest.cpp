@@ -59,12 +59,7 @@ protected:
         const double scale = chart::ChartRenderer::scaleFor(&widget);
         const QRectF area(0.0, 0.0, widget.width() / scale, widget.height() / scale);
         const chart::ChartLayout layout(widget.model(), area);
-        QList<ChartTextPlace> places = chartTextPlaces(widget);
-        for (const chart::PlacedTitle* title :
-            {&layout.title(), &layout.subtitle(), &layout.xLabel(), &layout.yLabel()}) {
-            if (!title->text.isEmpty())
-                places.append({title->text, title->rect});
-        }
+        const QList<ChartTextPlace> places = chartTextPlacesWithTitles(widget);
         EXPECT_EQ(firstOverlap(places), QString()) << widget.width() << " x " << widget.height();
         for (const ChartTextPlace& place : places)
             EXPECT_TRUE(area.contains(place.rect)) << "cut: " << place.text.toStdString();
