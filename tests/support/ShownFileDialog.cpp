@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QTimer>
 #include <QtUiService.h>
 
@@ -48,14 +49,24 @@ void PrintTo(const ShownFileDialog& shown, std::ostream* os)
 
 QList<ShownFileDialog> fileDialogsShownBy(ui::ScriptedUi& user, const std::function<void()>& command)
 {
+    // The folder each kept dialog was left in, for as long as it lives; a new dialog starts where
+    // the last one shown was left.
+    static QHash<const QFileDialog*, QString> leftIn;
+    static QString lastLeftIn;
     QList<ShownFileDialog> shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
-        shown.append({dialog->windowTitle(), QDir(dialog->directory()).absolutePath(), dialog->nameFilters(),
+        const QString folder = QDir(dialog->directory()).absolutePath();
+        if (!leftIn.contains(dialog))
+            QObject::connect(dialog, &QObject::destroyed, [dialog] { leftIn.remove(dialog); });
+        const QString before = leftIn.value(dialog, lastLeftIn.isEmpty() ? QDir::currentPath() : lastLeftIn);
+        shown.append({dialog->windowTitle(), folder, before, dialog->nameFilters(),
             dialog->selectedNameFilter(), dialog->grab()});
+        leftIn.insert(dialog, folder);
+        lastLeftIn = folder;
         dialog->reject();
     });
     poll.start(10);

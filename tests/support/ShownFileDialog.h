@@ -17,6 +17,9 @@ struct ShownFileDialog
 {
     QString caption;
     QString folder;
+    // The folder its last use left it in; for a dialog not shown before, the folder the last
+    // dialog shown was left in, or the current folder when none was.
+    QString leftIn;
     QStringList filters;
     QString selectedFilter;
     // The dialog as it looked, for people to look at.

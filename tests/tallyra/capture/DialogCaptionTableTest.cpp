@@ -48,8 +48,7 @@ enum class ActiveWindow
 };
 
 // Where the dialog opens: the program's folder (the default of its remembered folders), the
-// folder it was left in (the current folder, for a dialog not shown before), or the folder of
-// the printer's output file.
+// folder its last use left it in (it is given none), or the folder of the printer's output file.
 enum class DialogStart
 {
     ProgramFolder,
@@ -108,16 +107,16 @@ protected:
         }
     }
 
-    static QString folderOf(DialogStart start)
+    static QString folderOf(DialogStart start, const testsupport::ShownFileDialog& shown)
     {
         switch (start) {
         case DialogStart::ProgramFolder:
             return App_Main::ProgramFolder();
         case DialogStart::WhereItWasLeft:
-            return QDir::currentPath();
+            return shown.leftIn;
         case DialogStart::PrinterOutputFolder: {
             const QString file = ui::currentPrinter().outputFile();
-            return file.isEmpty() ? QDir::currentPath() : QFileInfo(file).absolutePath();
+            return file.isEmpty() ? shown.leftIn : QFileInfo(file).absolutePath();
         }
         }
         return {};
@@ -130,13 +129,13 @@ TEST_P(DialogCaptionTable, TheCommandShowsItsDialogAsTheProgramSetsIt)
 {
     const DialogCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(open(c.window));
-    const QString folder = folderOf(c.start);
     const QList<testsupport::ShownFileDialog> shown = dialogsOf([this, &c] { c.command(*main); });
     ASSERT_EQ(shown.size(), 1) << c.name;
     shown.first().picture.save(
         QDir(testsupport::artifactsDir())
             .filePath(
                 QStringLiteral("%1-dialog-%2.png").arg(QStringLiteral("program"), QLatin1String(c.name))));
+    const QString folder = folderOf(c.start, shown.first());
     EXPECT_EQ(
         testsupport::differences(shown.first(), {c.caption, folder, c.filter, c.filterIndex}), QStringList());
 }

@@ -1,5 +1,7 @@
 #include "ProgramDialogsFixture.h"
 
+#include <QDir>
+
 #include <BusNames.h>
 #include <DatabaseCommands.h>
 #include <DatabaseServer.h>
@@ -11,6 +13,9 @@
 
 void ProgramDialogsTest::SetUp()
 {
+    previousCurrent_ = QDir::currentPath();
+    ASSERT_TRUE(currentFolder_.isValid());
+    QDir::setCurrent(currentFolder_.path());
     StoredCaptureTest::SetUp();
     hosts_.emplace();
     printcommands::Connect_Print_Commands(*main);
@@ -24,6 +29,7 @@ void ProgramDialogsTest::TearDown()
     if (bus_)
         Database::Forget_Collection();
     StoredCaptureTest::TearDown();
+    QDir::setCurrent(previousCurrent_);
 }
 
 void ProgramDialogsTest::openGraphWindow()

@@ -33,4 +33,10 @@ protected:
 
     std::optional<ScopedPlotHostWindows> hosts_;
     std::optional<testsupport::PrivateSessionBus> bus_;
+
+private:
+    // A current folder of the test's own, apart from the program's folder, so that a dialog that
+    // stays where it was left cannot pass for one sent to the program's folder.
+    QTemporaryDir currentFolder_;
+    QString previousCurrent_;
 };
