@@ -72,6 +72,19 @@ void forgetLastChoice(QFileDialog& dialog)
         list->selectionModel()->clear();
 }
 
+// The caller's title, or the caption the platform gives its own dialog of the kind: the kept
+// dialog would otherwise show the last use's title, or none, which the window system fills in
+// with the program's name, as on a message box. Asked for once the modes are set.
+QString captionFor(const QString& title, const QFileDialog& dialog)
+{
+    if (!title.isEmpty())
+        return title;
+    if (dialog.fileMode() == QFileDialog::Directory)
+        return QFileDialog::tr("Find Directory");
+    return dialog.acceptMode() == QFileDialog::AcceptSave ? QFileDialog::tr("Save As")
+                                                          : QFileDialog::tr("Open");
+}
+
 // The read-only box, explorer style and long names describe the platform dialog's look and
 // have no counterpart here. Whatever the last use left (folder, selection, typed name, filters)
 // is set anew.
@@ -79,7 +92,6 @@ FileDialogResult runDialog(
     QPointer<QFileDialog>& kept, const FileDialogRequest& request, QFileDialog::AcceptMode acceptMode)
 {
     QFileDialog& dialog = keptDialog(kept);
-    dialog.setWindowTitle(request.title);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!request.initialDir.isEmpty())
         dialog.setDirectory(request.initialDir);
@@ -89,6 +101,7 @@ FileDialogResult runDialog(
     const bool save = acceptMode == QFileDialog::AcceptSave;
     dialog.setFileMode(save ? QFileDialog::AnyFile : openMode(request.flags));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, save && !(request.flags & cdlOFNOverwritePrompt));
+    dialog.setWindowTitle(captionFor(request.title, dialog));
     const QList<NameFilter> filters = nameFilters(request.filter);
     QStringList qtFilters;
     for (const NameFilter& filter : filters)
@@ -128,12 +141,12 @@ FileDialogResult runDialog(
 QString QtUiService::showFolder(const FolderDialogRequest& request)
 {
     QFileDialog& dialog = keptDialog(folderDialog_);
-    dialog.setWindowTitle(request.title);
     if (!request.initialDir.isEmpty())
         dialog.setDirectory(request.initialDir);
     forgetLastChoice(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setWindowTitle(captionFor(request.title, dialog));
     if (ExecBesideToolWindows(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

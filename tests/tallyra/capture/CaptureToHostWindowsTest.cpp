@@ -21,21 +21,6 @@
 
 namespace {
 
-// A stored record of a trace-view kind, named as the instrument lists it.
-QByteArray controlKind(quint8 kind, const char* name)
-{
-    const int size = kind == 112 ? 697 : kind == 144 ? 1839 : kind == 145 ? 2562 : 626;
-    return RecordBytes(size)
-        .text(5, "KV2310 ")
-        .text(12, "3.20")
-        .u8(16, kind)
-        .text(21, "01/15/2024")
-        .text(31, "12:00:00")
-        .text(39, QByteArray(name).leftJustified(16, ' ').constData())
-        .u16(55, 128)
-        .bytes();
-}
-
 // Which buttons of both toolbars can be clicked.
 QList<bool> toolbarState(frmMain& main)
 {

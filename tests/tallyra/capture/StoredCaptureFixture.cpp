@@ -56,6 +56,20 @@ QByteArray StoredCaptureTest::powerMeter(const char* name)
     return stamped(record, name, "12:00:00").bytes();
 }
 
+QByteArray StoredCaptureTest::controlKind(quint8 kind, const char* name)
+{
+    const int size = kind == 112 ? 697 : kind == 144 ? 1839 : kind == 145 ? 2562 : 626;
+    return RecordBytes(size)
+        .text(5, "KV2310 ")
+        .text(12, "3.20")
+        .u8(16, kind)
+        .text(21, "01/15/2024")
+        .text(31, "12:00:00")
+        .text(39, QByteArray(name).leftJustified(16, ' ').constData())
+        .u16(55, 128)
+        .bytes();
+}
+
 sim::SimConfig StoredCaptureTest::stored(
     quint16 family, const QByteArray& firmware, const QList<QByteArray>& records)
 {

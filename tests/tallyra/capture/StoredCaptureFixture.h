@@ -22,6 +22,8 @@ public:
     static QByteArray spectrum(const char* name, bool acpr = false);
     // A power-meter record.
     static QByteArray powerMeter(const char* name);
+    // A stored record of a trace-view kind, named as the instrument lists it.
+    static QByteArray controlKind(quint8 kind, const char* name);
 
 protected:
     void SetUp() override;
