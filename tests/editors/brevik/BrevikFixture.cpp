@@ -1,5 +1,7 @@
 #include "BrevikFixture.h"
 
+#include "LeaveAnsweringNo.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMdiArea>
@@ -18,13 +20,7 @@ void BrevikFrame::SetUp()
 
 void BrevikFrame::TearDown()
 {
-    if (frame) {
-        // Leaving answers No to any save question.
-        for (int n = 0; n < 10; ++n)
-            user.queueAnswer(ui::vbNo);
-        frame->close();
-        frame.reset();
-    }
+    editortests::leaveAnsweringNo(frame, user);
     brevik::Skip_Platform_Prompt = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ListEditorColumns.h"
 
+#include "LeaveAnsweringNo.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -95,13 +97,7 @@ std::string editorName(Editor editor)
 
 void ListEditorColumns::TearDown()
 {
-    if (frame) {
-        // Leaving answers No to any save question.
-        for (int n = 0; n < 10; ++n)
-            user.queueAnswer(ui::vbNo);
-        frame->close();
-        frame.reset();
-    }
+    editortests::leaveAnsweringNo(frame, user);
     brevik::Skip_Platform_Prompt = 0;
 }
 

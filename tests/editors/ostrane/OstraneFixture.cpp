@@ -1,5 +1,7 @@
 #include "OstraneFixture.h"
 
+#include "LeaveAnsweringNo.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -9,13 +11,7 @@
 
 void OstraneFrame::TearDown()
 {
-    if (frame) {
-        // Leaving answers No to any save question.
-        for (int n = 0; n < 10; ++n)
-            user.queueAnswer(ui::vbNo);
-        frame->close();
-        frame.reset();
-    }
+    editortests::leaveAnsweringNo(frame, user);
 }
 
 void OstraneFrame::start()

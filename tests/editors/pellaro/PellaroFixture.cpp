@@ -1,5 +1,7 @@
 #include "PellaroFixture.h"
 
+#include "LeaveAnsweringNo.h"
+
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
@@ -28,13 +30,7 @@ pellaro::SignalTable tableOf(const pellaro::SignalRecords& records)
 
 void PellaroFixture::TearDown()
 {
-    if (main) {
-        // Leaving answers No to any save question.
-        for (int n = 0; n < 10; ++n)
-            user.queueAnswer(ui::vbNo);
-        main->close();
-        main.reset();
-    }
+    editortests::leaveAnsweringNo(main, user);
 }
 
 void PellaroFixture::start()

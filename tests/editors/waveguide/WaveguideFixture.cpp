@@ -1,5 +1,7 @@
 #include "WaveguideFixture.h"
 
+#include "LeaveAnsweringNo.h"
+
 #include <QAction>
 
 #include <WaveguideGlobals.h>
@@ -14,13 +16,7 @@ void WaveguideFrame::SetUp()
 
 void WaveguideFrame::TearDown()
 {
-    if (frame) {
-        // Leaving answers No to any save question.
-        for (int n = 0; n < 10; ++n)
-            user.queueAnswer(ui::vbNo);
-        frame->close();
-        frame.reset();
-    }
+    editortests::leaveAnsweringNo(frame, user);
 }
 
 void WaveguideFrame::start()
