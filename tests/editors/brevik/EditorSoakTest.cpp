@@ -108,7 +108,10 @@ TEST_F(EditorSoak, RoundAfterRoundTheCableEditorKeepsNothing)
     // The first rounds make what stays: the file dialog, its icons and listing, the grid's fonts.
     constexpr int WarmUpRounds = 20;
     constexpr int MeasuredRounds = 150;
-    // A round that kept the document window, its grid or its list would keep tens of kilobytes.
+    // A round that kept the document window, its grid or its list would keep tens of kilobytes,
+    // and one that kept 2.2 KB measures 2.7 KB here. A round keeps nothing: the heap still grows
+    // by about 500 bytes a round, the allocator's per-thread caches of freed blocks filling (they
+    // count as in use) and Qt's record of the windows it activated.
     constexpr qint64 BoundPerRound = 1024;
     for (int n = 0; n < WarmUpRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round(n)) << "warm-up round " << n;
