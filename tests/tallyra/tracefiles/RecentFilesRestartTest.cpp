@@ -234,8 +234,14 @@ protected:
         const qulonglong main = program.windowTitled(QStringLiteral("Tallyra( - .*)?"));
         ASSERT_NE(main, 0u) << "the program showed no main window";
         const QString folder = QFileInfo(path).path() + u'/';
-        ASSERT_TRUE(testsupport::waitFor([&] { return lastFolder() == folder; }, testsupport::ServerStartMs))
-            << "the program did not open " << path.toStdString();
+        if (!testsupport::waitFor([&] { return lastFolder() == folder; }, testsupport::ServerStartMs)) {
+            // What the program shows instead is the way to its cause.
+            const QString screen
+                = QDir(testsupport::artifactsDir()).filePath(QStringLiteral("recent-files-not-opened.png"));
+            display_.saveScreen(screen);
+            FAIL() << "the program did not open " << path.toStdString() << "; its screen is in "
+                   << screen.toStdString();
+        }
         ASSERT_TRUE(program.exitFrom(main)) << "File > Exit did not end the program";
     }
 
