@@ -31,12 +31,14 @@ std::string localeCaseName(const testing::TestParamInfo<LocaleCase>& info)
     return (name + u'_' + QLatin1String(std::get<1>(info.param))).toStdString();
 }
 
-// "<prefix>-<name>-<locale>", the case's baseline file.
+// "<prefix>-<name>-<locale>", the case's baseline file. A spectrogram's file is named after the
+// waterfall screen that draws it, as that screen's code and tests are.
 QString baselineName(const char* prefix, const LocaleCase& param)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(QLatin1String(prefix), QFileInfo(std::get<0>(param)).completeBaseName(),
-            QLatin1String(std::get<1>(param)));
+    const QString name = QFileInfo(std::get<0>(param))
+                             .completeBaseName()
+                             .replace(QStringLiteral("spectrogram"), QStringLiteral("waterfall"));
+    return QStringLiteral("%1-%2-%3").arg(QLatin1String(prefix), name, QLatin1String(std::get<1>(param)));
 }
 
 // Every sample file opened through File > Open under the case's locale.
