@@ -41,7 +41,8 @@ enum class Way
     ColumnHeader, // a click on the header of the second filled column
     Drag, // from row 1 to row 2 over the last two filled columns
     OneCell, // a click on row 2 of the second-last filled column
-    ShiftArrows // from row 3 of the last filled column, Shift+Up and Shift+Left
+    ShiftArrows, // from row 3 of the last filled column, Shift+Up and Shift+Left
+    LastCell // a click on the grid's last cell, where a pasted block is cut at both edges
 };
 
 enum class Command
@@ -158,6 +159,8 @@ const char* wayName(Way way)
         return "OneCell";
     case Way::ShiftArrows:
         return "ShiftArrows";
+    case Way::LastCell:
+        return "LastCell";
     }
     return "";
 }
@@ -196,16 +199,18 @@ constexpr std::array AllWays {
 constexpr std::array AllGrids {
     Grid::CableCurrent, Grid::CableOld, Grid::Waveguide, Grid::AntennaList, Grid::AntennaPoints};
 
-// Every way with every command under both locales; every road of each grid after Select All and
-// after a drag.
+// Every way with every command under both locales, a paste at the last cell; every road of each
+// grid after Select All and after a drag.
 std::vector<BlockCase> blockCases()
 {
     std::vector<BlockCase> cases;
     for (Grid grid : AllGrids) {
-        for (const char* locale : {"C", "de_DE"})
+        for (const char* locale : {"C", "de_DE"}) {
             for (Way way : AllWays)
                 for (Road road : firstRoadsOf(grid))
                     cases.push_back({grid, way, road, locale});
+            cases.push_back({grid, Way::LastCell, Road::CtrlV, locale});
+        }
         for (Way way : {Way::SelectAll, Way::Drag})
             for (Road road : roadsOf(grid))
                 if (!firstRoadsOf(grid).contains(road))
@@ -348,6 +353,9 @@ protected:
             QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
             QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
             return {2, last - 1, 3, last};
+        case Way::LastCell:
+            clickCell(view, lastRow, lastCol);
+            return {lastRow, lastCol, lastRow, lastCol};
         }
         return {};
     }
@@ -513,7 +521,8 @@ TEST_P(GridBlockCommands, TakeTheSelectionsCellsOutsideTheFixedRowAndColumn)
     // The window after Select All and Cut shows every header and row number still in place.
     if (blockCase.way == Way::SelectAll && blockCase.road == Road::EditCut && grid != Grid::AntennaPoints)
         screenshot(QStringLiteral("grid-block-cut-") + QLatin1String(gridName(grid)));
-    if (shows)
+    // A row without a name, as the last one is, is the save's own question.
+    if (shows || blockCase.way == Way::LastCell)
         return;
     const std::optional<QByteArray> saved = savedAs();
     ASSERT_TRUE(saved) << "no file written: " << editortests::allMessages(user);
