@@ -301,7 +301,7 @@ void frmAntennaFactor::sortPoints()
 void frmAntennaFactor::copyBlock()
 {
     grid_->setEnabled(false);
-    const QString text = blockclipboard::copyBlock(grid_->cells(), blockclipboard::BlockRule::Dialog);
+    const QString text = blockclipboard::copyBlock(grid_->cells());
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(text);
     grid_->setEnabled(true);
@@ -310,7 +310,7 @@ void frmAntennaFactor::copyBlock()
 void frmAntennaFactor::cutBlock()
 {
     grid_->setEnabled(false);
-    const QString text = blockclipboard::cutBlock(grid_->cells(), blockclipboard::BlockRule::Dialog);
+    const QString text = blockclipboard::cutBlock(grid_->cells());
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(text);
     grid_->setEnabled(true);

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <CellNumberText.h>
+#include <algorithm>
 
 namespace grid {
 
@@ -130,6 +131,12 @@ int GridView::shiftMask(Qt::KeyboardModifiers modifiers)
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(event->key(), shiftMask(event->modifiers()));
+    // The grid has no clipboard of its own: the keys of Copy run its owner's command alone, which
+    // copies the whole block, and never a second copy of the current cell over it.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 
@@ -167,27 +174,70 @@ void GridView::showSelection()
     syncing_ = false;
 }
 
-// A user's click or drag: the cell where the selection began is the current cell, the one the
-// pointer or the arrow keys reached is the far corner.
+namespace gridselection {
+
+// Where a block runs along the rows or the columns: from the cell the selection began at to the
+// one the pointer or the keys reached.
+struct Span
+{
+    int anchor;
+    int reached;
+};
+
+// The selection's first and last row (or column) outside the fixed ones. A click on a row number,
+// on a column header or Select All takes in the fixed row or column: that side of the block then
+// runs from its first cell to its last; a drag or Shift with the arrows runs from where it began.
+std::optional<Span> spanOf(int first, int last, int fixed, int reached)
+{
+    const int start = std::max(first, fixed);
+    if (start > last)
+        return std::nullopt;
+    const bool whole = first < fixed;
+    if (!whole && reached == start && start != last)
+        return Span {last, start};
+    return Span {start, last};
+}
+
+// The rectangle that holds every range of the selection; invalid when nothing is selected.
+QItemSelectionRange around(const QItemSelection& selection, const QAbstractItemModel& cells)
+{
+    if (selection.isEmpty())
+        return {};
+    int top = selection.first().top();
+    int left = selection.first().left();
+    int bottom = selection.first().bottom();
+    int right = selection.first().right();
+    for (const QItemSelectionRange& range : selection) {
+        top = std::min(top, range.top());
+        left = std::min(left, range.left());
+        bottom = std::max(bottom, range.bottom());
+        right = std::max(right, range.right());
+    }
+    return {cells.index(top, left), cells.index(bottom, right)};
+}
+
+} // namespace gridselection
+
+// A user's click, drag, keys or Select All: the block is the selection's cells outside the fixed
+// row and column, its current cell the one the selection began at, its far corner the other.
 void GridView::takeSelection()
 {
     if (syncing_)
         return;
     const QModelIndex reached = selectionModel()->currentIndex();
-    if (!reached.isValid())
+    QItemSelectionRange block = gridselection::around(selectionModel()->selection(), cells_);
+    // Between a click's new current cell and its new selection, the cell alone.
+    if (reached.isValid() && (!block.isValid() || !block.contains(reached)))
+        block = QItemSelectionRange(reached, reached);
+    if (!block.isValid())
         return;
-    const QItemSelection selection = selectionModel()->selection();
-    int anchorRow = reached.row();
-    int anchorCol = reached.column();
-    if (!selection.isEmpty()) {
-        const QItemSelectionRange& block = selection.first();
-        if (block.contains(reached)) {
-            anchorRow = reached.row() == block.top() ? block.bottom() : block.top();
-            anchorCol = reached.column() == block.left() ? block.right() : block.left();
-        }
-    }
+    const auto rows = gridselection::spanOf(block.top(), block.bottom(), cells_.fixedRows(), reached.row());
+    const auto cols
+        = gridselection::spanOf(block.left(), block.right(), cells_.fixedCols(), reached.column());
+    if (!rows || !cols)
+        return;
     syncing_ = true;
-    cells_.select(anchorRow, anchorCol, reached.row(), reached.column());
+    cells_.select(rows->anchor, cols->anchor, rows->reached, cols->reached);
     syncing_ = false;
 }
 

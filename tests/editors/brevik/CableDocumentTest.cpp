@@ -39,7 +39,9 @@ TEST_F(CableDocument, ABlockCopiesAsLinesOfTabEndedCellsEachEndedByACarriageRetu
 
     cells.select(7, 3, 5, 2);
     frame->editCopy();
-    EXPECT_EQ(QApplication::clipboard()->text(), "") << "an upward selection copies nothing";
+    EXPECT_EQ(QApplication::clipboard()->text(), "5:2\t5:3\t\r6:2\t6:3\t\r7:2\t7:3\t\r")
+        << "an upward selection copies its block";
+    EXPECT_EQ(cells.row(), 5) << "the block's top-left cell is the current cell";
 }
 
 TEST_F(CableDocument, PastingFillsTheBlockFromTheCurrentCellCutAtTheLastRow)

@@ -52,18 +52,20 @@ protected:
     void expectRowKept(const QList<TypedCell>& cells);
     // The grid's window with the typed row in view, as a PNG under the artifacts.
     void screenshot(const QString& name);
+    // The list saved through File > Save As; nothing when no file was written.
+    std::optional<QByteArray> savedAs();
 
 private:
     // The texts the cells show once typed, by column.
     QMap<int, QString> typeRow(const QList<TypedCell>& cells);
-    // The list saved through File > Save As; nothing when no file was written.
-    std::optional<QByteArray> savedAs();
     QByteArray expectedFile(const QMap<int, QString>& stored) const;
 
     Editor editor_ = Editor::CableCurrent;
     std::unique_ptr<regionalnumbers::LocaleScope> locale_;
     testsupport::ScopedConfigHome config;
     QTemporaryDir files;
+
+protected:
     ui::ScriptedUi user;
     std::unique_ptr<editorframe::EditorFrame> frame;
 };

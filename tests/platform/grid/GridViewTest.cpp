@@ -4,6 +4,8 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,6 +53,41 @@ TEST_F(GridOnScreen, ADragSetsTheCurrentCellAndTheFarCorner)
     EXPECT_EQ(view.cells().col(), 3);
     EXPECT_EQ(view.cells().rowSel(), 1);
     EXPECT_EQ(view.cells().colSel(), 1);
+}
+
+// Select All, a row number and a column header take in the hidden fixed row or column: the
+// block is the cells outside them, from its top-left cell.
+TEST_F(GridOnScreen, SelectAllAndHeaderClicksTakeTheCellsOutsideTheFixedOnes)
+{
+    const auto block = [this] {
+        const grid::GridModel& cells = view.cells();
+        return QList<int> {cells.row(), cells.col(), cells.rowSel(), cells.colSel()};
+    };
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(2, 2));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(block(), (QList<int> {1, 1, 4, 3})) << "Select All";
+
+    QHeaderView& rows = *view.verticalHeader();
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+        QPoint(rows.width() / 2, rows.sectionViewportPosition(3) + rows.sectionSize(3) / 2));
+    EXPECT_EQ(block(), (QList<int> {3, 1, 3, 3})) << "a row number";
+
+    QHeaderView& cols = *view.horizontalHeader();
+    QTest::mouseClick(cols.viewport(), Qt::LeftButton, {},
+        QPoint(cols.sectionViewportPosition(2) + cols.sectionSize(2) / 2, cols.height() / 2));
+    EXPECT_EQ(block(), (QList<int> {1, 2, 4, 2})) << "a column header";
+}
+
+// The grid copies nothing of its own: Ctrl+Insert is its owner's Copy alone.
+TEST_F(GridOnScreen, CtrlInsertLeavesTheClipboardToTheGridsOwner)
+{
+    view.cells().setTextMatrix(1, 1, QStringLiteral("cell"));
+    view.cells().select(1, 1, 1, 1);
+    QApplication::clipboard()->setText(QStringLiteral("the owner's"));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "the owner's");
 }
 
 TEST_F(GridOnScreen, TheModelsSelectionShowsAsTheViewsSelection)
