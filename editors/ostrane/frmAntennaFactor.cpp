@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextCursor>
 
 #include <BlockClipboard.h>
 #include <EditorDocument.h>
@@ -33,7 +34,6 @@ namespace factordialog {
 
 constexpr int Rows = PointCount + 1;
 constexpr int LongestNumber = 9;
-constexpr int DescriptionKept = 255;
 const QString EditTitle = QStringLiteral("Antenna Factors Edit");
 
 bool zeroAtTwoDecimals(double value)
@@ -97,10 +97,15 @@ frmAntennaFactor::frmAntennaFactor(int in_num, QWidget* owner)
     number_->setFont(bold);
     number_->setForegroundRole(QPalette::Highlight);
     description_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The box takes what the file's field holds, and no more: the characters a key or a paste
+    // brings past it are taken back where they went in.
     connect(description_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = description_->toPlainText();
-        if (text.size() > factordialog::DescriptionKept)
-            description_->setPlainText(text.left(factordialog::DescriptionKept));
+        const int over = int(description_->toPlainText().size()) - DescriptionLength;
+        if (over <= 0)
+            return;
+        QTextCursor cursor = description_->textCursor();
+        cursor.setPosition(std::max(cursor.position() - over, 0), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     });
 
     QMenu* file = menu_->addMenu(QStringLiteral("File"));
@@ -162,7 +167,12 @@ void frmAntennaFactor::Load_Antenna(int n)
     const AntennaEntry& a = Public_Antenna_Header[size_t(n)];
     number_->setText(QString::number(n));
     name_->setText(a.Name);
-    description_->setPlainText(a.Description);
+    // The field's blanks fill it to its width; the box holds the description alone, so that
+    // typing goes on where the text ends.
+    QString description = a.Description;
+    while (description.endsWith(u' '))
+        description.chop(1);
+    description_->setPlainText(description);
     grid::GridModel& cells = grid_->cells();
     for (int i = 1; i <= PointCount; ++i) {
         const double f = a.Frequency[size_t(i)];
