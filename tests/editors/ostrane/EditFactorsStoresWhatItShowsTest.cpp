@@ -144,6 +144,7 @@ TEST_P(EditFactorsStoresWhatItShowsLeaving, TheFactorFollowsHoweverTheCellIsLeft
     });
 
     const ostrane::AntennaEntry& horn = active()->Local_Antenna_Header()[1];
+    ASSERT_EQ(shownAtOk.size(), 3);
     EXPECT_EQ(shownAtOk[2], shown(c.factor, separator));
     EXPECT_NEAR(horn.Factor[2], QByteArray(c.factor).toDouble(), 1e-9);
     EXPECT_NEAR(horn.Gain[2], c.gain, 1e-9);
