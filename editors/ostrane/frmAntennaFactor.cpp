@@ -3,7 +3,6 @@
 #include "AntennaFactor.h"
 #include "AntennaTable.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextCursor>
 
 #include <BlockClipboard.h>
 #include <EditorDocument.h>
@@ -34,7 +34,6 @@ namespace factordialog {
 
 constexpr int Rows = PointCount + 1;
 constexpr int LongestNumber = 9;
-constexpr int DescriptionKept = 255;
 const QString EditTitle = QStringLiteral("Antenna Factors Edit");
 
 bool zeroAtTwoDecimals(double value)
@@ -98,10 +97,15 @@ frmAntennaFactor::frmAntennaFactor(int in_num, QWidget* owner)
     number_->setFont(bold);
     number_->setForegroundRole(QPalette::Highlight);
     description_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The box takes what the file's field holds, and no more: the characters a key or a paste
+    // brings past it are taken back where they went in.
     connect(description_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = description_->toPlainText();
-        if (text.size() > factordialog::DescriptionKept)
-            description_->setPlainText(text.left(factordialog::DescriptionKept));
+        const int over = int(description_->toPlainText().size()) - DescriptionLength;
+        if (over <= 0)
+            return;
+        QTextCursor cursor = description_->textCursor();
+        cursor.setPosition(std::max(cursor.position() - over, 0), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     });
 
     QMenu* file = menu_->addMenu(QStringLiteral("File"));
@@ -145,10 +149,10 @@ frmAntennaFactor::frmAntennaFactor(int in_num, QWidget* owner)
     cells.setTextMatrix(0, 3, QStringLiteral("Antenna Factor (dB)"));
     for (int r = 1; r < factordialog::Rows; ++r)
         cells.setTextMatrix(r, 0, QString::number(r));
+    // The factor follows from the frequency and the gain: it is never typed.
+    cells.setColTakesTyping(3, false);
     grid_->setKeyPressEditHook([this](int row, int col, int& keyAscii) { keyPressEdit(row, col, keyAscii); });
-    connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &frmAntennaFactor::afterEdit);
-    connect(&cells, &grid::GridModel::selectionMoved, this, [this] { allowEditingOf(grid_->cells().col()); });
-    allowEditingOf(cells.col());
+    connect(grid_, &grid::GridView::afterEdit, this, &frmAntennaFactor::afterEdit);
 
     setMinimumSize(ui::twipsSize(5000, 6000));
     resize(ui::twipsSize(6000, 6000));
@@ -163,7 +167,12 @@ void frmAntennaFactor::Load_Antenna(int n)
     const AntennaEntry& a = Public_Antenna_Header[size_t(n)];
     number_->setText(QString::number(n));
     name_->setText(a.Name);
-    description_->setPlainText(a.Description);
+    // The field's blanks fill it to its width; the box holds the description alone, so that
+    // typing goes on where the text ends.
+    QString description = a.Description;
+    while (description.endsWith(u' '))
+        description.chop(1);
+    description_->setPlainText(description);
     grid::GridModel& cells = grid_->cells();
     for (int i = 1; i <= PointCount; ++i) {
         const double f = a.Frequency[size_t(i)];
@@ -205,32 +214,27 @@ QStringList frmAntennaFactor::pointTexts(int row) const
     return {cells.textMatrix(row, 1), cells.textMatrix(row, 2), cells.textMatrix(row, 3)};
 }
 
-void frmAntennaFactor::tiePoint(int row)
+void frmAntennaFactor::tiePoint(int row, const QStringList& before)
 {
-    const QStringList& loaded = loadedTexts_[size_t(row)];
     const QStringList now = pointTexts(row);
     const auto f = cellNumber(row, 1);
-    if (!f)
+    if (!f || now == before)
         return;
     grid::GridModel& cells = grid_->cells();
-    const bool factorAlone = now[2] != loaded[2] && now[0] == loaded[0] && now[1] == loaded[1];
-    if (factorAlone) {
+    const bool gainChanged = now[1] != before[1];
+    const bool factorChanged = now[2] != before[2];
+    if (factorChanged && !gainChanged) {
         if (const auto factor = cellNumber(row, 3))
             if (const auto gain = antennafactor::gainOf(*f, *factor))
                 cells.setTextMatrix(row, 2, antennafactor::shown(*gain, u"#0.00"));
         return;
     }
+    // A pasted gain and factor are both the user's: neither is computed over the other.
+    if (factorChanged)
+        return;
     if (const auto gain = cellNumber(row, 2))
         if (const auto factor = antennafactor::factorOf(*f, *gain))
             cells.setTextMatrix(row, 3, antennafactor::shown(*factor, u"##.00"));
-}
-
-void frmAntennaFactor::allowEditingOf(int col)
-{
-    // The factor follows from the frequency and the gain: it is never typed.
-    grid_->setEditTriggers(col == 3 ? QAbstractItemView::NoEditTriggers
-                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-                | QAbstractItemView::EditKeyPressed);
 }
 
 void frmAntennaFactor::keyPressEdit(int, int col, int& keyAscii)
@@ -242,13 +246,9 @@ void frmAntennaFactor::keyPressEdit(int, int col, int& keyAscii)
     editsMade_ = true;
 }
 
-void frmAntennaFactor::afterEdit()
+void frmAntennaFactor::afterEdit(int row, int)
 {
     grid::GridModel& cells = grid_->cells();
-    // The cell just edited: with every cell selected the grid's current cell is the title row's,
-    // whose titles are no data.
-    const QModelIndex edited = grid_->currentIndex();
-    const int row = edited.row();
     for (int col : {1, 2}) {
         if (cells.textMatrix(row, col).size() > factordialog::LongestNumber) {
             cells.setTextMatrix(row, col, QString());
@@ -256,8 +256,6 @@ void frmAntennaFactor::afterEdit()
                 QCoreApplication::applicationName());
         }
     }
-    if (edited.column() == 3)
-        return;
     const auto f = cellNumber(row, 1);
     const auto g = cellNumber(row, 2);
     if (!f || !g)
@@ -320,7 +318,13 @@ void frmAntennaFactor::cutBlock()
 void frmAntennaFactor::pasteBlock()
 {
     grid_->setEnabled(false);
+    std::array<QStringList, PointCount + 1> before;
+    for (int i = 1; i <= PointCount; ++i)
+        before[size_t(i)] = pointTexts(i);
     blockclipboard::pasteBlock(grid_->cells(), QApplication::clipboard()->text());
+    // A pasted factor or gain ties its partner at once, so that OK keeps the pair shown.
+    for (int i = 1; i <= PointCount; ++i)
+        tiePoint(i, before[size_t(i)]);
     grid_->setEnabled(true);
     editsMade_ = true;
 }
@@ -333,8 +337,7 @@ void frmAntennaFactor::accept()
     for (int i = 1; i <= PointCount; ++i) {
         if (pointTexts(i) == loadedTexts_[size_t(i)] && stored.Frequency[size_t(i)] != 0)
             continue;
-        // A pasted factor or gain leaves its partner as it was: the pair is tied before it is kept.
-        tiePoint(i);
+        // What the cells show is kept: each edit and paste has tied its pair already.
         for (int col = 1; col <= 3; ++col) {
             const QString cell = cells.textMatrix(i, col).trimmed();
             const auto value = cell.isEmpty() ? std::optional(0.0) : text::parseUserNumber(cell);

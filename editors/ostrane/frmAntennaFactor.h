@@ -52,15 +52,16 @@ protected:
 
 private:
     void keyPressEdit(int row, int col, int& keyAscii);
-    void afterEdit();
-    void allowEditingOf(int col);
+    // The edit of a cell of the row has ended: the frequency and gain are checked and the factor
+    // follows from them.
+    void afterEdit(int row, int col);
     // The cell's number, if it holds one: "" is none.
     std::optional<double> cellNumber(int row, int col) const;
     // The texts of a row's frequency, gain and factor cells.
     QStringList pointTexts(int row) const;
-    // A changed point's other side from the side the user changed, as the cells show it: the
-    // factor from a changed frequency or gain, the gain from a factor changed alone.
-    void tiePoint(int row);
+    // A point changed from its texts before: the gain from a factor changed without its gain,
+    // the factor from a frequency or gain changed without the factor.
+    void tiePoint(int row, const QStringList& before);
     void leave();
 
     int editAntennaNumber_;

@@ -176,7 +176,9 @@ void frmDocument::Edit_Detail_Cell(int key)
 
 void frmDocument::placeChooser(QComboBox& chooser, int row)
 {
-    const QRect cell = GridDetails_->visualRect(GridDetails_->cells().index(row, 1));
+    // A cell wider than its grid is covered where it shows, not past the grid's edge.
+    const QRect cell = GridDetails_->visualRect(GridDetails_->cells().index(row, 1))
+                           .intersected(GridDetails_->viewport()->rect());
     const QPoint at = GridDetails_->viewport()->mapTo(this, cell.topLeft());
     chooser.setGeometry(at.x(), at.y(), cell.width(), chooser.height());
     chooser.show();
@@ -189,7 +191,8 @@ void frmDocument::Edit_Band_Cell(bool readOnly)
     grid::GridModel& cells = Active_Grid_->cells();
     entryRow_ = cells.row();
     entryCol_ = cells.col();
-    const QRect cell = Active_Grid_->visualRect(cells.index(entryRow_, entryCol_));
+    const QRect cell = Active_Grid_->visualRect(cells.index(entryRow_, entryCol_))
+                           .intersected(Active_Grid_->viewport()->rect());
     const QPoint at = Active_Grid_->viewport()->mapTo(this, cell.topLeft());
     txtEntry_->setGeometry(at.x(), at.y(), cell.width(), cell.height());
     txtEntry_->setText(cells.textMatrix(entryRow_, entryCol_));

@@ -161,7 +161,6 @@ frmDocument::frmDocument(frmMain& main)
 
     setUpGrids();
     connectGrids();
-    resize(designedSize());
 }
 
 void frmDocument::setUpGrids()
@@ -170,6 +169,8 @@ void frmDocument::setUpGrids()
     const int rowPixels = ui::twipsToPixels(documentlayout::EntryHeight);
     for (grid::GridView* view : {GridList_, GridDetails_, GridBands_}) {
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // A column wider than its grid, as the font can make one, scrolls into view.
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         view->verticalHeader()->setMinimumSectionSize(1);
         view->verticalHeader()->setDefaultSectionSize(rowPixels);
         view->installEventFilter(this);
@@ -302,23 +303,6 @@ int frmDocument::listWidth() const
     const grid::GridModel& list = GridList_->cells();
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8 + ui::twipsToPixels(list.colWidth(0))
         + ui::twipsToPixels(list.colWidth(1));
-}
-
-QSize frmDocument::designedSize() const
-{
-    const grid::GridModel& details = GridDetails_->cells();
-    // The margins around and between the grids, the grids' frames and the window's frame.
-    const int frames = 3 * documentlayout::Margin + 4 * GridDetails_->frameWidth() + 8;
-    const grid::GridModel& bands = GridBands_->cells();
-    int bandsWidth = GridBands_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int col = 0; col < bands.cols(); ++col)
-        bandsWidth += ui::twipsToPixels(bands.colWidth(col));
-    const int needed = listWidth()
-        + std::max(
-            ui::twipsToPixels(details.colWidth(0)) + ui::twipsToPixels(details.colWidth(1)), bandsWidth)
-        + frames;
-    const QSize designed = ui::twipsSize(9500, 5600);
-    return {std::max(designed.width(), needed), designed.height()};
 }
 
 void frmDocument::resizeEvent(QResizeEvent* event)

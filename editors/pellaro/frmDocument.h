@@ -77,10 +77,6 @@ public:
     void Paste();
     void InsertBlank();
 
-    // The outer size a new window gets: 9500 × 5600 twips, or more where the font needs more
-    // room for the list and all columns of the details and the sub-bands.
-    QSize designedSize() const;
-
     // The window became the active one: the pane shows its warnings.
     void activated();
 

@@ -53,6 +53,8 @@ const QString DefaultTable = QStringLiteral("Sorvanic.dgc");
 // 200 records with long names make under 100 KB.
 constexpr qint64 MostTableBytes = files::BytesPerMegabyte;
 const QString HelpFile = QStringLiteral("pellaro.hlp");
+constexpr int DocumentWidth = 9500;
+constexpr int DocumentHeight = 5600;
 constexpr int DocumentMinimumWidth = 5200;
 constexpr int DocumentMinimumHeight = 2800;
 constexpr int LayoutPeriodMs = 200;
@@ -155,15 +157,13 @@ frmDocument* frmMain::openSlot(int slot, const QString& caption)
             slots_.setDocument(document->slot(), nullptr);
             Warnings(QString(), -1);
         });
-        auto* window = new QMdiSubWindow;
-        window->setWidget(document);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setMinimumSize(
-            ui::twipsSize(mainwindow::DocumentMinimumWidth, mainwindow::DocumentMinimumHeight));
-        window->resize(document->designedSize());
         document->setWindowTitle(caption);
         slots_.state(slot).Modified = false;
-        childlayout::showChild(area_, window);
+        // The designed size is the whole window's, frame and title bar included; grids wider than
+        // their place scroll.
+        childlayout::openFramedChild(area_, document,
+            ui::twipsSize(mainwindow::DocumentWidth, mainwindow::DocumentHeight),
+            ui::twipsSize(mainwindow::DocumentMinimumWidth, mainwindow::DocumentMinimumHeight));
         return document;
     }
     document->setWindowTitle(caption);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <CellNumbers.h>
+#include <FilledRows.h>
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -46,10 +47,10 @@ std::optional<QString> numberValue(const QString& cell)
 std::variant<QList<RowValues>, QString> convertRows(const WaveguideSheet& sheet)
 {
     const grid::GridModel& cells = sheet.cells();
-    const int last = std::min<int>(sheet.List_Total(), cells.rows() - 1);
     editorframe::SectionNames sections(Header);
     QList<RowValues> rows;
-    for (int r = 1; r <= last; ++r) {
+    // Every row the user filled, also one below List_Total, which only counts what a load read.
+    for (int r = 1; r < cells.rows(); ++r) {
         const QString name = cells.textMatrix(r, NameColumn);
         // A row without a name is no waveguide.
         if (name.trimmed().isEmpty())
@@ -95,6 +96,8 @@ QString numberCell(const ini::IniFile& list, const QString& name, const QString&
 
 qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec)
 {
+    if (!editorframe::agreesToLeaveUnnamedRows(sheet.cells(), NameColumn))
+        return 0;
     const auto converted = convertRows(sheet);
     if (const QString* refusal = std::get_if<QString>(&converted)) {
         editorframe::refuseSave(cableListSpec, *refusal);

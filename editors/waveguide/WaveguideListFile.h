@@ -10,10 +10,11 @@
 // dialog of the main program reads the same files.
 namespace waveguide {
 
-// -1 when the file was written, 0 when not. Rows 1 to List_Total with a name are written, in row
-// order. Every value converts before anything is written: a number cell that is no number, two
-// names equal but for letter case and a waveguide named like the header refuse the save with a
-// message naming the row, and the file on disk stays whole.
+// -1 when the file was written, 0 when not. Every grid row with a name is written, in row order;
+// a row with values but no name is left out only when the user agrees. Every value converts
+// before anything is written: a number cell that is no number, two names equal but for letter
+// case and a waveguide named like the header refuse the save with a message naming the row, and
+// the file on disk stays whole.
 qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec);
 
 // -1 when the list was read into the sheet, 0 when the file cannot be read ("Error loading " and

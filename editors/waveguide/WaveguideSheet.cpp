@@ -59,7 +59,7 @@ void WaveguideSheet::set_total_cable(qint16 num_cables)
 void WaveguideSheet::showTotal(const QString& lead)
 {
     lead_ = lead;
-    const QString label = lead + text::strText(editorframe::namedRows(cells_, NameColumn, listTotal_))
+    const QString label = lead + text::strText(editorframe::namedRows(cells_, NameColumn, cells_.rows() - 1))
         + QStringLiteral(" Waveguides");
     if (label == label_)
         return;

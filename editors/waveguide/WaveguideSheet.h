@@ -41,8 +41,9 @@ public:
     // n list rows under the count of their names, row numbers 1 to n.
     void set_total_cable(qint16 num_cables);
     // "Total: " or "Total " (the list file's) with the sign-blank number of named waveguides and
-    // " Waveguides": the rows beyond the names are room to type, not waveguides. The count
-    // follows every later change of the cells under the same lead.
+    // " Waveguides": the rows beyond the names are room to type, not waveguides, and a name typed
+    // below List_Total counts as any other. The count follows every later change of the cells
+    // under the same lead.
     void showTotal(const QString& lead);
     void writeRowNumbers();
     // The linear cell index r × columns + c.

@@ -7,9 +7,11 @@
 #include <Codepage.h>
 #include <Conversation.h>
 #include <EditorFrame.h>
+#include <FilledRows.h>
 #include <MessageBox.h>
 #include <Numbers.h>
 #include <SerialComm.h>
+#include <algorithm>
 #include <frmInProgress.h>
 
 namespace waveguide {
@@ -153,7 +155,9 @@ void WaveguideTransfer::sendingLabel(int n, const QString& of)
 qint16 WaveguideTransfer::uploadEntries()
 {
     const grid::GridModel& cells = sheet_.cells();
-    const int count = std::min<int>(ListRows, sheet_.List_Total());
+    // The instrument's entries up to List_Total, and on to the last row the user filled.
+    const int count
+        = std::min<int>(ListRows, std::max<int>(sheet_.List_Total(), editorframe::lastFilledRow(cells)));
     progress_.set_prog_bar_range(0, count);
     if (const std::optional<QString> bad = records::firstBadCell(cells, count, records::EntryCutoffScale)) {
         programMessage(*bad);
@@ -172,11 +176,14 @@ qint16 WaveguideTransfer::uploadEntries()
 
 int WaveguideTransfer::blockCount() const
 {
+    // A row filled below the first one without a name goes out too, the empty rows above it as
+    // empty records.
+    const int filled = editorframe::lastFilledRow(sheet_.cells());
     for (int r = 1; r <= LastSearchedRow; ++r) {
         if (sheet_.cells().textMatrix(r, NameColumn).isEmpty())
-            return r - 1;
+            return std::max(r - 1, filled);
     }
-    return int(Kept_List_Count);
+    return std::max(int(Kept_List_Count), filled);
 }
 
 qint16 WaveguideTransfer::uploadBlock()

@@ -34,7 +34,8 @@ private:
     qint16 queryBlock();
     qint16 uploadEntries();
     qint16 uploadBlock();
-    // The rows a block upload sends: those above the first row without a name.
+    // The rows a block upload sends: those above the first row without a name, and on to the
+    // last row the user filled.
     int blockCount() const;
     void sendingLabel(int n, const QString& of);
     bool aborted();

@@ -75,6 +75,7 @@ void GridModel::resize(int rows, int cols)
     colAlignments_.resize(cols, Alignment::General);
     fixedAlignments_.resize(cols);
     numberCols_.resize(cols, false);
+    typedCols_.resize(cols, true);
     rows_ = rows;
     cols_ = cols;
     fixedRows_ = std::min(fixedRows_, rows_);
@@ -159,6 +160,17 @@ void GridModel::setColHoldsNumbers(int col, bool numbers)
 {
     if (col >= 0 && col < cols_)
         numberCols_[col] = numbers;
+}
+
+bool GridModel::colTakesTyping(int col) const
+{
+    return col >= 0 && col < cols_ && typedCols_[col];
+}
+
+void GridModel::setColTakesTyping(int col, bool typing)
+{
+    if (col >= 0 && col < cols_)
+        typedCols_[col] = typing;
 }
 
 Alignment GridModel::fixedAlignment(int col) const
@@ -311,6 +323,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     if (index.row() < fixedRows_ || index.column() < fixedCols_)
         return Qt::ItemIsEnabled;
+    if (!colTakesTyping(index.column()))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 

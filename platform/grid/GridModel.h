@@ -68,6 +68,11 @@ public:
     bool colHoldsNumbers(int col) const;
     void setColHoldsNumbers(int col, bool numbers);
 
+    // A column whose cells follow from others takes no typing: no cell editor opens in it, however
+    // the user asks for one. The program still writes its cells. A new column takes typing.
+    bool colTakesTyping(int col) const;
+    void setColTakesTyping(int col, bool typing);
+
     // The current cell. Setting its row or column makes the selection that one cell.
     int row() const { return row_; }
     void setRow(int row);
@@ -118,6 +123,7 @@ private:
     QList<Alignment> colAlignments_;
     QList<std::optional<Alignment>> fixedAlignments_;
     QList<bool> numberCols_;
+    QList<bool> typedCols_;
     int row_ = 0;
     int col_ = 0;
     int rowSel_ = 0;

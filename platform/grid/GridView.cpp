@@ -50,6 +50,17 @@ public:
         const bool numbers = view_->cells().colHoldsNumbers(index.column());
         model->setData(
             index, numbers ? text::shownCellText(text::storedCellText(typed)) : typed, Qt::EditRole);
+        committed_ = index;
+    }
+
+    // The cell whose text the editor that is closing gave, once.
+    std::optional<QModelIndex> takeCommitted()
+    {
+        if (!committed_.isValid())
+            return std::nullopt;
+        const QModelIndex cell = committed_;
+        committed_ = QPersistentModelIndex();
+        return cell;
     }
 
 protected:
@@ -72,6 +83,8 @@ private:
     const GridView::KeyPressEditHook& hook_;
     const GridView::ValidateEditHook& validate_;
     GridView* view_;
+    // Set while the view commits an editor's text, which it does before the editor closes.
+    mutable QPersistentModelIndex committed_;
 };
 
 } // namespace gridediting
@@ -79,9 +92,10 @@ private:
 GridView::GridView(QWidget* parent)
     : QTableView(parent)
     , cells_(this)
+    , editorKeys_(new gridediting::EditorKeys(keyPressEdit_, validateEdit_, this))
 {
     setModel(&cells_);
-    setItemDelegate(new gridediting::EditorKeys(keyPressEdit_, validateEdit_, this));
+    setItemDelegate(editorKeys_);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
@@ -138,6 +152,13 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    if (const std::optional<QModelIndex> edited = editorKeys_->takeCommitted())
+        emit afterEdit(edited->row(), edited->column());
 }
 
 void GridView::showColWidth(int col)

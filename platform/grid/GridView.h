@@ -9,6 +9,10 @@
 
 namespace grid {
 
+namespace gridediting {
+class EditorKeys;
+}
+
 // A grid control on screen: shows its own GridModel with its fixed row and column as the
 // table's headers, which stay in place while the cells scroll, widths from the model's twips, the selection
 // kept in step with the model's current cell and far corner, and the cells below and right of the fixed ones
@@ -43,9 +47,13 @@ signals:
     // Every key pressed while the grid (not its cell editor) has the focus.
     void keyDown(int key, int shift);
     void editRefused(int row, int col, const QString& message);
+    // A cell's edit ended with its text taken, however it ended (Enter, Tab, a click on another
+    // cell, the focus leaving): told once the cell's editor has closed, with that cell.
+    void afterEdit(int row, int col);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void showColWidth(int col);
@@ -54,6 +62,7 @@ private:
     void takeSelection();
 
     GridModel cells_;
+    gridediting::EditorKeys* editorKeys_;
     KeyPressEditHook keyPressEdit_;
     ValidateEditHook validateEdit_;
     bool syncing_ = false;

@@ -142,14 +142,14 @@ TEST_F(AntennaFactorDialog, CopyTakesAnUpwardSelectionAndPasteStopsAtTheLastRow)
     EXPECT_TRUE(dialog->Edits_Made());
 }
 
-TEST_F(AntennaFactorDialog, APastedGainComputesNothingAndOkRefusesANonNumber)
+TEST_F(AntennaFactorDialog, APastedGainShowsItsFactorAndOkRefusesANonNumber)
 {
     open();
     cells().setTextMatrix(1, 1, QStringLiteral("100"));
     QApplication::clipboard()->setText(QStringLiteral("-5\t\r"));
     cells().select(1, 2, 1, 2);
     click("CmdPaste");
-    EXPECT_EQ(cells().textMatrix(1, 3), "");
+    EXPECT_EQ(cells().textMatrix(1, 3), "15.22") << "shown as OK will keep it";
     QApplication::clipboard()->setText(QStringLiteral("abc\t\r"));
     cells().select(3, 2, 3, 2);
     click("CmdPaste");

@@ -10,6 +10,7 @@
 
 #include <GridView.h>
 #include <MessageBox.h>
+#include <SettingsStore.h>
 
 namespace pellarotest {
 
@@ -39,6 +40,14 @@ void PellaroFixture::start()
     main->start();
     main->activateWindow();
     ASSERT_TRUE(testsupport::waitFor([this] { return main->isVisible() && main->isActiveWindow(); }));
+}
+
+void PellaroFixture::placeMainWindow()
+{
+    for (const auto& [key, twips] :
+        {std::pair {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 15000}, {"MainHeight", 10200}})
+        settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key),
+            QString::number(twips));
 }
 
 pellaro::frmDocument* PellaroFixture::active() const

@@ -27,6 +27,9 @@ protected:
     void TearDown() override;
 
     void start();
+    // The user's last placement of the main window, which the next start takes: 1000 × 680
+    // pixels at the screen's corner.
+    static void placeMainWindow();
     pellaro::frmDocument* active() const;
     pellaro::frmDocument* document(int slot) const;
     QString path(const QString& name) const { return files.filePath(name); }

@@ -7,18 +7,13 @@
 #include <QMdiSubWindow>
 
 #include <GridView.h>
-#include <SettingsStore.h>
 
 class PellaroScreenshotTest : public PellaroFixture
 {
 protected:
     void SetUp() override
     {
-        // The user's last placement: 1000 × 680 pixels.
-        for (const auto& [key, twips] :
-            {std::pair {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 15000}, {"MainHeight", 10200}})
-            settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key),
-                QString::number(twips));
+        placeMainWindow();
         start();
         triggerMenu("menuFileDefault");
         ASSERT_NE(active(), nullptr);

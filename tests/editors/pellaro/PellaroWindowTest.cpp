@@ -174,8 +174,8 @@ TEST_F(PellaroWindowTest, ThePaneIsDraggedWithinItsLimits)
 TEST_F(PellaroWindowTest, ADocumentIsNeverSmallerThan5200By2800Twips)
 {
     QMdiSubWindow* window = windowOf(active());
-    EXPECT_EQ(window->size().height(), ui::twipsSize(9500, 5600).height());
-    EXPECT_GE(window->size().width(), ui::twipsSize(9500, 5600).width());
+    // The designed size, or what the small area of this main window holds of it.
+    EXPECT_EQ(window->size(), ui::twipsSize(9500, 5600).boundedTo(main->area().viewport()->size()));
     window->resize(ui::twipsSize(4000, 2000));
     EXPECT_EQ(window->size(), ui::twipsSize(5200, 2800));
 }

@@ -36,7 +36,12 @@ pellaro::SignalRecords xy()
 class SignalEditingTest : public PellaroFixture
 {
 protected:
-    void SetUp() override { start(); }
+    // The grids' cells are clicked where a document of the designed size shows them.
+    void SetUp() override
+    {
+        placeMainWindow();
+        start();
+    }
 
     grid::GridModel& details() { return active()->GridDetails().cells(); }
     void clickDetail(int row) { clickCell(active()->GridDetails(), row, 1); }

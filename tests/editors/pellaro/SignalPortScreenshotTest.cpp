@@ -32,15 +32,6 @@ QImage withPopups(QWidget& main, std::initializer_list<QWidget*> popups)
     return shot;
 }
 
-// The user's last placement: 1000 × 680 pixels at the screen's corner.
-void placeMainWindow()
-{
-    for (const auto& [key, twips] :
-        {std::pair {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 15000}, {"MainHeight", 10200}})
-        settings::SaveSetting(QStringLiteral("Pellaro"), QStringLiteral("Settings"), QLatin1String(key),
-            QString::number(twips));
-}
-
 // COM 1 and COM 3 map to devices that exist, the other four to none.
 class SignalComPorts : public PellaroFixture
 {

@@ -5,6 +5,7 @@
 
 #include <Clock.h>
 #include <EditorInstrument.h>
+#include <GridTyping.h>
 #include <WaveguideGlobals.h>
 #include <frmInProgress.h>
 #include <gtest/gtest.h>
@@ -146,6 +147,57 @@ TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList
     EXPECT_EQ(engine->waveguideList().waveguides[0].cutoff, 6557000u);
 }
 
+// A loaded list counts its entries, at least 24; a row the user fills below them goes out too.
+using EveryFilledRowSavedWaveguideUpload = WaveguideTransfer;
+
+TEST_F(EveryFilledRowSavedWaveguideUpload, EntriesGoOutUpToTheLastFilledRowBelowTheLoadedCount)
+{
+    startInstrument("VK5093H", numberedWaveguides(60, 100));
+    const QString list = path(QStringLiteral("one.lst"));
+    ASSERT_TRUE(testsupport::writeFileBytes(list,
+        "[File Information]\r\nFileType=Waveguide\r\n[WR90]\r\nDtfWgCutoffFreq= 6.557\r\n"
+        "dtfWgInsertionLoss= .11\r\n"));
+    start();
+    frame->Open_List_File(list);
+    ASSERT_EQ(active()->sheet().List_Total(), 24);
+    editortests::typeIntoCell(active()->grid(), 30, 1, QStringLiteral("WR30"));
+    editortests::typeIntoCell(active()->grid(), 30, 2, QStringLiteral("5.26"));
+    editortests::typeIntoCell(active()->grid(), 30, 3, QStringLiteral("0.3"));
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
+    const QList<QByteArray> messages = received(0x85);
+    ASSERT_EQ(messages.size(), 30) << "the loaded count, and on to the row typed below it";
+    EXPECT_EQ(messages[29],
+        bytes({0x85, 0x01, 0x1E}) + QByteArray("WR30").leftJustified(15, ' ')
+            + bytes({0x00, 0x50, 0x42, 0xE0, 0x00, 0x00, 0x75, 0x30}));
+    ASSERT_GE(engine->waveguideList().waveguides.size(), 30u);
+    EXPECT_EQ(engine->waveguideList().waveguides[29].name.trimmed(), "WR30");
+    EXPECT_EQ(engine->waveguideList().waveguides[29].cutoff, 5260000u);
+}
+
+TEST_F(EveryFilledRowSavedWaveguideUpload, ABlockGoesOnToTheLastFilledRowBelowAnUnnamedOne)
+{
+    startInstrument("R460H");
+    start();
+    fillRow(1, {"WR90", "6.557", "0.11"});
+    fillRow(2, {"WR62", "9.486", "0.2"});
+    editortests::typeIntoCell(active()->grid(), 4, 1, QStringLiteral("WR4"));
+    editortests::typeIntoCell(active()->grid(), 4, 2, QStringLiteral("1"));
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
+    ASSERT_EQ(engine->uploads().size(), 1u);
+    const QByteArray block = engine->uploads().front().bytes;
+    ASSERT_EQ(block.size(), 4 + 4 * 31);
+    EXPECT_EQ(block.left(4), bytes({0x00, 0x64, 0x00, 0x04}));
+    EXPECT_EQ(block.mid(4 + 2 * 31, 31), bytes({0x40, 0x00}) + QByteArray(29, '\0')) << "row 3, empty";
+    EXPECT_EQ(block.mid(4 + 3 * 31, 31),
+        bytes({0x40, 0x00}) + QByteArray("WR4").leftJustified(21, '\0')
+            + bytes({0x05, 0xF5, 0xE1, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  3 Waveguides") << "the named rows";
+}
+
 // The waveguide editor's upload speaks of waveguides, not of the cable editor's list.
 using EditorListsOwnTheirFilesUpload = WaveguideTransfer;
 
@@ -183,7 +235,6 @@ TEST_F(WaveguideTransfer, ABlockUploadSendsTheRowsAboveTheFirstUnnamedOne)
     start();
     fillRow(1, {"WR90", "6.557", "0.11"});
     fillRow(2, {"WR62", "9.486", "0.2"});
-    fillRow(4, {"not sent", "1", "1"});
     triggerMenu("mnuToolsUpload");
 
     EXPECT_EQ(lastMessage(), "Waveguide upload completed!");

@@ -138,4 +138,89 @@ TEST_F(GridOnScreen, TheEditHookSeesEveryTypedKeyAndDropsTheOnesItZeroes)
     EXPECT_EQ(seen, (QList<int> {202, 202, 202, 202})) << "Enter reaches the hook too";
 }
 
+// Column 3 follows from the others and takes no typing.
+TEST_F(GridOnScreen, AColumnThatTakesNoTypingOpensNoEditorByAnyRoad)
+{
+    view.cells().setColTakesTyping(3, false);
+    view.cells().setTextMatrix(1, 3, QStringLiteral("kept"));
+    view.cells().select(1, 3, 1, 3);
+    view.setFocus();
+    QTest::keyClick(&view, '7');
+    QTest::keyClick(&view, Qt::Key_F2);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centreOf(1, 3));
+    EXPECT_EQ(openEditor(), nullptr);
+
+    // Tab out of the cell before it moves there without opening one either.
+    view.cells().select(1, 2, 1, 2);
+    QTest::keyClick(&view, '5');
+    ASSERT_NE(openEditor(), nullptr);
+    QTest::keyClick(openEditor(), Qt::Key_Tab);
+    EXPECT_TRUE(
+        testsupport::waitFor([this] { return openEditor() == nullptr || !openEditor()->isVisible(); }));
+    EXPECT_EQ(view.currentIndex().column(), 3);
+    EXPECT_EQ(view.cells().textMatrix(1, 3), "kept");
+    EXPECT_EQ(view.cells().textMatrix(1, 2), "5");
+    EXPECT_FALSE(view.cells().colTakesTyping(3));
+    EXPECT_TRUE(view.cells().colTakesTyping(2));
+}
+
+struct LeavingCase
+{
+    const char* name;
+    Qt::Key key; // Qt::Key_unknown: a click on another cell
+    Qt::KeyboardModifiers modifiers;
+};
+
+class GridEditEnds : public GridOnScreen, public testing::WithParamInterface<LeavingCase>
+{
+protected:
+    // The editor open now: those closed before are hidden until they are deleted.
+    QLineEdit* shownEditor() const
+    {
+        for (QLineEdit* editor : view.findChildren<QLineEdit*>()) {
+            if (editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+};
+
+// However an edit ends, the cell it was in is told once, with its text taken.
+TEST_P(GridEditEnds, AfterEditNamesTheCellEditedOnce)
+{
+    QList<QPoint> told;
+    QObject::connect(&view, &GridView::afterEdit, [&](int row, int col) { told.append(QPoint(col, row)); });
+    view.cells().select(2, 1, 2, 1);
+    view.setFocus();
+    QTest::keyClick(&view, '9');
+    QLineEdit* editor = shownEditor();
+    ASSERT_NE(editor, nullptr);
+    if (GetParam().key == Qt::Key_unknown)
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(4, 3));
+    else
+        QTest::keyClick(editor, GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, QList<QPoint> {QPoint(1, 2)});
+    EXPECT_EQ(view.cells().textMatrix(2, 1), "9");
+
+    // Esc, in the cell a Tab went on to or in another, gives the cell nothing and tells nothing.
+    told.clear();
+    if (!shownEditor()) {
+        view.cells().select(3, 2, 3, 2);
+        QTest::keyClick(&view, '4');
+    }
+    ASSERT_NE(shownEditor(), nullptr);
+    QTest::keyClick(shownEditor(), Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitFor([&] { return shownEditor() == nullptr; }));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(view.cells().textMatrix(3, 2), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GridEditEnds,
+    testing::Values(LeavingCase {"enter", Qt::Key_Return, Qt::NoModifier},
+        LeavingCase {"tab", Qt::Key_Tab, Qt::NoModifier},
+        LeavingCase {"backtab", Qt::Key_Backtab, Qt::ShiftModifier},
+        LeavingCase {"click", Qt::Key_unknown, Qt::NoModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
