@@ -244,9 +244,10 @@ void tellCut(int shown, const QString& path)
 qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
 {
     const grid::GridModel& cells = sheet.cells();
-    const int numCables = std::min<int>(sheet.NumCables(), cells.rows() - 1);
-    const int unnamed = cablelist::firstUnnamedRow(cells, numCables);
-    if (unnamed > 0 && cablelist::namedRowBelow(cells, unnamed, numCables)) {
+    // Every row of the grid: rows typed below the cable count are the user's too.
+    const int listRows = cells.rows() - 1;
+    const int unnamed = cablelist::firstUnnamedRow(cells, listRows);
+    if (unnamed > 0 && cablelist::namedRowBelow(cells, unnamed, listRows)) {
         const int answer = ui::MsgBox(
             QStringLiteral("Rows below row %1 are not saved: the list ends at the first row without a name.")
                 .arg(unnamed),
@@ -254,7 +255,7 @@ qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
         if (answer != ui::vbOK)
             return 0;
     }
-    const int count = unnamed > 0 ? unnamed - 1 : numCables;
+    const int count = unnamed > 0 ? unnamed - 1 : listRows;
     cablelist::Writer writer(sheet, count);
     if (const auto refusal = writer.convert()) {
         editorframe::refuseSave(cableListSpec, refusal->reason);
@@ -264,8 +265,6 @@ qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
         editorframe::refuseSave(cableListSpec, QStringLiteral("The file could not be written."));
         return 0;
     }
-    if (unnamed > 1)
-        sheet.setNumCables(qint16(count));
     return -1;
 }
 
