@@ -110,7 +110,7 @@ void writeCurrentRecord(
     for (int pair = 0; pair < 3; ++pair) {
         const qsizetype at = offset + 27 + 8 * pair;
         cells.setTextMatrix(
-            row, FrequencyColumns[pair], editorframe::cellnumbers::wholeNumber(fieldAt(reply, at) / divisor));
+            row, FrequencyColumns[pair], editorframe::cellnumbers::allDecimals(fieldAt(reply, at) / divisor));
         cells.setTextMatrix(row, FrequencyColumns[pair] + 1,
             editorframe::cellnumbers::threeDecimals(fieldAt(reply, at + 4) / ValueScale));
     }
