@@ -19,17 +19,18 @@ namespace brevik {
 namespace cablelist {
 
 using editorframe::cellnumbers::threeDecimals;
-using editorframe::cellnumbers::wholeNumber;
 
 const QString Header = QStringLiteral("File Information");
 const QString Velocity = QStringLiteral("PropagationVelocity");
 const QString OldLoss = QStringLiteral("InsertionLoss");
 const QString OldFrequency = QStringLiteral("Frequency");
-const QString OldDescription = QStringLiteral("Description");
-// The current layout's keys after the velocity, for grid columns 3 to 8.
+// Both layouts end in the description, kept as typed.
+const QString Description = QStringLiteral("Description");
+// The current layout's keys after the velocity, for grid columns 3 to 9.
 const QStringList CurrentKeys {QStringLiteral("Freq 1 (MHz)"), QStringLiteral("Insert. Loss 1 (dB/m)"),
     QStringLiteral("Freq 2 (MHz)"), QStringLiteral("Insert. Loss 2 (dB/m)"), QStringLiteral("Freq 3 (MHz)"),
-    QStringLiteral("Insert. Loss 3 (dB/m)")};
+    QStringLiteral("Insert. Loss 3 (dB/m)"), Description};
+constexpr int DescriptionColumn = 9;
 
 constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
@@ -64,7 +65,7 @@ public:
     {
         if (sheet_.layout() == ListLayout::Current)
             return QStringList {Velocity} + CurrentKeys;
-        return {Velocity, OldLoss, OldFrequency, OldDescription};
+        return {Velocity, OldLoss, OldFrequency, Description};
     }
 
     std::optional<Refusal> convert()
@@ -79,7 +80,7 @@ public:
                 const QString cell = cells_.textMatrix(r, c);
                 if (!number) {
                     // Frequencies and losses kept as text are stored with ".", a description as typed.
-                    const bool description = keys()[c - 2] == OldDescription;
+                    const bool description = keys()[c - 2] == Description;
                     row.values.append((description ? cell : text::storedCellText(cell)).left(TextWritten));
                     continue;
                 }
@@ -193,34 +194,37 @@ public:
     {
         for (int i = 1; i <= names_.size() && i <= OldCables; ++i) {
             cells_.setTextMatrix(i, 4, text::shownCellText(kept(i, OldFrequency, TextKept)));
-            cells_.setTextMatrix(i, 5, kept(i, OldDescription, TextKept));
+            cells_.setTextMatrix(i, 5, kept(i, Description, TextKept));
         }
     }
 
-    // Each old cable's one point becomes all three of the current layout.
+    // Each old cable's one point becomes all three of the current layout; its description stays.
     void convertOldPoints()
     {
         for (int i = 1; i <= names_.size(); ++i) {
-            const QString frequency = kept(i, OldFrequency, TextKept);
+            const QString frequency = text::shownCellText(kept(i, OldFrequency, TextKept));
             const QString loss = threeDecimals(keptNumber(i, OldLoss, TextKept));
             for (int c : {3, 5, 7})
                 cells_.setTextMatrix(i, c, frequency);
             cells_.setTextMatrix(i, 6, loss);
             cells_.setTextMatrix(i, 8, loss);
+            cells_.setTextMatrix(i, DescriptionColumn, kept(i, Description, TextKept));
         }
     }
 
+    // Frequencies and the first two losses as stored, so that a saved list opens as it was
+    // saved: a rounded frequency would go to the instrument changed, and an empty one as 0.
     void readCurrentPoints()
     {
         for (int i = 1; i <= names_.size(); ++i) {
-            cells_.setTextMatrix(i, 3, wholeNumber(keptNumber(i, CurrentKeys[0], NumberKept)));
-            cells_.setTextMatrix(i, 4, text::shownCellText(kept(i, CurrentKeys[1], TextKept)));
-            cells_.setTextMatrix(i, 5, wholeNumber(keptNumber(i, CurrentKeys[2], TextKept)));
-            cells_.setTextMatrix(i, 6, text::shownCellText(kept(i, CurrentKeys[3], TextKept)));
-            cells_.setTextMatrix(i, 7, wholeNumber(keptNumber(i, CurrentKeys[4], TextKept)));
+            for (int c = 3; c <= 7; ++c) {
+                const int places = c == 3 ? NumberKept : TextKept;
+                cells_.setTextMatrix(i, c, text::shownCellText(kept(i, CurrentKeys[c - 3], places)));
+            }
             const QString lastLoss = kept(i, CurrentKeys[5], TextKept);
             const auto number = text::parseNumber(lastLoss);
             cells_.setTextMatrix(i, 8, number ? threeDecimals(*number) : lastLoss);
+            cells_.setTextMatrix(i, DescriptionColumn, kept(i, Description, TextKept));
         }
     }
 
@@ -244,9 +248,10 @@ void tellCut(int shown, const QString& path)
 qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
 {
     const grid::GridModel& cells = sheet.cells();
-    const int numCables = std::min<int>(sheet.NumCables(), cells.rows() - 1);
-    const int unnamed = cablelist::firstUnnamedRow(cells, numCables);
-    if (unnamed > 0 && cablelist::namedRowBelow(cells, unnamed, numCables)) {
+    // Every row of the grid: rows typed below the cable count are the user's too.
+    const int listRows = cells.rows() - 1;
+    const int unnamed = cablelist::firstUnnamedRow(cells, listRows);
+    if (unnamed > 0 && cablelist::namedRowBelow(cells, unnamed, listRows)) {
         const int answer = ui::MsgBox(
             QStringLiteral("Rows below row %1 are not saved: the list ends at the first row without a name.")
                 .arg(unnamed),
@@ -254,7 +259,7 @@ qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
         if (answer != ui::vbOK)
             return 0;
     }
-    const int count = unnamed > 0 ? unnamed - 1 : numCables;
+    const int count = unnamed > 0 ? unnamed - 1 : listRows;
     cablelist::Writer writer(sheet, count);
     if (const auto refusal = writer.convert()) {
         editorframe::refuseSave(cableListSpec, refusal->reason);
@@ -264,8 +269,6 @@ qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
         editorframe::refuseSave(cableListSpec, QStringLiteral("The file could not be written."));
         return 0;
     }
-    if (unnamed > 1)
-        sheet.setNumCables(qint16(count));
     return -1;
 }
 

@@ -18,7 +18,6 @@ using editorframe::SerialComm;
 
 constexpr int CurrentNameLength = 21;
 constexpr int OldNameLength = 15;
-constexpr int ShownNameLength = 18;
 constexpr double ValueScale = 100000.0;
 constexpr double MostLong = 2147483647.0;
 constexpr double TwoTo32 = 4294967296.0;
@@ -103,15 +102,15 @@ double frequencyScale(double family)
 void writeCurrentRecord(
     grid::GridModel& cells, int row, QByteArrayView reply, qsizetype offset, double family)
 {
-    cells.setTextMatrix(
-        row, NameColumn, trimmedName(textAt(reply, offset + 2, CurrentNameLength).left(ShownNameLength)));
+    // The whole name field, trimmed: a name cut here would go back cut with the next upload.
+    cells.setTextMatrix(row, NameColumn, trimmedName(textAt(reply, offset + 2, CurrentNameLength)));
     cells.setTextMatrix(row, VelocityColumn,
         editorframe::cellnumbers::threeDecimals(fieldAt(reply, offset + 23) / ValueScale));
     const double divisor = frequencyScale(family);
     for (int pair = 0; pair < 3; ++pair) {
         const qsizetype at = offset + 27 + 8 * pair;
         cells.setTextMatrix(
-            row, FrequencyColumns[pair], editorframe::cellnumbers::wholeNumber(fieldAt(reply, at) / divisor));
+            row, FrequencyColumns[pair], editorframe::cellnumbers::allDecimals(fieldAt(reply, at) / divisor));
         cells.setTextMatrix(row, FrequencyColumns[pair] + 1,
             editorframe::cellnumbers::threeDecimals(fieldAt(reply, at + 4) / ValueScale));
     }

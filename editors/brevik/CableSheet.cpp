@@ -94,7 +94,9 @@ void CableSheet::showCount(const QString& lead, const QString& noun)
 {
     lead_ = lead;
     noun_ = noun;
-    const QString label = lead + countText(editorframe::namedRows(cells_, NameColumn, numCables_)) + noun;
+    // Every named row of the grid, also those below the cable count, which only sized the grid.
+    const QString label
+        = lead + countText(editorframe::namedRows(cells_, NameColumn, cells_.rows() - 1)) + noun;
     if (label == label_)
         return;
     label_ = label;

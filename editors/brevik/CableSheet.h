@@ -56,8 +56,8 @@ public:
     // n cable rows under the count of their names, row numbers 1 to n.
     void set_total_cable(qint16 num_cables);
     void setNumCables(qint16 numCables) { numCables_ = numCables; }
-    // The lead ("Total: " or the list file's "Total "), the sign-blank number of named cables and
-    // the noun (" cables" or " Cables"): the rows beyond the names are room to type, not cables.
+    // The lead ("Total: " or the list file's "Total "), the sign-blank number of named rows in the
+    // whole grid and the noun (" cables" or " Cables"): rows without a name are room to type.
     // The count follows every later change of the cells under the same lead and noun.
     void showCount(const QString& lead, const QString& noun);
     void writeRowNumbers();

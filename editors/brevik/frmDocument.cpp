@@ -10,6 +10,7 @@
 
 #include <EditorFrame.h>
 #include <MessageBox.h>
+#include <Twips.h>
 
 namespace brevik {
 
@@ -51,6 +52,11 @@ void frmDocument::layOutNewDocument()
 {
     const bool current = Cable_Platform == 2 || Instrument_Family == 23 || Instrument_Family == 30;
     sheet_.set_total_cable(current ? CurrentCables : OldCables);
+}
+
+std::optional<editorframe::EditorDocument::FrameSize> frmDocument::frameSize() const
+{
+    return FrameSize {ui::twipsSize(8520, 5715), QSize(0, 0)};
 }
 
 void frmDocument::keyDown(int key, int shift)

@@ -25,6 +25,8 @@ public:
     bool save(const QString& path) override;
     bool load(const QString& path) override;
     void layOutNewDocument() override;
+    // 8520 x 5715 twips with its title bar; as small as the frame lets it.
+    std::optional<FrameSize> frameSize() const override;
     void query() override { transfer_.Proc_Query(); }
     void upload() override { transfer_.Proc_Upload(); }
     CableSheet& sheet() { return sheet_; }

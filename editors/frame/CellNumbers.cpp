@@ -9,9 +9,9 @@ QString threeDecimals(double value)
     return text::toLocaleSeparator(text::formatPicture(value, u"0.000"));
 }
 
-QString wholeNumber(double value)
+QString allDecimals(double value)
 {
-    return text::formatPicture(value, u"0");
+    return text::toLocaleSeparator(text::plainNumberText(value));
 }
 
 } // namespace editorframe::cellnumbers

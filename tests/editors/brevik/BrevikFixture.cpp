@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <BrevikProfile.h>
 #include <gtest/gtest.h>
@@ -57,4 +59,20 @@ void BrevikFrame::triggerMenu(const char* objectName)
     QAction* action = frame->findChild<QAction*>(QString::fromLatin1(objectName));
     ASSERT_NE(action, nullptr) << objectName;
     action->trigger();
+}
+
+brevik::WinSeek* BrevikFrame::convertTheOneFile()
+{
+    triggerMenu("mnuconvert");
+    auto* browser = frame->findChild<brevik::WinSeek*>();
+    if (!browser) {
+        ADD_FAILURE() << "no conversion window";
+        return nullptr;
+    }
+    browser->setFolder(files.path());
+    auto* names = browser->findChild<QListWidget*>("filList");
+    EXPECT_EQ(names->count(), 1);
+    names->setCurrentRow(0);
+    browser->findChild<QPushButton*>("cmdSearch")->click();
+    return browser;
 }

@@ -7,6 +7,7 @@
 #include <MessageBox.h>
 #include <TestSupport.h>
 #include <UiService.h>
+#include <WinSeek.h>
 #include <frmDocument.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +28,9 @@ protected:
     // A current list of the named cables.
     QString writeList(const QString& name, const QStringList& cables) const;
     void triggerMenu(const char* objectName);
+    // Tools > Convert to New Format on the test's folder, choosing the one file it holds; the
+    // browser, after its button was clicked.
+    brevik::WinSeek* convertTheOneFile();
 
     testsupport::ScopedConfigHome config;
     QTemporaryDir files;

@@ -28,6 +28,7 @@ const QByteArray CurrentGolden = "[File Information]\r\n"
                                  "Insert. Loss 2 (dB/m)=0.06\r\n"
                                  "Freq 3 (MHz)=2500\r\n"
                                  "Insert. Loss 3 (dB/m)=0.07\r\n"
+                                 "Description=\r\n"
                                  "[RG-58]\r\n"
                                  "PropagationVelocity= .66\r\n"
                                  "Freq 1 (MHz)= 1000\r\n"
@@ -35,7 +36,8 @@ const QByteArray CurrentGolden = "[File Information]\r\n"
                                  "Freq 2 (MHz)=\r\n"
                                  "Insert. Loss 2 (dB/m)=\r\n"
                                  "Freq 3 (MHz)=\r\n"
-                                 "Insert. Loss 3 (dB/m)=\r\n";
+                                 "Insert. Loss 3 (dB/m)=\r\n"
+                                 "Description=\r\n";
 const QByteArray OldGolden = "[File Information]\r\n"
                              "FileType=COAX\r\n"
                              "[RG-8]\r\n"
@@ -112,7 +114,7 @@ TEST_F(CableListFile, CurrentListIsWrittenAsTypedInTwiceTheSameAndReadBack)
     ASSERT_EQ(brevik::SaveCableList(sheet, path("b.lst")), -1);
     EXPECT_EQ(testsupport::fileBytes(path("a.lst")), CurrentGolden);
     EXPECT_EQ(testsupport::fileBytes(path("b.lst")), CurrentGolden);
-    EXPECT_EQ(sheet.NumCables(), 2) << "the list ended at row 3";
+    EXPECT_EQ(sheet.NumCables(), 125) << "a save leaves the count that sized the grid";
 
     grid::GridModel other;
     CableSheet reread(other);
@@ -124,7 +126,7 @@ TEST_F(CableListFile, CurrentListIsWrittenAsTypedInTwiceTheSameAndReadBack)
     EXPECT_EQ(other.textMatrix(1, 4), "0.05");
     EXPECT_EQ(other.textMatrix(1, 5), "2000");
     EXPECT_EQ(other.textMatrix(1, 8), "0.070");
-    EXPECT_EQ(other.textMatrix(2, 5), "0") << "a missing frequency shows 0";
+    EXPECT_EQ(other.textMatrix(2, 5), "") << "an empty frequency stays empty";
     EXPECT_EQ(other.textMatrix(2, 6), "") << "a missing loss shows empty";
     EXPECT_EQ(brevik::Instrument_Family, 23);
     EXPECT_TRUE(user.messages().isEmpty());
@@ -218,7 +220,7 @@ TEST_F(CableListFile, OneZeroInsertionLossMakesTheListCurrent)
     ASSERT_EQ(load(list), -1);
     EXPECT_EQ(cells.cols(), brevik::CurrentColumns);
     EXPECT_EQ(cells.textMatrix(0, 3), "Freq 1 (MHz)");
-    EXPECT_EQ(row(1).mid(2, 2), (QStringList {"0", ""})) << "the current keys, which the file lacks";
+    EXPECT_EQ(row(1).mid(2, 2), (QStringList {"", ""})) << "the current keys, which the file lacks";
     EXPECT_EQ(brevik::Instrument_Family, 23);
 }
 
@@ -227,7 +229,7 @@ TEST_F(CableListFile, ConversionCopiesTheOldPointIntoAllThreePairs)
     brevik::Convert_Mode = 1;
     newSheet(ListLayout::Current);
     ASSERT_EQ(load(listOf(2, true)), -1);
-    EXPECT_EQ(row(1), (QStringList {"C1", "0.800", "900", "0.200", "900", "0.200", "900", "0.200", ""}));
+    EXPECT_EQ(row(1), (QStringList {"C1", "0.800", "900", "0.200", "900", "0.200", "900", "0.200", "d"}));
     EXPECT_EQ(brevik::Instrument_Family, 23);
 
     brevik::Convert_Mode = 0;
@@ -334,7 +336,7 @@ TEST_F(CableListFile, NamedRowsBelowAGapAreDroppedOnlyWhenTheUserAgrees)
     EXPECT_EQ(user.messages().at(1).buttons, ui::vbOKCancel);
     EXPECT_TRUE(testsupport::fileBytes(path("gap.lst")).contains("[A]"));
     EXPECT_FALSE(testsupport::fileBytes(path("gap.lst")).contains("[C]"));
-    EXPECT_EQ(sheet.NumCables(), 1);
+    EXPECT_EQ(sheet.NumCables(), 125);
 }
 
 TEST_F(CableListFile, AFirstRowWithoutANameWritesTheHeaderAlone)
@@ -359,7 +361,7 @@ TEST_F(CableListFile, BothLayoutsReadBackAsTheDistanceToFaultDialogReadsThem)
     EXPECT_DOUBLE_EQ(dtfValue(path("current.lst"), "LDF4", "PropagationVelocity"), 0.88);
     EXPECT_EQ(dtfValue(path("current.lst"), "LDF4", "InsertionLoss"), 0)
         << "no such key in the current layout";
-    EXPECT_EQ(ini::IniFile::fromBytes(current).keys(u"RG-58").size(), 7);
+    EXPECT_EQ(ini::IniFile::fromBytes(current).keys(u"RG-58").size(), 8);
 
     EXPECT_EQ(
         ini::listEntryNames(testsupport::fileBytes(path("old.lst"))), (QStringList {"RG-8", "Heliax 1/2\""}));

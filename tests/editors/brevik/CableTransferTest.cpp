@@ -1,4 +1,4 @@
-#include "BrevikFixture.h"
+#include "BrevikTransfer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,12 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <Clock.h>
 #include <EditorInstrument.h>
 #include <frmInProgress.h>
-#include <frmUploadDialog.h>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -20,88 +17,6 @@ using testsupport::bytes;
 const QString QueryFailed = QStringLiteral("An Error occurred during cable query!");
 const QString UploadFailed = QStringLiteral(
     "An Error occurred during cable upload!\r\nPlease check your cable connection and try again.");
-
-sim::SimCable cable(const char* name, quint32 velocity, quint32 frequency, quint32 loss)
-{
-    sim::SimCable made;
-    made.name = name;
-    made.velocity = velocity;
-    made.frequencies = {frequency, frequency, frequency};
-    made.losses = {loss, loss, loss};
-    return made;
-}
-
-std::vector<sim::SimCable> numberedCables(int count)
-{
-    std::vector<sim::SimCable> cables;
-    for (int n = 1; n <= count; ++n)
-        cables.push_back(
-            cable(QByteArray("Cable " + QByteArray::number(n)).constData(), 66000, 1000000000, 10000));
-    return cables;
-}
-
-// The cable editor against the in-process instrument on virtual time.
-class BrevikTransfer : public BrevikFrame
-{
-protected:
-    void SetUp() override
-    {
-        BrevikFrame::SetUp();
-        brevik::Upload_Mode = 0;
-        brevik::List_Header_Word.clear();
-    }
-
-    void startInstrument(const char* model, const char* firmware, std::vector<sim::SimCable> cables = {},
-        const std::function<void(sim::SimConfig&)>& change = {})
-    {
-        sim::SimConfig config;
-        config.model = QByteArray(model).leftJustified(7, ' ');
-        config.firmware = firmware;
-        config.cableList.cables = std::move(cables);
-        if (change)
-            change(config);
-        engine = instrument.start(std::move(config));
-    }
-
-    int commandsReceived(quint8 command) const { return int(instrument.received(command).size()); }
-
-    // The bytes of the one cable-list upload the instrument received.
-    QByteArray uploadedList() const
-    {
-        for (const auto& upload : engine->uploads())
-            if (upload.command == 0x50)
-                return upload.bytes;
-        return {};
-    }
-
-    // Answers the upload choice, which the upload asks modally, with the named button.
-    void chooseUpload(const char* button)
-    {
-        auto* watch = new QTimer(frame.get());
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
-            if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
-                choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-                watch->deleteLater();
-            }
-        });
-        watch->start(0);
-    }
-
-    void fillRow(int row, const QStringList& cells)
-    {
-        for (int col = 0; col < cells.size(); ++col)
-            active()->sheet().cells().setTextMatrix(row, col + 1, cells[col]);
-    }
-
-    QString cell(int row, int col) const { return active()->sheet().cells().textMatrix(row, col); }
-    QString lastMessage() const { return editortests::lastMessage(user); }
-    bool shown(const QString& text) const { return editortests::shown(user, text); }
-
-    timing::VirtualClock virtualClock;
-    timing::ScopedClock scopedClock {virtualClock};
-    editortests::InProcessInstrument instrument;
-    std::shared_ptr<sim::SimEngine> engine;
-};
 
 using CableTransfer = BrevikTransfer;
 using EditorFrameTransfer = BrevikTransfer;
@@ -125,7 +40,7 @@ TEST_P(CableQueryPlatform, TheListsFormAndUnitsComeFromTheIdentification)
     const PlatformCase& c = GetParam();
     // The instrument keeps its frequencies in its own unit: 10 Hz on the R460H.
     const quint32 frequency = QByteArray(c.model) == "R460H" ? 150000000 : 1500000000;
-    startInstrument(c.model, c.firmware, {cable("LDF4", 88000, frequency, 5000)});
+    startInstrument(c.model, c.firmware, {simCable("LDF4", 88000, frequency, 5000)});
     start();
     triggerMenu("mnuToolsQuery");
 

@@ -63,7 +63,7 @@ TEST_F(ChildWindowsMaximised, ANewCableListOpensMaximisedAndRestoreGivesEachItsO
     EXPECT_EQ(first->geometry(), area().viewport()->rect());
     first->showNormal();
     EXPECT_EQ(first->geometry(), firstNormal);
-    EXPECT_EQ(second->widget()->size(), ui::twipsSize(8520, 5715));
+    EXPECT_EQ(second->frameGeometry().size(), ui::twipsSize(8520, 5715));
 }
 
 using ChildWindowsCascade = BrevikChildWindows;
@@ -102,9 +102,11 @@ TEST_P(ChildWindowsInside, SixCableListsOpenWholeInsideTheArea)
     const QRect viewport = area().viewport()->rect();
     for (const QMdiSubWindow* child : children)
         EXPECT_TRUE(viewport.contains(child->geometry())) << child->windowTitle().toStdString();
-    // The first list opened in the frame's smaller designed area; the others at their design.
+    // The first list opened in the frame's smaller designed area; the others at their design,
+    // title bar included.
     for (const QMdiSubWindow* child : children.mid(1))
-        EXPECT_EQ(child->widget()->size(), ui::twipsSize(8520, 5715)) << child->windowTitle().toStdString();
+        EXPECT_EQ(child->frameGeometry().size(), ui::twipsSize(8520, 5715))
+            << child->windowTitle().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ChildWindowsInside, testing::Values(QSize(1280, 1024), QSize(800, 600)),

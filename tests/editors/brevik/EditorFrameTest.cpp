@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -194,14 +193,8 @@ TEST_P(EditorFrameConvert, ConvertOpensTheChosenOldListInTheCurrentLayout)
                "InsertionLoss= .2\r\nFrequency= 1000\r\n");
     list.close();
     start();
-    triggerMenu("mnuconvert");
-    auto* browser = frame->findChild<brevik::WinSeek*>();
+    brevik::WinSeek* browser = convertTheOneFile();
     ASSERT_NE(browser, nullptr);
-    browser->setFolder(files.path());
-    auto* names = browser->findChild<QListWidget*>("filList");
-    ASSERT_EQ(names->count(), 1);
-    names->setCurrentRow(0);
-    browser->findChild<QPushButton*>("cmdSearch")->click();
 
     if (!c.opened) {
         ASSERT_EQ(user.messages().size(), 1);

@@ -40,7 +40,7 @@ ListKeys listKeys(Editor editor)
         return {"COAX",
             {{2, "PropagationVelocity"}, {3, "Freq 1 (MHz)"}, {4, "Insert. Loss 1 (dB/m)"},
                 {5, "Freq 2 (MHz)"}, {6, "Insert. Loss 2 (dB/m)"}, {7, "Freq 3 (MHz)"},
-                {8, "Insert. Loss 3 (dB/m)"}}};
+                {8, "Insert. Loss 3 (dB/m)"}, {9, "Description"}}};
     case Editor::CableOld:
         return {
             "COAX", {{2, "PropagationVelocity"}, {3, "InsertionLoss"}, {4, "Frequency"}, {5, "Description"}}};

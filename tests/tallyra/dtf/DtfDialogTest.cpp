@@ -282,6 +282,35 @@ TEST_F(DtfDialog, EachCoaxOptionReadsItsOwnList)
     });
 }
 
+using DescriptionsKeptDtfDialog = DtfDialog;
+
+// The cable editor writes a description into both layouts of its lists; the dialog reads their
+// cables, velocities and losses as it read lists without them.
+TEST_F(DescriptionsKeptDtfDialog, ListsWithDescriptionsOfferTheirCablesAsBefore)
+{
+    writeList(QStringLiteral("cables1000Mhz.lst"),
+        "[File Information]\r\nFileType=COAX\r\n[RG-213]\r\nPropagationVelocity= .66\r\n"
+        "InsertionLoss= .08\r\nFrequency=1000\r\nDescription=Low loss, 0,08 dB/m\r\n");
+    writeList(QStringLiteral("cables6000Mhz.lst"),
+        "[File Information]\r\nFileType=COAX\r\n[LMR-600]\r\nPropagationVelocity= .87\r\n"
+        "Freq 1 (MHz)= 1500.5\r\nInsert. Loss 1 (dB/m)=0.05\r\nFreq 2 (MHz)=\r\n"
+        "Insert. Loss 2 (dB/m)=\r\nFreq 3 (MHz)=\r\nInsert. Loss 3 (dB/m)=\r\n"
+        "Description=Foam, 6 GHz\r\n");
+    openSweep();
+    runDialog([&](frmDTFParam& d) {
+        EXPECT_EQ(itemsOf(d.cboCableTypes[0]), (QStringList {"Custom", "RG-213"}));
+        pick(d.cboCableTypes[0], QStringLiteral("RG-213"));
+        EXPECT_EQ(d.txtDielectricConstant->text(), QStringLiteral("0.660"));
+        EXPECT_EQ(d.txtInsertionLoss->text(), QStringLiteral("0.080"));
+        d.OptDTFMediaCoaxes[3]->click();
+        EXPECT_EQ(itemsOf(d.cboCableTypes[3]), (QStringList {"Custom", "LMR-600"}));
+        pick(d.cboCableTypes[3], QStringLiteral("LMR-600"));
+        EXPECT_EQ(d.txtDielectricConstant->text(), QStringLiteral("0.870"));
+        EXPECT_EQ(d.txtInsertionLoss->text(), QStringLiteral("0.000"));
+        d.cmdCancel->click();
+    });
+}
+
 TEST_F(DtfDialog, WaveguideScreenshot)
 {
     writeList(
