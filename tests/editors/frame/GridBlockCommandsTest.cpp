@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <AntennaFactor.h>
 #include <CellNumberText.h>
 #include <EditorDocument.h>
 #include <EditorInstrument.h>
@@ -263,6 +264,27 @@ void place(Cells& cells, const QString& text, int row, int col)
     }
 }
 
+// Edit Factors ties a pasted point's pair at once: a frequency and gain pasted without their
+// factor give it, a factor pasted alone gives its gain; a gain and factor pasted together stay.
+void tiePastedPoints(Cells& cells, int row, int col)
+{
+    const auto number = [&cells](int r, int c) { return text::parseUserNumber(cells[r][c]); };
+    for (int r = row; r < row + 2 && r < int(cells.size()); ++r) { // the pasted block has two lines
+        const auto frequency = number(r, 1);
+        if (!frequency)
+            continue;
+        if (col == 1) {
+            if (const auto gain = number(r, 2))
+                if (const auto factor = ostrane::antennafactor::factorOf(*frequency, *gain))
+                    cells[r][3] = ostrane::antennafactor::shown(*factor, u"##.00");
+        } else if (col == 3) {
+            if (const auto factor = number(r, 3))
+                if (const auto gain = ostrane::antennafactor::gainOf(*frequency, *factor))
+                    cells[r][2] = ostrane::antennafactor::shown(*gain, u"#0.00");
+        }
+    }
+}
+
 class GridBlockCommands : public editorcolumns::ListEditorColumns,
                           public testing::WithParamInterface<BlockCase>
 {
@@ -509,6 +531,8 @@ TEST_P(GridBlockCommands, TakeTheSelectionsCellsOutsideTheFixedRowAndColumn)
         expectedClipboard = pasted;
         if (!shows)
             place(expected, pasted, block.r0, block.c0);
+        if (grid == Grid::AntennaPoints)
+            tiePastedPoints(expected, block.r0, block.c0);
         break;
     case Command::Insert:
         expectedClipboard = blockText(before, block);
