@@ -105,7 +105,11 @@ protected:
 // The family-23 analyser's two traces of points, each a .dat file.
 TEST_F(CaptureToFilesSaysWhatWasNotSaved, EveryFileOrSomeMissingThenAllOnceThereIsRoom)
 {
-    startInstrument(Simulator_Sample(QStringLiteral("family23.json")));
+    // Without its unused auto-save slot, which would only add a report line and its read.
+    QJsonObject config = Simulator_Sample(QStringLiteral("family23.json"));
+    config.remove(QStringLiteral("autosaveSlots"));
+    config.remove(QStringLiteral("autosaveSupport"));
+    startInstrument(config);
     ASSERT_TRUE(disk.fill());
     QList<ui::ShownMessage> shown = captureToFiles();
     ASSERT_EQ(shown.size(), 3) << textsOf(shown).join(u'|').toStdString();
