@@ -88,9 +88,12 @@ function(tallyra_library name)
     tallyra_precompiled_headers(${name})
 endfunction()
 
-# One GoogleTest executable per folder, registered with CTest test by test.
+# One GoogleTest executable per folder, registered with CTest test by test. COSTS names the tests
+# that run longest, each with its seconds on one core (test name, seconds, ...): ctest starts the
+# costliest first, so that a run without a timing record of its own (a fresh build folder) does
+# not end waiting for a long test that started last.
 function(tallyra_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;COSTS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE tallyra_test_main ${ARG_LIBS})
     tallyra_warnings(${name})
@@ -98,6 +101,29 @@ function(tallyra_test name)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES)
+    if(ARG_COSTS)
+        tallyra_test_costs(${name} ${ARG_COSTS})
+    endif()
+endfunction()
+
+# The tests are known only once the executable lists them, so their costs are set by a script
+# that ctest reads after the discovered tests; a name that is no longer discovered is reported.
+function(tallyra_test_costs name)
+    set(costs ${ARGN})
+    set(script "")
+    while(costs)
+        list(POP_FRONT costs test seconds)
+        # ctest reads the script with no policies set: list(FIND) stands in for IN_LIST.
+        string(APPEND script
+            "list(FIND ${name}_TESTS [=[${test}]=] tallyra_found)\n"
+            "if(DEFINED ${name}_TESTS AND tallyra_found EQUAL -1)\n"
+            "    message(WARNING [=[${name} has no test ${test} to give its cost]=])\n"
+            "endif()\n"
+            "set_tests_properties([=[${test}]=] PROPERTIES COST ${seconds})\n")
+    endwhile()
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_costs.cmake)
+    file(WRITE ${file} "${script}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 include(GoogleTest)

@@ -127,6 +127,7 @@ CaptureStep deliverToDatFile(StoredCaptureRun& run, qint16 n, QByteArray& payloa
         run.folderChosen = true;
     }
     TraceHeader& h = Public_Trace_Header[0];
+    bool saved = false;
     if (const KorvCapture::PlotKindFile* kind = KorvCapture::plotKindFileOf((*run.entries)[size_t(n)].Mode)) {
         // The designator already ends with the kind's extension.
         const QString name = h.Designator.endsWith(kind->extension, Qt::CaseInsensitive)
@@ -135,15 +136,20 @@ CaptureStep deliverToDatFile(StoredCaptureRun& run, qint16 n, QByteArray& payloa
         const QString path = KorvCapture::Free_File_Path(
             run.folder, KorvCapture::Safe_File_Base_Name(name), kind->extension, h.Designator);
         run.setStatus(QStringLiteral("Saving trace  ") + h.Designator);
-        if (!KorvCapture::Save_Plot_Kind_File(*kind, payload, path))
+        saved = KorvCapture::Save_Plot_Kind_File(*kind, payload, path);
+        if (!saved)
             ui::MsgBox(QStringLiteral("Error saving file: ") + path);
     } else {
         const QString extension = QStringLiteral(".dat");
         const QString path = KorvCapture::Free_File_Path(
             run.folder, KorvCapture::Safe_File_Base_Name(h.Designator), extension, h.Designator);
         run.setStatus(QStringLiteral("Saving trace  ") + h.Designator + QStringLiteral(".dat "));
-        File_IO::Write_Dat_File(path);
+        saved = File_IO::Write_Dat_File(path) == 1;
     }
+    // The end of the capture says how many files are missing.
+    ++run.filesToWrite;
+    if (!saved)
+        ++run.filesNotWritten;
     payload.clear();
     h.Designator.clear();
     h.SubTitle.clear();

@@ -42,6 +42,9 @@ struct StoredCaptureRun
     // .dat delivery: the folder chosen at the first trace, with its separator.
     QString folder;
     bool folderChosen = false;
+    // .dat delivery: the files it set out to write, and how many of them were not written.
+    int filesToWrite = 0;
+    int filesNotWritten = 0;
 
     // The status text as the capture last wrote it.
     QString status;

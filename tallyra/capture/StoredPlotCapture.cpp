@@ -86,10 +86,25 @@ void showAborting()
     }
 }
 
+// The completion box only for a run that wrote every file: after a file that was not written
+// it would report a failure as success.
+void reportSaving(const StoredCaptureRun& run)
+{
+    if (run.filesNotWritten == 0) {
+        ui::MsgBox(QStringLiteral("Saving Process Completed!"), ui::vbOKOnly, MsgBox_Title);
+        return;
+    }
+    ui::MsgBox(QStringLiteral("%1 of %2 files could not be saved.\rPlease check the folder and the free "
+                              "space on its disk.")
+                   .arg(run.filesNotWritten)
+                   .arg(run.filesToWrite),
+        ui::vbExclamation, MsgBox_Title);
+}
+
 void endNormally(StoredCaptureRun& run, CaptureWindowState& window, bool completed)
 {
     if (completed && run.destination() == CaptureDestination::DatFiles) {
-        ui::MsgBox(QStringLiteral("Saving Process Completed!"), ui::vbOKOnly, MsgBox_Title);
+        reportSaving(run);
     }
     if (run.road.selection == StoredTraceSelection::PlotNumbers && run.lastLinkResult != LINK_OK) {
         SerialComm::Close_Port(Comm_Control);

@@ -125,8 +125,10 @@ void frmPowerMeter::mnuSavu_Click()
     if (path.isEmpty()) {
         return;
     }
-    File_IO::Write_Dat_File(path);
-    setWindowTitle(path);
+    // The caption names the file that holds the reading: a file that was not written holds none.
+    if (File_IO::Write_Dat_File(path) == 1) {
+        setWindowTitle(path);
+    }
 }
 
 void frmPowerMeter::mnuExit_Click()

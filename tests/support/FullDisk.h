@@ -40,6 +40,7 @@ public:
     // Empty when the file system is mounted; otherwise why not.
     QString refusal() const { return refusal_; }
 
+    QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
 
     // Takes the rest of the space; false when some stays free.
@@ -55,6 +56,9 @@ public:
         ::close(fd);
         return full;
     }
+
+    // Gives back what fill() took: a later save finds room again.
+    bool release() { return QFile::remove(filePath(Filler)); }
 
     // The files on the disk, the filler left out.
     QStringList files() const
