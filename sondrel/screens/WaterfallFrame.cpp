@@ -72,13 +72,14 @@ void centredOverBox(PlotCore& core, const QString& shown, qint32 y)
     text(core, b.SpectroHolder, shown, CentredOver(b.SpectroBox, b.SpectroHolder, shown), y, TextSize);
 }
 
-// A long path keeps only its file name, for good: the control's trace name becomes that name.
-void shortenTraceName(PlotState& state)
+// A long path is drawn as its file name only. The trace name itself keeps the path: it is the
+// file the next Save to File writes.
+QString shownName(const QString& name)
 {
-    QString& name = state.Trace_Name;
     const qsizetype lastSeparator = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
     if (name.size() > LongestShownName && lastSeparator >= 0)
-        name = name.mid(lastSeparator + 1);
+        return name.mid(lastSeparator + 1);
+    return ShownTraceName(name);
 }
 
 void drawReadoutArea(PictureBoxModel& holder)
@@ -166,8 +167,7 @@ void DrawSpectroFrame(PlotCore& Core)
     holder.setVisible(true);
 
     centredOverBox(Core, QStringLiteral("Spectrogram"), 4);
-    shortenTraceName(state);
-    centredOverBox(Core, ShownTraceName(state.Trace_Name), 22);
+    centredOverBox(Core, shownName(state.Trace_Name), 22);
     drawReadoutArea(holder);
     text(Core, holder, QStringLiteral("dBm"), 23, 45, LegendSize);
     drawFrequencyRange(Core, holder, r);

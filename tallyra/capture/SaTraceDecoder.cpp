@@ -570,6 +570,8 @@ private:
                             .arg(text::formatLocalePicture(h_.StartFrequency, u"0.0#####"),
                                 text::formatLocalePicture(h_.StopFrequency, u"0.0#####"), l_.FreqUnitName);
         h_.XUnit = l_.FreqUnitName;
+        // Plot Information and the .dat file give the range in this unit.
+        h_.FreqUnit = l_.FreqUnitName;
         h_.MainTitle = QStringLiteral("Spectrum Analyzer");
         h_.SubTitle = h_.Designator;
         if (Capture_Mode_Tag == u"TG") {

@@ -17,6 +17,7 @@ const QString NamePadding(14, QLatin1Char(' '));
 
 // The legend rows end at annotation 9: two traces take 8 and 9, three 7 to 9, four 6 to 9.
 constexpr int LastLegendRow = 9;
+constexpr int MostLegendRows = 4;
 
 QString legendText(const TraceHeader& slot)
 {
@@ -39,14 +40,25 @@ void spreadMarginLines(chart::ChartControl& chart, double yRange)
     }
 }
 
+// The rows and the margin of a legend an earlier composition drew, once the window shows one
+// trace again (Undo Plot Overlay) or more than a legend lists.
+void takeBackLegend(chart::ChartControl& chart)
+{
+    for (int row = LastLegendRow - MostLegendRows + 1; row <= LastLegendRow; ++row)
+        chart.put(chart::HorzLineAnnotationText, row, QString());
+    chart.put(chart::RightMarginReserve, QString());
+}
+
 } // namespace
 
 void Compose_Overlay_Legend(chart::ChartControl& chart, const GraphTraceStore& store, GraphComposition& pass)
 {
     const TraceHeader& own = store.Local_Trace_Header[0];
     const int traces = own.TraceCount;
-    if (traces < 2 || traces > 4)
+    if (traces < 2 || traces > MostLegendRows) {
+        takeBackLegend(chart);
         return;
+    }
     if (traces == 3)
         chart.put(chart::FixedStyle43, 0);
     chart.put(chart::YAxisStyle, Volts_Style_Holds(own) ? chart::AxisStyleVolts : 0);

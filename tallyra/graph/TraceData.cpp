@@ -97,6 +97,15 @@ private:
     bool rssi_;
 };
 
+bool putEmptyPoints(SubsetLoader& loader, int slot, int from)
+{
+    for (int j = from; j < TracePoints; ++j) {
+        if (!loader.putEmptyPoint(slot, j))
+            return false;
+    }
+    return true;
+}
+
 bool loadSubset(chart::ChartControl& chart, GraphTraceStore& store, int slot, SubsetLoader& loader)
 {
     TraceHeader& header = store.Local_Trace_Header[static_cast<std::size_t>(slot)];
@@ -109,13 +118,7 @@ bool loadSubset(chart::ChartControl& chart, GraphTraceStore& store, int slot, Su
         if (!loader.putPoint(slot, j, xOf(range, j, points), values[static_cast<std::size_t>(j)]))
             return false;
     }
-    if (!chart.put(chart::SubsetLineType, slot, 0))
-        return false;
-    for (int j = points; j < TracePoints; ++j) {
-        if (!loader.putEmptyPoint(slot, j))
-            return false;
-    }
-    return true;
+    return chart.put(chart::SubsetLineType, slot, 0) && putEmptyPoints(loader, slot, points);
 }
 
 struct Extreme
@@ -140,6 +143,12 @@ bool Load_Trace_Data(chart::ChartControl& chart, GraphTraceStore& store)
     const int traces = Trace_Count_Of(store.Local_Trace_Header[0]);
     for (int slot = 0; slot < traces; ++slot) {
         if (!loadSubset(chart, store, slot, loader))
+            return false;
+    }
+    // The slots past the count keep their traces (Undo Plot Overlay), but the chart shows none
+    // of them: it keeps the points it was given until they are replaced.
+    for (int slot = traces; slot < TraceSlots; ++slot) {
+        if (!putEmptyPoints(loader, slot, 0))
             return false;
     }
     return true;

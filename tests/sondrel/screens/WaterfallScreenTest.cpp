@@ -190,24 +190,31 @@ TEST_F(Spectrogram, TheSlotComesFromTheNameOrTraceNum)
     EXPECT_NE(findText(boxes().ParamBox, QStringLiteral("Spectrogram")), nullptr) << "and the panel";
 }
 
-TEST_F(Spectrogram, ALongPathShrinksToItsFileNameForGood)
+// The name is drawn short; the trace keeps it whole, since the next save writes that file.
+TEST_F(Spectrogram, ALongPathIsDrawnAsItsFileNameAndKeptWhole)
 {
+    const QString longest
+        = QStringLiteral("/home/field/") + QString(280, u'w') + QStringLiteral("/run12.SPG");
     struct
     {
-        const char* name;
-        const char* shown;
-        const char* kept;
+        QString name;
+        QString shown;
     } const cases[] = {
-        {"/home/field/site4/wk/run12.SPG", "run12.SPG", "run12.SPG"},
-        {"C:\\field\\site4\\walk\\run12.SPG", "run12.SPG", "run12.SPG"},
-        {"walk-test-north-tower-4", "walk-test-north-tower-4", "walk-test-north-tower-4"},
-        {"C:\\sites\\run123a.SPG", "run123a.SPG", "C:\\sites\\run123a.SPG"},
+        {QStringLiteral("/home/field/site4/wk/run12.SPG"), QStringLiteral("run12.SPG")},
+        {QStringLiteral("C:\\field\\site4\\walk\\run12.SPG"), QStringLiteral("run12.SPG")},
+        {QStringLiteral("walk-test-north-tower-4"), QStringLiteral("walk-test-north-tower-4")},
+        {QStringLiteral("C:\\sites\\run123a.SPG"), QStringLiteral("run123a.SPG")},
+        {QStringLiteral("/home/field/site4.SPG/run12.SPG"), QStringLiteral("run12.SPG")},
+        {longest, QStringLiteral("run12.SPG")},
     };
     for (const auto& c : cases) {
         showSpectrogram();
-        core_.setTraceName(QLatin1String(c.name));
-        EXPECT_NE(findText(boxes().SpectroHolder, QLatin1String(c.shown)), nullptr) << c.name;
-        EXPECT_EQ(state().Trace_Name, QLatin1String(c.kept)) << c.name;
+        core_.setTraceName(c.name);
+        EXPECT_NE(findText(boxes().SpectroHolder, c.shown), nullptr) << c.name.toStdString();
+        EXPECT_EQ(state().Trace_Name, c.name) << "the trace keeps its name";
+        core_.RedrawTrace();
+        EXPECT_NE(findText(boxes().SpectroHolder, c.shown), nullptr) << "drawn again the same";
+        EXPECT_EQ(state().Trace_Name, c.name);
     }
     EXPECT_EQ(QStringLiteral("C:\\sites\\run123a.SPG").size(), 20);
     EXPECT_EQ(QStringLiteral("/home/field/site4/wk/run12.SPG").size(), 30);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <MainMenus.h>
+#include <MainToolbars.h>
 #include <PictureBox.h>
 #include <Plot.h>
 #include <TestSupport.h>
@@ -83,6 +85,23 @@ OpenedPopup HostPopupTest::rightPress(
 OpenedPopup HostPopupTest::pick(PlotHostWindow& host, ControlPlace place, const QString& item)
 {
     return rightPress(host, place, [&item](QMenu& menu) { clickItem(menu, item); });
+}
+
+void HostPopupTest::save(PlotHostWindow& host, const QString& road, ControlPlace place)
+{
+    MainMenus& menus = main_->menus();
+    if (road == u"File > Save")
+        choose(*main_, {menus.mnuFile}, menus.mnuFileSave);
+    else if (road == u"File > Save As")
+        choose(*main_, {menus.mnuFile}, menus.mnuFileSaveAs);
+    else if (road == u"toolbar Save")
+        main_->toolbars().Toolbar1Button(QStringLiteral("Save"))->trigger();
+    else if (road == u"File > Export > text")
+        choose(*main_, {menus.mnuFile, menus.mnuFileExport}, menus.mnuFileExportSpreadsheet);
+    else if (road == u"Save Trace to File")
+        pick(host, place, QStringLiteral("menuPMSaveTrace"));
+    else
+        pick(host, place, QStringLiteral("menuSave2File"));
 }
 
 QImage HostPopupTest::screenWithMenus() const

@@ -52,6 +52,10 @@ protected:
         PlotHostWindow& host, ControlPlace place, const std::function<void(QMenu&)>& act = {});
     // Right press, then a click on the named item of the menu it opened, as the user picks it.
     OpenedPopup pick(PlotHostWindow& host, ControlPlace place, const QString& item);
+    // A save as the user takes it: "File > Save", "File > Save As", "toolbar Save",
+    // "File > Export > text", or the popup item "Save to File" or "Save Trace to File" opened on
+    // the place.
+    void save(PlotHostWindow& host, const QString& road, ControlPlace place);
 
     // The main window as the user sees it, with the open menus over it.
     QImage screenWithMenus() const;

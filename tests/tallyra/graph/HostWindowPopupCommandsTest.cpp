@@ -1,10 +1,16 @@
+#include "../capture/CaptureTestState.h"
+#include "../capture/EveryDayCapture.h"
+#include "../capture/SimulatorProgram.h"
 #include "HostPopupFixture.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -16,6 +22,10 @@
 #include <MainToolbars.h>
 #include <MessageBox.h>
 #include <Plot.h>
+#include <SimConfig.h>
+#include <SimEngine.h>
+#include <SimulatedPort.h>
+#include <StoredCaptureCommands.h>
 #include <TraceChecksum.h>
 #include <dlgParams.h>
 
@@ -339,22 +349,6 @@ protected:
         }
         return host;
     }
-
-    // The save road of the case, as the user takes it.
-    void save(PlotHostWindow& host, const QString& road)
-    {
-        MainMenus& menus = main_->menus();
-        if (road == u"File > Save")
-            choose(*main_, {menus.mnuFile}, menus.mnuFileSave);
-        else if (road == u"File > Save As")
-            choose(*main_, {menus.mnuFile}, menus.mnuFileSaveAs);
-        else if (road == u"toolbar Save")
-            main_->toolbars().Toolbar1Button(QStringLiteral("Save"))->trigger();
-        else if (road == u"File > Export > text")
-            choose(*main_, {menus.mnuFile, menus.mnuFileExport}, menus.mnuFileExportSpreadsheet);
-        else
-            pick(host, at<&PlotBoxes::ParamBox>, QStringLiteral("menuSave2File"));
-    }
 };
 
 TEST_P(NoTraceNoSave, EverySaveRoadRefusesARefusedTraceWithOneMessageAndWritesNothing)
@@ -369,7 +363,7 @@ TEST_P(NoTraceNoSave, EverySaveRoadRefusesARefusedTraceWithOneMessageAndWritesNo
     ui_.queueFiles({fresh});
     const qsizetype shownBefore = ui_.messages().size();
 
-    save(*host, QString::fromLatin1(GetParam()));
+    save(*host, QString::fromLatin1(GetParam()), at<&PlotBoxes::ParamBox>);
 
     ASSERT_EQ(ui_.messages().size(), shownBefore + 1) << "one message";
     EXPECT_EQ(ui_.messages().last().text, QStringLiteral("There is no trace to save."));
@@ -477,5 +471,159 @@ TEST_F(SaveToFileTakesThePath, TwoSavesToFileAndAFileSaveWriteTheChosenFile)
     ASSERT_FALSE(ui_.inputRequests().isEmpty());
     EXPECT_EQ(ui_.inputRequests().last().defaultText, subtitle) << "the Plot Subtitle dialog holds it";
 }
+
+} // namespace
+
+namespace {
+
+// A path of 300 characters whose folder is named like a trace file, ending in name.
+QString longPathIn(const QString& folder, const QString& name, const QString& extension)
+{
+    constexpr qsizetype Length = 300;
+    const QString fileLike = folder + QStringLiteral("/site") + extension + u'/';
+    const QString file = u'/' + name + extension;
+    const QString path = fileLike + QString(Length - fileLike.size() - file.size(), u'w') + file;
+    return QDir().mkpath(QFileInfo(path).path()) ? path : QString();
+}
+
+// Every file under the folder, its subfolders included.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    return files;
+}
+
+struct TwoSavesCase
+{
+    const char* name;
+    // The sample opened through File > Open; nullptr: the spectrogram captured from the
+    // simulated analyser.
+    const char* sample;
+    const char* extension;
+    ControlPlace place;
+    const char* firstSave;
+    const char* secondSave;
+    // The second save asks for the name again (the power meters' own popup item does).
+    bool secondAsks;
+};
+
+void PrintTo(const TwoSavesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr char SaveToFile[] = "Save to File";
+
+// The spectrogram kinds: captured (87) and read from its text file (89).
+bool showsSpectrogram(PlotHostWindow& host)
+{
+    const qint16 kind = host.control().core().state().Trace_Mode;
+    return kind == SpectrogramRecordKind || kind == 89;
+}
+
+// A control window saved twice with a long path as the user saves it, redrawn between the saves
+// as a resize redraws it: both saves write the file chosen, whatever the screen draws of it.
+class EveryControlSavesTwiceToTheChosenFile : public SaveToFileTakesThePath,
+                                              public testing::WithParamInterface<TwoSavesCase>
+{
+protected:
+    EveryControlSavesTwiceToTheChosenFile() { App_Main::RegisterGraphWindow(); }
+
+    PlotHostWindow* openCase()
+    {
+        if (GetParam().sample)
+            return openSample(QString::fromLatin1(GetParam().sample));
+        Reset_Capture_Test_State();
+        KorvCapture::Connect_Stored_Commands(*main_);
+        const sim::ConfigLoad load
+            = sim::loadSimConfig(Simulator_Sample_Path(QStringLiteral("spectrogram-analyser.json")));
+        EXPECT_TRUE(load.config) << load.error.toStdString();
+        if (!load.config)
+            return nullptr;
+        sim::SimulatedPortFactory ports(std::make_shared<sim::SimEngine>(*load.config));
+        const serial::ScopedPortFactory factory(ports.factory());
+        Capture_Every_Day_To_Screen(*main_);
+        for (QMdiSubWindow* frame : main_->mdiArea()->subWindowList()) {
+            auto* host = qobject_cast<PlotHostWindow*>(frame->widget());
+            if (host && showsSpectrogram(*host))
+                return host;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(EveryControlSavesTwiceToTheChosenFile, AndWritesNoOtherFile)
+{
+    const TwoSavesCase& c = GetParam();
+    PlotHostWindow* host = openCase();
+    ASSERT_NE(host, nullptr);
+    const QString extension = QString::fromLatin1(c.extension);
+    const QString chosen = longPathIn(folder_.path(), QStringLiteral("north-sector-run"), extension);
+    ASSERT_EQ(chosen.size(), 300);
+
+    ui_.queueFiles({chosen});
+    save(*host, QString::fromLatin1(c.firstSave), c.place);
+    const QByteArray first = testsupport::fileBytes(chosen);
+    ASSERT_FALSE(first.isEmpty()) << "the first save wrote no file";
+    if (c.firstSave == std::string_view(SaveToFile)) {
+        EXPECT_EQ(host->TraceName(), chosen) << "the trace takes the path of the file written";
+    }
+
+    // The user drags the window larger: the screen is drawn again.
+    QMdiSubWindow* frame = main_->mdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    frame->resize(frame->size() + QSize(40, 30));
+    QCoreApplication::processEvents();
+    if (c.firstSave == std::string_view(SaveToFile)) {
+        EXPECT_EQ(host->TraceName(), chosen) << "the drawing shortened the trace's name";
+    }
+    if (showsSpectrogram(*host)) {
+        EXPECT_TRUE(drawnTexts(host->control().core().boxes().SpectroHolder)
+                        .contains(QStringLiteral("north-sector-run") + extension))
+            << "the screen draws the file name only";
+    }
+
+    ASSERT_TRUE(testsupport::writeFileBytes(chosen, "stale\r\n"));
+    if (c.secondAsks)
+        ui_.queueFiles({chosen});
+    const qsizetype asked = ui_.fileRequests().size();
+    save(*host, QString::fromLatin1(c.secondSave), c.place);
+    EXPECT_EQ(ui_.fileRequests().size(), asked + (c.secondAsks ? 1 : 0));
+    EXPECT_EQ(testsupport::fileBytes(chosen), first) << "the second save missed the chosen file";
+    EXPECT_EQ(workingFolderFiles(), QStringList()) << "a file was written in the working folder";
+    EXPECT_EQ(filesUnder(folder_.path()), QStringList {chosen});
+    EXPECT_TRUE(
+        keep(main_->grab().toImage(), QStringLiteral("saved-twice-%1.png").arg(QLatin1String(c.name))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryControlSavesTwiceToTheChosenFile,
+    testing::Values(TwoSavesCase {"SpectrogramFile", "spectrogram.SPG", ".SPG", at<&PlotBoxes::SpectroHolder>,
+                        SaveToFile, SaveToFile, false},
+        TwoSavesCase {"SpectrogramCaptured", nullptr, ".SPG", at<&PlotBoxes::SpectroBox>, SaveToFile,
+            SaveToFile, false},
+        TwoSavesCase {"E1", "e1.ET1", ".ET1", at<&PlotBoxes::E1T1Holder>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {"T1", "t1.ET1", ".ET1", at<&PlotBoxes::E1T1Box>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {"PowerMeter", "power-meter.PMET", ".PMET", at<&PlotBoxes::PMHolder>,
+            "Save Trace to File", "Save Trace to File", true},
+        TwoSavesCase {"PowerMeterPanel", "power-meter.PMET", ".PMET", at<&PlotBoxes::ParamBox>, SaveToFile,
+            SaveToFile, false},
+        TwoSavesCase {"PowerMonitor", "power-monitor.PMON", ".PMON", at<&PlotBoxes::ParamBox>, SaveToFile,
+            SaveToFile, false},
+        TwoSavesCase {"HighAccuracyPower", "high-accuracy-power.HIPM", ".HIPM", at<&PlotBoxes::OrlathHolder>,
+            "File > Save As", "File > Save", false},
+        TwoSavesCase {
+            "Cdma", "cdma.CDMA", ".CDMA", at<&PlotBoxes::CDMAHolder>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {"Gsm", "gsm.GSM", ".GSM", at<&PlotBoxes::GSMHolder>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {
+            "Evdo", "evdo.EVDO", ".EVDO", at<&PlotBoxes::EvDOHolder>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {
+            "ChannelScan", "channel-scan.CS", ".CS", at<&PlotBoxes::ParamBox>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {
+            "GpsTester", "gps-tester.GPST", ".GPST", at<&PlotBoxes::ParamBox>, SaveToFile, SaveToFile, false},
+        TwoSavesCase {"Iden", "iden.IDEN", ".IDEN", at<&PlotBoxes::ParamBox>, SaveToFile, SaveToFile, false}),
+    [](const testing::TestParamInfo<TwoSavesCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <CurrentPrinter.h>
@@ -63,6 +65,17 @@ frmNewPEGraph* PrintTest::openSweep(int n)
     Public_Trace_Header[0].YStyle = -1;
     frmNewPEGraph* window = App_Main::ShowNewGraphWindow(1);
     window->setWindowTitle(QStringLiteral("Sweep %1").arg(n));
+    return window;
+}
+
+TraceWindow* PrintTest::openSample(const QString& fileName)
+{
+    ui_.queueFiles({QDir(QStringLiteral(TALLYRA_BIN_DIR "/samples")).filePath(fileName)});
+    main_->menus().mnuFileOpen->trigger();
+    TraceWindow* window = main_->ActiveForm();
+    if (window) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     return window;
 }
 

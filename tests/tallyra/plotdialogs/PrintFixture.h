@@ -35,6 +35,8 @@ protected:
 
     // A graph window whose chart is titled "Sweep n".
     frmNewPEGraph* openSweep(int n);
+    // File > Open of a trace sample shipped beside the programs; the window it opened.
+    TraceWindow* openSample(const QString& fileName);
     PictureWindow* openPicture(WindowKind kind, QColor color);
 
     // Opens the dialog with File > Print (or open), lets the action work on it while it is

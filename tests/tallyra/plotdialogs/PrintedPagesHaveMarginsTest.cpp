@@ -30,28 +30,11 @@ QRectF printableAreaAt(const QSize& page)
     return QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin);
 }
 
-// The trace samples shipped beside the programs.
-QString samplePath(const QString& fileName)
-{
-    return QDir(QStringLiteral(TALLYRA_BIN_DIR "/samples")).filePath(fileName);
-}
-
 // Graph windows and the trace-view windows of the shipped samples, printed to PDF from the
 // program's own print dialog and measured on the pages poppler renders.
 class PrintedPagesHaveMargins : public PrintTest
 {
 protected:
-    TraceWindow* openSample(const QString& fileName)
-    {
-        ui_.queueFiles({samplePath(fileName)});
-        main_->menus().mnuFileOpen->trigger();
-        TraceWindow* window = main_->ActiveForm();
-        if (window) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        }
-        return window;
-    }
-
     // Every page's ink lies inside the printable area; the pages are kept as
     // margins-<name>-<page>.png. The ink of each page, in pixels at Dpi.
     QList<QRect> inkInsideThePrintableArea(const QString& name)
