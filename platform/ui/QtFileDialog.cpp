@@ -66,10 +66,11 @@ QFileDialog& keptDialog(QPointer<QFileDialog>& kept)
 constexpr const char* LastFolderProperty = "lastFolder";
 
 // While nobody sees it, the kept dialog's file list watches no folder and reads none: its watcher
-// goes, and the dialog leaves its folder for one that stays the same, the file system's root (or
-// the home folder when the root was the folder): a list still shown in the folder would read it
-// again at once, and the folder is listed afresh only when the dialog goes back to it. The
-// dialog's record of the folders it went to, behind its Back button, does not hear of that step.
+// goes, and the list and its views leave the folder for one that stays the same, the file
+// system's root (or the home folder when the root was the folder): a view still in the folder
+// would read it again at once, and the folder is listed afresh only when the dialog goes back to
+// it. Neither the dialog's record of the folders it went to, behind its Back button, nor the
+// folder where the program's next new dialog opens hears of that step.
 void putAway(QFileDialog& dialog)
 {
     auto* files = dialog.findChild<QFileSystemModel*>();
@@ -81,9 +82,18 @@ void putAway(QFileDialog& dialog)
     const QString resting = folder == QDir::rootPath() ? QDir::homePath() : QDir::rootPath();
     const bool unheard = QObject::disconnect(
         files, SIGNAL(rootPathChanged(QString)), &dialog, SLOT(_q_pathChanged(QString)));
-    dialog.setDirectory(resting);
+    const QModelIndex rest = files->setRootPath(resting);
     if (unheard)
         QObject::connect(files, SIGNAL(rootPathChanged(QString)), &dialog, SLOT(_q_pathChanged(QString)));
+    const QModelIndex shown = dialog.proxyModel() ? dialog.proxyModel()->mapFromSource(rest) : rest;
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->setRootIndex(shown);
+    }
+    // The names that complete a typed one come from the same list.
+    auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (typedName && typedName->completer())
+        typedName->completer()->setCompletionPrefix(QDir(resting).filePath(QString()));
 }
 
 // Before the dialog shows again: it watches again and lists, afresh, the folder the caller names,

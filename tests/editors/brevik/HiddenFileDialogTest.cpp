@@ -96,6 +96,10 @@ protected:
 TEST_F(HiddenFileDialogWatchesNothing, ItReadsNoFolderWhileHiddenAndListsTheFolderAfreshWhenShown)
 {
     const QString listName = QFileInfo(list_).fileName();
+    const QString folder = QFileInfo(files.path()).absoluteFilePath();
+    // A new dialog opens in the folder the process's dialogs went to last, which an earlier test
+    // may have left elsewhere: here it is the list's.
+    QFileDialog().setDirectory(folder);
     ASSERT_NO_FATAL_FAILURE(inTheDialog({listName}, [&](QLineEdit& nameBox) {
         QTest::keyClicks(&nameBox, listName);
         QTest::keyClick(&nameBox, Qt::Key_Return);
@@ -109,7 +113,6 @@ TEST_F(HiddenFileDialogWatchesNothing, ItReadsNoFolderWhileHiddenAndListsTheFold
 
     EXPECT_EQ(inotifyWatchesOn(files.path()), 0) << "the hidden dialog watches the folder";
     int reads = 0;
-    const QString folder = QFileInfo(files.path()).absoluteFilePath();
     const auto inFolder
         = [model, folder](const QModelIndex& parent) { return model->filePath(parent) == folder; };
     QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog,
@@ -145,6 +148,8 @@ TEST_F(HiddenFileDialogWatchesNothing, ItReadsNoFolderWhileHiddenAndListsTheFold
         EXPECT_EQ(dialog->directory().absolutePath(), folder);
         QTest::keyClick(&nameBox, Qt::Key_Escape);
     }));
+    // Where the program's next new dialog opens stays the folder the user went to.
+    EXPECT_EQ(QFileDialog().directory().absolutePath(), folder);
     EXPECT_TRUE(dialogs_.messages().isEmpty());
 }
 
