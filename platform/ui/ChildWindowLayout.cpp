@@ -43,6 +43,27 @@ void settle(QMdiArea* area, QMdiSubWindow* child, std::optional<OpeningSize> ope
     child->setProperty(OpeningSizeProperty, child->size());
 }
 
+// Runs the step with the area maximising no child it activates. While the active child is
+// maximised the area maximises each child that becomes active, and showing or restoring a child
+// makes it active.
+template<typename Step> void withoutMaximiseOnActivation(QMdiArea* area, Step step)
+{
+    const bool keepsNormal = area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    step();
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepsNormal);
+}
+
+// Every child of an arrangement in its normal state, with its own title bar: one restored while
+// another is still maximised would come back maximised, inside its place and without a title bar.
+void restoreAll(QMdiArea* area, const QList<QMdiSubWindow*>& children)
+{
+    withoutMaximiseOnActivation(area, [&children] {
+        for (QMdiSubWindow* child : children)
+            child->showNormal();
+    });
+}
+
 void show(QMdiArea* area, QMdiSubWindow* child, std::optional<OpeningSize> opening)
 {
     if (child->mdiArea() != area)
@@ -61,10 +82,7 @@ void show(QMdiArea* area, QMdiSubWindow* child, std::optional<OpeningSize> openi
     const QMdiSubWindow* active = area->activeSubWindow();
     const bool maximised = active && active->isMaximized();
     // Shown normal first, so that the size it is given is the one a restore brings back.
-    const bool keepsNormal = area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
-    child->show();
-    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepsNormal);
+    withoutMaximiseOnActivation(area, [child] { child->show(); });
     settle(area, child, opening);
     area->setActiveSubWindow(child);
     if (maximised && canMaximise(child))
@@ -109,8 +127,8 @@ void tile(QMdiArea* area, Tiling tiling)
 {
     const QList<QMdiSubWindow*> children = visibleChildren(area, false);
     const QList<QRect> places = tiles(area->viewport()->rect(), int(children.size()), tiling);
+    restoreAll(area, children);
     for (qsizetype i = 0; i < children.size(); ++i) {
-        children[i]->showNormal();
         children[i]->setProperty(KeepsTileProperty, true);
         children[i]->setGeometry(places[i]);
     }
@@ -162,9 +180,9 @@ void cascade(QMdiArea* area)
     // The window at work comes last, on top of the others with its title bar free.
     if (children.removeOne(active))
         children.append(active);
+    restoreAll(area, children);
     QList<QSize> sizes;
     for (QMdiSubWindow* child : children) {
-        child->showNormal();
         child->setProperty(KeepsTileProperty, false);
         const QVariant opening = child->property(OpeningSizeProperty);
         sizes.append(opening.isValid() ? opening.toSize() : child->size());

@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
@@ -60,6 +62,54 @@ QFileDialog& keptDialog(QPointer<QFileDialog>& kept)
     return *kept;
 }
 
+// The folder the kept dialog showed when it was last closed, where a use that names none opens.
+constexpr const char* LastFolderProperty = "lastFolder";
+
+// While nobody sees it, the kept dialog's file list watches no folder and reads none: its watcher
+// goes, and the list and its views leave the folder for one that stays the same, the file
+// system's root (or the home folder when the root was the folder): a view still in the folder
+// would read it again at once, and the folder is listed afresh only when the dialog goes back to
+// it. Neither the dialog's record of the folders it went to, behind its Back button, nor the
+// folder where the program's next new dialog opens hears of that step.
+void putAway(QFileDialog& dialog)
+{
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!files)
+        return;
+    const QString folder = files->rootPath();
+    dialog.setProperty(LastFolderProperty, folder);
+    files->setOption(QFileSystemModel::DontWatchForChanges, true);
+    const QString resting = folder == QDir::rootPath() ? QDir::homePath() : QDir::rootPath();
+    const bool unheard = QObject::disconnect(
+        files, SIGNAL(rootPathChanged(QString)), &dialog, SLOT(_q_pathChanged(QString)));
+    const QModelIndex rest = files->setRootPath(resting);
+    if (unheard)
+        QObject::connect(files, SIGNAL(rootPathChanged(QString)), &dialog, SLOT(_q_pathChanged(QString)));
+    const QModelIndex shown = dialog.proxyModel() ? dialog.proxyModel()->mapFromSource(rest) : rest;
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->setRootIndex(shown);
+    }
+    // The names that complete a typed one come from the same list.
+    auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (typedName && typedName->completer())
+        typedName->completer()->setCompletionPrefix(QDir(resting).filePath(QString()));
+}
+
+// Before the dialog shows again: it watches again and lists, afresh, the folder the caller names,
+// or else the one it showed last.
+void takeOut(QFileDialog& dialog, const QString& initialDir)
+{
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        files->setOption(QFileSystemModel::DontWatchForChanges, false);
+    for (const QString& folder : {initialDir, dialog.property(LastFolderProperty).toString()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            dialog.setDirectory(folder);
+            return;
+        }
+    }
+}
+
 // Clears the name and the files the last use chose. Setting the name, unlike clearing it, also
 // drops the box's undo history of every name typed in it. An empty name selects the dialog's own
 // folder (it names it), and a name typed beside that selection before the box has the focus
@@ -93,8 +143,7 @@ FileDialogResult runDialog(
 {
     QFileDialog& dialog = keptDialog(kept);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (!request.initialDir.isEmpty())
-        dialog.setDirectory(request.initialDir);
+    takeOut(dialog, request.initialDir);
     // Setting the mode makes the dialog's buttons anew, with new icons for the picture cache.
     if (dialog.acceptMode() != acceptMode)
         dialog.setAcceptMode(acceptMode);
@@ -126,13 +175,15 @@ FileDialogResult runDialog(
     auto* typedName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (typedName && typedName->completer())
         typedName->completer()->popup()->hide();
-    if (answer != QDialog::Accepted)
-        return result;
-    result.cancelled = false;
-    result.files = dialog.selectedFiles();
-    const qsizetype selected = indexOfSelected(filters, dialog.selectedNameFilter());
-    if (selected >= 0)
-        result.filterIndex = static_cast<int>(selected) + 1;
+    if (answer == QDialog::Accepted) {
+        result.cancelled = false;
+        result.files = dialog.selectedFiles();
+        const qsizetype selected = indexOfSelected(filters, dialog.selectedNameFilter());
+        if (selected >= 0)
+            result.filterIndex = static_cast<int>(selected) + 1;
+    }
+    // Last: the files chosen are named in the folder shown.
+    putAway(dialog);
     return result;
 }
 
@@ -141,15 +192,16 @@ FileDialogResult runDialog(
 QString QtUiService::showFolder(const FolderDialogRequest& request)
 {
     QFileDialog& dialog = keptDialog(folderDialog_);
-    if (!request.initialDir.isEmpty())
-        dialog.setDirectory(request.initialDir);
+    takeOut(dialog, request.initialDir);
     forgetLastChoice(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setWindowTitle(captionFor(request.title, dialog));
-    if (ExecBesideToolWindows(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const bool chosen
+        = ExecBesideToolWindows(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const QString folder = chosen ? dialog.selectedFiles().constFirst() : QString();
+    putAway(dialog);
+    return folder;
 }
 
 FileDialogResult QtUiService::showOpen(const FileDialogRequest& request)

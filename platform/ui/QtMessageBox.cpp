@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <optional>
@@ -59,6 +64,18 @@ QString tabbedAsColumns(const QString& text)
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">") + rows + QStringLiteral("</table>");
 }
 
+// The width a title bar needs for the whole title: the title in the window system's title font,
+// bold as window managers draw it, beside the window menu's icon and the minimise, maximise and
+// close buttons, each about as wide as the bar is high, with a bar's height to spare.
+int titleBarWidth(const QWidget& window, const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int bar = qMax(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+        QFontMetrics(font).height());
+    return QFontMetrics(font).horizontalAdvance(title) + 5 * bar;
+}
+
 // Qt would let Esc and the title-bar close choose No or Abort; the platform keeps a box without
 // Cancel and with more than one button open until a button is chosen.
 class PlatformMessageBox : public QMessageBox
@@ -107,9 +124,20 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
+    // The box sizes itself for its text and buttons whenever its layout changes; a window manager
+    // would cut a longer title.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            keepTitleWhole();
+        return handled;
+    }
+
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        keepTitleWhole();
         if (foreground_) {
             raise();
             activateWindow();
@@ -117,6 +145,19 @@ protected:
     }
 
 private:
+    // As wide as the title bar needs, within the screen.
+    void keepTitleWhole()
+    {
+        const QScreen* shownOn = screen();
+        const int room = shownOn ? shownOn->availableGeometry().width() : width();
+        const int wanted = qMin(titleBarWidth(*this, windowTitle()), room);
+        if (wanted <= width())
+            return;
+        const int height = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted)
+                                                                     : this->height();
+        setFixedSize(wanted, qMax(height, this->height()));
+    }
+
     bool foreground_;
     std::optional<int> escapeAnswer_;
     int defaultAnswer_;

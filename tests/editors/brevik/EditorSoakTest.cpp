@@ -1,4 +1,6 @@
 #include "BrevikFixture.h"
+#include "BusyFolder.h"
+#include "RealFileDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,31 +10,12 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QTest>
-#include <QtUiService.h>
 
 #include <GridTyping.h>
 #include <GridView.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The real file dialogs, which a user answers with typed keys; a message box is recorded as the
-// scripted user records it, so that one shown fails the round instead of waiting for a click.
-class RealFileDialogs : public ui::ScriptedUi
-{
-public:
-    ui::FileDialogResult showOpen(const ui::FileDialogRequest& request) override
-    {
-        return dialogs_.showOpen(request);
-    }
-    ui::FileDialogResult showSave(const ui::FileDialogRequest& request) override
-    {
-        return dialogs_.showSave(request);
-    }
-
-private:
-    ui::QtUiService dialogs_;
-};
 
 // The cable editor worked in all day: File > Open of a list, a velocity typed, Ctrl+S and
 // File > Close, round after round in one process.
@@ -61,8 +44,14 @@ protected:
                 auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
                 if (!nameBox || !list)
                     return;
-                // The folder's listing arrives in the background; the user types once it shows.
-                testsupport::waitFor([list] { return list->model()->rowCount(list->rootIndex()) == 1; });
+                // The folder's listing arrives in the background; the user types once it shows the list.
+                const QString name = QFileInfo(list_).fileName();
+                testsupport::waitFor([list, &name] {
+                    const QModelIndexList shown
+                        = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                            name, 1, Qt::MatchExactly);
+                    return !shown.isEmpty();
+                });
                 nameBox->setFocus();
                 QTest::keyClicks(nameBox, QFileInfo(list_).fileName());
                 QTest::keyClick(nameBox, Qt::Key_Return);
@@ -113,12 +102,15 @@ TEST_F(EditorSoak, RoundAfterRoundTheCableEditorKeepsNothing)
     // by about 500 bytes a round, the allocator's per-thread caches of freed blocks filling (they
     // count as in use) and Qt's record of the windows it activated.
     constexpr qint64 BoundPerRound = 1024;
+    // The list's folder is busy all the while: the dialog's list reads it whenever it changes.
+    const BusyFolder busy(files.path());
     for (int n = 0; n < WarmUpRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round(n)) << "warm-up round " << n;
     const qint64 warm = testsupport::heapInUse();
     for (int n = 0; n < MeasuredRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round(n)) << "round " << n;
     const qint64 growth = testsupport::heapInUse() - warm;
+    EXPECT_GT(busy.changes(), MeasuredRounds) << "the folder stayed still";
     EXPECT_LT(growth, BoundPerRound * MeasuredRounds)
         << growth / MeasuredRounds << " bytes kept a round, " << warm << " in use after the warm-up";
 }
