@@ -6,9 +6,9 @@
 #include "ChartProperties.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace chart {
@@ -25,6 +25,16 @@ QFont noteFontOf(const ChartModel& model, const ChartLayout& layout)
     return font;
 }
 
+// The first label a rectangle meets; nullopt when it meets none.
+std::optional<QRectF> firstMet(const QRectF& rect, const QList<PlacedNote>& labels)
+{
+    for (const PlacedNote& label : labels) {
+        if (label.text.rect.intersects(rect))
+            return label.text.rect;
+    }
+    return std::nullopt;
+}
+
 // The lowest bottom of the labels a rectangle meets; nullopt when it meets none.
 std::optional<double> coveredUntil(const QRectF& rect, const QList<PlacedNote>& labels)
 {
@@ -36,24 +46,13 @@ std::optional<double> coveredUntil(const QRectF& rect, const QList<PlacedNote>& 
     return bottom;
 }
 
-// A right-margin text as it would be drawn on its line, and the pixels its glyphs would cover.
-struct MarginRow
+// The right margin's font for rows that stand spacing pixels apart: the margin font, or the
+// largest smaller size whose lines fit between the rows, never below the least readable size.
+QFont marginFontFor(QFont font, double spacing)
 {
-    int line;
-    PlacedNote note;
-    QRect ink;
-};
-
-// The pixels a note's glyphs cover, drawn left-aligned and centred upright in its rectangle as
-// the annotation painter draws it; an empty rectangle for a text of blanks.
-QRect inkOf(const RowText& text, const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    const double baseline
-        = text.rect.top() + (text.rect.height() - metrics.height()) / 2.0 + metrics.ascent();
-    QPainterPath glyphs;
-    glyphs.addText(text.rect.left(), baseline, font, text.shown);
-    return glyphs.isEmpty() ? QRect() : glyphs.boundingRect().toAlignedRect();
+    while (font.pixelSize() > LeastMarginTextPixels && QFontMetricsF(font).height() > spacing)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 } // namespace annotationplaces
@@ -91,10 +90,24 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
         const double left = pixel + annotationplaces::LabelGap + width <= plot.right()
             ? pixel + annotationplaces::LabelGap
             : pixel - annotationplaces::LabelGap - width;
-        const QRectF rect(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight());
+        QRectF rect(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight());
         // A plot lower than a label shows none: it would stand on the axis texts below.
         if (rect.bottom() > plot.bottom())
             continue;
+        // Markers on one point would print their labels over each other: a label goes under the
+        // one it meets, and beside it, on the side it stands of its line, where the plot has no
+        // room under it.
+        const bool leftOfLine = left < pixel;
+        const double top = plot.top() + annotationplaces::LabelGap;
+        while (const std::optional<QRectF> met = annotationplaces::firstMet(rect, labels)) {
+            rect.moveTop(met->bottom());
+            if (rect.bottom() <= plot.bottom())
+                continue;
+            if (leftOfLine)
+                rect.moveTopRight(QPointF(met->left() - annotationplaces::LabelGap, top));
+            else
+                rect.moveTopLeft(QPointF(met->right() + annotationplaces::LabelGap, top));
+        }
         labels.append(
             {{rect, label, label, Qt::AlignLeft}, colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }
@@ -146,11 +159,13 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
     const auto& colors = model.entries(HorzLineAnnotationColor);
     const auto& texts = model.entries(HorzLineAnnotationText);
     const auto& positions = model.entries(HorzLineAnnotation);
-    const QFont& font = layout.fonts().margin;
-    const double rowHeight = layout.rowHeight();
-    const double left = layout.rightMarginLeft();
-    const double width = std::max(0.0, layout.area().right() - left);
-    QList<annotationplaces::MarginRow> rows;
+    struct Row
+    {
+        QString shown;
+        double pixel;
+        QColor color;
+    };
+    QList<Row> rows;
     for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
         const double y = entry.value().toDouble();
         const QString text = texts.value(entry.key()).toString();
@@ -160,38 +175,28 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
         QString shown = text.mid(annotationplaces::MarginPrefix.size());
         while (shown.endsWith(u' '))
             shown.chop(1);
-        const QRectF rect(left, layout.yToPixel(y) - rowHeight / 2.0,
-            std::min(width, QFontMetricsF(font).horizontalAdvance(shown)), rowHeight);
-        const RowText row = fittedText(shown, rect, font, Qt::AlignLeft);
-        rows.append({entry.key(), {row, colorFromBgr(colors.value(entry.key(), 0).toInt()), font},
-            annotationplaces::inkOf(row, font)});
+        rows.append({shown, layout.yToPixel(y), colorFromBgr(colors.value(entry.key(), 0).toInt())});
     }
 
-    // In a low plot the rows of the margin come close. A row is left out only where its glyphs
-    // would share pixels with those of a row above that stays; rows whose boxes merely touch all
-    // stay. A label (a text ending in a colon) and the text on the line under it, its value, stay
-    // or go together: a label is never shown without its value.
-    QList<QRect> inks;
-    for (qsizetype first = 0; first < rows.size();) {
-        qsizetype end = first + 1;
-        if (rows[first].note.text.full.endsWith(u':') && end < rows.size()
-            && rows[end].line == rows[first].line + 1)
-            ++end;
-        QList<QRect> withThese = inks;
-        bool fits = true;
-        for (qsizetype k = first; k < end && fits; ++k) {
-            const QRect& ink = rows[k].ink;
-            fits = std::none_of(withThese.cbegin(), withThese.cend(),
-                [&ink](const QRect& kept) { return kept.intersects(ink); });
-            if (!ink.isEmpty())
-                withThese.append(ink);
-        }
-        if (fits) {
-            for (qsizetype k = first; k < end; ++k)
-                placed.append(rows[k].note);
-            inks = withThese;
-        }
-        first = end;
+    // In a low plot the rows come closer than the font is high: the whole block takes the size
+    // that fits the closest two rows that show a text, so every row stays on its line.
+    QList<double> pixels;
+    for (const Row& row : rows) {
+        if (!row.shown.isEmpty())
+            pixels.append(row.pixel);
+    }
+    std::sort(pixels.begin(), pixels.end());
+    double spacing = std::numeric_limits<double>::infinity();
+    for (qsizetype k = 1; k < pixels.size(); ++k)
+        spacing = std::min(spacing, pixels[k] - pixels[k - 1]);
+    const QFont font = annotationplaces::marginFontFor(layout.fonts().margin, spacing);
+    const QFontMetricsF metrics(font);
+    const double left = layout.rightMarginLeft();
+    const double width = std::max(0.0, layout.area().right() - left);
+    for (const Row& row : rows) {
+        const QRectF rect(left, row.pixel - metrics.height() / 2.0,
+            std::min(width, metrics.horizontalAdvance(row.shown)), metrics.height());
+        placed.append({fittedText(row.shown, rect, font, Qt::AlignLeft), row.color, font});
     }
     return placed;
 }

@@ -146,6 +146,18 @@ QList<RowText> ChartLayout::settingTexts() const
         QRectF(area_.left() + Pad, settingLinesTop_, area_.width() - 2.0 * Pad, rowHeight()), fonts().text);
 }
 
+QList<RowText> ChartLayout::legendTexts() const
+{
+    const double left = plot_.left() + LegendSampleWidth + LegendSampleGap;
+    const double width = std::max(0.0, area_.right() - Pad - left);
+    QList<RowText> texts;
+    for (int row = 0; row < legendRows_.size(); ++row) {
+        texts.append(fittedText(legendRows_.at(row),
+            QRectF(left, legendTop_ + row * rowHeight(), width, rowHeight()), fonts().text, Qt::AlignLeft));
+    }
+    return texts;
+}
+
 double ChartLayout::tickLabelGap() const
 {
     // Below the tick, and below the lowest y label, which stands centred on the plot's bottom.

@@ -71,6 +71,12 @@ public:
     const QStringList& settingRows() const { return settingRows_; }
     // The setting rows' texts as drawn, across the area inside its padding.
     QList<RowText> settingTexts() const;
+    // The legend rows' texts as drawn, one a row, right of their line samples up to the area's
+    // padding; a row too long ends in "…".
+    QList<RowText> legendTexts() const;
+    // The width of a legend row's line sample and the gap after it.
+    static constexpr double LegendSampleWidth = 24.0;
+    static constexpr double LegendSampleGap = 6.0;
 
     double xToPixel(double x) const;
     double yToPixel(double y) const;

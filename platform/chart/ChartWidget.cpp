@@ -107,7 +107,7 @@ bool ChartWidget::event(QEvent* event)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const WidgetLayout view = layoutOf(*this);
-    QList<RowText> texts = view.layout.settingTexts();
+    QList<RowText> texts = view.layout.settingTexts() + view.layout.legendTexts();
     for (const PlacedNote& note : marginTexts(model_, view.layout) + graphNotes(model_, view.layout))
         texts.append(note.text);
     const QString whole = elidedTextAt(texts, QPointF(help->pos()) / view.scale);

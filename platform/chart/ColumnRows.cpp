@@ -10,6 +10,13 @@ namespace chart {
 namespace columnrows {
 
 constexpr int Columns = 3;
+const QChar Ellipsis(0x2026);
+
+// A character a number is written with: its digits, its signs and both decimal separators.
+bool inNumber(QChar c)
+{
+    return c.isDigit() || c == u'.' || c == u',' || c == u'-' || c == u'+';
+}
 
 // Widths that together fit into room: every column keeps its own width up to an equal share
 // of what the narrower ones leave.
@@ -33,9 +40,18 @@ std::array<double, Columns> fairWidths(const std::array<double, Columns>& wanted
 RowText fittedText(const QString& text, const QRectF& rect, const QFont& font, Qt::Alignment alignment)
 {
     const QFontMetricsF metrics(font);
-    const QString shown = metrics.horizontalAdvance(text) <= rect.width()
-        ? text
-        : metrics.elidedText(text, Qt::ElideRight, rect.width());
+    if (metrics.horizontalAdvance(text) <= rect.width())
+        return {rect, text, text, alignment};
+    QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    // A cut inside a number would show another number ("141…" of 1418,605): the whole number
+    // goes instead.
+    qsizetype kept = shown.endsWith(columnrows::Ellipsis) ? shown.size() - 1 : shown.size();
+    if (kept > 0 && kept < text.size() && columnrows::inNumber(text.at(kept - 1))
+        && columnrows::inNumber(text.at(kept))) {
+        while (kept > 0 && columnrows::inNumber(text.at(kept - 1)))
+            --kept;
+        shown = text.left(kept) + columnrows::Ellipsis;
+    }
     return {rect, shown, text, alignment};
 }
 

@@ -27,7 +27,8 @@ struct RowText
 // centre text stands in the middle of the row when it has room there, else between the others.
 QList<RowText> columnRowTexts(const QStringList& rows, const QRectF& firstRow, const QFont& font);
 
-// A single text shortened to a width, as columnRowTexts shortens its columns.
+// A single text shortened to a width, as columnRowTexts shortens its columns: it ends in "…",
+// never inside a number.
 RowText fittedText(const QString& text, const QRectF& rect, const QFont& font, Qt::Alignment alignment);
 
 // The whole text of an elided text under a point; empty when there is none.

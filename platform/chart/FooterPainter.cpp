@@ -9,32 +9,25 @@
 #include <QPainter>
 
 namespace chart {
-namespace {
-
-constexpr double SampleWidth = 24.0;
-constexpr double Gap = 6.0;
-
-} // namespace
 
 void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& layout)
 {
     const auto& types = model.entries(LegendAnnotationType);
     const auto& colors = model.entries(LegendAnnotationColor);
-    const double rowHeight = layout.rowHeight();
     const double left = layout.plot().left();
+    const QList<RowText> texts = layout.legendTexts();
     painter.setFont(layout.fonts().text);
-    for (int row = 0; row < layout.legendRows().size(); ++row) {
-        const double top = layout.legendTop() + row * rowHeight;
+    for (int row = 0; row < texts.size(); ++row) {
+        const QRectF& rect = texts.at(row).rect;
         const QColor color = colorFromBgr(colors.value(row, 0).toInt());
         const int type = types.value(row, 0).toInt();
         if (type >= LegendLineTypeBase) {
             painter.setPen(linePen(type - LegendLineTypeBase, color));
-            painter.drawLine(
-                QPointF(left, top + rowHeight / 2.0), QPointF(left + SampleWidth, top + rowHeight / 2.0));
+            painter.drawLine(QPointF(left, rect.center().y()),
+                QPointF(left + ChartLayout::LegendSampleWidth, rect.center().y()));
         }
         painter.setPen(color);
-        painter.drawText(QRectF(left + SampleWidth + Gap, top, layout.area().right() - left, rowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, layout.legendRows().at(row));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, texts.at(row).shown);
     }
 }
 

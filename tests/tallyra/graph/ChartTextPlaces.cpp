@@ -64,9 +64,18 @@ QList<ChartTextPlace> chartTextPlaces(const chart::ChartWidget& widget)
     for (const chart::TickLabel& label : chart::yTickLabels(layout))
         places.append(
             placeIn(label.text, label.rect, layout.fonts().axis, Qt::AlignRight | Qt::AlignVCenter));
-    for (const chart::PlacedNote& note : chart::marginTexts(widget.model(), layout)
-            + chart::graphNotes(widget.model(), layout) + chart::verticalLineLabels(widget.model(), layout))
+    for (const chart::PlacedNote& note : chart::marginTexts(widget.model(), layout)) {
         places.append(placeIn(note.text.shown, note.text.rect, note.font, Qt::AlignLeft | Qt::AlignVCenter));
+        places.last().leastMarginSize = note.font.pixelSize() <= chart::LeastMarginTextPixels;
+    }
+    for (const chart::PlacedNote& note :
+        chart::graphNotes(widget.model(), layout) + chart::verticalLineLabels(widget.model(), layout))
+        places.append(placeIn(note.text.shown, note.text.rect, note.font, Qt::AlignLeft | Qt::AlignVCenter));
+    for (const chart::RowText& text : layout.legendTexts()) {
+        if (!text.shown.isEmpty())
+            places.append(
+                placeIn(text.shown, text.rect, layout.fonts().text, Qt::AlignLeft | Qt::AlignVCenter));
+    }
     for (const chart::RowText& text : layout.settingTexts())
         places.append(placeIn(text.shown, text.rect, layout.fonts().text, text.alignment | Qt::AlignVCenter));
     return places;
@@ -91,14 +100,16 @@ QList<ChartTextPlace> chartTextPlacesWithTitles(const chart::ChartWidget& widget
 
 QString firstOverlap(const QList<ChartTextPlace>& places)
 {
-    return firstMeeting(
-        places, [](const ChartTextPlace& a, const ChartTextPlace& b) { return a.rect.intersects(b.rect); });
+    return firstMeeting(places, [](const ChartTextPlace& a, const ChartTextPlace& b) {
+        return !(a.leastMarginSize && b.leastMarginSize) && a.rect.intersects(b.rect);
+    });
 }
 
 QString firstInkOverlap(const QList<ChartTextPlace>& places)
 {
-    return firstMeeting(
-        places, [](const ChartTextPlace& a, const ChartTextPlace& b) { return inksMeet(a.ink, b.ink); });
+    return firstMeeting(places, [](const ChartTextPlace& a, const ChartTextPlace& b) {
+        return !(a.leastMarginSize && b.leastMarginSize) && inksMeet(a.ink, b.ink);
+    });
 }
 
 QString firstCut(const QList<ChartTextPlace>& places, const QRectF& area)

@@ -16,15 +16,19 @@ struct ChartTextPlace
     QRectF rect;
     // Where its glyphs stand: the text without the blanks around it, as high as the font's ascent.
     QRectF ink;
+    // A right-margin text at the least readable size: its rows may stand closer than it is high.
+    bool leastMarginSize = false;
 };
 
-// Tick labels, margin texts, notes, marker labels and setting lines.
+// Tick labels, margin texts, notes, marker labels, legend rows and setting lines.
 QList<ChartTextPlace> chartTextPlaces(const chart::ChartWidget& widget);
 // The same with the titles and the axis labels that are drawn.
 QList<ChartTextPlace> chartTextPlacesWithTitles(const chart::ChartWidget& widget);
-// The first two texts whose rectangles meet, as "a / b"; empty when none do.
+// The first two texts whose rectangles meet, as "a / b"; empty when none do. Margin texts at the
+// least readable size stand on their lines over each other, as the chart draws them.
 QString firstOverlap(const QList<ChartTextPlace>& places);
-// The first two texts whose glyphs run into each other, as "a / b"; empty when none do.
+// The first two texts whose glyphs run into each other, as "a / b"; empty when none do. Margin
+// texts at the least readable size stand on their lines over each other, as the chart draws them.
 QString firstInkOverlap(const QList<ChartTextPlace>& places);
 // The first text whose glyphs leave the area or are wider than its rectangle; empty when none is.
 QString firstCut(const QList<ChartTextPlace>& places, const QRectF& area);

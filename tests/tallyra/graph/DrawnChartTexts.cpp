@@ -1,5 +1,6 @@
 #include "DrawnChartTexts.h"
 
+#include <QFontInfo>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -33,7 +34,8 @@ public:
     {
         QPainterPath glyphs;
         glyphs.addText(origin, item.font(), item.text());
-        texts_.append({item.text(), transform_.map(glyphs).boundingRect()});
+        texts_.append({item.text(), transform_.map(glyphs).boundingRect(), item.font().pixelSize(),
+            QFontInfo(item.font()).fixedPitch()});
     }
 
     QList<DrawnText> texts_;
@@ -42,12 +44,13 @@ private:
     QTransform transform_;
 };
 
-// A device of the widget's size and resolution that paints into the recorder.
+// A device of a size and resolution that paints into the recorder.
 class RecordingDevice : public QPaintDevice
 {
 public:
-    explicit RecordingDevice(const QWidget& widget)
-        : widget_(widget)
+    RecordingDevice(QSize size, int dpi)
+        : size_(size)
+        , dpi_(dpi)
     {
     }
 
@@ -59,15 +62,14 @@ protected:
     {
         switch (metric) {
         case PdmWidth:
-            return widget_.width();
+            return size_.width();
         case PdmHeight:
-            return widget_.height();
+            return size_.height();
         case PdmDpiX:
         case PdmPhysicalDpiX:
-            return widget_.logicalDpiX();
         case PdmDpiY:
         case PdmPhysicalDpiY:
-            return widget_.logicalDpiY();
+            return dpi_;
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
@@ -78,7 +80,8 @@ protected:
     }
 
 private:
-    const QWidget& widget_;
+    QSize size_;
+    int dpi_;
     mutable TextRecorder recorder_;
 };
 
@@ -86,10 +89,17 @@ private:
 
 QList<DrawnText> textsDrawnBy(QWidget& widget)
 {
-    RecordingDevice device(widget);
+    return textsDrawnOn(widget.size(), widget.logicalDpiX(), [&widget](QPainter& painter) {
+        widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    });
+}
+
+QList<DrawnText> textsDrawnOn(QSize size, int dpi, const std::function<void(QPainter&)>& draw)
+{
+    RecordingDevice device(size, dpi);
     {
         QPainter painter(&device);
-        widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        draw(painter);
     }
     return device.texts();
 }

@@ -5,18 +5,24 @@
 #include "HostPopupFixture.h"
 #include "ScopedPlotHostWindows.h"
 #include "TextBaseline.h"
+#include "ToolbarMarkers.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 
 #include <GraphWindowFactory.h>
+#include <MainMenus.h>
 #include <RegionalNumbers.h>
 #include <SimConfig.h>
 #include <SimEngine.h>
 #include <SimulatedPort.h>
+#include <SmithWindowFactory.h>
 #include <StoredCaptureCommands.h>
+#include <TestSupport.h>
+#include <ToolsHelpWindowCommands.h>
 #include <frmMain.h>
 #include <tuple>
 
@@ -64,6 +70,73 @@ TEST_P(SampleDrawnTextBaselines, MatchAtEverySize)
 
 INSTANTIATE_TEST_SUITE_P(Files, SampleDrawnTextBaselines,
     testing::Combine(testing::ValuesIn(traceSamples()), testing::Values("C", "de_DE")), localeCaseName);
+
+// The samples that open in graph windows, whose markers the toolbar switches.
+QStringList graphSamples()
+{
+    return traceSamples().filter(QRegularExpression(QStringLiteral("\\.dat$")));
+}
+
+// Every graph sample opened through File > Open with the six markers on: their lines, labels
+// and readouts under the plot.
+class MarkedSampleDrawnTextBaselines : public SampleDrawnTextBaselines
+{
+};
+
+TEST_P(MarkedSampleDrawnTextBaselines, MatchAtEverySize)
+{
+    const QString sample = std::get<0>(GetParam());
+    openFromMenu(samplePath(sample));
+    ASSERT_TRUE(ui_.messages().isEmpty()) << ui_.messages().value(0).text.toStdString();
+    QMdiSubWindow* frame = main_->mdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(markersOnFromTheToolbar(*main_));
+    expectBaseline(baselineName("markers", GetParam()),
+        drawnAtEverySize(*main_, {{sample, frame}}, QLatin1String(std::get<1>(GetParam()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MarkedSampleDrawnTextBaselines,
+    testing::Combine(testing::ValuesIn(graphSamples()), testing::Values("C", "de_DE")), localeCaseName);
+
+// The return-loss sample converted with Tools > Convert to Smith Chart.
+class SmithDrawnTextBaselines : public PlotHostTest, public testing::WithParamInterface<LocaleCase>
+{
+protected:
+    SmithDrawnTextBaselines()
+    {
+        App_Main::RegisterGraphWindow();
+        App_Main::RegisterSmithWindow();
+    }
+
+    void TearDown() override
+    {
+        toolscommands::mnuToolsSmith_Convert = {};
+        PlotHostTest::TearDown();
+    }
+
+    regionalnumbers::LocaleScope locale_ {std::get<1>(GetParam())};
+};
+
+TEST_P(SmithDrawnTextBaselines, MatchAtEverySize)
+{
+    const QString sample = std::get<0>(GetParam());
+    openFromMenu(samplePath(sample));
+    TraceWindow* graph = main_->ActiveForm();
+    ASSERT_NE(graph, nullptr);
+    choose(*main_, {main_->menus().mnuTools}, main_->menus().mnuToolsSmith);
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return main_->ActiveForm() != graph && main_->ActiveForm()->get_graph_control_type() == 2;
+    })) << "no Smith chart";
+    QMdiSubWindow* frame = main_->mdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    expectBaseline(baselineName("smith", GetParam()),
+        drawnAtEverySize(
+            *main_, {{QStringLiteral("Smith of ") + sample, frame}}, QLatin1String(std::get<1>(GetParam()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SmithDrawnTextBaselines,
+    testing::Combine(testing::Values(QStringLiteral("return-loss.dat")), testing::Values("C", "de_DE")),
+    localeCaseName);
 
 // Capture > stored plots to the screen from the instrument the test started, and the windows it
 // opened, named by their order, class and title, against the case's baseline.

@@ -2,16 +2,19 @@
 
 #include "ChartTextPlaces.h"
 #include "ControlTextPlaces.h"
+#include "DrawnChartTexts.h"
 
 #include <QWidget>
 
 #include <ChartRenderer.h>
 #include <ChartWidget.h>
 #include <Plot.h>
+#include <SmithChartWidget.h>
 
 namespace {
 
 const QString ChartSurface = QStringLiteral("chart");
+const QString SmithSurface = QStringLiteral("smith");
 
 QString first(const QString& surface, const QString& fault)
 {
@@ -29,6 +32,21 @@ void addChart(WindowDrawnTexts& drawn, const chart::ChartWidget& widget)
         drawn.cut = first(ChartSurface, firstCut(places, area));
     if (drawn.overlap.isEmpty())
         drawn.overlap = first(ChartSurface, firstInkOverlap(places));
+}
+
+// The Smith chart's texts as its painting draws them, each with the box of its ink.
+void addSmith(WindowDrawnTexts& drawn, chart::SmithChartWidget& widget)
+{
+    const QList<DrawnText> texts = textsDrawnBy(widget);
+    for (const DrawnText& text : texts) {
+        if (text.ink.isEmpty())
+            continue;
+        drawn.texts.append({SmithSurface, text.ink.toAlignedRect(), text.text});
+        if (drawn.cut.isEmpty() && !QRectF(widget.rect()).adjusted(-1, -1, 1, 1).contains(text.ink))
+            drawn.cut = first(SmithSurface, text.text);
+    }
+    if (drawn.overlap.isEmpty())
+        drawn.overlap = first(SmithSurface, firstInkOverlap(texts));
 }
 
 void addControl(WindowDrawnTexts& drawn, const sondrel::Plot& plot)
@@ -52,6 +70,10 @@ WindowDrawnTexts windowDrawnTexts(const QWidget& window)
     for (const chart::ChartWidget* widget : window.findChildren<chart::ChartWidget*>()) {
         if (widget->isVisibleTo(&window))
             addChart(drawn, *widget);
+    }
+    for (chart::SmithChartWidget* widget : window.findChildren<chart::SmithChartWidget*>()) {
+        if (widget->isVisibleTo(&window))
+            addSmith(drawn, *widget);
     }
     for (const sondrel::Plot* plot : window.findChildren<sondrel::Plot*>()) {
         if (plot->isVisibleTo(&window))

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Every text a program window draws now, read from the drawing records of its charts and of its
-// trace-view control, with the first fault a user would see among them.
+// Every text a program window draws now, read from the drawing records of its charts, its Smith
+// chart and its trace-view control, with the first fault a user would see among them.
 struct WindowDrawnTexts
 {
     QSize size;
