@@ -1,21 +1,16 @@
 #include "../graph/DrawnChartTexts.h"
 #include "../graph/GraphPictures.h"
+#include "../graph/OverlayByDrop.h"
 #include "PrintFixture.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeData>
-#include <QTest>
 
-#include <ChartDrag.h>
 #include <GraphDefaults.h>
 #include <MainMenus.h>
-#include <ProgramSettings.h>
 #include <TestSupport.h>
 #include <frmNewPEGraph.h>
 
@@ -43,20 +38,6 @@ struct WhatIsShown
 class UndoOverlay : public PrintTest
 {
 protected:
-    // The user presses on the source's chart (marker mode: no drag starts, its trace goes to the
-    // public store) and drops it on the target's chart.
-    static void dropOnto(QWidget& targetChart, QWidget& sourceChart, const QString& sourceTag)
-    {
-        Right_Mouse_Func = 1;
-        QTest::mouseClick(&sourceChart, Qt::LeftButton, {}, QPoint(2, 2));
-        const std::unique_ptr<QMimeData> data = chart::makeChartDragData(sourceTag, &sourceChart);
-        const QPoint at = targetChart.rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QGuiApplication::sendEvent(&targetChart, &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QGuiApplication::sendEvent(&targetChart, &drop);
-    }
-
     WhatIsShown shown(TraceWindow& window, QWidget& chart, const QString& subtitle, const QString& name)
     {
         WhatIsShown s;
@@ -91,13 +72,12 @@ protected:
 
     // Alone, overlaid, then undone: the overlay shows everywhere while it is there and nowhere
     // after the undo; the slot keeps it.
-    template<typename Window>
-    void expectUndoneEverywhere(
-        Window& target, QWidget& targetChart, Window& source, QWidget& sourceChart, const QString& name)
+    void expectUndoneEverywhere(frmNewPEGraph& target, frmNewPEGraph& source, const QString& name)
     {
+        QWidget& targetChart = *target.Pegraph;
         const QString subtitle = target.traces().Local_Trace_Header[0].SubTitle.trimmed();
         const WhatIsShown alone = shown(target, targetChart, subtitle, name + QStringLiteral("-alone"));
-        dropOnto(targetChart, sourceChart, source.Tag);
+        dropChartOnto(source, target);
         ASSERT_EQ(target.traces().Local_Trace_Header[0].TraceCount, 2) << "the drop added no overlay";
         const WhatIsShown overlaid = shown(target, targetChart, subtitle, name + QStringLiteral("-overlaid"));
         EXPECT_GT(overlaid.windowOverlayPixels, alone.windowOverlayPixels) << "the overlay is not drawn";
@@ -134,8 +114,8 @@ TEST_P(UndoOverlayShowsOneTrace, InTheWindowOnPaperOnTheClipboardAndInTheExport)
     auto* source = qobject_cast<frmNewPEGraph*>(openSample(sample));
     ASSERT_NE(source, nullptr);
     ASSERT_NE(source, target);
-    expectUndoneEverywhere(*target, *target->Pegraph, *source, *source->Pegraph,
-        QStringLiteral("undo-overlay-") + QFileInfo(sample).completeBaseName());
+    expectUndoneEverywhere(
+        *target, *source, QStringLiteral("undo-overlay-") + QFileInfo(sample).completeBaseName());
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphKinds, UndoOverlayShowsOneTrace,
