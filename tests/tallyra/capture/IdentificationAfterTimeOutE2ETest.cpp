@@ -16,6 +16,7 @@
 #include <StoredCaptureCommands.h>
 #include <UploadCommands.h>
 #include <WindowPools.h>
+#include <frmCapTrace.h>
 #include <frmCapTraceError.h>
 #include <frmNewPEGraph.h>
 #include <gtest/gtest.h>
@@ -121,6 +122,13 @@ TEST_P(IdentificationAfterATimedOutAnswer, TheNextOperationIdentifiesTheInstrume
     ASSERT_EQ(graphWindows().size(), windowsBefore);
     ASSERT_TRUE(user.messages().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 
+    // The plot-number dialog is the road of no family the instrument answers with: built on a
+    // reply's tail, it is noted and closed.
+    bool plotNumbersAsked = false;
+    storedui::whenShown<frmCapTrace>([&](frmCapTrace& dialog) {
+        plotNumbersAsked = true;
+        storedui::click(dialog.cmdCancel);
+    });
     QStringList shownIdentity;
     switch (GetParam()) {
     case Next::StoredCapture:
@@ -141,6 +149,7 @@ TEST_P(IdentificationAfterATimedOutAnswer, TheNextOperationIdentifiesTheInstrume
         EXPECT_EQ(QDir(uploads()).entryList(QDir::Files).size(), 1);
         break;
     }
+    EXPECT_FALSE(plotNumbersAsked);
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
     if (GetParam() != Next::Upload) {
         EXPECT_TRUE(user.messages().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();

@@ -107,7 +107,14 @@ TEST_P(IdentificationRefused, AsNoAnswerIs)
     sim::SimConfig config = instrument();
     bad.change(config);
     startInstrument(config);
+    // A selection dialog built on the reply would wait for its user: it is noted and closed.
+    QString opened;
+    storedui::whenShown<QDialog>([&](QDialog& dialog) {
+        opened = QString::fromLatin1(dialog.metaObject()->className());
+        dialog.reject();
+    });
     capture(road);
+    EXPECT_EQ(opened, QString());
     EXPECT_EQ(messageTexts().mid(messages.size()), messages);
     EXPECT_EQ(commands(), sent);
     EXPECT_TRUE(openWindows(WindowKind::NewPEGraph).isEmpty());
