@@ -8,6 +8,7 @@ namespace {
 // One poll of a wait: the clock moves on and pending events run (the Abort button included).
 constexpr qint64 PollIntervalMs = 1;
 constexpr qint64 DrainLimitMs = 5000;
+constexpr qint64 QuietLineMs = 500;
 
 bool countHolds(ReplyCount rule, int waiting, int count)
 {
@@ -73,4 +74,28 @@ void drainReply(CommControl& comm)
     waitForReply(comm, {ReplyCount::AtLeast, 1, DrainLimitMs}, APIDeclares::GetTickCount());
     comm.inBufferCount();
     comm.input();
+}
+
+DrainEnd drainUntilQuiet(CommControl& comm, qint64 limitMs, const std::function<bool()>& abortRequested)
+{
+    const qint64 start = APIDeclares::GetTickCount();
+    qint64 lastByteMs = start;
+    comm.input();
+    for (;;) {
+        timing::clock().waitMs(PollIntervalMs);
+        const qint64 now = APIDeclares::GetTickCount();
+        if (abortRequested && abortRequested()) {
+            return DrainEnd::Aborted;
+        }
+        if (comm.inBufferCount() > 0) {
+            comm.input();
+            lastByteMs = now;
+        }
+        if (now - lastByteMs >= QuietLineMs) {
+            return DrainEnd::Quiet;
+        }
+        if (now - start > limitMs) {
+            return DrainEnd::StillComing;
+        }
+    }
 }

@@ -40,3 +40,15 @@ WaitEnd waitForQuietReply(CommControl& comm, qint64 limitMs, qint64 quietMs, qin
 // The drain of the speed switch and the end of transfer: until the first byte or more than
 // 5000 ms, then whatever is waiting is read and dropped.
 void drainReply(CommControl& comm);
+
+enum class DrainEnd
+{
+    Quiet,
+    StillComing, // bytes kept coming for longer than the limit
+    Aborted,
+};
+
+// Before a command whose answer is to be read: reads and drops what an earlier answer that was
+// given up on still brings, until no byte has come for half a second (a device that hands over
+// its data in blocks pauses between them) or more than limitMs have passed.
+DrainEnd drainUntilQuiet(CommControl& comm, qint64 limitMs, const std::function<bool()>& abortRequested = {});

@@ -6,6 +6,7 @@
 #include <APIDeclares.h>
 #include <Clock.h>
 #include <ComDevice.h>
+#include <IdentityReply.h>
 #include <MessageBox.h>
 #include <ReplyWait.h>
 
@@ -13,7 +14,6 @@ namespace editorframe {
 
 namespace {
 
-constexpr int IdentifyLength = 13;
 constexpr qint32 CloseExitLimitMs = 500;
 
 void pumpEvents()
@@ -56,21 +56,17 @@ IdentifyStatus SerialComm::Wait_Identify_Reply(qint32 timeout_ms, QByteArray& re
     reply.clear();
     if (!comm_.isOpen())
         return IdentifyStatus::PortError;
-    comm_.input();
-    if (!Send_Bytes(QByteArrayView(&CMD_IDENTIFY, 1)))
+    const IdentityRequest request {
+        [this] { return Send_Bytes(QByteArrayView(&CMD_IDENTIFY, 1)); }, timeout_ms};
+    switch (askIdentity(comm_, request, reply)) {
+    case IdentityAnswer::Received:
+        return IdentifyStatus::Received;
+    case IdentityAnswer::PortError:
         return IdentifyStatus::PortError;
-    const qint64 start = APIDeclares::GetTickCount();
-    if (waitForReply(comm_, {ReplyCount::AtLeast, IdentifyLength, timeout_ms}, start)
-        != WaitEnd::CountReached)
+    default:
+        // Bytes that are no identification are taken for no answer.
         return IdentifyStatus::TimedOut;
-    reply = comm_.input();
-    if (reply.size() < IdentifyLength) {
-        const int missing = IdentifyLength - int(reply.size());
-        if (waitForReply(comm_, {ReplyCount::AtLeast, missing, timeout_ms}, start) != WaitEnd::CountReached)
-            return IdentifyStatus::TimedOut;
-        reply += comm_.input();
     }
-    return IdentifyStatus::Received;
 }
 
 ExitAnswer SerialComm::Send_Exit_Remote(qint32 timeout_ms)

@@ -54,8 +54,8 @@ public:
     // False for port 0 (silently) and for a port that cannot be set up or opened ("Could not open
     // COM<n>." when report_failure); pending input is dropped once it is open.
     bool Open_Port(qint16 port_no, bool report_failure);
-    // Writes 45 and waits, from one start, for the 13 bytes of the identification; the reply may
-    // hold more.
+    // Once the line is quiet, writes 45 and waits for the 13 bytes of the identification; the
+    // reply may hold more. Bytes that are no identification time out, and reply stays empty.
     IdentifyStatus Wait_Identify_Reply(qint32 timeout_ms, QByteArray& reply);
     // Empties both buffers, writes FF and waits for any answer, which it reads.
     ExitAnswer Send_Exit_Remote(qint32 timeout_ms);

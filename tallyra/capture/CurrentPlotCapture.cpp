@@ -171,6 +171,12 @@ CurrentPlotRun::Ending CurrentPlotRun::currentRoad()
         if (retry == CurrentRoadAttempts)
             return failedCapture(CurrentRoadFailedLine);
         Show_Capture_Status(retryText(retry));
+        // The failed reply may still be coming: read after the next request, it would be taken
+        // for its reply.
+        if (!Drain_Abandoned_Reply(Comm_Control)) {
+            read = LINK_TIMEOUT;
+            continue;
+        }
         requestTrace(request);
         read = Read_Trace_Reply(Comm_Control, reply);
     }

@@ -132,13 +132,13 @@ private:
         Capture_Trace_Number_2 = n;
         retry_ = 0;
         const SlotTransfer transfer(run_, n);
-        transfer.request();
+        send(transfer, Request::First);
         for (;;) {
             if (Capture_Abort_Requested()) {
                 return CaptureStep::AbortEnd;
             }
             QByteArray payload;
-            const LinkResult read = transfer.read(payload);
+            const LinkResult read = readSent(transfer, payload);
             if (Capture_Abort_Requested()) {
                 return CaptureStep::AbortEnd;
             }
@@ -156,13 +156,41 @@ private:
                     KorvCapture::Report_Stored_Trace_Failure(n, title(n));
                 }
                 run_.setStatus(QStringLiteral("Retry failed, capture next #%1").arg(n));
-                // Its reply is dropped by the next request, or read by the late attempts.
-                transfer.request();
+                // Its reply is drained before the next request, or read by the late attempts.
+                send(transfer, Request::First);
+                replyAbandoned_ = true;
                 return CaptureStep::Continue;
             }
             run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
-            transfer.requestRetry();
+            send(transfer, Request::Retry);
         }
+    }
+
+    enum class Request
+    {
+        First,
+        Retry
+    };
+
+    // After a read that failed, its reply may still be coming: read after the next request, it
+    // would be taken for that one's. The line is drained first, and while it does not become
+    // quiet nothing is requested.
+    void send(const SlotTransfer& transfer, Request request)
+    {
+        requested_ = !replyAbandoned_ || KorvCapture::Drain_Abandoned_Reply(Comm_Control);
+        if (!requested_) {
+            return;
+        }
+        replyAbandoned_ = false;
+        request == Request::Retry ? transfer.requestRetry() : transfer.request();
+    }
+
+    // A read with nothing requested times out at once; one that fails leaves its reply behind.
+    LinkResult readSent(const SlotTransfer& transfer, QByteArray& payload)
+    {
+        const LinkResult read = requested_ ? transfer.read(payload) : LINK_TIMEOUT;
+        replyAbandoned_ = read != LINK_OK;
+        return read;
     }
 
     CaptureStep lateAttempts(qint16 n)
@@ -170,7 +198,7 @@ private:
         const SlotTransfer transfer(run_, n);
         for (;;) {
             QByteArray payload;
-            const LinkResult read = transfer.read(payload);
+            const LinkResult read = readSent(transfer, payload);
             if (Capture_Abort_Requested()) {
                 return abortLateAttempts(n);
             }
@@ -189,7 +217,7 @@ private:
                 return CaptureStep::NormalEnd;
             }
             run_.setStatus(QStringLiteral("Retry %1 #%2").arg(retry_).arg(n));
-            transfer.request();
+            send(transfer, Request::First);
             if (Capture_Abort_Requested()) {
                 return abortLateAttempts(n);
             }
@@ -251,6 +279,8 @@ private:
     qint16 finalN_ = 0; // the last selected trace
     qint16 lastN_ = 0;
     int retry_ = 0;
+    bool requested_ = false; // the last request went out
+    bool replyAbandoned_ = false; // a reply was asked for and not read whole
 };
 
 } // namespace

@@ -138,6 +138,11 @@ LinkResult Read_Spectrogram_Reply(CommControl& comm, QByteArray& payload)
     return readRest(comm, comm.input(), SpectrogramReplySize, payload);
 }
 
+bool Drain_Abandoned_Reply(CommControl& comm)
+{
+    return drainUntilQuiet(comm, StringFirstPartMs + RestMs, Capture_Abort_Requested) == DrainEnd::Quiet;
+}
+
 LinkResult Read_Trace_Reply_Bytes(CommControl& comm, QByteArray& buffer)
 {
     buffer = QByteArray(LegacyReplyBufferSize, '\0');

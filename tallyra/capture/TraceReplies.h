@@ -28,6 +28,11 @@ LinkResult Read_Trace_Reply(CommControl& comm, QByteArray& payload);
 // then the fixed-size reply. Results as Read_Trace_Reply, without 15.
 LinkResult Read_Spectrogram_Reply(CommControl& comm, QByteArray& payload);
 
+// Before requesting again after a read that failed, whose reply may still be coming: drops what
+// comes until the line is quiet. False, with nothing to be requested, when bytes kept coming for
+// as long as a reply's reading may take, or when the user asked to abort.
+bool Drain_Abandoned_Reply(CommControl& comm);
+
 // The frame of the oldest generation into buffer, which is made LegacyReplyBufferSize bytes of
 // zeros first and keeps every byte taken, whatever the result. 5 when the reply runs two or
 // more bytes past its frame, 6 when it does not fit the buffer; otherwise as Read_Trace_Reply.

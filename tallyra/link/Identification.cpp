@@ -3,6 +3,7 @@
 #include "APIDeclares.h"
 #include "BigEndianFields.h"
 #include "CaptureState.h"
+#include "IdentityReply.h"
 #include "LinkCommand.h"
 #include "MessageBox.h"
 #include "PortTransport.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr qint32 IdentifyLimitMs = 75000;
 constexpr qint32 SerialLimitMs = 7000;
-constexpr int IdentityBytes = 13;
 constexpr int ErrorStyle = ui::vbCritical | ui::vbMsgBoxSetForeground;
 
 void showProgress(qint16 purpose)
@@ -73,13 +73,8 @@ LinkResult Identify_Instrument(
     showGettingInformation();
     APIDeclares::Wait_ms(2000);
     family = Bytes2_To_Text(reply);
-    if (reply.size() < IdentityBytes) {
-        model = QStringLiteral("-------");
-        firmware = QStringLiteral("----");
-    } else {
-        model = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7));
-        firmware = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4));
-    }
+    model = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7));
+    firmware = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4));
     App_Main::HideInProgress();
     return LINK_OK;
 }
@@ -95,38 +90,47 @@ namespace SerialComm {
 
 LinkResult Wait_Identify_Reply(CommControl& comm, qint32 timeout_ms, QByteArray& reply)
 {
-    WaitEnd end = WaitEnd::TimedOut;
-    for (;;) {
-        comm.input();
-        reply.clear();
-        const char identify = char(CMD_IDENTIFY);
-        if (Send_Bytes(Comm_Handle, QByteArrayView(&identify, 1)) != 1) {
-            return LINK_ERROR;
-        }
-        end = waitForReply(comm, {ReplyCount::AtLeast, IdentityBytes, timeout_ms, Capture_Abort_Requested},
-            APIDeclares::GetTickCount());
-        if (Identify_Retry_Stage != 0 || comm.inBufferCount() >= IdentityBytes) {
-            break;
-        }
+    const IdentityRequest request {[] {
+                                       const char identify = char(CMD_IDENTIFY);
+                                       return Send_Bytes(Comm_Handle, QByteArrayView(&identify, 1)) == 1;
+                                   },
+        timeout_ms, Capture_Abort_Requested};
+    IdentityAnswer answer = askIdentity(comm, request, reply);
+    const bool unanswered = answer == IdentityAnswer::TimedOut || answer == IdentityAnswer::Aborted;
+    if (Identify_Retry_Stage == 0 && unanswered && comm.inBufferCount() < IdentityReplyBytes) {
         Identify_Retry_Stage = 1.0;
         Open_Port(comm, Comm_Port, 115200, -1);
         Identify_Retry_Stage = 2.0;
+        answer = askIdentity(comm, request, reply);
     }
     if (Capture_State == CAPTURE_ABORT) {
         return LINK_ABORTED;
     }
-    if (end == WaitEnd::TimedOut) {
+    switch (answer) {
+    case IdentityAnswer::Received:
+        return LINK_OK;
+    case IdentityAnswer::PortError:
+        return LINK_ERROR;
+    default:
+        // What came instead of an identification (the tail of an answer given up on, say) is
+        // refused as no answer is.
         return LINK_TIMEOUT;
     }
-    reply = comm.input();
-    return LINK_OK;
 }
 
 LinkResult Get_Serial_Number(CommControl& comm, quint32& serial)
 {
-    comm.input();
     if (Comm_Handle == nullptr) {
         return LINK_ERROR;
+    }
+    switch (drainUntilQuiet(comm, SerialLimitMs, Capture_Abort_Requested)) {
+    case DrainEnd::Aborted:
+        Capture_State = CAPTURE_ABORT;
+        return LINK_ABORTED;
+    case DrainEnd::StillComing:
+        return LINK_TIMEOUT;
+    case DrainEnd::Quiet:
+        break;
     }
     Comm_Handle->writeByte(char(CMD_GET_SERIAL_NUMBER));
     const WaitEnd end = waitForReply(

@@ -25,11 +25,13 @@ QString Bytes2_To_Text(QByteArrayView bytes);
 
 namespace SerialComm {
 
-// Writes 45 and waits for at least 13 bytes; the first time in a run that no full answer
-// comes, once more at 115200.
+// Once the line is quiet, writes 45 and waits for at least 13 bytes; the first time in a run
+// that no full answer comes, once more at 115200. Bytes that are no identification give 13, as
+// no answer does.
 LinkResult Wait_Identify_Reply(CommControl& comm, qint32 timeout_ms, QByteArray& reply);
 
-// The instrument's serial number, unsigned; 0 when it answers EE (it reports none).
+// The instrument's serial number, unsigned, asked for once the line is quiet; 0 when it answers
+// EE (it reports none).
 LinkResult Get_Serial_Number(CommControl& comm, quint32& serial);
 
 } // namespace SerialComm

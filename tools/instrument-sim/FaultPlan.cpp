@@ -60,6 +60,7 @@ QByteArray applyFault(const FaultRule& rule, const QByteArray& reply)
     case FaultKind::Cut:
         return reply.left(rule.bytes);
     case FaultKind::Late:
+    case FaultKind::Slow:
         return reply;
     case FaultKind::Fill:
         return QByteArray(rule.bytes, char(rule.seed & 0xFF));

@@ -24,7 +24,7 @@ private:
 };
 
 // The reply as the fault leaves it (for every kind but Cut, whose silence the engine keeps, and
-// Late, whose timing the engine gives).
+// Late and Slow, whose timing the engine gives).
 QByteArray applyFault(const FaultRule& rule, const QByteArray& reply);
 
 } // namespace sim

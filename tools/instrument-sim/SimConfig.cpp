@@ -190,6 +190,7 @@ private:
             {QStringLiteral("cut"), FaultKind::Cut},
             {QStringLiteral("late"), FaultKind::Late},
             {QStringLiteral("fill"), FaultKind::Fill},
+            {QStringLiteral("slow"), FaultKind::Slow},
         };
         const QJsonObject object = value.toObject();
         const std::optional<QByteArray> command
@@ -198,7 +199,7 @@ private:
         if (!command || command->size() != 1 || kind == kinds.end()) {
             failKey(QStringLiteral("faults"),
                 QStringLiteral("every fault needs a \"command\" hex byte and a \"kind\" (silence, notrace, "
-                               "short, garbage, extra, cut, late, fill)"));
+                               "short, garbage, extra, cut, late, fill, slow)"));
         }
         FaultRule rule;
         rule.command = quint8(command->at(0));

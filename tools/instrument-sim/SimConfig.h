@@ -40,7 +40,8 @@ enum class FaultKind
     Extra,
     Cut,
     Late,
-    Fill
+    Fill,
+    Slow
 };
 
 // A reply fault: applies to the matching occurrences of a command (optionally for one trace
@@ -55,7 +56,8 @@ struct FaultRule
     FaultKind kind = FaultKind::Silence;
     int bytes = 0;
     quint32 seed = 1;
-    int delayMs = 0; // late: the reply's last byte arrives this long after the command
+    int delayMs = 0; // late: the reply's last byte arrives this long after the command; slow: the
+                     // pause between its pieces of `bytes` bytes
 };
 
 // The instrument's cable list as it goes over the wire: names blank-padded, velocities and

@@ -95,7 +95,7 @@ void SimEngine::advanceTo(qint64 nowMs, qint32 pcBaud)
     pcBaud_ = pcBaud;
     if (speedAckPending_ && pcBaud_ == speed_) {
         speedAckPending_ = false;
-        queueReply(acknowledgementBytes(config_.speedAck), nowMs, QStringLiteral("C5"));
+        queueReply(acknowledgementBytes(config_.speedAck), nowMs, QStringLiteral("C5"), {});
     }
 }
 
@@ -172,9 +172,21 @@ void SimEngine::dispatch(const QByteArray& command, qint64 atMs)
         cutUntilIdentify_ = true;
     }
     if (reply && !reply->isEmpty()) {
-        const bool late = fault && fault->kind == FaultKind::Late;
-        queueReply(*reply, atMs, name, late ? std::optional<qint64>(atMs + fault->delayMs) : std::nullopt);
+        queueReply(*reply, atMs, name, timingOf(fault, atMs));
     }
+}
+
+SimEngine::ReplyTiming SimEngine::timingOf(const std::optional<FaultRule>& fault, qint64 atMs)
+{
+    ReplyTiming timing;
+    if (fault && fault->kind == FaultKind::Late) {
+        timing.lastByteAtMs = atMs + fault->delayMs;
+    }
+    if (fault && fault->kind == FaultKind::Slow && fault->bytes > 0) {
+        timing.pieceBytes = fault->bytes;
+        timing.pauseMs = fault->delayMs;
+    }
+    return timing;
 }
 
 std::optional<QByteArray> SimEngine::replyTo(const QByteArray& command, qint64 atMs)
@@ -321,7 +333,7 @@ void SimEngine::storeUpload(quint8 command, QByteArray bytes)
 }
 
 void SimEngine::queueReply(
-    const QByteArray& reply, qint64 atMs, const QString& note, std::optional<qint64> lastByteAtMs)
+    const QByteArray& reply, qint64 atMs, const QString& note, const ReplyTiming& timing)
 {
     if (reply.isEmpty()) {
         return;
@@ -329,13 +341,18 @@ void SimEngine::queueReply(
     const double byteMs = config_.pacing ? 10000.0 / speed_ : 0.0;
     const double start = qMax(double(atMs), lineFreeAtMs_);
     const qsizetype count = reply.size();
-    // Counted back from the last byte, so that a late one lands on its time exactly.
-    const double last = qMax(start + byteMs * double(count), lastByteAtMs ? double(*lastByteAtMs) : 0.0);
-    log(Transcript::Direction::ToPc, reply, qint64(last - byteMs * double(count)), note);
+    const auto arrival = [&](qsizetype i) {
+        const qsizetype piece = timing.pieceBytes > 0 ? i / timing.pieceBytes : 0;
+        return start + byteMs * double(i + 1) + double(piece) * double(timing.pauseMs);
+    };
+    // A late reply is moved on as a whole, so that its last byte lands on its time exactly.
+    const double shift
+        = qMax(0.0, (timing.lastByteAtMs ? double(*timing.lastByteAtMs) : 0.0) - arrival(count - 1));
+    log(Transcript::Direction::ToPc, reply, qint64(start + shift), note);
     for (qsizetype i = 0; i < count; ++i) {
-        output_.emplace_back(last - byteMs * double(count - 1 - i), reply[i]);
+        output_.emplace_back(arrival(i) + shift, reply[i]);
     }
-    lineFreeAtMs_ = last;
+    lineFreeAtMs_ = arrival(count - 1) + shift;
 }
 
 void SimEngine::log(

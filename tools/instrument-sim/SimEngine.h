@@ -59,9 +59,16 @@ private:
     std::optional<QByteArray> uploadReply(const QByteArray& command);
     void switchSpeed(quint8 code, const QByteArray& command, qint64 atMs);
     void storeUpload(quint8 command, QByteArray bytes);
-    // A late reply has its last byte arrive at lastByteAtMs.
-    void queueReply(const QByteArray& reply, qint64 atMs, const QString& note,
-        std::optional<qint64> lastByteAtMs = std::nullopt);
+    // How a faulted reply leaves: a late one has its last byte arrive at lastByteAtMs, a slow one
+    // goes out in pieces of pieceBytes with pauseMs between them.
+    struct ReplyTiming
+    {
+        std::optional<qint64> lastByteAtMs;
+        int pieceBytes = 0;
+        qint64 pauseMs = 0;
+    };
+    static ReplyTiming timingOf(const std::optional<FaultRule>& fault, qint64 atMs);
+    void queueReply(const QByteArray& reply, qint64 atMs, const QString& note, const ReplyTiming& timing);
     void log(Transcript::Direction direction, const QByteArray& bytes, qint64 atMs, const QString& note);
 
     SimConfig config_;

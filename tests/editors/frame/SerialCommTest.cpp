@@ -85,8 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Replies, EditorSerialIdentify,
         IdentifyCase {"at_the_limit", {{0x45, std::nullopt, 0, -1, sim::FaultKind::Late, 0, 1, 15000}},
             IdentifyStatus::Received, Identity},
         IdentifyCase {"past_the_limit", {{0x45, std::nullopt, 0, -1, sim::FaultKind::Late, 0, 1, 15001}},
+            IdentifyStatus::TimedOut, {}},
+        IdentifyCase {"other_bytes", {{0x45, std::nullopt, 0, -1, sim::FaultKind::Garbage, 13, 1}},
+            IdentifyStatus::TimedOut, {}},
+        IdentifyCase {"unlisted_family", {{0x45, std::nullopt, 0, -1, sim::FaultKind::Fill, 13, 0x41}},
             IdentifyStatus::TimedOut, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list that came too slowly for its query is still arriving when the next conversation
+// identifies the instrument: the identification is the instrument's, not the list's tail.
+using EditorIdentificationAfterATimedOutAnswer = EditorSerialLink;
+
+TEST_F(EditorIdentificationAfterATimedOutAnswer, TheTailOfTheListIsDrainedFirst)
+{
+    startInstrument([](sim::SimConfig& config) {
+        config.signalStandards = QByteArray("\x00\x64\x00\x04", 4) + QByteArray(4 * 48, 'S');
+        config.faults = {{quint8(0x4F), std::nullopt, 0, 1, sim::FaultKind::Slow, 8, 1, 100}};
+    });
+    SerialComm serial(comm, {});
+    ASSERT_TRUE(serial.Open_Port(1, true));
+    EXPECT_EQ(serial.Request_Reply(QByteArray("\x4F", 1), 196, 1000), std::nullopt);
+    QByteArray reply;
+    EXPECT_EQ(serial.Wait_Identify_Reply(15000, reply), IdentifyStatus::Received);
+    EXPECT_EQ(reply, Identity);
+}
 
 TEST_F(EditorSerialLink, PortZeroOpensNothingAndSaysNothing)
 {

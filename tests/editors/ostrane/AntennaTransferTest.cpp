@@ -269,7 +269,8 @@ TEST_F(AntennaTransfer, AbortDuringTheQueryEndsItAfterTheExchangeWithTheGridRefi
         [](sim::SimConfig& config) { config.antennaStore.slotCount = 2; });
     start();
     qint64 abortedAt = 0;
-    virtualClock.schedule(virtualClock.nowMs() + 45, [&] {
+    // Within the query: the identification first waits half a second for a quiet line.
+    virtualClock.schedule(virtualClock.nowMs() + 545, [&] {
         abortedAt = virtualClock.nowMs();
         user.queueAnswer(ui::vbYes);
         frame->progress().findChild<QPushButton*>("CmdAbort")->click();

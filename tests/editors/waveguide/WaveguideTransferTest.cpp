@@ -327,7 +327,8 @@ TEST_F(WaveguideTransfer, AbortDuringAnEntryQueryEndsCancelledWithTheRowsRead)
 {
     startInstrument("VK5093H", numberedWaveguides(5, 1000));
     start();
-    virtualClock.schedule(10, [this] {
+    // Within the query: the identification first waits half a second for a quiet line.
+    virtualClock.schedule(virtualClock.nowMs() + 510, [this] {
         user.queueAnswer(ui::vbYes);
         frame->progress().findChild<QPushButton*>("CmdAbort")->click();
     });

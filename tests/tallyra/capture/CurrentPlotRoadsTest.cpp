@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Families, CurrentPlotRoadsByFamily,
         RoadCase {31, "1.00", {"45", "DD", "C5 04", "21 00"}},
         RoadCase {19, "1.58", {"45", "DD", "C5 04", "11 00"}},
         RoadCase {19, "1.59", {"45", "DD", "C5 04", "21 00"}}, RoadCase {4, "1.00", {"45", "DD", "35 00"}},
-        RoadCase {21, "1.00", {"45", "DD", "11 00"}}));
+        RoadCase {3, "1.00", {"45", "DD", "11 00"}}));
 
 sim::FaultRule silenceOf(quint8 command, int count)
 {

@@ -128,7 +128,7 @@ TEST_P(UploadDriverRefusedFamily, StillEndsTheTransfer)
 INSTANTIATE_TEST_SUITE_P(UploadDriver, UploadDriverRefusedFamily,
     ::testing::Values(FamilyCase {11, ModelMismatch, QStringLiteral("Plot Upload ")},
         FamilyCase {13, ModelMismatch, QStringLiteral("Plot Upload ")},
-        FamilyCase {20, Unsupported, QStringLiteral("Plot Upload")},
+        FamilyCase {5, Unsupported, QStringLiteral("Plot Upload")},
         FamilyCase {6, Unsupported, QStringLiteral("Plot Upload")}));
 
 TEST_F(UploadDriver, FamilyTwentyFourTraceIsRefusedByFamily31AndTakenByFamily24)

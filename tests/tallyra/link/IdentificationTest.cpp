@@ -1,5 +1,7 @@
+#include "APIDeclares.h"
 #include "LinkFixture.h"
 #include "MessageBox.h"
+#include "RequestSenders.h"
 
 namespace {
 
@@ -83,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(Identification, IdentificationSerial,
             sim::FaultRule {0xDD, std::nullopt, 0, -1, sim::FaultKind::Short, 1, 1}, LINK_TIMEOUT, 0u, 7000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A trace answer given up on while it was still coming (4 bytes every 100 ms) must not be taken
+// for the serial number asked for next.
+TEST_F(Identification, SerialNumberIsAskedForOnceTheLineIsQuiet)
+{
+    sim::SimConfig config = defaultConfig();
+    config.serial = 0xDFE3A2E8u;
+    config.traces.push_back(sim::StoredTrace {QByteArray(160, '\x7A'), {}, {}, {}});
+    config.faults = {{0x21, 1, 0, 1, sim::FaultKind::Slow, 4, 1, 100}};
+    startInstrument(config);
+    openPort();
+    ASSERT_EQ(SerialComm::Request_Trace(Comm_Control, 1), LINK_OK);
+    APIDeclares::Wait_ms(1000);
+    quint32 serial = 0;
+    EXPECT_EQ(SerialComm::Get_Serial_Number(Comm_Control, serial), LINK_OK);
+    EXPECT_EQ(serial, 0xDFE3A2E8u);
+}
+
 TEST_F(Identification, RetryAt115200OncePerRun)
 {
     sim::SimConfig config = defaultConfig();
@@ -125,7 +144,8 @@ TEST_F(Identification, AbortDuringFirstIdentificationStillUsesTheRetry)
     EXPECT_EQ(identify(), LINK_ABORTED);
     EXPECT_EQ(Comm_Control.settings(), QStringLiteral("115200,N,8,1"));
     EXPECT_EQ(Identify_Retry_Stage, 2.0);
-    EXPECT_EQ(written(), QByteArray("\x45\x45"));
+    // The abort ends the retry's wait for a quiet line, before its command.
+    EXPECT_EQ(written(), QByteArray("\x45"));
 }
 
 TEST_F(Identification, NoPortChosen)

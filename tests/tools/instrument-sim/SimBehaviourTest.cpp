@@ -177,6 +177,25 @@ TEST(SimBehaviourFaults, ALateReplyEndsAtItsDelay)
     EXPECT_EQ(engine.takeDue(2001, 9600).size(), 1) << "the last byte lands at the delay";
 }
 
+TEST(SimBehaviourFaults, ASlowReplyGoesOutInPiecesWithPausesBetween)
+{
+    sim::SimConfig config;
+    config.model = "M      ";
+    config.firmware = "1.00";
+    sim::FaultRule slow = fault(0x45, sim::FaultKind::Slow, 5);
+    slow.delayMs = 150;
+    config.faults = {slow};
+    sim::SimEngine engine(config);
+    engine.receive(QByteArray("\x45"), 0, 9600);
+    EXPECT_EQ(engine.takeDue(0, 9600).size(), 5);
+    EXPECT_EQ(engine.takeDue(149, 9600).size(), 0);
+    EXPECT_EQ(engine.takeDue(150, 9600).size(), 5);
+    // A reply asked for meanwhile follows the slow one's last byte.
+    engine.receive(QByteArray("\x45"), 200, 9600);
+    EXPECT_EQ(engine.takeDue(299, 9600).size(), 0);
+    EXPECT_EQ(engine.takeDue(300, 9600).size(), 3 + 13);
+}
+
 TEST(SimBehaviourPacing, ReplyBytesTakeTenBitTimesEach)
 {
     sim::SimConfig config;

@@ -1,0 +1,62 @@
+#include "IdentityReply.h"
+
+#include "APIDeclares.h"
+#include "BigEndianFields.h"
+#include "ReplyWait.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Every family code of the instruments the suite knows.
+constexpr std::array<int, 24> ListedFamilies {
+    0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22, 23, 24, 25, 26, 30, 31};
+
+bool isPrintable(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+} // namespace
+
+bool isIdentityReply(QByteArrayView reply)
+{
+    if (reply.size() < IdentityReplyBytes) {
+        return false;
+    }
+    const int family = int(SerialComm::Bytes2_To_Unsigned(reply));
+    return std::find(ListedFamilies.begin(), ListedFamilies.end(), family) != ListedFamilies.end()
+        && isPrintable(reply.sliced(2, 7)) && isPrintable(reply.sliced(9, 4));
+}
+
+IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply)
+{
+    reply.clear();
+    switch (drainUntilQuiet(comm, request.limitMs, request.abortRequested)) {
+    case DrainEnd::Aborted:
+        return IdentityAnswer::Aborted;
+    case DrainEnd::StillComing:
+        return IdentityAnswer::LineBusy;
+    case DrainEnd::Quiet:
+        break;
+    }
+    if (!request.sendCommand()) {
+        return IdentityAnswer::PortError;
+    }
+    const WaitEnd end = waitForReply(comm,
+        {ReplyCount::AtLeast, IdentityReplyBytes, request.limitMs, request.abortRequested},
+        APIDeclares::GetTickCount());
+    if (end == WaitEnd::Aborted) {
+        return IdentityAnswer::Aborted;
+    }
+    if (end == WaitEnd::TimedOut) {
+        return IdentityAnswer::TimedOut;
+    }
+    QByteArray answer = comm.input();
+    if (!isIdentityReply(answer)) {
+        return IdentityAnswer::NotAnIdentity;
+    }
+    reply = std::move(answer);
+    return IdentityAnswer::Received;
+}
