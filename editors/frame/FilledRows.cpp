@@ -55,6 +55,16 @@ bool namedRowBelow(const grid::GridModel& cells, int row, int nameColumn)
     return false;
 }
 
+QList<int> namedRowsInOrder(const grid::GridModel& cells, int nameColumn, int most)
+{
+    QList<int> named;
+    for (int r = cells.fixedRows(); r < cells.rows() && named.size() < most; ++r) {
+        if (rowIsNamed(cells, r, nameColumn))
+            named.append(r);
+    }
+    return named;
+}
+
 int firstUnnamedFilledRow(const grid::GridModel& cells, int nameColumn)
 {
     for (int r = cells.fixedRows(); r < cells.rows(); ++r) {

@@ -26,6 +26,9 @@ int firstUnnamedRow(const grid::GridModel& cells, int nameColumn);
 // Whether a row below the given one holds a name.
 bool namedRowBelow(const grid::GridModel& cells, int row, int nameColumn);
 
+// The named rows in row order, at most the given number of them.
+QList<int> namedRowsInOrder(const grid::GridModel& cells, int nameColumn, int most);
+
 // The first filled row whose name cell holds only blanks, or 0.
 int firstUnnamedFilledRow(const grid::GridModel& cells, int nameColumn);
 

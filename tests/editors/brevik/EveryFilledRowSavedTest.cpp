@@ -173,6 +173,54 @@ TEST_P(EveryFilledRowSavedCable, ARowWithValuesAndNoNameIsAskedAbout)
     EXPECT_EQ(cell(25, 2), decimal("0.66")) << "the grid keeps what was typed";
 }
 
+// A cable typed below a gap under the list's count goes to the instrument with the rest, as the
+// cable after the list.
+TEST_P(EveryFilledRowSavedCable, ACableBelowAGapIsUploaded)
+{
+    typeCable(27, QStringLiteral("Far Below"));
+
+    ASSERT_TRUE(upload("cmdReplace")) << editortests::allMessages(user);
+    expectUploadedAfterTheList("Far Below");
+}
+
+// In Add mode the merge reads the instrument's cables in below the cable under the gap, not over
+// it, and the cable goes out before them.
+TEST_P(EveryFilledRowSavedCable, ACableBelowAGapIsKeptByAnAdd)
+{
+    typeCable(27, QStringLiteral("Far Below"));
+
+    ASSERT_TRUE(upload("cmdAppend")) << editortests::allMessages(user);
+    EXPECT_EQ(cell(27, 1), "Far Below");
+    EXPECT_EQ(cell(28, 1), "Cable 1");
+    EXPECT_EQ(cell(30, 1), "Cable 3");
+    ASSERT_EQ(engine->cableList().cables.size(), 28u);
+    EXPECT_EQ(engine->cableList().cables[24].name.trimmed(), "Far Below");
+    EXPECT_EQ(engine->cableList().cables[25].name.trimmed(), "Cable 1");
+    EXPECT_EQ(engine->cableList().cables[27].name.trimmed(), "Cable 3");
+}
+
+// Values without a name are asked about before the upload starts: OK uploads the named cables
+// without them, Cancel sends nothing.
+TEST_P(EveryFilledRowSavedCable, ARowWithValuesAndNoNameIsAskedAboutBeforeTheUpload)
+{
+    grid::GridView& view = active()->grid();
+    editortests::typeIntoCell(view, 25, 2, decimal("0.66"));
+    const QString question = "Row 25 holds values but no name: rows without a name are not uploaded.";
+
+    user.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(upload("cmdReplace")) << editortests::allMessages(user);
+    EXPECT_TRUE(shown(question)) << editortests::allMessages(user);
+    EXPECT_EQ(engine->cableList().cables.size(), 24u);
+
+    const int lists = commandsReceived(0x50);
+    user.queueAnswer(ui::vbCancel);
+    // An upload choice shown all the same is answered, so that the upload cannot wait for it.
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(lastMessage(), question) << editortests::allMessages(user);
+    EXPECT_EQ(commandsReceived(0x50), lists);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, EveryFilledRowSavedCable,
     testing::Values(regionalnumbers::Plain, regionalnumbers::German),
     [](const auto& info) { return std::string(info.param.name); });
