@@ -7,6 +7,7 @@
 
 #include <CellNumberText.h>
 #include <CellNumbers.h>
+#include <FilledRows.h>
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -123,25 +124,6 @@ private:
     QList<RowValues> rows_;
 };
 
-// The first row without a name among rows 1 to count, or 0.
-int firstUnnamedRow(const grid::GridModel& cells, int count)
-{
-    for (int r = 1; r <= count; ++r) {
-        if (cells.textMatrix(r, 1).isEmpty())
-            return r;
-    }
-    return 0;
-}
-
-bool namedRowBelow(const grid::GridModel& cells, int row, int count)
-{
-    for (int r = row + 1; r <= count; ++r) {
-        if (!cells.textMatrix(r, 1).isEmpty())
-            return true;
-    }
-    return false;
-}
-
 class Reader
 {
 public:
@@ -248,18 +230,18 @@ void tellCut(int shown, const QString& path)
 qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
 {
     const grid::GridModel& cells = sheet.cells();
-    // Every row of the grid: rows typed below the cable count are the user's too.
-    const int listRows = cells.rows() - 1;
-    const int unnamed = cablelist::firstUnnamedRow(cells, listRows);
-    if (unnamed > 0 && cablelist::namedRowBelow(cells, unnamed, listRows)) {
-        const int answer = ui::MsgBox(
+    // Every row of the grid: rows typed below the cable count are the user's too. The list ends
+    // at the first row without a name, so what the user filled there or below is left out only
+    // when the user agrees.
+    if (!editorframe::agreesToLeaveUnnamedRows(cells, NameColumn, QStringLiteral("saved")))
+        return 0;
+    const int unnamed = editorframe::firstUnnamedRow(cells, NameColumn);
+    if (unnamed > 0 && editorframe::namedRowBelow(cells, unnamed, NameColumn)
+        && !editorframe::agreesToLeaveOut(
             QStringLiteral("Rows below row %1 are not saved: the list ends at the first row without a name.")
-                .arg(unnamed),
-            ui::vbOKCancel | ui::vbExclamation);
-        if (answer != ui::vbOK)
-            return 0;
-    }
-    const int count = unnamed > 0 ? unnamed - 1 : listRows;
+                .arg(unnamed)))
+        return 0;
+    const int count = unnamed > 0 ? unnamed - 1 : cells.rows() - 1;
     cablelist::Writer writer(sheet, count);
     if (const auto refusal = writer.convert()) {
         editorframe::refuseSave(cableListSpec, refusal->reason);

@@ -13,8 +13,9 @@ namespace brevik {
 // -1 when the file was written, 0 when not. Every value converts before anything is written: a
 // cell that is no number, two names equal but for letter case and a cable named like the
 // header refuse the save with a message naming the row, and the file on disk stays whole.
-// Every row of the grid is looked at; named rows below the first row without a name are dropped
-// only when the user agrees. The layout written is the sheet's own.
+// Every row of the grid is looked at; a row with values but no name, and named rows below the
+// first row without a name, are left out only when the user agrees. The layout written is the
+// sheet's own.
 qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec);
 
 // -1 when the list was read into the sheet, 0 when the file cannot be read ("Error loading "

@@ -190,13 +190,4 @@ QList<QByteArray> oldUploadPieces(const grid::GridModel& cells, int row)
         SerialComm::Long_To_4Bytes(scaledLong(cells, row, OldLossColumn))};
 }
 
-int filledRows(const grid::GridModel& cells)
-{
-    int count = 0;
-    while (count + 1 < cells.rows() && count < CurrentCables
-        && !cells.textMatrix(count + 1, NameColumn).isEmpty())
-        ++count;
-    return count;
-}
-
 } // namespace brevik::cablerecords

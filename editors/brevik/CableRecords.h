@@ -39,7 +39,4 @@ QByteArray currentRecord(const grid::GridModel& cells, int row, double family);
 // The old upload of row n: command, name, velocity, loss, as its four writes.
 QList<QByteArray> oldUploadPieces(const grid::GridModel& cells, int row);
 
-// The rows from 1 down to the first without a name, at most the current layout's cables.
-int filledRows(const grid::GridModel& cells);
-
 } // namespace brevik::cablerecords

@@ -8,6 +8,7 @@
 #include <APIDeclares.h>
 #include <Conversation.h>
 #include <EditorFrame.h>
+#include <FilledRows.h>
 #include <MessageBox.h>
 #include <SerialComm.h>
 #include <frmInProgress.h>
@@ -70,23 +71,30 @@ qint16 CableTransfer::uploadCurrentList()
             programMessage(*bad);
         return bad.has_value();
     };
-    int filled = cablerecords::filledRows(cells);
-    if (refused(filled))
+    // Every named row goes out, in row order: the instrument places its cables by their order in
+    // the list, so an empty row between two cables holds no place of its own.
+    const QList<int> own = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables);
+    if (refused(own.isEmpty() ? 0 : own.last()))
         return editorframe::ListRefused;
-    cells.setRow(std::min(filled + 1, cells.rows() - 1));
+    // The merge reads the instrument's cables in below the last row the user filled, over none of them.
+    const int lastFilled = editorframe::lastFilledRow(cells);
+    cells.setRow(std::min(lastFilled + 1, cells.rows() - 1));
     hideProgress();
+    if (!editorframe::agreesToLeaveUnnamedRows(cells, NameColumn, QStringLiteral("uploaded")))
+        return editorframe::ListRefused;
     Upload_Mode = 0;
     frmUploadDialog::ask(document_);
     if (Upload_Mode == 1) {
-        if (filled >= CurrentCables || filled + 1 > cells.rows() - 1)
+        if (own.size() >= CurrentCables || lastFilled + 1 > cells.rows() - 1)
             return 0;
         if (Query_all_cables() != -1)
             return 0;
     }
     progress_.Set_on_top(-1);
-    const int total = cablerecords::filledRows(cells);
-    if (refused(total))
+    const QList<int> sent = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables);
+    if (refused(sent.isEmpty() ? 0 : sent.last()))
         return editorframe::ListRefused;
+    const int total = int(sent.size());
     progress_.set_prog_bar_range(0, total);
     if (frame_.Abort_Flag() == -1)
         return 0;
@@ -98,7 +106,7 @@ qint16 CableTransfer::uploadCurrentList()
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(i)
             + QStringLiteral(" of ") + QString::number(total));
         QCoreApplication::processEvents();
-        serial_.Send_Bytes(cablerecords::currentRecord(cells, i, Instrument_Family));
+        serial_.Send_Bytes(cablerecords::currentRecord(cells, sent[i - 1], Instrument_Family));
         progress_.set_prog_bar_value(i);
         APIDeclares::Wait_ms(RecordPauseMs);
     }

@@ -23,6 +23,11 @@ bool rowIsFilled(const grid::GridModel& cells, int row)
     return false;
 }
 
+bool rowIsNamed(const grid::GridModel& cells, int row, int nameColumn)
+{
+    return holdsText(cells, row, nameColumn);
+}
+
 int lastFilledRow(const grid::GridModel& cells)
 {
     for (int r = cells.rows() - 1; r >= cells.fixedRows(); --r) {
@@ -32,24 +37,55 @@ int lastFilledRow(const grid::GridModel& cells)
     return 0;
 }
 
-int firstUnnamedFilledRow(const grid::GridModel& cells, int nameColumn)
+int firstUnnamedRow(const grid::GridModel& cells, int nameColumn)
 {
     for (int r = cells.fixedRows(); r < cells.rows(); ++r) {
-        if (!holdsText(cells, r, nameColumn) && rowIsFilled(cells, r))
+        if (!rowIsNamed(cells, r, nameColumn))
             return r;
     }
     return 0;
 }
 
-bool agreesToLeaveUnnamedRows(const grid::GridModel& cells, int nameColumn)
+bool namedRowBelow(const grid::GridModel& cells, int row, int nameColumn)
+{
+    for (int r = row + 1; r < cells.rows(); ++r) {
+        if (rowIsNamed(cells, r, nameColumn))
+            return true;
+    }
+    return false;
+}
+
+QList<int> namedRowsInOrder(const grid::GridModel& cells, int nameColumn, int most)
+{
+    QList<int> named;
+    for (int r = cells.fixedRows(); r < cells.rows() && named.size() < most; ++r) {
+        if (rowIsNamed(cells, r, nameColumn))
+            named.append(r);
+    }
+    return named;
+}
+
+int firstUnnamedFilledRow(const grid::GridModel& cells, int nameColumn)
+{
+    for (int r = cells.fixedRows(); r < cells.rows(); ++r) {
+        if (!rowIsNamed(cells, r, nameColumn) && rowIsFilled(cells, r))
+            return r;
+    }
+    return 0;
+}
+
+bool agreesToLeaveOut(const QString& question)
+{
+    return ui::MsgBox(question, ui::vbOKCancel | ui::vbExclamation) == ui::vbOK;
+}
+
+bool agreesToLeaveUnnamedRows(const grid::GridModel& cells, int nameColumn, const QString& leftOutOf)
 {
     const int unnamed = firstUnnamedFilledRow(cells, nameColumn);
-    if (unnamed == 0)
-        return true;
-    const int answer = ui::MsgBox(
-        QStringLiteral("Row %1 holds values but no name: rows without a name are not saved.").arg(unnamed),
-        ui::vbOKCancel | ui::vbExclamation);
-    return answer == ui::vbOK;
+    return unnamed == 0
+        || agreesToLeaveOut(QStringLiteral("Row %1 holds values but no name: rows without a name are not %2.")
+                                .arg(unnamed)
+                                .arg(leftOutOf));
 }
 
 } // namespace editorframe

@@ -96,7 +96,7 @@ QString numberCell(const ini::IniFile& list, const QString& name, const QString&
 
 qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec)
 {
-    if (!editorframe::agreesToLeaveUnnamedRows(sheet.cells(), NameColumn))
+    if (!editorframe::agreesToLeaveUnnamedRows(sheet.cells(), NameColumn, QStringLiteral("saved")))
         return 0;
     const auto converted = convertRows(sheet);
     if (const QString* refusal = std::get_if<QString>(&converted)) {
