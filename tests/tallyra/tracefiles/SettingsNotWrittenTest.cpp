@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtUiService.h>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 
 #include <FullDisk.h>
 #include <GraphWindowFactory.h>
@@ -12,6 +15,8 @@
 #include <SettingKeys.h>
 #include <SettingsFolder.h>
 #include <SettingsStore.h>
+#include <UnwrittenSettingsMessage.h>
+#include <frmSettings.h>
 #include <memory>
 
 namespace {
@@ -25,21 +30,6 @@ enum class Unwritable
 QString storeFile(const QString& app)
 {
     return settings::settingsFilePath(app);
-}
-
-// The box as the real dialog shows it, for a person to look at.
-void savePicture(const ui::ShownMessage& message, const QString& name)
-{
-    EXPECT_TRUE(testsupport::whileModalShown([&message] { ui::QtUiService().messageBox(message); },
-        [&name](QWidget& box) {
-            EXPECT_TRUE(box.grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
-        }));
-}
-
-QString notWritten(const QStringList& files)
-{
-    return QStringLiteral("The settings could not be written to ") + files.join(QStringLiteral(", "))
-        + QStringLiteral(".\r\nPlease check the folder and the free space on its disk.");
 }
 
 // The main program as its user starts it, with the graph window of its own, on a settings folder
@@ -95,14 +85,6 @@ protected:
         choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileOpen);
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ui::ShownMessage& message : ui_.messages())
-            texts << message.text;
-        return texts;
-    }
-
     // The files stay as the earlier run left them.
     void expectFilesWhole()
     {
@@ -135,13 +117,14 @@ TEST_P(SettingsNotWrittenSaysSo, FileOpenThenExitTellEachOnceNamingTheFiles)
 {
     main_ = App_Main::StartUp({});
     ASSERT_TRUE(main_);
-    ASSERT_EQ(messageTexts(), QStringList());
+    ASSERT_EQ(testsupport::shownTexts(ui_), QStringList());
 
     const QString trace = sampleTrace(QStringLiteral("cable.dat"));
     openByFileOpen(trace);
     // The folder, remembered twice, and the recent-file list, moved key by key: one message.
-    EXPECT_EQ(messageTexts(),
-        QStringList {notWritten({storeFile(keys::AppTitle), storeFile(keys::RecentFilesApp)})});
+    EXPECT_EQ(testsupport::shownTexts(ui_),
+        QStringList {
+            testsupport::settingsNotWritten({storeFile(keys::AppTitle), storeFile(keys::RecentFilesApp)})});
     ASSERT_EQ(ui_.messages().size(), 1);
     EXPECT_EQ(ui_.messages().first().title, QStringLiteral("Tallyra"));
     EXPECT_EQ(ui_.messages().first().icon, ui::vbExclamation);
@@ -152,9 +135,36 @@ TEST_P(SettingsNotWrittenSaysSo, FileOpenThenExitTellEachOnceNamingTheFiles)
     choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileExit);
     ASSERT_TRUE(main_->hasEnded());
     // Placement, mouse function and toolbars: seven keys, one message.
-    EXPECT_EQ(messageTexts(), QStringList {notWritten({storeFile(keys::AppTitle)})});
+    EXPECT_EQ(testsupport::shownTexts(ui_),
+        QStringList {testsupport::settingsNotWritten({storeFile(keys::AppTitle)})});
     expectFilesWhole();
-    savePicture(ui_.messages().constLast(), QStringLiteral("settings-not-written-tallyra.png"));
+    testsupport::saveMessagePicture(
+        ui_.messages().constLast(), QStringLiteral("settings-not-written-tallyra.png"));
+}
+
+// The dialog's OK writes some twenty keys: one message, and the run takes the choices as with room.
+TEST_P(SettingsNotWrittenSaysSo, PreferencesOkTellsOnceAndTheRunTakesTheChoices)
+{
+    main_ = App_Main::StartUp({});
+    ASSERT_TRUE(main_);
+    bool shown = false;
+    whenIdle([&shown] {
+        auto* dialog = qobject_cast<frmSettings*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        QTabBar* tabs = dialog->TabStrip1;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QTest::mouseClick(dialog->OptLineWidth[1], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QStringLiteral("CmdOK")), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    choose(*main_, {main_->menus().mnuSettings}, main_->menus().mnuSettingsPref);
+    ASSERT_TRUE(testsupport::waitFor([&shown] { return shown && !QApplication::activeModalWidget(); }));
+
+    EXPECT_EQ(testsupport::shownTexts(ui_),
+        QStringList {testsupport::settingsNotWritten({storeFile(keys::AppTitle)})});
+    EXPECT_EQ(Line_Width, 1);
+    expectFilesWhole();
 }
 
 class SettingsNotWrittenSaysSoOnAFullDisk : public UnwritableSettingsRun
@@ -180,7 +190,7 @@ TEST_F(SettingsNotWrittenSaysSoOnAFullDisk, WithRoomAgainTheSameRunWritesAndSays
     openByFileOpen(second);
     choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileExit);
     ASSERT_TRUE(main_->hasEnded());
-    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(testsupport::shownTexts(ui_), QStringList());
     EXPECT_EQ(
         settings::GetSetting(keys::RecentFilesApp, keys::RecentFiles, QStringLiteral("RecentFile1")), second);
     EXPECT_EQ(
