@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// A settings file that cannot be written (its folder read-only, its disk full) keeps what it held
-// and the change is lost: the user hears of it once per occasion, as they see the writes (a
-// program's exit, a dialog's OK, one command), not once per key.
+// A settings file that cannot be written (its folder read-only, its disk full) keeps what it held,
+// and the run's change reaches it only if a later write finds room: the user hears of it once
+// per occasion, as they see the writes (a program's exit, a dialog's OK, one command), not once
+// per key.
 namespace settings {
 
 // Hears of the files of one occasion that could not be written, each named once.
