@@ -36,6 +36,7 @@
 #include <ToolbarImageList.h>
 #include <Twips.h>
 #include <WaitCursor.h>
+#include <WriteOccasion.h>
 #include <frmInProgress.h>
 #include <utility>
 
@@ -95,6 +96,7 @@ void EditorFrame::start()
     ui::SetProgramIdentity(profile_.programTitle, profile_.desktopName);
     ui::KeepWindowsOnScreen();
     ui::TellWhenSettingsAreRefused(settingsApp(), profile_.programTitle);
+    ui::TellWhenSettingsAreNotWritten();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     // Shown before its first document, so that the document opens at its size in a laid-out area.
     show();
@@ -408,6 +410,7 @@ void EditorFrame::restorePlacement()
 
 void EditorFrame::savePlacement()
 {
+    settings::WriteOccasion exit;
     const QString app = settingsApp();
     const QRect placed = geometry();
     framesettings::saveTwips(app, QStringLiteral("MainLeft"), pos().x());

@@ -39,6 +39,7 @@
 #include <ToolbarImageList.h>
 #include <Twips.h>
 #include <WaitCursor.h>
+#include <WriteOccasion.h>
 #include <frmAbout.h>
 #include <frmInProgress.h>
 
@@ -125,6 +126,7 @@ void frmMain::start()
     ui::SetProgramIdentity(Title, QStringLiteral("pellaro"));
     ui::KeepWindowsOnScreen();
     ui::TellWhenSettingsAreRefused(Title, Title);
+    ui::TellWhenSettingsAreNotWritten();
     // The window is shown and placed before its first document, which takes its place in it.
     show();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -523,6 +525,7 @@ void frmMain::restorePlacement()
 
 void frmMain::saveSettings()
 {
+    settings::WriteOccasion exit;
     if (!isMinimized()) {
         const QRect placed = isMaximized() ? normalGeometry() : geometry();
         mainwindow::saveSetting(QStringLiteral("MainLeft"), qRound(ui::pixelsToTwips(pos().x())));

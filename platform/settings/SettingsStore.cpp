@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "FileSizeLimit.h"
+#include "WriteOccasion.h"
 
 #include <QDir>
 #include <QSettings>
@@ -62,11 +63,12 @@ public:
         return true;
     }
 
-    void flush(const char* action)
+    // Every write of the store ends here: a file that could not be written is told of.
+    void flush()
     {
         settings_.sync();
         if (settings_.status() == QSettings::AccessError)
-            qWarning("Settings: could not %s %s", action, qPrintable(settings_.fileName()));
+            noteUnwritten(settings_.fileName());
     }
 
 private:
@@ -124,7 +126,7 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
     const QString storedKey = findIgnoringCase(store.settings().childKeys(), key).value_or(key);
     store.settings().setValue(storedKey, value);
     store.settings().endGroup();
-    store.flush("write");
+    store.flush();
 }
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key)
@@ -145,7 +147,7 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
             settings.remove(storedKey);
         settings.endGroup();
     }
-    store.flush("delete from");
+    store.flush();
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString& section)

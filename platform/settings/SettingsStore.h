@@ -15,7 +15,8 @@ namespace settings {
 QString GetSetting(
     const QString& app, const QString& section, const QString& key, const QString& defaultValue = {});
 
-// Writes the value, keeping the spelling of a section or key that is already stored.
+// Writes the value, keeping the spelling of a section or key that is already stored. A file that
+// cannot be written keeps what it held, and its write occasion tells of it (WriteOccasion.h).
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
 // Deletes one key, or the whole section when key is empty.

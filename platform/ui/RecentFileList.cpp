@@ -1,6 +1,7 @@
 #include "RecentFileList.h"
 
 #include "SettingsStore.h"
+#include "WriteOccasion.h"
 
 #include <QAction>
 
@@ -13,6 +14,8 @@ QString key(int number)
 
 void push(const Store& store, const QString& path)
 {
+    // The list moves key by key: one file, told of once.
+    settings::WriteOccasion occasion;
     for (int i = store.entries - 1; i >= 1; --i) {
         const QString moved = settings::GetSetting(store.app, store.section, key(i));
         if (!moved.isEmpty())

@@ -11,6 +11,7 @@
 #include <SaveTraceFile.h>
 #include <TraceStore.h>
 #include <TraceWindow.h>
+#include <WriteOccasion.h>
 #include <frmMain.h>
 
 namespace KorvCapture {
@@ -45,6 +46,8 @@ QString textCopyFolder()
 
 void Save_Active_Trace_With_Text()
 {
+    // The trace's save and its text copy are one command.
+    settings::WriteOccasion command;
     File_IO::Save_Trace_File(-1);
     TraceWindow* window = activeChartWindow();
     if (!window)

@@ -25,6 +25,7 @@
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <TraceWindow.h>
+#include <WriteOccasion.h>
 #include <cmath>
 
 namespace dtfparam {
@@ -429,6 +430,7 @@ bool frmDTFParam::checkNumbers()
 void frmDTFParam::cmdOK_Click()
 {
     using namespace programsettings;
+    settings::WriteOccasion ok;
     if (!checkNumbers())
         return;
     TraceHeader& header = Public_Trace_Header[0];

@@ -120,6 +120,7 @@ frmMain* StartUp(const QStringList& arguments)
     ui::KeepWindowsOnScreen();
     App_Closing = 0;
     ui::TellWhenSettingsAreRefused(keys::AppTitle, ProgramTitle);
+    ui::TellWhenSettingsAreNotWritten();
     LoadSettings();
     if (Splash_Screen == 1)
         ShowSplash();

@@ -38,6 +38,7 @@
 #include <SmithChartWidget.h>
 #include <TraceStore.h>
 #include <Twips.h>
+#include <WriteOccasion.h>
 #include <algorithm>
 #include <frmInProgress.h>
 
@@ -270,6 +271,7 @@ void frmMain::MDIForm_Unload()
 
 void frmMain::savePlacementAndToolbars()
 {
+    settings::WriteOccasion exit;
     if (!isMinimized()) {
         const QRect outer = frameGeometry();
         programsettings::saveSettingSingle(keys::MainLeft, static_cast<float>(ui::pixelsToTwips(outer.x())));

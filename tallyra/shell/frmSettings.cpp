@@ -19,6 +19,7 @@
 #include <SettingValues.h>
 #include <TraceStore.h>
 #include <Twips.h>
+#include <WriteOccasion.h>
 
 namespace {
 
@@ -398,6 +399,7 @@ void frmSettings::keyPressEvent(QKeyEvent* event)
 
 void frmSettings::CmdOK_Click()
 {
+    settings::WriteOccasion ok;
     if (!storeComDevices())
         return;
     Tower_Info = txtTowerinfo->text().trimmed();

@@ -10,6 +10,7 @@
 #include <App_Main.h>
 #include <RequestValues.h>
 #include <WindowPools.h>
+#include <WriteOccasion.h>
 #include <frmMain.h>
 #include <frmTip.h>
 
@@ -37,6 +38,7 @@ namespace File_IO {
 
 void Export_Active_Graph(qint16 fileFormat, const QString& filter, const QString& defaultExt)
 {
+    settings::WriteOccasion command;
     if (!App_Main::AnyTraceWindowOpen() && !App_Main::AnySmithWindowOpen() && !App_Main::AnyGraphWindowOpen())
         return;
     frmMain* main = App_Main::MainWindow();

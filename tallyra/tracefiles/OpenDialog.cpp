@@ -9,6 +9,7 @@
 
 #include <FileDialog.h>
 #include <ProgramSettings.h>
+#include <WriteOccasion.h>
 
 namespace File_IO {
 
@@ -34,6 +35,8 @@ const QString OpenFileFilter = QStringLiteral(
 
 void Open_Trace_Dialog()
 {
+    // The command remembers its folder more than once: one occasion, told of once.
+    settings::WriteOccasion command;
     Public_Trace_Header[0].ShowSubtitle = Footer_Subtitle_Status != 0 ? 1 : 0;
 
     ui::FileDialogRequest request;
@@ -63,6 +66,7 @@ void Open_Trace_Dialog()
 
 void Open_Command_Line(const QString& commandLine, const QString& startFolder)
 {
+    settings::WriteOccasion command;
     QString path = commandLine;
     path.remove(u'"');
     if (const qsizetype nul = path.indexOf(QChar(u'\0')); nul >= 0)

@@ -5,6 +5,7 @@
 #include <App_Main.h>
 #include <RecentFileList.h>
 #include <SettingKeys.h>
+#include <WriteOccasion.h>
 #include <frmMain.h>
 
 namespace tracerecent {
@@ -47,6 +48,7 @@ void Update_Recent_Files(const QString& path)
 
 void Open_Recent_File(int entry)
 {
+    settings::WriteOccasion command;
     if (const QAction* action = tracerecent::recentEntry(entry))
         Open_Trace_File(recentfiles::pathOf(action), QString(), false);
     App_Main::Show_Recent_Files();

@@ -5,6 +5,7 @@
 #include "TraceStore.h"
 
 #include <FileDialog.h>
+#include <WriteOccasion.h>
 
 namespace File_IO {
 
@@ -18,6 +19,8 @@ const QString DatSaveFilter = QStringLiteral(
 qint16 Save_Dialog(const QString& default_path, QString& path, QString& title, const QString& filter,
     const QString& dialogTitle, const QString& defaultExt)
 {
+    // The dialog remembers its folder more than once: one occasion, told of once.
+    settings::WriteOccasion command;
     ui::FileDialogRequest request;
     request.title = dialogTitle;
     request.fileName = Get_File_Title(default_path);

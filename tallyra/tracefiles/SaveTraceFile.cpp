@@ -10,6 +10,7 @@
 #include <MessageBox.h>
 #include <TraceViewHost.h>
 #include <WindowPools.h>
+#include <WriteOccasion.h>
 #include <algorithm>
 #include <frmMain.h>
 
@@ -88,6 +89,8 @@ qint16 saveControlTrace(TraceWindow& window, TraceViewHost& host, bool saveAs)
 
 qint16 Save_Trace_File(qint16 saveAs)
 {
+    // The command remembers its folder more than once: one occasion, told of once.
+    settings::WriteOccasion command;
     const QString dialogTitle = saveAs ? QStringLiteral("Save File As...") : QStringLiteral("Save File");
     if (!anyWindowOpen())
         return 0;

@@ -1,67 +1,27 @@
+#include "StartedEditor.h"
+
 #include <QAction>
 #include <QDir>
 #include <QMainWindow>
 
-#include <BrevikProfile.h>
 #include <CableGlobals.h>
-#include <EditorFrame.h>
 #include <MessageBox.h>
-#include <OstraneProfile.h>
 #include <ShownFileDialog.h>
 #include <TestSupport.h>
 #include <UiService.h>
-#include <WaveguideProfile.h>
-#include <frmMain.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
+using editortest::Editor;
+using editortest::started;
 using testsupport::ExpectedFileDialog;
 
 const QString CableFilter = QStringLiteral("All Files (*.*)|*.*|Cable Files(*.lst)|*.lst");
 const QString AntennaFilter = QStringLiteral("All Files (*.*)|*.*|Antenna Files(*.ant)|*.ant");
 const QString SignalFilter = QStringLiteral("All Files (*.*)|*.*|Signal Standard Files(*.sig)|*.sig");
 const QString ReportFilter = QStringLiteral("All Files (*.*)|*.*|Report Files(*.htm)|*.htm");
-
-enum class Editor
-{
-    Brevik,
-    Ostrane,
-    Waveguide,
-    Pellaro
-};
-
-// The editor's frame as its user starts it, "Untitled 1" open.
-std::unique_ptr<QMainWindow> started(Editor editor)
-{
-    switch (editor) {
-    case Editor::Brevik: {
-        brevik::Cable_Platform = 2;
-        brevik::Skip_Platform_Prompt = 1;
-        auto frame = std::make_unique<editorframe::EditorFrame>(brevik::brevikProfile());
-        frame->start();
-        return frame;
-    }
-    case Editor::Ostrane: {
-        auto frame = std::make_unique<editorframe::EditorFrame>(ostrane::ostraneProfile());
-        frame->start();
-        return frame;
-    }
-    case Editor::Waveguide: {
-        auto frame = std::make_unique<editorframe::EditorFrame>(waveguide::waveguideProfile());
-        frame->start();
-        return frame;
-    }
-    case Editor::Pellaro: {
-        auto frame = std::make_unique<pellaro::frmMain>();
-        frame->start();
-        return frame;
-    }
-    }
-    return {};
-}
 
 // No start folder is set: the dialog opens where its last use left it.
 struct DialogCase
