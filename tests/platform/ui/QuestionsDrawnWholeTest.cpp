@@ -83,6 +83,8 @@ const QList<Question>& questions()
                 "plot.\n\nYou will see false responses (aliases) \nbeyond 1234,56 m.  \n\nContinue anyway?"),
             vbExclamation | vbYesNo},
         {"PlotDelete", QStringLiteral("Delete Record"), QStringLiteral("Delete plot?"), vbYesNo},
+        {"TraceSaveFailed", QStringLiteral("File Save"),
+            QStringLiteral("File save operation failed:  Could not create Checksum."), vbOKOnly | vbCritical},
         {"TitleLongerThanText", QStringLiteral("Warning:  Maximum size reached."),
             QStringLiteral("Cannot be added."), vbCritical},
     };
