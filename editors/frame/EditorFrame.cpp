@@ -24,6 +24,7 @@
 #include <QToolBar>
 
 #include <ChildWindowLayout.h>
+#include <DisabledKeepingFocus.h>
 #include <FileDialog.h>
 #include <FramedWindows.h>
 #include <GridView.h>
@@ -324,9 +325,8 @@ void EditorFrame::onActiveGrid(const std::function<void(EditorDocument&, grid::G
         return;
     // The grid takes no keys while the block moves.
     grid::GridView& view = document->grid();
-    view.setEnabled(false);
+    const ui::DisabledKeepingFocus paused(view);
     command(*document, view.cells());
-    view.setEnabled(true);
 }
 
 void EditorFrame::editCopy()

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 
 #include <BlockClipboard.h>
+#include <DisabledKeepingFocus.h>
 #include <EditorDocument.h>
 #include <EditorFrame.h>
 #include <FrameGlyphs.h>
@@ -298,26 +299,24 @@ void frmAntennaFactor::sortPoints()
 
 void frmAntennaFactor::copyBlock()
 {
-    grid_->setEnabled(false);
+    const ui::DisabledKeepingFocus paused(*grid_);
     const QString text = blockclipboard::copyBlock(grid_->cells());
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(text);
-    grid_->setEnabled(true);
 }
 
 void frmAntennaFactor::cutBlock()
 {
-    grid_->setEnabled(false);
+    const ui::DisabledKeepingFocus paused(*grid_);
     const QString text = blockclipboard::cutBlock(grid_->cells());
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(text);
-    grid_->setEnabled(true);
     editsMade_ = true;
 }
 
 void frmAntennaFactor::pasteBlock()
 {
-    grid_->setEnabled(false);
+    const ui::DisabledKeepingFocus paused(*grid_);
     std::array<QStringList, PointCount + 1> before;
     for (int i = 1; i <= PointCount; ++i)
         before[size_t(i)] = pointTexts(i);
@@ -325,7 +324,6 @@ void frmAntennaFactor::pasteBlock()
     // A pasted factor or gain ties its partner at once, so that OK keeps the pair shown.
     for (int i = 1; i <= PointCount; ++i)
         tiePoint(i, before[size_t(i)]);
-    grid_->setEnabled(true);
     editsMade_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include "frmDocument.h"
 #include "frmUploadOptns.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -80,6 +82,17 @@ int numberSetting(const QString& key, int fallback)
 void saveSetting(const QString& key, int value)
 {
     settings::SaveSetting(frmMain::Title, Settings, key, QString::number(value));
+}
+
+// Ctrl+W is New Signal Standard: a document window's Close keeps Ctrl+F4 alone, which Qt would
+// otherwise give both keys and so leave the command without its shortcut.
+void closeWithCtrlF4(QMdiSubWindow& child)
+{
+    const QKeySequence newStandard(Qt::CTRL | Qt::Key_W);
+    for (QAction* action : child.systemMenu()->actions()) {
+        if (action->shortcuts().contains(newStandard))
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    }
 }
 
 bool isUntitled(const QString& caption)
@@ -163,9 +176,10 @@ frmDocument* frmMain::openSlot(int slot, const QString& caption)
         slots_.state(slot).Modified = false;
         // The designed size is the whole window's, frame and title bar included; grids wider than
         // their place scroll.
-        childlayout::openFramedChild(area_, document,
+        QMdiSubWindow* child = childlayout::openFramedChild(area_, document,
             ui::twipsSize(mainwindow::DocumentWidth, mainwindow::DocumentHeight),
             ui::twipsSize(mainwindow::DocumentMinimumWidth, mainwindow::DocumentMinimumHeight));
+        mainwindow::closeWithCtrlF4(*child);
         return document;
     }
     document->setWindowTitle(caption);

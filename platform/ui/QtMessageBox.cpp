@@ -145,17 +145,22 @@ protected:
     }
 
 private:
-    // As wide as the title bar needs, within the screen.
+    // As wide as the title bar needs, within the screen, and never smaller than the text, icon
+    // and buttons need. A box sizes itself to its text only once shown: a size fixed before that
+    // would be the title's alone, with no room for the rest.
     void keepTitleWhole()
     {
+        if (!isVisible() || !layout())
+            return;
         const QScreen* shownOn = screen();
         const int room = shownOn ? shownOn->availableGeometry().width() : width();
         const int wanted = qMin(titleBarWidth(*this, windowTitle()), room);
         if (wanted <= width())
             return;
-        const int height = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted)
-                                                                     : this->height();
-        setFixedSize(wanted, qMax(height, this->height()));
+        layout()->activate();
+        const int least = layout()->totalMinimumSize().height();
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : least;
+        setFixedSize(wanted, std::max({needed, least, height()}));
     }
 
     bool foreground_;

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include <IniFile.h>
 #include <Numbers.h>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -382,8 +385,24 @@ protected:
         return {};
     }
 
-    // Runs the command by its road; the window holds the Edit menu.
-    static void run(Road road, grid::GridView& view, QWidget& window, bool dialog)
+    // Acts on the grid in its window, the last argument telling a dialog: the editor's frame, or
+    // Edit Factors opened on the first antenna and closed with OK.
+    void actInItsWindow(Grid grid, const std::function<void(grid::GridView&, QWidget&, bool)>& act)
+    {
+        editorframe::EditorDocument* document = frame->activeDocument();
+        ASSERT_NE(document, nullptr);
+        if (grid != Grid::AntennaPoints)
+            return act(document->grid(), *frame, false);
+        auto* editAntenna = document->findChild<QPushButton*>(QStringLiteral("CmdEditAntenna"));
+        ASSERT_TRUE(testsupport::whileModalShown([editAntenna] { editAntenna->click(); },
+            [&act](QWidget& dialog) {
+                act(*dialog.findChild<grid::GridView*>(QStringLiteral("Grid")), dialog, true);
+                dialog.findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
+            }));
+    }
+
+    // Runs the command by its road, its keys pressed on the widget; the window holds the Edit menu.
+    static void run(Road road, QWidget& view, QWidget& window, bool dialog)
     {
         const auto menu = [&window](const char* name) {
             QAction* action = window.findChild<QAction*>(QLatin1String(name));
@@ -498,18 +517,7 @@ TEST_P(GridBlockCommands, TakeTheSelectionsCellsOutsideTheFixedRowAndColumn)
         after = cellsOf(view.cells());
         clipboard = QApplication::clipboard()->text();
     };
-    editorframe::EditorDocument* document = frame->activeDocument();
-    ASSERT_NE(document, nullptr);
-    if (grid == Grid::AntennaPoints) {
-        auto* editAntenna = document->findChild<QPushButton*>(QStringLiteral("CmdEditAntenna"));
-        ASSERT_TRUE(testsupport::whileModalShown([editAntenna] { editAntenna->click(); },
-            [&act](QWidget& dialog) {
-                act(*dialog.findChild<grid::GridView*>(QStringLiteral("Grid")), dialog, true);
-                dialog.findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
-            }));
-    } else {
-        act(document->grid(), *frame, false);
-    }
+    actInItsWindow(grid, act);
 
     Cells expected = before;
     QString expectedClipboard = untouched;
@@ -553,10 +561,134 @@ TEST_P(GridBlockCommands, TakeTheSelectionsCellsOutsideTheFixedRowAndColumn)
     expectFileHolds(*saved, grid, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGrid, GridBlockCommands, testing::ValuesIn(blockCases()),
-    [](const testing::TestParamInfo<BlockCase>& info) {
-        return std::string(gridName(info.param.grid)) + "_" + wayName(info.param.way) + "_"
-            + roadName(info.param.road) + "_" + (std::string(info.param.locale) == "C" ? "C" : "de_DE");
-    });
+std::string blockCaseName(const testing::TestParamInfo<BlockCase>& info)
+{
+    return std::string(gridName(info.param.grid)) + "_" + wayName(info.param.way) + "_"
+        + roadName(info.param.road) + "_" + (std::string(info.param.locale) == "C" ? "C" : "de_DE");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGrid, GridBlockCommands, testing::ValuesIn(blockCases()), blockCaseName);
+
+// Every road of every grid, the block one cell.
+std::vector<BlockCase> keysCases()
+{
+    std::vector<BlockCase> cases;
+    for (Grid grid : AllGrids)
+        for (Road road : roadsOf(grid))
+            cases.push_back({grid, Way::OneCell, road, "de_DE"});
+    return cases;
+}
+
+// What the user's keys reach: the widget with the window's focus, or the window itself.
+QWidget& keysTarget(QWidget& window)
+{
+    return window.focusWidget() ? *window.focusWidget() : window;
+}
+
+std::string describe(const QWidget* widget)
+{
+    if (!widget)
+        return "nothing";
+    return std::string(widget->metaObject()->className()) + " " + widget->objectName().toStdString();
+}
+
+using GridKeepsTheKeysAfterBlockCommands = GridBlockCommands;
+
+// After a block command the grid takes the user's next keys: an arrow moves its current cell,
+// a typed number goes into that cell and nowhere else, and the command works again; OK and the
+// save keep what the grid shows.
+TEST_P(GridKeepsTheKeysAfterBlockCommands, ArrowsTypingAndTheNextCommandReachTheGrid)
+{
+    const BlockCase& keysCase = GetParam();
+    const Grid grid = keysCase.grid;
+    const Command command = commandOf(keysCase.road);
+    startGrid(grid, keysCase.locale);
+    const QString name = QStringLiteral("Yagi 806-960");
+    const bool shows = grid == Grid::AntennaList;
+    const int col = lastFilledCol(grid) - 1;
+    const QString secondPaste = shown("0.4") + QStringLiteral("\t\r");
+    Cells before;
+    Cells typed;
+    Cells last;
+    QString clipboard;
+    QString nameAfter;
+    const auto act = [&](grid::GridView& view, QWidget& window, bool dialog) {
+        fill(view, grid);
+        auto* nameBox = window.findChild<QLineEdit*>(QStringLiteral("txtName"));
+        if (nameBox) {
+            QTest::mouseClick(nameBox, Qt::LeftButton);
+            nameBox->selectAll();
+            QTest::keyClicks(nameBox, name);
+        }
+        QApplication::clipboard()->setText(shown("0.7") + QStringLiteral("\t\r"));
+        select(view, keysCase.way, lastFilledCol(grid));
+        run(keysCase.road, view, window, dialog);
+        EXPECT_EQ(window.focusWidget(), &view) << "the focus went to " << describe(window.focusWidget());
+        before = cellsOf(view.cells());
+
+        // The user's keys go to the window, which hands them to the widget with its focus.
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(view.cells().row(), 3) << "the arrow did not reach the grid";
+        if (!shows) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_1);
+            QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+            EXPECT_TRUE(testsupport::waitFor([&view] { return editortests::openEditor(view) == nullptr; }));
+        }
+        typed = cellsOf(view.cells());
+        if (nameBox)
+            nameAfter = nameBox->text();
+        if (keysCase.road == Road::CtrlC) {
+            EXPECT_TRUE(window.grab().save(
+                QDir(testsupport::artifactsDir())
+                    .filePath(QStringLiteral("keys-after-copy-%1.png").arg(QLatin1String(gridName(grid))))));
+        }
+
+        QApplication::clipboard()->setText(
+            command == Command::Paste ? secondPaste : QStringLiteral("untouched"));
+        run(keysCase.road, keysTarget(window), window, dialog);
+        clipboard = QApplication::clipboard()->text();
+        last = cellsOf(view.cells());
+        EXPECT_EQ(window.focusWidget(), &view) << "the focus went to " << describe(window.focusWidget());
+    };
+    actInItsWindow(grid, act);
+    if (grid == Grid::AntennaPoints) {
+        EXPECT_EQ(nameAfter, name) << "the typed number went into the antenna's name";
+    }
+
+    // The typed number is in the cell the arrow made current, and only there.
+    Cells expected = before;
+    if (!shows)
+        expected[3][col] = shown("1");
+    if (grid == Grid::AntennaPoints)
+        tiePastedPoints(expected, 3, 1);
+    EXPECT_EQ(typed, expected);
+    // The second command takes that cell.
+    const QString cell = typed[3][col] + u'\t' + u'\r';
+    switch (command) {
+    case Command::Copy:
+    case Command::Insert:
+        EXPECT_EQ(clipboard, cell);
+        break;
+    case Command::Cut:
+        EXPECT_EQ(clipboard, shows ? QStringLiteral("untouched") : cell);
+        EXPECT_EQ(last[3][col], shows ? typed[3][col] : QString());
+        break;
+    case Command::Paste:
+        EXPECT_EQ(last[3][col], shows ? typed[3][col] : shown("0.4"));
+        break;
+    }
+    EXPECT_TRUE(user.messages().isEmpty()) << editortests::allMessages(user);
+    if (shows)
+        return;
+    const std::optional<QByteArray> saved = savedAs();
+    ASSERT_TRUE(saved) << "no file written: " << editortests::allMessages(user);
+    if (grid == Grid::AntennaPoints) {
+        EXPECT_EQ(ini::listEntryNames(*saved).value(0), name);
+    }
+    expectFileHolds(*saved, grid, last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRoad, GridKeepsTheKeysAfterBlockCommands, testing::ValuesIn(keysCases()), blockCaseName);
 
 } // namespace
