@@ -10,6 +10,7 @@
 
 #include <AnnotationPlaces.h>
 #include <ChartProperties.h>
+#include <ChartTextSize.h>
 #include <ChartWidget.h>
 #include <GraphWindowFactory.h>
 #include <MainMenus.h>
@@ -83,9 +84,10 @@ QStringList marginTextsOf(const chart::ChartModel& model)
     return texts;
 }
 
-// Every margin text is drawn whole, all in one size no smaller than the least readable one;
-// above that size no two of them print over each other (touching is not overlapping).
-void expectWholeMargin(const QStringList& margin, const QList<DrawnText>& drawn, const QString& where)
+// Every margin text is drawn whole, all in one size no smaller than the floor, and no two of them
+// print over each other (touching is not overlapping).
+void expectWholeMargin(
+    const QStringList& margin, const QList<DrawnText>& drawn, int floor, const QString& where)
 {
     SCOPED_TRACE(where.toStdString());
     ASSERT_FALSE(margin.isEmpty()) << "the window has a right margin block";
@@ -106,10 +108,8 @@ void expectWholeMargin(const QStringList& margin, const QList<DrawnText>& drawn,
         EXPECT_EQ(run.pixelSize, block.first().pixelSize)
             << "\"" << run.text.toStdString() << "\" in another size than \""
             << block.first().text.toStdString() << "\"";
-        EXPECT_GE(run.pixelSize, chart::LeastMarginTextPixels) << run.text.toStdString();
+        EXPECT_GE(run.pixelSize, floor) << run.text.toStdString();
     }
-    if (block.isEmpty() || block.first().pixelSize <= chart::LeastMarginTextPixels)
-        return;
     for (qsizetype i = 0; i < block.size(); ++i) {
         for (qsizetype j = i + 1; j < block.size(); ++j) {
             EXPECT_FALSE(block[i].ink.intersects(block[j].ink))
@@ -169,7 +169,7 @@ TEST_P(RightMarginWhole, EveryTextOnItsLineInOneSize)
 
     if (page.style < 0) {
         EXPECT_TRUE(main_->grab().save(QDir(testsupport::artifactsDir()).filePath(name + ".png")));
-        expectWholeMargin(margin, textsDrawnBy(*graph->Pegraph),
+        expectWholeMargin(margin, textsDrawnBy(*graph->Pegraph), chart::ScreenTextFloor,
             QStringLiteral("window %1 x %2").arg(graph->Pegraph->width()).arg(graph->Pegraph->height()));
         return;
     }
@@ -186,7 +186,7 @@ TEST_P(RightMarginWhole, EveryTextOnItsLineInOneSize)
         // The page's drawing as the print run made it: the window's chart into the item's box.
         const QList<DrawnText> drawn = textsDrawnOn(
             sheet.toSize(), 300, [&](QPainter& painter) { graph->renderChart(painter, item.rect); });
-        expectWholeMargin(margin, drawn,
+        expectWholeMargin(margin, drawn, chart::PaperTextFloor,
             QStringLiteral("page %1, box %2 x %3")
                 .arg(item.page)
                 .arg(item.rect.width())
