@@ -233,8 +233,9 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
         // shown tells that more is there (the layout shrinks the texts before that happens).
         if (!placed.isEmpty() && top + metrics.height() / 2.0 > layout.plot().bottom()) {
             RowText& last = placed.last().text;
-            last.shown
-                = fittedText(last.full + QStringLiteral(" \u2026"), last.rect, font, Qt::AlignLeft).shown;
+            const QString marked = last.full + QStringLiteral(" \u2026");
+            last.rect.setWidth(std::min(width, metrics.horizontalAdvance(marked)));
+            last.shown = fittedText(marked, last.rect, font, Qt::AlignLeft).shown;
             break;
         }
         const QRectF rect(left, top, std::min(width, metrics.horizontalAdvance(row.shown)), metrics.height());

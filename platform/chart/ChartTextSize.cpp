@@ -3,6 +3,7 @@
 #include "ChartRenderer.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,18 @@ ChartFonts fontsAt(int textPixels)
 
 const ChartFonts& ChartFonts::standard()
 {
-    static const ChartFonts fonts = fontsAt(NormalTextPixels);
-    return fonts;
+    return atTextSize(NormalTextPixels);
 }
 
-ChartFonts ChartFonts::atTextSize(int textPixels)
+const ChartFonts& ChartFonts::atTextSize(int textPixels)
 {
-    return textPixels == NormalTextPixels ? standard() : fontsAt(std::max(1, textPixels));
+    // Every layout tries sizes down to its floor: the fonts of each size are made once.
+    static QHash<int, ChartFonts> made;
+    const int pixels = std::max(1, textPixels);
+    auto found = made.find(pixels);
+    if (found == made.end())
+        found = made.insert(pixels, fontsAt(pixels));
+    return *found;
 }
 
 int textFloorFor(const QPaintDevice* device)

@@ -19,7 +19,7 @@ struct ChartFonts
 
     static const ChartFonts& standard();
     // The fonts at the factor that gives the text font textPixels layout pixels; no font smaller.
-    static ChartFonts atTextSize(int textPixels);
+    static const ChartFonts& atTextSize(int textPixels);
 };
 
 // The text font's size at the normal sizes, and the least that stays readable: about 8 px on a
