@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <AnnotationPlaces.h>
 #include <ChartLayout.h>
@@ -401,6 +402,32 @@ TEST_P(WholeChartAtEverySize, NoTextOverAnotherThePlotKeptAndEveryTextReadable)
             shown.cbegin(), shown.cend(), [](const QString& text) { return text.endsWith(QChar(0x2026)); }))
             << "left out without a \"…\": " << missing.join(QStringLiteral(" / ")).toStdString();
     }
+}
+
+// A press on M1's line in the window takes the marker at every size, as the drawing placed it.
+TEST_P(WholeChartAtEverySize, APressOnAMarkerLineTakesIt)
+{
+    const auto& [kind, size, markers, output, locale] = GetParam();
+    if (kind.smith || markers.last == 0 || output.kind != Output::Screen)
+        GTEST_SKIP() << "a graph window with markers on the screen";
+    main_->showNormal();
+    main_->resize(size.screen);
+    ASSERT_TRUE(testsupport::waitFor([&] { return main_->size() == size.screen; }));
+    for (int k = 1; k < size.windows; ++k)
+        ASSERT_NE(openKind(kind), nullptr);
+    auto* graph = dynamic_cast<frmNewPEGraph*>(openKind(kind));
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(markersOnFromTheToolbar(*main_, markers.last));
+    arrange(size, *graph);
+    ASSERT_TRUE(testsupport::waitFor([graph] { return graph->Pegraph->isVisible(); }));
+    const chart::ChartModel& model = graph->Pegraph->model();
+    ASSERT_TRUE(model.hasEntry(chart::VertLineAnnotation, 0));
+    const double x = model.entries(chart::VertLineAnnotation).value(0).toDouble();
+    const QPoint at(qRound(graph->Pegraph->graphToPixel(QPointF(x, 0.0)).x()),
+        qRound(graph->Pegraph->plotArea().center().y()));
+    QTest::mousePress(graph->Pegraph, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(graph->Marker_Drag_Active) << "at " << at.x() << ", " << at.y();
+    QTest::mouseRelease(graph->Pegraph, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 std::string chartCaseName(const testing::TestParamInfo<ChartCase>& info)
