@@ -158,6 +158,7 @@ std::vector<ChartCase> pairwiseCases()
     for (const ScreenSize& size : Sizes) {
         add(HardestKind, size, HardestMarkers, OnScreen);
         add(SmithKind, size, HardestMarkers, OnScreen);
+        add(ReturnLossKind, size, WithLimit, OnScreen);
     }
     for (const Markers& markers : MarkerSets) {
         add(HardestKind, HardestSize, markers, OnScreen);
@@ -369,7 +370,8 @@ TEST_P(WholeChartAtEverySize, NoTextOverAnotherThePlotKeptAndEveryTextReadable)
 
     const auto [plot, area] = plotOf(*window, drawn);
     // A chart lower than this has not the room for its x axis' labels and a plot of half its
-    // height even at the floor (six tiled across at 800 x 600): it keeps a plot of what is left.
+    // height even at the floor (six tiled across at 800 x 600): it keeps a plot of what is left,
+    // and every title and row may go.
     constexpr double LeastHeightForTheAxis = 60.0;
     if (kind.smith) {
         EXPECT_GE(plot.width(), std::min(area.width(), area.height()) / 2.0 - 1.0) << "the circle crushed";
@@ -396,7 +398,7 @@ TEST_P(WholeChartAtEverySize, NoTextOverAnotherThePlotKeptAndEveryTextReadable)
     }
     if (output.kind == Output::Page) {
         EXPECT_EQ(missing.join(u'\n'), QString()) << "left out on paper";
-    } else if (!missing.isEmpty()) {
+    } else if (!missing.isEmpty() && area.height() >= LeastHeightForTheAxis) {
         // A window too small for every row shows that rows were left out.
         EXPECT_TRUE(std::any_of(
             shown.cbegin(), shown.cend(), [](const QString& text) { return text.endsWith(QChar(0x2026)); }))
