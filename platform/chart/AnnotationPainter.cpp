@@ -17,8 +17,6 @@
 namespace chart {
 namespace {
 
-constexpr double LabelGap = 3.0;
-
 void paintNotes(QPainter& painter, const QList<PlacedNote>& notes)
 {
     for (const PlacedNote& note : notes) {
@@ -34,9 +32,7 @@ void paintHorizontalLines(QPainter& painter, const ChartModel& model, const Char
     const QRectF& plot = layout.plot();
     const auto& types = model.entries(HorzLineAnnotationType);
     const auto& colors = model.entries(HorzLineAnnotationColor);
-    const auto& texts = model.entries(HorzLineAnnotationText);
     const auto& positions = model.entries(HorzLineAnnotation);
-    const double rowHeight = layout.rowHeight();
     for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
         const double y = entry.value().toDouble();
         if (!withinAxis(y, layout.axes().y))
@@ -48,14 +44,8 @@ void paintHorizontalLines(QPainter& painter, const ChartModel& model, const Char
             painter.setPen(pen);
             painter.drawLine(QPointF(plot.left(), pixel), QPointF(plot.right(), pixel));
         }
-        const QString text = texts.value(entry.key()).toString();
-        painter.setPen(color);
-        if (!text.isEmpty() && !isMarginText(text)) {
-            painter.setFont(layout.fonts().text);
-            painter.drawText(QRectF(plot.left() + LabelGap, pixel - rowHeight, plot.width(), rowHeight),
-                Qt::AlignLeft | Qt::AlignBottom, text);
-        }
     }
+    paintNotes(painter, horizontalLineTexts(model, layout));
 }
 
 void paintVerticalLines(QPainter& painter, const ChartModel& model, const ChartLayout& layout)

@@ -21,7 +21,7 @@ QFont noteFontOf(const ChartModel& model, const ChartLayout& layout)
 {
     QFont font = layout.fonts().text;
     const double size = std::clamp(model.integer(AnnotationTextSize), 50, 200) / 100.0;
-    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * size)));
+    font.setPixelSize(std::max(layout.textFloor(), static_cast<int>(font.pixelSize() * size)));
     return font;
 }
 
@@ -46,20 +46,20 @@ std::optional<double> coveredUntil(const QRectF& rect, const QList<PlacedNote>& 
     return bottom;
 }
 
-// The right margin's font for rows that stand spacing pixels apart: the margin font, or the
-// largest smaller size whose lines fit between the rows, never below the least readable size.
-QFont marginFontFor(QFont font, double spacing)
-{
-    while (font.pixelSize() > LeastMarginTextPixels && QFontMetricsF(font).height() > spacing)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
-
 } // namespace annotationplaces
 
 bool isMarginText(const QString& text)
 {
     return text.startsWith(annotationplaces::MarginPrefix);
+}
+
+QString shownMarginText(const QString& text)
+{
+    // The blanks that pad the margin's columns show nothing and are not shortened.
+    QString shown = text.mid(annotationplaces::MarginPrefix.size());
+    while (shown.endsWith(u' '))
+        shown.chop(1);
+    return shown;
 }
 
 bool withinAxis(double value, const AxisScale& axis)
@@ -87,9 +87,14 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
         const double pixel = layout.xToPixel(x);
         // A label that would run past the plot's right edge stands left of its line.
         const double width = metrics.horizontalAdvance(label);
-        const double left = pixel + annotationplaces::LabelGap + width <= plot.right()
-            ? pixel + annotationplaces::LabelGap
-            : pixel - annotationplaces::LabelGap - width;
+        // Left of a line near the plot's left edge it would stand on the value axis' labels: it
+        // stays inside the plot.
+        const double left = std::clamp(pixel + annotationplaces::LabelGap + width <= plot.right()
+                ? pixel + annotationplaces::LabelGap
+                : pixel - annotationplaces::LabelGap - width,
+            plot.left() + annotationplaces::LabelGap,
+            std::max(
+                plot.left() + annotationplaces::LabelGap, plot.right() - annotationplaces::LabelGap - width));
         QRectF rect(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight());
         // A plot lower than a label shows none: it would stand on the axis texts below.
         if (rect.bottom() > plot.bottom())
@@ -114,6 +119,45 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
     return labels;
 }
 
+QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout& layout)
+{
+    QList<PlacedNote> placed;
+    if (!model.flag(ShowHorzLineAnnotations))
+        return placed;
+    const QRectF& plot = layout.plot();
+    const QFont& font = layout.fonts().text;
+    const QFontMetricsF metrics(font);
+    const double height = layout.rowHeight();
+    const double start = plot.left() + annotationplaces::LabelGap;
+    const QList<PlacedNote> markerLabels = verticalLineLabels(model, layout);
+    const auto& colors = model.entries(HorzLineAnnotationColor);
+    const auto& texts = model.entries(HorzLineAnnotationText);
+    const auto& positions = model.entries(HorzLineAnnotation);
+    for (auto entry = positions.constBegin(); entry != positions.constEnd(); ++entry) {
+        const double y = entry.value().toDouble();
+        const QString text = texts.value(entry.key()).toString();
+        if (text.isEmpty() || isMarginText(text) || !withinAxis(y, layout.axes().y))
+            continue;
+        const double pixel = layout.yToPixel(y);
+        const double width = metrics.horizontalAdvance(text);
+        // Above its line, inside the frame; under it where the line runs along the plot's top.
+        QRectF rect(start, std::max(plot.top() + 1.0, pixel - height), width, height);
+        bool under = rect.top() > pixel - height;
+        while (const std::optional<QRectF> met = annotationplaces::firstMet(rect, markerLabels)) {
+            rect.moveLeft(met->right() + annotationplaces::LabelGap);
+            if (rect.right() <= plot.right())
+                continue;
+            if (under)
+                break;
+            under = true;
+            rect.moveTopLeft(QPointF(start, std::min(pixel, plot.bottom() - height)));
+        }
+        placed.append({fittedText(text, rect, font, Qt::AlignLeft),
+            colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+    }
+    return placed;
+}
+
 QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
 {
     const QRectF& plot = layout.plot();
@@ -125,7 +169,8 @@ QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
     const QFont font = annotationplaces::noteFontOf(model, layout);
     const QFontMetricsF metrics(font);
     const double noteHeight = metrics.lineSpacing();
-    const QList<PlacedNote> markerLabels = verticalLineLabels(model, layout);
+    // Clear of the marker labels and of the lines' texts in the plot.
+    const QList<PlacedNote> taken = verticalLineLabels(model, layout) + horizontalLineTexts(model, layout);
 
     QList<PlacedNote> notes;
     for (auto entry = texts.constBegin(); entry != texts.constEnd(); ++entry) {
@@ -140,7 +185,7 @@ QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
                                                   : plot.left() + annotationplaces::LabelGap;
         QRectF rect(x, layout.yToPixel(y) - noteHeight / 2.0,
             std::min(metrics.horizontalAdvance(text), plot.right() - x), noteHeight);
-        while (const std::optional<double> below = annotationplaces::coveredUntil(rect, markerLabels))
+        while (const std::optional<double> below = annotationplaces::coveredUntil(rect, taken))
             rect.moveTop(*below + 1.0);
         // Pushed out of the plot it would stand on the axis texts: left out whole.
         if (rect.bottom() > plot.bottom() + noteHeight / 2.0)
@@ -171,32 +216,31 @@ QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout
         const QString text = texts.value(entry.key()).toString();
         if (!withinAxis(y, layout.axes().y) || !isMarginText(text))
             continue;
-        // The blanks that pad the margin's columns show nothing and are not shortened.
-        QString shown = text.mid(annotationplaces::MarginPrefix.size());
-        while (shown.endsWith(u' '))
-            shown.chop(1);
-        rows.append({shown, layout.yToPixel(y), colorFromBgr(colors.value(entry.key(), 0).toInt())});
+        const QString shown = shownMarginText(text);
+        if (!shown.isEmpty())
+            rows.append({shown, layout.yToPixel(y), colorFromBgr(colors.value(entry.key(), 0).toInt())});
     }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.pixel < b.pixel; });
 
-    // In a low plot the rows come closer than the font is high: the whole block takes the size
-    // that fits the closest two rows that show a text, so every row stays on its line.
-    QList<double> pixels;
-    for (const Row& row : rows) {
-        if (!row.shown.isEmpty())
-            pixels.append(row.pixel);
-    }
-    std::sort(pixels.begin(), pixels.end());
-    double spacing = std::numeric_limits<double>::infinity();
-    for (qsizetype k = 1; k < pixels.size(); ++k)
-        spacing = std::min(spacing, pixels[k] - pixels[k - 1]);
-    const QFont font = annotationplaces::marginFontFor(layout.fonts().margin, spacing);
+    const QFont& font = layout.fonts().margin;
     const QFontMetricsF metrics(font);
     const double left = layout.rightMarginLeft();
     const double width = std::max(0.0, layout.area().right() - left);
+    double free = -std::numeric_limits<double>::infinity();
     for (const Row& row : rows) {
-        const QRectF rect(left, row.pixel - metrics.height() / 2.0,
-            std::min(width, metrics.horizontalAdvance(row.shown)), metrics.height());
+        const double top = std::max(row.pixel - metrics.height() / 2.0, free);
+        // Past the plot's bottom a row would stand on the axis texts: it goes, and the last one
+        // shown tells that more is there (the layout shrinks the texts before that happens).
+        if (!placed.isEmpty() && top + metrics.height() / 2.0 > layout.plot().bottom()) {
+            RowText& last = placed.last().text;
+            const QString marked = last.full + QStringLiteral(" \u2026");
+            last.rect.setWidth(std::min(width, metrics.horizontalAdvance(marked)));
+            last.shown = fittedText(marked, last.rect, font, Qt::AlignLeft).shown;
+            break;
+        }
+        const QRectF rect(left, top, std::min(width, metrics.horizontalAdvance(row.shown)), metrics.height());
         placed.append({fittedText(row.shown, rect, font, Qt::AlignLeft), row.color, font});
+        free = rect.bottom();
     }
     return placed;
 }

@@ -20,23 +20,27 @@ struct PlacedNote
     QFont font;
 };
 
-// The labels of the vertical lines (the marker labels), at the plot's top beside their lines;
-// labels that would meet stand one under the other, or beside where the plot is too low.
+// The labels of the vertical lines (the marker labels), at the plot's top beside their lines and
+// inside the plot, clear of the axis texts; labels that would meet stand one under the other, or
+// beside where the plot is too low.
 QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout& layout);
+// The texts of horizontal lines inside the plot (a limit's), above their lines at the plot's left
+// and inside its frame; one that would meet a vertical line's label moves right of it, or under
+// its line where the plot has no room there.
+QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout& layout);
 // The graph's notes (annotations with a text and no line). A note that would cover a vertical
-// line's label moves down to the first place under those labels where it covers none.
+// line's label or a line's text moves down to the first place under them where it covers none.
 QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout);
-// The least pixel size of the right margin's texts: smaller would not be read.
-constexpr int LeastMarginTextPixels = 7;
-
-// The texts of horizontal lines that begin "|L": in the right margin at their line's height,
-// shortened to the margin's width. Every one is placed: where the rows stand closer than the
-// margin font is high, the whole block is drawn in the size that fits them (one size for all its
-// rows, never below LeastMarginTextPixels; closer rows still stand on their lines at that size).
+// The texts of horizontal lines that begin "|L": in the right margin at their line's height in
+// the chart's margin font, shortened to the margin's width. Where the lines stand closer than the
+// font is high, a row stands just under the one above it instead, so none meets another; rows
+// that would pass the plot's bottom are left out, and the last one shown ends in "…".
 QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout);
 
 // Whether a horizontal line's text stands in the right margin: it begins "|L".
 bool isMarginText(const QString& text);
+// A margin text as the margin shows it: without the "|L" and the blanks that pad its column.
+QString shownMarginText(const QString& text);
 // Whether a value lies on the shown part of an axis.
 bool withinAxis(double value, const AxisScale& axis);
 

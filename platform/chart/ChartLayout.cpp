@@ -1,22 +1,20 @@
 #include "ChartLayout.h"
 
+#include "AnnotationPlaces.h"
 #include "ChartModel.h"
 #include "ChartProperties.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace chart {
 namespace {
 
-QFont sized(QFont font, int pixels, bool bold = false)
-{
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+// A pixel of rounding that a size at exactly half the area may lose.
+constexpr double HalfTolerance = 0.5;
+const QString LeftOutMark = QStringLiteral(" \u2026");
 
 QStringList rowsOf(const ChartModel& model, int property)
 {
@@ -32,74 +30,137 @@ QStringList rowsOf(const ChartModel& model, int property)
     return rows;
 }
 
-} // namespace
-
-const ChartFonts& ChartFonts::standard()
+// The widest text the right margin shows, in its font.
+double widestMarginText(const ChartModel& model, const QFont& font)
 {
-    static const ChartFonts fonts = [] {
-        const QFont base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        return ChartFonts {sized(base, 18, true), sized(base, 14), sized(base, 12), sized(base, 12),
-            sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), 12)};
-    }();
-    return fonts;
+    const QFontMetricsF metrics(font);
+    double widest = 0.0;
+    for (const QVariant& entry : model.entries(HorzLineAnnotationText)) {
+        if (isMarginText(entry.toString()))
+            widest = std::max(widest, metrics.horizontalAdvance(shownMarginText(entry.toString())));
+    }
+    return widest;
 }
 
-ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
+bool anyElided(const QList<RowText>& texts)
+{
+    return std::any_of(texts.cbegin(), texts.cend(), [](const RowText& text) { return text.elided(); });
+}
+
+void dropTrailingEmptyRows(QStringList& rows)
+{
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+}
+
+} // namespace
+
+ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, int textFloor)
     : axes_(axesOf(model))
     , area_(area)
-    , legendRows_(rowsOf(model, LegendAnnotationText))
-    , settingRows_(rowsOf(model, SettingLine))
+    , textFloor_(textFloor)
+    , allLegendRows_(rowsOf(model, LegendAnnotationText))
+    , allSettingRows_(rowsOf(model, SettingLine))
 {
-    const ChartFonts& font = fonts();
-    const QFontMetricsF titleMetrics(font.title);
-    const QFontMetricsF subtitleMetrics(font.subtitle);
-    const QFontMetricsF axisMetrics(font.axis);
+    Texts texts {model.text(MainTitle), model.text(SubTitle), model.text(XAxisLabel), model.text(YAxisLabel),
+        model.text(RightMarginReserve)};
+    // The largest text size, and at it the fewest legend columns, that hold the whole chart.
+    const auto fitsAt = [&](int pixels) {
+        for (int columns = 1;; ++columns) {
+            arrange(model, texts, pixels, columns);
+            if (wholeFits(model))
+                return true;
+            if (columns >= allLegendRows_.size() || columns >= legendColumnsAcross())
+                return false;
+        }
+    };
+    const int pixels = fittingTextSize(textFloor, fitsAt);
+    if (fitsAt(pixels))
+        return;
+
+    // Too small for the whole chart even at the floor: rows go from the last until the plot
+    // keeps its half, then the titles.
+    arrange(model, texts, pixels, legendColumnsAcross());
+    const int columns = legendColumnsAcross();
+    const QStringList settingAll = allSettingRows_;
+    const QStringList legendAll = allLegendRows_;
+    QStringList settingRows = settingAll;
+    QStringList legendRows = legendAll;
+    while (!keepsHalfHeight()) {
+        if (!settingRows.isEmpty())
+            settingRows.removeLast();
+        else if (!legendRows.isEmpty())
+            legendRows.removeLast();
+        else if (!texts.subtitle.isEmpty())
+            texts.subtitle.clear();
+        else if (!texts.xLabel.isEmpty())
+            texts.xLabel.clear();
+        else if (!texts.title.isEmpty())
+            texts.title.clear();
+        else
+            break;
+        dropTrailingEmptyRows(settingRows);
+        dropTrailingEmptyRows(legendRows);
+        rowsLeftOut_ = settingRows.size() < settingAll.size() || legendRows.size() < legendAll.size();
+        allSettingRows_ = settingRows;
+        allLegendRows_ = legendRows;
+        // The last row shown tells that more is there: with no row left, the text above them.
+        if (rowsLeftOut_ && !settingRows.isEmpty())
+            allSettingRows_.last() += LeftOutMark;
+        else if (rowsLeftOut_ && !legendRows.isEmpty())
+            allLegendRows_.last() += LeftOutMark;
+        else if (rowsLeftOut_)
+            texts.leftOutMark = true;
+        arrange(model, texts, pixels, columns);
+    }
+}
+
+void ChartLayout::arrange(const ChartModel& model, const Texts& texts, int textPixels, int legendColumns)
+{
+    fonts_ = ChartFonts::atTextSize(textPixels);
+    legendColumns_ = std::max(1, legendColumns);
+    settingRows_ = allSettingRows_;
+    legendRows_ = allLegendRows_;
+    const double space = pad();
+    const QFontMetricsF titleMetrics(fonts_.title);
+    const QFontMetricsF subtitleMetrics(fonts_.subtitle);
+    const QFontMetricsF axisMetrics(fonts_.axis);
 
     // A title or label wider than the area would be cut at both ends.
-    const double across = area.width() - 2.0 * Pad;
+    const double across = area_.width() - 2.0 * space;
     const auto fitting = [across](const QString& text, const QFontMetricsF& metrics) {
         return metrics.horizontalAdvance(text) <= across ? text : QString();
     };
-    QString title = fitting(model.text(MainTitle), titleMetrics);
-    QString subtitle = fitting(model.text(SubTitle), subtitleMetrics);
-    QString xLabel = fitting(model.text(XAxisLabel), axisMetrics);
-    const auto plotHeight = [&] {
-        const double above = 2.0 * Pad + (title.isEmpty() ? 0.0 : titleMetrics.lineSpacing())
-            + (subtitle.isEmpty() ? 0.0 : subtitleMetrics.lineSpacing());
-        const double below = Pad + double(settingRows_.size() + legendRows_.size()) * rowHeight()
-            + (xLabel.isEmpty() ? 0.0 : axisMetrics.lineSpacing()) + axisMetrics.lineSpacing()
-            + tickLabelGap();
-        return area.height() - above - below;
-    };
-    while (plotHeight() < MinPlotHeight) {
-        if (!settingRows_.isEmpty())
-            settingRows_.removeLast();
-        else if (!legendRows_.isEmpty())
-            legendRows_.removeLast();
+    QString title = fitting(texts.title, titleMetrics);
+    QString subtitle = fitting(texts.subtitle, subtitleMetrics);
+    QString xLabel = fitting(texts.xLabel, axisMetrics);
+    if (texts.leftOutMark) {
+        const auto mark = [&fitting](QString& text, const QFontMetricsF& metrics) {
+            text = fitting(text + LeftOutMark, metrics);
+        };
+        if (!xLabel.isEmpty())
+            mark(xLabel, axisMetrics);
         else if (!subtitle.isEmpty())
-            subtitle.clear();
-        else if (!xLabel.isEmpty())
-            xLabel.clear();
+            mark(subtitle, subtitleMetrics);
         else if (!title.isEmpty())
-            title.clear();
-        else
-            break;
+            mark(title, titleMetrics);
     }
 
-    double top = area.top() + Pad;
+    double top = area_.top() + space;
     titleTop_ = top;
     if (!title.isEmpty())
         top += titleMetrics.lineSpacing();
-    title_ = {title, QRectF(area.left(), titleTop_, area.width(), top - titleTop_)};
+    title_ = {title, QRectF(area_.left(), titleTop_, area_.width(), top - titleTop_)};
     subtitleTop_ = top;
     if (!subtitle.isEmpty())
         top += subtitleMetrics.lineSpacing();
-    subtitle_ = {subtitle, QRectF(area.left(), subtitleTop_, area.width(), top - subtitleTop_)};
-    top += Pad;
+    subtitle_ = {subtitle, QRectF(area_.left(), subtitleTop_, area_.width(), top - subtitleTop_)};
+    top += space;
 
-    double bottom = area.bottom() - Pad;
+    const qsizetype legendLines = (legendRows_.size() + legendColumns_ - 1) / legendColumns_;
+    double bottom = area_.bottom() - space;
     settingLinesTop_ = bottom - settingRows_.size() * rowHeight();
-    legendTop_ = settingLinesTop_ - legendRows_.size() * rowHeight();
+    legendTop_ = settingLinesTop_ - legendLines * rowHeight();
     xLabelTop_ = legendTop_;
     if (!xLabel.isEmpty())
         xLabelTop_ -= axisMetrics.lineSpacing();
@@ -108,52 +169,110 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area)
     double labelWidth = 0.0;
     for (const double value : axes_.y.majorTicks())
         labelWidth = std::max(labelWidth, axisMetrics.horizontalAdvance(axes_.y.label(value)));
-    double left = area.left() + Pad + labelWidth + TickLength + 2.0;
-    if (!model.text(YAxisLabel).isEmpty())
+    double left = area_.left() + space + labelWidth + TickLength + 2.0;
+    if (!texts.yLabel.isEmpty())
         left += axisMetrics.lineSpacing();
 
     double lastXLabel = 0.0;
     for (const double value : axes_.x.majorTicks())
         lastXLabel = std::max(lastXLabel, axisMetrics.horizontalAdvance(axes_.x.label(value)));
-    double right = area.right() - std::max(2.0 * Pad, lastXLabel / 2.0 + Pad);
-    const QString reserve = model.text(RightMarginReserve);
-    if (!reserve.isEmpty())
-        right -= QFontMetricsF(font.margin).horizontalAdvance(reserve) + Pad;
+    double right = area_.right() - std::max(2.0 * space, lastXLabel / 2.0 + space);
+    if (!texts.reserve.isEmpty()) {
+        // The reserve keeps its width while the plot keeps half the area's; narrower, it keeps
+        // what the margin's texts need, and never the plot's half.
+        const double wanted = QFontMetricsF(fonts_.margin).horizontalAdvance(texts.reserve);
+        const double spare = right - space - left - area_.width() / 2.0;
+        const double needed = widestMarginText(model, fonts_.margin);
+        const double reserve = spare >= needed ? std::min(wanted, spare) : std::max(0.0, spare);
+        right -= reserve + space;
+    }
 
     // A very small area still gets a plot of one pixel, so the conversions stay defined.
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1.0), std::max(bottom, top + 1.0)));
 
     // The x label stands centred under the plot, moved inside the area where the plot is narrower.
+    xLabel_ = {};
     if (!xLabel.isEmpty()) {
         const double width = axisMetrics.horizontalAdvance(xLabel);
-        const double left = std::clamp(plot_.center().x() - width / 2.0, area.left() + Pad,
-            std::max(area.left() + Pad, area.right() - Pad - width));
-        xLabel_ = {xLabel, QRectF(left, xLabelTop_, width, axisMetrics.lineSpacing())};
+        const double labelLeft = std::clamp(plot_.center().x() - width / 2.0, area_.left() + space,
+            std::max(area_.left() + space, area_.right() - space - width));
+        xLabel_ = {xLabel, QRectF(labelLeft, xLabelTop_, width, axisMetrics.lineSpacing())};
     }
     // The y label is written upward along the plot, when the plot is tall enough to hold it.
-    const QString yLabel = model.text(YAxisLabel);
-    const double yLabelLength = axisMetrics.horizontalAdvance(yLabel);
-    if (!yLabel.isEmpty() && yLabelLength <= plot_.height()) {
-        yLabel_ = {yLabel,
-            QRectF(area.left() + Pad, plot_.center().y() - yLabelLength / 2.0, axisMetrics.lineSpacing(),
+    yLabel_ = {};
+    const double yLabelLength = axisMetrics.horizontalAdvance(texts.yLabel);
+    if (!texts.yLabel.isEmpty() && yLabelLength <= plot_.height()) {
+        yLabel_ = {texts.yLabel,
+            QRectF(area_.left() + space, plot_.center().y() - yLabelLength / 2.0, axisMetrics.lineSpacing(),
                 yLabelLength)};
     }
+}
+
+bool ChartLayout::keepsHalfHeight() const
+{
+    return plot_.height() >= area_.height() / 2.0 - HalfTolerance;
+}
+
+bool ChartLayout::wholeFits(const ChartModel& model) const
+{
+    if (!keepsHalfHeight() || plot_.width() < area_.width() / 2.0 - HalfTolerance)
+        return false;
+    const auto shown = [&model](int property, const PlacedTitle& placed) {
+        return model.text(property).isEmpty() || !placed.text.isEmpty();
+    };
+    if (!shown(MainTitle, title_) || !shown(SubTitle, subtitle_) || !shown(XAxisLabel, xLabel_)
+        || !shown(YAxisLabel, yLabel_))
+        return false;
+    if (anyElided(settingTexts()) || anyElided(legendTexts()))
+        return false;
+    const QList<PlacedNote> margin = marginTexts(model, *this);
+    return std::none_of(
+        margin.cbegin(), margin.cend(), [](const PlacedNote& row) { return row.text.elided(); });
+}
+
+double ChartLayout::pad() const
+{
+    return Pad * textPixels() / NormalTextPixels;
 }
 
 QList<RowText> ChartLayout::settingTexts() const
 {
     return columnRowTexts(settingRows_,
-        QRectF(area_.left() + Pad, settingLinesTop_, area_.width() - 2.0 * Pad, rowHeight()), fonts().text);
+        QRectF(area_.left() + pad(), settingLinesTop_, area_.width() - 2.0 * pad(), rowHeight()),
+        fonts_.text);
+}
+
+double ChartLayout::legendColumnWidth() const
+{
+    const QFontMetricsF metrics(fonts_.text);
+    double widest = 0.0;
+    for (const QString& row : allLegendRows_)
+        widest = std::max(widest, metrics.horizontalAdvance(row));
+    // A pixel more than the widest, so that no column is shortened by rounding.
+    return LegendSampleWidth + LegendSampleGap + std::ceil(widest) + 1.0 + 2.0 * pad();
+}
+
+int ChartLayout::legendColumnsAcross() const
+{
+    const double room = area_.right() - pad() - plot_.left() + 2.0 * pad();
+    return std::max(1, static_cast<int>(std::floor(room / legendColumnWidth())));
 }
 
 QList<RowText> ChartLayout::legendTexts() const
 {
-    const double left = plot_.left() + LegendSampleWidth + LegendSampleGap;
-    const double width = std::max(0.0, area_.right() - Pad - left);
+    const double columnWidth = legendColumnWidth();
+    const double textOffset = LegendSampleWidth + LegendSampleGap;
     QList<RowText> texts;
-    for (int row = 0; row < legendRows_.size(); ++row) {
-        texts.append(fittedText(legendRows_.at(row),
-            QRectF(left, legendTop_ + row * rowHeight(), width, rowHeight()), fonts().text, Qt::AlignLeft));
+    for (int index = 0; index < legendRows_.size(); ++index) {
+        const int column = index % legendColumns_;
+        const int line = index / legendColumns_;
+        const double left = plot_.left() + column * columnWidth + textOffset;
+        // The last column reaches the area's padding; the others end before the next one.
+        const double right = column == legendColumns_ - 1 ? area_.right() - pad()
+                                                          : left - textOffset + columnWidth - 2.0 * pad();
+        texts.append(fittedText(legendRows_.at(index),
+            QRectF(left, legendTop_ + line * rowHeight(), std::max(0.0, right - left), rowHeight()),
+            fonts_.text, Qt::AlignLeft));
     }
     return texts;
 }
@@ -161,7 +280,7 @@ QList<RowText> ChartLayout::legendTexts() const
 double ChartLayout::tickLabelGap() const
 {
     // Below the tick, and below the lowest y label, which stands centred on the plot's bottom.
-    return std::max(TickLength, QFontMetricsF(fonts().axis).lineSpacing() / 2.0);
+    return std::max(TickLength, QFontMetricsF(fonts_.axis).lineSpacing() / 2.0);
 }
 
 double ChartLayout::xTickLabelTop() const
@@ -171,12 +290,12 @@ double ChartLayout::xTickLabelTop() const
 
 double ChartLayout::rowHeight() const
 {
-    return QFontMetricsF(fonts().text).lineSpacing();
+    return QFontMetricsF(fonts_.text).lineSpacing();
 }
 
 double ChartLayout::rightMarginLeft() const
 {
-    return plot_.right() + Pad;
+    return plot_.right() + pad();
 }
 
 double ChartLayout::xToPixel(double x) const

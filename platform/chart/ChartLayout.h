@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartScale.h"
+#include "ChartTextSize.h"
 #include "ColumnRows.h"
 
 #include <QFont>
@@ -19,35 +20,31 @@ struct PlacedTitle
     QRectF rect;
 };
 
-struct ChartFonts
-{
-    QFont title;
-    QFont subtitle;
-    QFont axis;
-    QFont text;
-    QFont margin; // fixed pitch: the margin texts pad their columns with blanks
-
-    static const ChartFonts& standard();
-};
-
 // Where each part of the chart goes inside an area (in layout pixels), and the conversion
-// between graph values and pixels of the plot area. In an area too small for every part, texts
-// are left out whole rather than drawn over each other or cut: the setting rows from the last,
-// the legend rows from the last, the subtitle, the x axis label, the title; a title or label
-// wider than its place is left out too.
+// between graph values and pixels of the plot area, laid out whole in one pass for the area:
+// the plot keeps at least half the area's width and half its height, and the titles, the axis
+// texts, the right margin's reserve and rows, the legend and the setting rows share the rest.
+// Where they do not fit at their normal sizes, all of them shrink together (textPixels) down to
+// the floor given, and the legend flows into columns across the area. Only at the floor, in an
+// area too small for them, rows are left out: the setting rows from the last, then the legend
+// rows, and the last row shown ends in "…"; then the subtitle, the x axis label and the title.
 class ChartLayout
 {
 public:
-    // Blank space around the chart's parts, and the length of an axis tick, in layout pixels.
+    // Blank space around the chart's parts at the normal text size, and the length of an axis
+    // tick, in layout pixels.
     static constexpr double Pad = 8.0;
     static constexpr double TickLength = 4.0;
-    // The plot's height that the texts around it leave at least, while any of them can go.
-    static constexpr double MinPlotHeight = 40.0;
 
-    ChartLayout(const ChartModel& model, const QRectF& area);
+    ChartLayout(const ChartModel& model, const QRectF& area, int textFloor = ScreenTextFloor);
 
     const ChartAxes& axes() const { return axes_; }
-    const ChartFonts& fonts() const { return ChartFonts::standard(); }
+    const ChartFonts& fonts() const { return fonts_; }
+    // The text font's size the chart is laid out at, and the blank space between parts at it.
+    int textPixels() const { return fonts_.text.pixelSize(); }
+    // The least size of any text of the chart, a note's of its own size too.
+    int textFloor() const { return textFloor_; }
+    double pad() const;
     const QRectF& area() const { return area_; }
     const QRectF& plot() const { return plot_; }
     double titleTop() const { return titleTop_; }
@@ -64,6 +61,8 @@ public:
     double settingLinesTop() const { return settingLinesTop_; }
     double rowHeight() const;
     double rightMarginLeft() const;
+    // Whether rows had to be left out: the last one shown then ends in "…".
+    bool rowsLeftOut() const { return rowsLeftOut_; }
 
     // The rows under the plot, top to bottom: an empty entry between written ones is an empty
     // row, empty entries after the last written one are not shown.
@@ -71,8 +70,8 @@ public:
     const QStringList& settingRows() const { return settingRows_; }
     // The setting rows' texts as drawn, across the area inside its padding.
     QList<RowText> settingTexts() const;
-    // The legend rows' texts as drawn, one a row, right of their line samples up to the area's
-    // padding; a row too long ends in "…".
+    // The legend rows' texts as drawn, right of their line samples, in as many columns as the
+    // layout gave the legend (row by row, left to right); a text too long ends in "…".
     QList<RowText> legendTexts() const;
     // The width of a legend row's line sample and the gap after it.
     static constexpr double LegendSampleWidth = 24.0;
@@ -84,10 +83,32 @@ public:
     double pixelToY(double pixel) const;
 
 private:
+    struct Texts
+    {
+        QString title;
+        QString subtitle;
+        QString xLabel;
+        QString yLabel;
+        QString reserve;
+        // Every row was left out: the last text shown under the titles ends in "…".
+        bool leftOutMark = false;
+    };
+
+    void arrange(const ChartModel& model, const Texts& texts, int textPixels, int legendColumns);
+    bool wholeFits(const ChartModel& model) const;
+    bool keepsHalfHeight() const;
+    int legendColumnsAcross() const;
+    double legendColumnWidth() const;
     double tickLabelGap() const;
 
     ChartAxes axes_;
     QRectF area_;
+    int textFloor_;
+    ChartFonts fonts_;
+    QStringList allLegendRows_;
+    QStringList allSettingRows_;
+    int legendColumns_ = 1;
+    bool rowsLeftOut_ = false;
     QRectF plot_;
     double titleTop_ = 0.0;
     double subtitleTop_ = 0.0;

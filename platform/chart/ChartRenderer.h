@@ -11,7 +11,8 @@ class ChartModel;
 
 // Draws a chart model into any painter and rectangle: screen, image, SVG or printer. The
 // drawing is laid out in pixels of a 96 dpi screen and scaled to the device, so a page or a
-// picture looks like the window. The painter's state is as before afterwards.
+// picture looks like the window, with the texts' floor of paper on a device of print resolution.
+// The painter's state is as before afterwards.
 class ChartRenderer
 {
 public:

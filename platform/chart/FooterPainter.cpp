@@ -14,7 +14,6 @@ void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& 
 {
     const auto& types = model.entries(LegendAnnotationType);
     const auto& colors = model.entries(LegendAnnotationColor);
-    const double left = layout.plot().left();
     const QList<RowText> texts = layout.legendTexts();
     painter.setFont(layout.fonts().text);
     for (int row = 0; row < texts.size(); ++row) {
@@ -23,8 +22,9 @@ void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& 
         const int type = types.value(row, 0).toInt();
         if (type >= LegendLineTypeBase) {
             painter.setPen(linePen(type - LegendLineTypeBase, color));
-            painter.drawLine(QPointF(left, rect.center().y()),
-                QPointF(left + ChartLayout::LegendSampleWidth, rect.center().y()));
+            const double sampleRight = rect.left() - ChartLayout::LegendSampleGap;
+            painter.drawLine(QPointF(sampleRight - ChartLayout::LegendSampleWidth, rect.center().y()),
+                QPointF(sampleRight, rect.center().y()));
         }
         painter.setPen(color);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, texts.at(row).shown);
@@ -33,12 +33,12 @@ void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& 
 
 void paintSettingLines(QPainter& painter, const ChartLayout& layout)
 {
-    paintColumnRows(painter, layout.settingTexts());
+    paintColumnRows(painter, layout.settingTexts(), layout.fonts().text);
 }
 
-void paintColumnRows(QPainter& painter, const QList<RowText>& texts)
+void paintColumnRows(QPainter& painter, const QList<RowText>& texts, const QFont& font)
 {
-    painter.setFont(ChartFonts::standard().text);
+    painter.setFont(font);
     painter.setPen(Qt::black);
     for (const RowText& text : texts)
         painter.drawText(text.rect, text.alignment | Qt::AlignVCenter | Qt::TextDontClip, text.shown);

@@ -2,6 +2,7 @@
 
 #include "ColumnRows.h"
 
+#include <QFont>
 #include <QList>
 
 class QPainter;
@@ -15,7 +16,7 @@ class ChartModel;
 void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& layout);
 // The setting lines under the plot, each split at "|" into left, centre and right columns.
 void paintSettingLines(QPainter& painter, const ChartLayout& layout);
-// The texts of rows laid out by columnRowTexts, in the chart's text font and black.
-void paintColumnRows(QPainter& painter, const QList<RowText>& texts);
+// The texts of rows laid out by columnRowTexts in a font, drawn in it and black.
+void paintColumnRows(QPainter& painter, const QList<RowText>& texts, const QFont& font);
 
 } // namespace chart

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnnotationPlaces.h"
+#include "ChartTextSize.h"
 #include "ColumnRows.h"
 
 #include <QFont>
@@ -14,21 +16,29 @@ namespace chart {
 class SmithChartModel;
 
 // Where each part of a Smith chart goes inside an area (in layout pixels): titles at the top,
-// footer lines at the bottom, the legend at the right of the chart circle; and the mapping
-// between normalised impedance (r, x), the reflection plane and pixels, zoomed or not.
+// footer lines at the bottom, the legend at the right of the chart circle, between the titles
+// and the footer; and the mapping between normalised impedance (r, x), the reflection plane and
+// pixels, zoomed or not. Laid out as the graph's chart is (ChartLayout): the circle keeps at
+// least half the area's smaller side, all texts shrink together down to the floor where they do
+// not fit, and only at the floor legend lines are left out, the last one shown ending in "…".
 class SmithChartLayout
 {
 public:
-    SmithChartLayout(const SmithChartModel& model, const QRectF& area);
+    SmithChartLayout(const SmithChartModel& model, const QRectF& area, int textFloor = ScreenTextFloor);
 
     const QRectF& area() const { return area_; }
     // The square the reflection plane's view fills; the unit circle when not zoomed.
     const QRectF& plot() const { return plot_; }
+    // The titles as shown: left out, the subtitle first, where the circle would get less than
+    // its half; the last text shown ends in "…" when every footer row was left out.
+    const QString& title() const { return title_; }
+    const QString& subtitle() const { return subtitle_; }
     double titleTop() const { return titleTop_; }
     double subtitleTop() const { return subtitleTop_; }
     const QRectF& legend() const { return legend_; }
     double footerTop() const { return footerTop_; }
     double rowHeight() const;
+    const ChartFonts& fonts() const { return fonts_; }
     const QStringList& footerRows() const { return footerRows_; }
     // The footer rows' texts as drawn, across the area inside its padding.
     QList<RowText> footerTexts() const;
@@ -37,6 +47,12 @@ public:
     const QFont& legendFont() const { return legendFont_; }
     // The legend lines' texts as drawn right of their symbols, shortened to the legend's width.
     QList<RowText> legendTexts() const;
+    double legendRowHeight() const;
+    // The graph annotations' texts beside their symbols; one that would meet another stands
+    // under it, or beside it where the circle ends; one with no room left of the legend goes.
+    QList<PlacedNote> noteTexts(const SmithChartModel& model) const;
+    // The size of a graph annotation's symbol.
+    static constexpr double SymbolSize = 9.0;
 
     QPointF reflectionToPixel(QPointF gamma) const;
     QPointF pixelToReflection(QPointF pixel) const;
@@ -46,7 +62,13 @@ public:
     QRectF chartCircle() const;
 
 private:
+    void arrange(const SmithChartModel& model, int textPixels, qsizetype legendLines);
+    bool wholeFits() const;
+    double pad() const;
+
+    ChartFonts fonts_;
     QRectF area_;
+    int textFloor_;
     QRectF plot_;
     QRectF view_;
     QRectF legend_;
@@ -55,6 +77,8 @@ private:
     double footerTop_ = 0.0;
     int legendRows_ = 0;
     QStringList footerRows_;
+    QString title_;
+    QString subtitle_;
     QStringList legendTextsFull_;
     QFont legendFont_;
 };

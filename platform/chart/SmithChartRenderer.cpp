@@ -24,9 +24,7 @@ namespace smithdrawing {
 const QColor GridColor(190, 190, 190);
 constexpr std::array<double, 6> ResistanceCircles = {0.0, 0.2, 0.5, 1.0, 2.0, 5.0};
 constexpr std::array<double, 5> ReactanceArcs = {0.2, 0.5, 1.0, 2.0, 5.0};
-constexpr double SymbolSize = 9.0;
-constexpr double LabelGap = 3.0;
-constexpr double Pad = 8.0;
+constexpr double SymbolSize = SmithChartLayout::SymbolSize;
 
 // A circle of the reflection plane, in pixels.
 QRectF circleOf(const SmithChartLayout& layout, QPointF centre, double radius)
@@ -56,19 +54,19 @@ void paintGrid(QPainter& painter, const SmithChartLayout& layout)
     painter.drawEllipse(layout.chartCircle());
 }
 
-void paintTitles(QPainter& painter, const SmithChartModel& model, const SmithChartLayout& layout)
+void paintTitles(QPainter& painter, const SmithChartLayout& layout)
 {
     const QRectF& area = layout.area();
-    const ChartFonts& fonts = ChartFonts::standard();
+    const ChartFonts& fonts = layout.fonts();
     painter.setPen(Qt::black);
     painter.setFont(fonts.title);
     painter.drawText(
         QRectF(area.left(), layout.titleTop(), area.width(), layout.subtitleTop() - layout.titleTop()),
-        Qt::AlignHCenter | Qt::AlignTop, model.MainTitle);
+        Qt::AlignHCenter | Qt::AlignTop, layout.title());
     painter.setFont(fonts.subtitle);
     painter.drawText(
         QRectF(area.left(), layout.subtitleTop(), area.width(), QFontMetricsF(fonts.subtitle).lineSpacing()),
-        Qt::AlignHCenter | Qt::AlignTop, model.SubTitle);
+        Qt::AlignHCenter | Qt::AlignTop, layout.subtitle());
 }
 
 void paintSubsets(QPainter& painter, const SmithChartModel& model, const SmithChartLayout& layout)
@@ -96,22 +94,16 @@ void paintSubsets(QPainter& painter, const SmithChartModel& model, const SmithCh
 
 void paintGraphAnnotations(QPainter& painter, const SmithChartModel& model, const SmithChartLayout& layout)
 {
-    QFont font = ChartFonts::standard().text;
-    const double size = std::clamp<int>(model.GraphAnnotationTextSize, 50, 200) / 100.0;
-    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * size)));
-    painter.setFont(font);
     const QRectF& plot = layout.plot();
     for (const SmithGraphAnnotation& note : model.GraphAnnotations) {
         const auto pixel = layout.impedanceToPixel(note.X, note.Y);
-        if (!pixel || !plot.adjusted(-SymbolSize, -SymbolSize, SymbolSize, SymbolSize).contains(*pixel))
-            continue;
-        const QColor color = colorFromBgr(note.Color);
-        paintSmithSymbol(painter, note.Type, *pixel, SymbolSize, color);
-        if (note.Text.isEmpty())
-            continue;
-        painter.setPen(color);
-        painter.drawText(
-            QPointF(pixel->x() + SymbolSize / 2.0 + LabelGap, pixel->y() - SymbolSize / 2.0), note.Text);
+        if (pixel && plot.adjusted(-SymbolSize, -SymbolSize, SymbolSize, SymbolSize).contains(*pixel))
+            paintSmithSymbol(painter, note.Type, *pixel, SymbolSize, colorFromBgr(note.Color));
+    }
+    for (const PlacedNote& text : layout.noteTexts(model)) {
+        painter.setFont(text.font);
+        painter.setPen(text.color);
+        painter.drawText(text.text.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text.text.shown);
     }
 }
 
@@ -163,9 +155,9 @@ void SmithChartRenderer::render(QPainter& painter, const QRectF& rect) const
     using namespace smithdrawing;
     const QRectF area = ChartRenderer::beginLayout(painter, rect);
 
-    const SmithChartLayout layout(model_, area);
+    const SmithChartLayout layout(model_, area, textFloorFor(painter.device()));
     painter.fillRect(area, Qt::white);
-    paintTitles(painter, model_, layout);
+    paintTitles(painter, layout);
     paintGrid(painter, layout);
     paintSubsets(painter, model_, layout);
     if (model_.ShowAnnotations) {
@@ -173,7 +165,7 @@ void SmithChartRenderer::render(QPainter& painter, const QRectF& rect) const
             paintGraphAnnotations(painter, model_, layout);
         paintLegend(painter, model_, layout);
     }
-    paintColumnRows(painter, layout.footerTexts());
+    paintColumnRows(painter, layout.footerTexts(), layout.fonts().text);
     painter.restore();
 }
 

@@ -64,12 +64,9 @@ QList<ChartTextPlace> chartTextPlaces(const chart::ChartWidget& widget)
     for (const chart::TickLabel& label : chart::yTickLabels(layout))
         places.append(
             placeIn(label.text, label.rect, layout.fonts().axis, Qt::AlignRight | Qt::AlignVCenter));
-    for (const chart::PlacedNote& note : chart::marginTexts(widget.model(), layout)) {
-        places.append(placeIn(note.text.shown, note.text.rect, note.font, Qt::AlignLeft | Qt::AlignVCenter));
-        places.last().leastMarginSize = note.font.pixelSize() <= chart::LeastMarginTextPixels;
-    }
-    for (const chart::PlacedNote& note :
-        chart::graphNotes(widget.model(), layout) + chart::verticalLineLabels(widget.model(), layout))
+    for (const chart::PlacedNote& note : chart::marginTexts(widget.model(), layout)
+            + chart::graphNotes(widget.model(), layout) + chart::verticalLineLabels(widget.model(), layout)
+            + chart::horizontalLineTexts(widget.model(), layout))
         places.append(placeIn(note.text.shown, note.text.rect, note.font, Qt::AlignLeft | Qt::AlignVCenter));
     for (const chart::RowText& text : layout.legendTexts()) {
         if (!text.shown.isEmpty())
@@ -100,16 +97,14 @@ QList<ChartTextPlace> chartTextPlacesWithTitles(const chart::ChartWidget& widget
 
 QString firstOverlap(const QList<ChartTextPlace>& places)
 {
-    return firstMeeting(places, [](const ChartTextPlace& a, const ChartTextPlace& b) {
-        return !(a.leastMarginSize && b.leastMarginSize) && a.rect.intersects(b.rect);
-    });
+    return firstMeeting(
+        places, [](const ChartTextPlace& a, const ChartTextPlace& b) { return a.rect.intersects(b.rect); });
 }
 
 QString firstInkOverlap(const QList<ChartTextPlace>& places)
 {
-    return firstMeeting(places, [](const ChartTextPlace& a, const ChartTextPlace& b) {
-        return !(a.leastMarginSize && b.leastMarginSize) && inksMeet(a.ink, b.ink);
-    });
+    return firstMeeting(
+        places, [](const ChartTextPlace& a, const ChartTextPlace& b) { return inksMeet(a.ink, b.ink); });
 }
 
 QString firstCut(const QList<ChartTextPlace>& places, const QRectF& area)

@@ -16,8 +16,6 @@ struct ChartTextPlace
     QRectF rect;
     // Where its glyphs stand: the text without the blanks around it, as high as the font's ascent.
     QRectF ink;
-    // A right-margin text at the least readable size: its rows may stand closer than it is high.
-    bool leastMarginSize = false;
 };
 
 // Tick labels, margin texts, notes, marker labels, legend rows and setting lines.

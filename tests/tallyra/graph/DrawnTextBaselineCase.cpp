@@ -10,6 +10,7 @@
 
 #include <ChildWindowLayout.h>
 #include <TestSupport.h>
+#include <TraceWindow.h>
 #include <algorithm>
 #include <frmMain.h>
 #include <gtest/gtest.h>
@@ -51,6 +52,14 @@ void look(DrawnAtEverySize& drawn, const QString& heading, QMdiSubWindow& frame)
     }
 }
 
+// A graph or Smith chart window, drawn by the chart's layout.
+bool isChartWindow(const QMdiSubWindow& frame)
+{
+    auto* window = qobject_cast<TraceWindow*>(frame.widget());
+    return window
+        && (window->get_graph_control_type() == GCT_GRAPH || window->get_graph_control_type() == GCT_SMITH);
+}
+
 void resizeMain(frmMain& main, QSize size)
 {
     main.showNormal();
@@ -70,16 +79,25 @@ DrawnAtEverySize drawnAtEverySize(frmMain& main, const QList<NamedWindow>& windo
     for (const NamedWindow& window : windows)
         look(drawn, heading(window, "opening"), *window.frame);
 
-    resizeMain(main, {800, 600});
-    const QList<QRect> tiles
-        = childlayout::tiles(main.mdiArea()->viewport()->rect(), 4, childlayout::Tiling::Stacked);
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow& frame = *windows[i].frame;
-        frame.showNormal();
-        frame.setProperty(childlayout::KeepsTileProperty, true);
-        frame.setGeometry(tiles[i % tiles.size()]);
-        look(drawn, heading(windows[i], "tiled four at 800 x 600"), frame);
-    }
+    // Each window in the first tile of a Window > Tile command among others.
+    const auto tiled = [&](QSize screen, int count, childlayout::Tiling tiling, const char* size,
+                           bool chartsOnly) {
+        resizeMain(main, screen);
+        const QList<QRect> tiles = childlayout::tiles(main.mdiArea()->viewport()->rect(), count, tiling);
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            QMdiSubWindow& frame = *windows[i].frame;
+            if (chartsOnly && !isChartWindow(frame))
+                continue;
+            frame.showNormal();
+            frame.setProperty(childlayout::KeepsTileProperty, true);
+            frame.setGeometry(tiles[i % tiles.size()]);
+            look(drawn, heading(windows[i], size), frame);
+        }
+    };
+    tiled({800, 600}, 4, childlayout::Tiling::Stacked, "tiled four at 800 x 600", false);
+    // The chart windows, whose layout fits the chart to its tile, also among three and six.
+    tiled({1280, 1024}, 3, childlayout::Tiling::Stacked, "tiled three across at 1280 x 1024", true);
+    tiled({1280, 1024}, 6, childlayout::Tiling::SideBySide, "tiled six side by side at 1280 x 1024", true);
 
     resizeMain(main, {1280, 1024});
     for (const NamedWindow& window : windows) {

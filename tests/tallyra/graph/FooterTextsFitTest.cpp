@@ -78,8 +78,9 @@ TEST_P(FooterTextsFit, AShortenedFooterTextShowsWholeInItsTooltip)
     header.ShowModelSerial = 1;
     header.ShowTimeDate = 1;
     compose(header);
-    window_->parentWidget()->resize(180, 600);
-    ASSERT_TRUE(testsupport::waitFor([this] { return window_->Pegraph->width() < 180; }));
+    // Narrow enough that a footer text is shortened even at the least text size.
+    window_->parentWidget()->resize(120, 600);
+    ASSERT_TRUE(testsupport::waitFor([this] { return window_->Pegraph->width() < 120; }));
     window_->Display_Graph_Now(0);
     const double scale = chart::ChartRenderer::scaleFor(window_->Pegraph);
     const chart::ChartLayout layout(window_->Pegraph->model(),
@@ -87,7 +88,7 @@ TEST_P(FooterTextsFit, AShortenedFooterTextShowsWholeInItsTooltip)
     const QList<chart::RowText> texts = layout.settingTexts();
     const auto shortened
         = std::find_if(texts.begin(), texts.end(), [](const chart::RowText& text) { return text.elided(); });
-    ASSERT_NE(shortened, texts.end()) << "a 180 px window shortens a footer text";
+    ASSERT_NE(shortened, texts.end()) << "a 120 px window shortens a footer text";
     EXPECT_TRUE(shortened->shown.endsWith(QChar(0x2026)));
     const QPoint at = (shortened->rect.center() * scale).toPoint();
     QHelpEvent help(QEvent::ToolTip, at, window_->Pegraph->mapToGlobal(at));

@@ -28,7 +28,7 @@ struct NarrowScreen
 };
 
 const NarrowScreen NarrowScreens[]
-    = {{"sixTiledVertically1280x1024", {1280, 1024}, 6}, {"fourTiledVertically800x600", {800, 600}, 4}};
+    = {{"sixTiledVertically800x600", {800, 600}, 6}, {"fourTiledVertically800x600", {800, 600}, 4}};
 const char* const NarrowSamples[] = {"analyser-sweep.dat", "return-loss.dat", "distance-to-fault.dat"};
 
 using ReadoutCase = std::tuple<const char*, NarrowScreen, const char*>;

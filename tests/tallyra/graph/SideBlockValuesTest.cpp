@@ -121,13 +121,7 @@ TEST_P(SideBlockValuesAtOpeningSize, EveryLabelShowsItsValueAndNoTextsMeet)
     const QList<DrawnText> texts = textsDrawnBy(*graph->Pegraph);
     const QMap<int, QString> margin = marginTextsOf(*graph->Pegraph);
     const QString size = QStringLiteral("%1 x %2").arg(graph->Pegraph->width()).arg(graph->Pegraph->height());
-    // Rows closer than the least readable size stand on their lines at that size, over each other.
-    QList<DrawnText> apart;
-    for (const DrawnText& text : texts) {
-        if (text.pixelSize > chart::LeastMarginTextPixels || !margin.values().contains(text.text.trimmed()))
-            apart.append(text);
-    }
-    EXPECT_EQ(firstInkOverlap(apart), QString()) << size.toStdString();
+    EXPECT_EQ(firstInkOverlap(texts), QString()) << size.toStdString();
     for (auto line = margin.constBegin(); line != margin.constEnd(); ++line) {
         // A label ends with a colon; its value stands on the next line.
         if (line.value().endsWith(u':') && margin.contains(line.key() + 1) && drawn(texts, line.value())) {

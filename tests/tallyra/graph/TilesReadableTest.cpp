@@ -63,7 +63,8 @@ protected:
         EXPECT_EQ(firstOverlap(places), QString()) << widget.width() << " x " << widget.height();
         for (const ChartTextPlace& place : places)
             EXPECT_TRUE(area.contains(place.rect)) << "cut: " << place.text.toStdString();
-        EXPECT_GE(layout.plot().height(), chart::ChartLayout::MinPlotHeight - 1.0) << "the trace keeps room";
+        EXPECT_GE(layout.plot().height(), area.height() / 2.0 - 1.0) << "the trace keeps half the height";
+        EXPECT_GE(layout.plot().width(), area.width() / 2.0 - 1.0) << "the trace keeps half the width";
     }
 };
 

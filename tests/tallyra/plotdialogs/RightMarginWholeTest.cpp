@@ -10,6 +10,7 @@
 
 #include <AnnotationPlaces.h>
 #include <ChartProperties.h>
+#include <ChartTextSize.h>
 #include <ChartWidget.h>
 #include <GraphWindowFactory.h>
 #include <MainMenus.h>
@@ -83,33 +84,50 @@ QStringList marginTextsOf(const chart::ChartModel& model)
     return texts;
 }
 
-// Every margin text is drawn whole, all in one size no smaller than the least readable one;
-// above that size no two of them print over each other (touching is not overlapping).
-void expectWholeMargin(const QStringList& margin, const QList<DrawnText>& drawn, const QString& where)
+// Where the margin may leave rows out: in a window too small for them even at the floor. On paper
+// it may not.
+enum class LeavingOut
+{
+    Refused,
+    ShownByAnEllipsis,
+};
+
+// Every margin text is drawn whole, all in one size no smaller than the floor, and no two of them
+// print over each other (touching is not overlapping). Where rows may be left out, the last one
+// shown ends in "…".
+void expectWholeMargin(const QStringList& margin, const QList<DrawnText>& drawn, int floor,
+    LeavingOut leavingOut, const QString& where)
 {
     SCOPED_TRACE(where.toStdString());
     ASSERT_FALSE(margin.isEmpty()) << "the window has a right margin block";
+    const QString mark = QStringLiteral(" \u2026");
     QList<DrawnText> left = drawn;
     QList<DrawnText> block;
+    QStringList leftOut;
     for (const QString& text : margin) {
         // The margin's font is of fixed pitch: a title of the same text is not.
-        const auto found = std::find_if(left.cbegin(), left.cend(),
-            [&text](const DrawnText& run) { return run.fixedPitch && run.text == text; });
+        const auto found = std::find_if(left.cbegin(), left.cend(), [&](const DrawnText& run) {
+            return run.fixedPitch && (run.text == text || run.text == text + mark);
+        });
         if (found == left.cend()) {
-            ADD_FAILURE() << "left out: \"" << text.toStdString() << "\"";
+            leftOut << text;
             continue;
         }
         block.append(*found);
         left.erase(found);
     }
+    const bool marked = std::any_of(
+        block.cbegin(), block.cend(), [&mark](const DrawnText& run) { return run.text.endsWith(mark); });
+    if (leavingOut == LeavingOut::Refused || !marked) {
+        for (const QString& text : leftOut)
+            ADD_FAILURE() << "left out: \"" << text.toStdString() << "\"";
+    }
     for (const DrawnText& run : block) {
         EXPECT_EQ(run.pixelSize, block.first().pixelSize)
             << "\"" << run.text.toStdString() << "\" in another size than \""
             << block.first().text.toStdString() << "\"";
-        EXPECT_GE(run.pixelSize, chart::LeastMarginTextPixels) << run.text.toStdString();
+        EXPECT_GE(run.pixelSize, floor) << run.text.toStdString();
     }
-    if (block.isEmpty() || block.first().pixelSize <= chart::LeastMarginTextPixels)
-        return;
     for (qsizetype i = 0; i < block.size(); ++i) {
         for (qsizetype j = i + 1; j < block.size(); ++j) {
             EXPECT_FALSE(block[i].ink.intersects(block[j].ink))
@@ -169,7 +187,8 @@ TEST_P(RightMarginWhole, EveryTextOnItsLineInOneSize)
 
     if (page.style < 0) {
         EXPECT_TRUE(main_->grab().save(QDir(testsupport::artifactsDir()).filePath(name + ".png")));
-        expectWholeMargin(margin, textsDrawnBy(*graph->Pegraph),
+        expectWholeMargin(margin, textsDrawnBy(*graph->Pegraph), chart::ScreenTextFloor,
+            LeavingOut::ShownByAnEllipsis,
             QStringLiteral("window %1 x %2").arg(graph->Pegraph->width()).arg(graph->Pegraph->height()));
         return;
     }
@@ -186,7 +205,7 @@ TEST_P(RightMarginWhole, EveryTextOnItsLineInOneSize)
         // The page's drawing as the print run made it: the window's chart into the item's box.
         const QList<DrawnText> drawn = textsDrawnOn(
             sheet.toSize(), 300, [&](QPainter& painter) { graph->renderChart(painter, item.rect); });
-        expectWholeMargin(margin, drawn,
+        expectWholeMargin(margin, drawn, chart::PaperTextFloor, LeavingOut::Refused,
             QStringLiteral("page %1, box %2 x %3")
                 .arg(item.page)
                 .arg(item.rect.width())
