@@ -117,6 +117,8 @@ DecodeOutcome Decode_Transmission_Trace(qint16 family, QByteArray& reply, const 
                                .arg(text::formatLocalePicture(h.StartFrequency, u"0.0##"),
                                    text::formatLocalePicture(h.StopFrequency, u"0.0##"), l.FreqUnitName);
             h.XUnit = l.FreqUnitName;
+            // Plot Information and a saved file name the range's unit from this field.
+            h.FreqUnit = l.FreqUnitName;
             h.MainTitle = QStringLiteral("Tracking Generator");
             h.MeasUnit = QStringLiteral("dB");
             if (scaleMax) {

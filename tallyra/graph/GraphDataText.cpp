@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <MarkerX.h>
 #include <MeasModes.h>
 #include <Numbers.h>
 #include <TraceWindow.h>
@@ -89,7 +90,8 @@ std::optional<OwnTraceLines> ownTraceLines(const GraphTraceStore& store)
             return std::nullopt;
         block << QStringLiteral("Marker %1 Value: ").arg(n + 1)
                 + plainNumber(store.Local_Trace_Mag[0][static_cast<std::size_t>(points[n])])
-              << QStringLiteral("Marker %1 Freq: ").arg(n + 1) + plainNumber(freqs[n]);
+              << QStringLiteral("Marker %1 Freq: ").arg(n + 1)
+                + plainNumber(markerX(store.Local_Trace_Freq[0], points[n], freqs[n]));
     }
     block << QString();
 

@@ -2,6 +2,7 @@
 
 #include "DatWriter.h"
 #include "DatabaseServer.h"
+#include "MarkerX.h"
 #include "TraceStore.h"
 
 #include <QDBusVariant>
@@ -49,6 +50,11 @@ QString truth(qint16 value)
 QString frequency(double value)
 {
     return text::formatLocalePicture(value, u"##0.000");
+}
+
+QString markerFrequency(qint16 point, double kept)
+{
+    return number(markerX(Public_Trace_Freq[0], point, kept));
 }
 
 QString line(const QString& value, int width = -1)
@@ -100,10 +106,10 @@ QString Header_Buffer_Text(const QString& plot_name)
         whole(h.MarkerPoint2),
         whole(h.MarkerPoint3),
         whole(h.MarkerPoint4),
-        number(h.MarkerFreq1),
-        number(h.MarkerFreq2),
-        number(h.MarkerFreq3),
-        number(h.MarkerFreq4),
+        markerFrequency(h.MarkerPoint1, h.MarkerFreq1),
+        markerFrequency(h.MarkerPoint2, h.MarkerFreq2),
+        markerFrequency(h.MarkerPoint3, h.MarkerFreq3),
+        markerFrequency(h.MarkerPoint4, h.MarkerFreq4),
         line(h.Model.text()),
         whole(h.SerialNumber),
         QString(),

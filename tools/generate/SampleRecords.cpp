@@ -95,7 +95,7 @@ QByteArray lineTest(quint8 kind, const char* name, const Line& line)
     r.u8(66, 0).u8(67, line.impedance).u8(68, 3).u8(76, 2).u8(77, 1).u8(78, 0).u8(79, 0).u8(80, 0).u8(81, 0);
     r.u32(82, 12).u32(86, 3).u32(90, 0).u32(94, 0).u32(98, 0).u32(102, 4).u32(106, 1843200000);
     r.u32(110, 15);
-    r.text(118, "14:05:00").text(126, "14:20:00   ").text(137, "00:15:00   ").text(148, "8.14E-09");
+    r.text(118, "14:05:00").text(126, "14:20:00   ").text(137, "00:00:15:00").text(148, "8.14E-09");
     for (int i = 0; i < 100; ++i) {
         const bool burst = i >= 71 && i < 75;
         r.u8(156 + 5 * i, burst ? 1 : 0).u32(157 + 5 * i, burst ? quint32(3 + i % 3) : 0);

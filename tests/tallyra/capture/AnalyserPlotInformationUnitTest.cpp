@@ -1,5 +1,6 @@
 #include "../shell/ShellFixture.h"
 #include "CaptureWindowFixture.h"
+#include "PlotInformationLines.h"
 #include "SimulatorProgram.h"
 #include "StoredUiDriver.h"
 
@@ -10,7 +11,6 @@
 #include <RegionalNumbers.h>
 #include <SimConfig.h>
 #include <frmNewPEGraph.h>
-#include <frmPlotInfo.h>
 #include <frmTip.h>
 
 namespace {
@@ -32,19 +32,7 @@ protected:
         startInstrument(*load.config);
     }
 
-    // The line of View > Plot Information that gives the frequency range.
-    QString rangeLine()
-    {
-        QString information;
-        storedui::whenShown<frmPlotInfo>([&information](frmPlotInfo& dialog) {
-            information = dialog.infoText();
-            storedui::click(dialog.CmdClose);
-        });
-        main->menus().mnuViewPlotInfo->trigger();
-        const QStringList lines
-            = information.split(QStringLiteral("\r\n")).filter(QStringLiteral("Freq. Range"));
-        return lines.value(0).trimmed();
-    }
+    QString rangeLine() { return plotInformationRanges(*main).value(0); }
 
     frmNewPEGraph* activeGraph() const { return qobject_cast<frmNewPEGraph*>(main->ActiveForm()); }
 

@@ -191,7 +191,17 @@ TEST_F(CaptureToHostWindowsE2E, TheE1SampleOpensItsTraceViewWindowOverARealPort)
     }
     EXPECT_TRUE(times.contains(QStringLiteral("08:00:00"))) << times.join(u'|').toStdString();
     EXPECT_TRUE(times.contains(QStringLiteral("09:00:00 AM"))) << times.join(u'|').toStdString();
-    EXPECT_EQ(e1->control().core().state().E1T1_Record.ElapsedTime.trimmed(), QStringLiteral("01:00:00"));
+    EXPECT_EQ(e1->control().core().state().E1T1_Record.ElapsedTime, QStringLiteral("00:01:00:00"));
+    // The parameter table counts the hour's seconds: error-free and available seconds.
+    QStringList table;
+    for (const picturebox::Primitive& drawn : e1->control().core().boxes().ParamBox.primitives()) {
+        if (drawn.kind == picturebox::Primitive::Kind::Text)
+            table << drawn.text;
+    }
+    EXPECT_EQ(table.value(table.indexOf(QStringLiteral("EFS")) + 1), QStringLiteral("3600"))
+        << table.join(u'|').toStdString();
+    EXPECT_EQ(table.value(table.indexOf(QStringLiteral("AS")) + 1), QStringLiteral("3596"))
+        << "4 seconds unavailable";
     EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
 

@@ -32,6 +32,8 @@ std::unique_ptr<GraphTraceStore> returnLossWithOverlay()
     own.LimitValue = -15;
     own.MarkerPoint1 = 1;
     own.MarkerFreq1 = 1800.5;
+    // M2's own x field kept a value of elsewhere, and M3 to M6 were never placed (as a reopened
+    // file leaves them): each marker exports the x where it stands.
     own.MarkerPoint2 = 2;
     own.MarkerFreq2 = 0.000001;
     const double freqs[] = {1800, 1800.5, 1801.1234567};
@@ -60,15 +62,15 @@ const QString SharedLines = QStringLiteral("Measurement Mode : dB\r\n"
                                            "Marker 1 Value:  0\r\n"
                                            "Marker 1 Freq:  1800.5\r\n"
                                            "Marker 2 Value:  7.5\r\n"
-                                           "Marker 2 Freq:  1E-06\r\n"
+                                           "Marker 2 Freq:  1801.1234567\r\n"
                                            "Marker 3 Value: -12.3456\r\n"
-                                           "Marker 3 Freq:  0\r\n"
+                                           "Marker 3 Freq:  1800\r\n"
                                            "Marker 4 Value: -12.3456\r\n"
-                                           "Marker 4 Freq:  0\r\n"
+                                           "Marker 4 Freq:  1800\r\n"
                                            "Marker 5 Value: -12.3456\r\n"
-                                           "Marker 5 Freq:  0\r\n"
+                                           "Marker 5 Freq:  1800\r\n"
                                            "Marker 6 Value: -12.3456\r\n"
-                                           "Marker 6 Freq:  0\r\n"
+                                           "Marker 6 Freq:  1800\r\n"
                                            "\r\n");
 
 QString golden()

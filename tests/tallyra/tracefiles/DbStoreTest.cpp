@@ -118,4 +118,22 @@ TEST_F(DbStore, HeaderLinesFollowTheRecordLayout)
         EXPECT_TRUE(lines[empty].isEmpty()) << empty;
 }
 
+// Lines 21 to 24 give each marker's x where it stands, whatever its own x field kept; only a
+// point outside the store leaves the field's value.
+TEST_F(DbStore, MarkerFrequenciesAreTheXWhereTheMarkersStand)
+{
+    fillReturnLoss(1);
+    TraceHeader& h = Public_Trace_Header[0];
+    h.MarkerPoint1 = 0;
+    h.MarkerFreq1 = 800;
+    h.MarkerPoint2 = 4;
+    h.MarkerPoint3 = 2;
+    h.MarkerFreq3 = 123;
+    h.MarkerPoint4 = -1;
+    h.MarkerFreq4 = 950;
+    const QStringList lines = Database::Header_Buffer_Text(QStringLiteral("A")).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 73);
+    EXPECT_EQ(lines.mid(21, 4), (QStringList {"800", "1000", "900", "950"}));
+}
+
 } // namespace
