@@ -154,7 +154,7 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
             if (!value)
                 return bad(row, col, QStringLiteral("not a number."));
             if (col == VelocityColumn) {
-                if (const auto refused = cablecells::refusal(col, cells.textMatrix(row, col)))
+                if (const auto refused = cablecells::uploadRefusal(col, cells.textMatrix(row, col)))
                     return bad(row, col, *refused);
             }
             const double wire = isLong ? double(ScaledDecimal::nearestEven(*value * ValueScale))
