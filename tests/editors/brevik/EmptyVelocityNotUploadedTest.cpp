@@ -6,6 +6,7 @@
 #include <GridTyping.h>
 #include <GridView.h>
 #include <PtySimulator.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,12 +90,15 @@ TEST_F(EmptyVelocityNotUploadedOverPty, NoCableIsSent)
         << simulator.error().toStdString();
     start();
     typeRowWithErasedVelocity(active()->grid(), {"1000", "0.1"});
+    chooseUpload("cmdReplace");
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(editortests::lastMessage(user), VelocityRefused) << editortests::allMessages(user);
     EXPECT_FALSE(editortests::shown(user, QStringLiteral("Cable upload completed!")));
     const QStringList sent = editortests::sentCommands(transcript);
     EXPECT_FALSE(sent.isEmpty()) << "the instrument was asked who it is";
-    EXPECT_FALSE(sent.contains(QStringLiteral("50"))) << sent.join(u' ').toStdString();
+    const bool listSent = std::any_of(
+        sent.cbegin(), sent.cend(), [](const QString& command) { return command.startsWith(u"50"); });
+    EXPECT_FALSE(listSent) << sent.join(u'|').toStdString();
 }
 
 } // namespace
