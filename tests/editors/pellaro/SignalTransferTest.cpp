@@ -227,8 +227,8 @@ TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
     }
 }
 
-// The four frequencies of a signal standard in MHz, as the window holds them (to the hundredth),
-// and their whole hertz on the wire, rounded down from the decimal that was typed.
+// The four frequencies of a signal standard in MHz, of no more decimals than the window's details
+// grid shows and reads back, and their whole hertz on the wire, rounded down from the decimal typed.
 struct SignalEncodingCase
 {
     const char* name;
