@@ -1,5 +1,7 @@
 #include "BigEndianEncoders.h"
 
+#include "ScaledDecimal.h"
+
 #include <cmath>
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 constexpr double TwoTo16 = 65536.0;
 constexpr double TwoTo32 = 4294967296.0;
 
-// The bytes of the whole part of value, most significant first; zero bytes outside 0 to
-// 256^count - 1.
+// The bytes of the whole part of a value already taken as its decimal, most significant first;
+// zero bytes outside 0 to 256^count - 1.
 QByteArray encodeUnsigned(double value, int count)
 {
     const double limit = std::pow(256.0, count);
@@ -30,7 +32,7 @@ namespace KorvCapture {
 
 QByteArray Unsigned_To_4Bytes(double value)
 {
-    return encodeUnsigned(value, 4);
+    return encodeUnsigned(ScaledDecimal::asDecimal(value), 4);
 }
 
 QByteArray Long_To_4Bytes(qint32 value)
@@ -40,22 +42,24 @@ QByteArray Long_To_4Bytes(qint32 value)
 
 QByteArray Signed_To_4Bytes(double value)
 {
-    return encodeUnsigned(value < 0 ? value + TwoTo32 : value, 4);
+    const double decimal = ScaledDecimal::asDecimal(value);
+    return encodeUnsigned(decimal < 0 ? decimal + TwoTo32 : decimal, 4);
 }
 
 QByteArray Unsigned_To_2Bytes(double value)
 {
-    return encodeUnsigned(value, 2);
+    return encodeUnsigned(ScaledDecimal::asDecimal(value), 2);
 }
 
 QByteArray Unsigned_To_2Bytes_Arith(double value)
 {
-    return encodeUnsigned(value, 2);
+    return encodeUnsigned(ScaledDecimal::asDecimal(value), 2);
 }
 
 QByteArray Signed_To_2Bytes(double value)
 {
-    return encodeUnsigned(value < 0 ? value + TwoTo16 : value, 2);
+    const double decimal = ScaledDecimal::asDecimal(value);
+    return encodeUnsigned(decimal < 0 ? decimal + TwoTo16 : decimal, 2);
 }
 
 } // namespace KorvCapture

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // Big-endian encoders of the upload records: a value outside the range encodes as zero bytes;
-// fractions are dropped.
+// fractions are dropped from the value taken as its decimal (ScaledDecimal).
 namespace KorvCapture {
 
 QByteArray Unsigned_To_4Bytes(double value);

@@ -10,6 +10,8 @@ namespace {
 constexpr int VelocityColumn = 2;
 constexpr int NumberColumn = 3;
 
+const QString VelocityRange = QStringLiteral("must be above 0 and at most 1.");
+
 } // namespace
 
 std::optional<QString> refusal(int col, const QString& text)
@@ -23,8 +25,15 @@ std::optional<QString> refusal(int col, const QString& text)
     if (!value)
         return QStringLiteral("not a number.");
     if (col == VelocityColumn && !(*value > 0 && *value <= 1))
-        return QStringLiteral("must be above 0 and at most 1.");
+        return VelocityRange;
     return std::nullopt;
+}
+
+std::optional<QString> uploadRefusal(int col, const QString& text)
+{
+    if (col == VelocityColumn && text::trimBlanks(text).isEmpty())
+        return VelocityRange;
+    return refusal(col, text);
 }
 
 } // namespace brevik::cablecells

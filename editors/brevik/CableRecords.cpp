@@ -6,9 +6,9 @@
 #include <CellNumbers.h>
 #include <Codepage.h>
 #include <Numbers.h>
+#include <ScaledDecimal.h>
 #include <SerialComm.h>
 #include <array>
-#include <cmath>
 
 namespace brevik::cablerecords {
 
@@ -58,7 +58,7 @@ bool isEmptyCell(const grid::GridModel& cells, int row, int col)
 
 qint32 scaledLong(const grid::GridModel& cells, int row, int col)
 {
-    return qint32(text::roundHalfEven(cellValue(cells, row, col).value_or(0) * ValueScale));
+    return qint32(ScaledDecimal::nearestEven(cellValue(cells, row, col).value_or(0) * ValueScale));
 }
 
 QByteArray fixedName(const grid::GridModel& cells, int row, int length)
@@ -154,10 +154,11 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
             if (!value)
                 return bad(row, col, QStringLiteral("not a number."));
             if (col == VelocityColumn) {
-                if (const auto refused = cablecells::refusal(col, cells.textMatrix(row, col)))
+                if (const auto refused = cablecells::uploadRefusal(col, cells.textMatrix(row, col)))
                     return bad(row, col, *refused);
             }
-            const double wire = isLong ? std::round(*value * ValueScale) : *value * frequencyScale(family);
+            const double wire = isLong ? double(ScaledDecimal::nearestEven(*value * ValueScale))
+                                       : ScaledDecimal::wholeDown(*value * frequencyScale(family));
             const bool fits = wire >= 0 && (isLong ? wire <= MostLong : wire < TwoTo32);
             if (!fits)
                 return bad(row, col, QStringLiteral("out of range for the instrument."));

@@ -5,7 +5,7 @@
 #include <BigEndianFields.h>
 #include <NulToSpace.h>
 #include <Numbers.h>
-#include <cmath>
+#include <ScaledDecimal.h>
 
 namespace ostrane::antennarecords {
 
@@ -111,8 +111,8 @@ std::variant<QByteArray, RecordRefusal> uploadRecord(
         const double frequency = entry.Frequency[size_t(i)];
         if (!tenHz && frequency >= wire::TenHzFrom)
             return RecordRefusal {RecordStop::FrequencyRange, i};
-        const double scaled = std::floor(frequency * (tenHz ? 100000 : 1000000));
-        const double factor = std::floor(entry.Factor[size_t(i)] * 100);
+        const double scaled = ScaledDecimal::wholeDown(frequency * (tenHz ? 100000 : 1000000));
+        const double factor = ScaledDecimal::wholeDown(entry.Factor[size_t(i)] * 100);
         if (factor < 0 && !unit.negativeFactors())
             return RecordRefusal {RecordStop::NegativeFactor, i};
         const bool factorFits

@@ -3,6 +3,7 @@
 #include <BigEndianFields.h>
 #include <Codepage.h>
 #include <Numbers.h>
+#include <ScaledDecimal.h>
 #include <cmath>
 
 namespace pellaro::signalblock {
@@ -102,7 +103,8 @@ EncodedBlock encodeBlock(const SignalTable& table, quint16 headerWord)
         } frequencies[] = {{record.UplinkStartFreq, "Uplink Start Frequency"},
             {record.DownlinkFreq, "Downlink Start Frequency"}};
         for (const auto& frequency : frequencies) {
-            const double hertz = std::floor(frequency.megahertz * blockfields::HertzPerMegahertz);
+            const double hertz
+                = ScaledDecimal::wholeDown(frequency.megahertz * blockfields::HertzPerMegahertz);
             if (!(hertz >= 0 && hertz < blockfields::FourByteLimit))
                 return refuse(QLatin1String(frequency.field));
             block += SingleToFourBytes(hertz);
@@ -123,7 +125,7 @@ EncodedBlock encodeBlock(const SignalTable& table, quint16 headerWord)
             const char* field;
         } widths[] = {{record.Bandwidth, "Occupied Bandwidth"}, {record.Spacing, "Channel Spacing"}};
         for (const auto& width : widths) {
-            const double hertz = std::floor(width.megahertz * blockfields::HertzPerMegahertz);
+            const double hertz = ScaledDecimal::wholeDown(width.megahertz * blockfields::HertzPerMegahertz);
             if (!(hertz >= 0 && hertz < blockfields::FourByteLimit))
                 return refuse(QLatin1String(width.field));
             block += SingleToFourBytes(hertz);

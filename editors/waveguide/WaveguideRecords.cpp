@@ -6,6 +6,7 @@
 #include <CellNumbers.h>
 #include <Codepage.h>
 #include <Numbers.h>
+#include <ScaledDecimal.h>
 #include <SerialComm.h>
 
 namespace waveguide::records {
@@ -41,7 +42,7 @@ std::optional<double> cellValue(const grid::GridModel& cells, int row, int col)
 
 qint32 scaled(const grid::GridModel& cells, int row, int col, double scale)
 {
-    return qint32(text::roundHalfEven(cellValue(cells, row, col).value_or(0) * scale));
+    return qint32(ScaledDecimal::nearestEven(cellValue(cells, row, col).value_or(0) * scale));
 }
 
 QByteArray nameField(const grid::GridModel& cells, int row, int length, char pad)

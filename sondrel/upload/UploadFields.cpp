@@ -3,6 +3,7 @@
 #include "BigEndianEncoders.h"
 #include "Codepage.h"
 #include "Numbers.h"
+#include "ScaledDecimal.h"
 #include "TextFields.h"
 
 #include <QLatin1StringView>
@@ -29,7 +30,7 @@ QString numberOf(double value)
 double scaled(double value, double scale, qint32 add, double min, double max, const char* width)
 {
     const double x = value * scale + add;
-    const double n = std::isfinite(x) ? double(text::roundHalfEven(x)) : x;
+    const double n = std::isfinite(x) ? double(ScaledDecimal::nearestEven(x)) : x;
     if (!(n >= min && n <= max))
         throw UploadFailure {numberOf(x) + QStringLiteral(" does not fit ") + QLatin1StringView(width)};
     return n;

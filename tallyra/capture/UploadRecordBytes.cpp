@@ -2,7 +2,7 @@
 
 #include <APIDeclares.h>
 #include <BigEndianFields.h>
-#include <Numbers.h>
+#include <ScaledDecimal.h>
 #include <cmath>
 
 void UploadRecordBytes::u8(double value)
@@ -12,7 +12,7 @@ void UploadRecordBytes::u8(double value)
         bytes_.append('\0');
         return;
     }
-    const qint64 whole = text::roundHalfEven(value);
+    const qint64 whole = ScaledDecimal::nearestEven(value);
     if (whole < 0 || whole > 255) {
         fail();
     }

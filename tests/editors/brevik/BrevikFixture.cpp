@@ -3,13 +3,16 @@
 #include "LeaveAnsweringNo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include <BrevikProfile.h>
+#include <frmUploadDialog.h>
 #include <gtest/gtest.h>
 
 void BrevikFrame::SetUp()
@@ -75,4 +78,16 @@ brevik::WinSeek* BrevikFrame::convertTheOneFile()
     names->setCurrentRow(0);
     browser->findChild<QPushButton*>("cmdSearch")->click();
     return browser;
+}
+
+void BrevikFrame::chooseUpload(const char* button)
+{
+    auto* watch = new QTimer(frame.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
+        if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
+            choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            watch->deleteLater();
+        }
+    });
+    watch->start(0);
 }

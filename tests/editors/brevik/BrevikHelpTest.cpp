@@ -69,6 +69,7 @@ TEST_F(BrevikHelpViewer, F1InACableListShowsTheDocumentPage)
     QTest::keyClick(grid, Qt::Key_F1);
     EXPECT_EQ(shownPage(), page("3.html"));
     EXPECT_TRUE(user.messages().isEmpty());
+    testsupport::keepHelpPicture(helpFile_, "brevik-help-cable-list-window.png");
 }
 
 TEST_F(BrevikHelpViewer, SearchForHelpOnShowsTheIndex)

@@ -149,6 +149,74 @@ INSTANTIATE_TEST_SUITE_P(Families, CableReplace,
         UploadCase {"ten_hz", "R460H", "0.90", bytes({0x08, 0xF0, 0xD1, 0x80})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A named row as typed and what of it the instrument receives: the velocity and losses to the
+// nearest hundred-thousandth (halves to even), the frequencies rounded down to their unit, each
+// taken as the decimal that was typed.
+struct CableEncodingCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    brevik::ListLayout layout;
+    QStringList cells; // after the name
+    QByteArray numbers; // the record from the velocity on
+    QString refusal;
+};
+
+class CableEncoding : public BrevikTransfer, public ::testing::WithParamInterface<CableEncodingCase>
+{
+};
+
+TEST_P(CableEncoding, TheRecordCarriesTheTypedDecimals)
+{
+    const CableEncodingCase& c = GetParam();
+    startInstrument(c.model, c.firmware);
+    start();
+    active()->sheet().buildLayout(c.layout);
+    fillRow(1, QStringList {"LDF4"} + c.cells);
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+    const bool current = c.layout == brevik::ListLayout::Current;
+    QByteArray record;
+    for (const auto& upload : engine->uploads())
+        if (upload.command == 0x50 && record.isEmpty())
+            record = current ? upload.bytes.mid(4 + 23, 28) : upload.bytes.mid(17, 8);
+    if (!c.refusal.isEmpty()) {
+        EXPECT_EQ(lastMessage(), c.refusal) << editortests::allMessages(user);
+        EXPECT_TRUE(record.isEmpty());
+        return;
+    }
+    EXPECT_EQ(lastMessage(), "Cable upload completed!") << editortests::allMessages(user);
+    EXPECT_EQ(record.toHex(' '), c.numbers.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, CableEncoding,
+    ::testing::Values(
+        CableEncodingCase {"current_x_x5_and_halves", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.665", "4.1", "0.15", "18.15", "0.001035", "4.35", "1.015"},
+            bytes({0x00, 0x01, 0x03, 0xC4, 0x00, 0x3E, 0x8F, 0xA0, 0x00, 0x00, 0x3A, 0x98, 0x01, 0x14, 0xF2,
+                0x70, 0x00, 0x00, 0x00, 0x68, 0x00, 0x42, 0x60, 0x30, 0x00, 0x01, 0x8C, 0x7C}),
+            {}},
+        CableEncodingCase {"ten_hz_x_x1_x_x9", "R460H", "0.90", brevik::ListLayout::Current,
+            {"0.29", "0.57", "0.01", "2.01", "0.09", "1.13", "1.11"},
+            bytes({0x00, 0x00, 0x71, 0x48, 0x00, 0x00, 0xDE, 0xA8, 0x00, 0x00, 0x03, 0xE8, 0x00, 0x03, 0x11,
+                0x28, 0x00, 0x00, 0x23, 0x28, 0x00, 0x01, 0xB9, 0x68, 0x00, 0x01, 0xB1, 0x98}),
+            {}},
+        CableEncodingCase {"current_limits", "R917H", "2.10", brevik::ListLayout::Current,
+            {"1", "4294.967295", "21474.83647", "0", "0", "0.000001", "0.00001"},
+            bytes({0x00, 0x01, 0x86, 0xA0, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00,
+                0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01}),
+            {}},
+        CableEncodingCase {"frequency_past_the_top", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.8", "4294.967296", "0.1"}, {}, "Row 1, Freq 1 (MHz): out of range for the instrument."},
+        CableEncodingCase {"negative_loss", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.8", "1000", "-0.01"}, {}, "Row 1, Insert. Loss 1 (dB/m): out of range for the instrument."},
+        CableEncodingCase {"old_x_x5_and_half", "R862H", "1.95", brevik::ListLayout::Old, {"0.665", "1.015"},
+            bytes({0x00, 0x01, 0x03, 0xC4, 0x00, 0x01, 0x8C, 0x7C}), {}},
+        CableEncodingCase {"old_x_x9_and_half", "R862H", "1.95", brevik::ListLayout::Old,
+            {"0.57", "0.001035"}, bytes({0x00, 0x00, 0xDE, 0xA8, 0x00, 0x00, 0x00, 0x68}), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CableTransfer, AddSendsTheDocumentsCablesThenTheInstruments)
 {
     startInstrument("R917H", "2.10", numberedCables(6));

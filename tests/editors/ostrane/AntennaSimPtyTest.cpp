@@ -52,4 +52,33 @@ TEST_F(AntennaSimPty, AnUploadedAntennaComesBackInAQuery)
     EXPECT_EQ(active()->grid().cells().textMatrix(1, 1), "Biconical");
 }
 
+using EncodersKeepEveryHundredthOverPty = AntennaSimPty;
+
+// 18.15 dB and 4.1 MHz lie just below their hundredth and hertz in binary: the instrument holds
+// them as typed.
+TEST_F(EncodersKeepEveryHundredthOverPty, TheQueryGivesBackEveryHundredth)
+{
+    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+        {"antennas", QJsonObject {{"slots", 1}}}});
+    start();
+    ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[1];
+    entry.Name = QStringLiteral("Yagi");
+    entry.Frequency[1] = 4.1;
+    entry.Factor[1] = 18.15;
+    entry.Frequency[2] = 2.01;
+    entry.Factor[2] = -1.11;
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_FALSE(user.messages().isEmpty());
+    ASSERT_EQ(user.messages().constLast().text, "Antenna Factors upload completed!");
+
+    triggerMenu("mnuToolsQuery");
+    ASSERT_EQ(user.messages().constLast().text, "Antenna query completed!");
+    const ostrane::AntennaEntry& queried = active()->Local_Antenna_Header()[1];
+    EXPECT_EQ(queried.Frequency[1], 4.1);
+    EXPECT_EQ(queried.Factor[1], 18.15);
+    EXPECT_EQ(queried.Frequency[2], 2.01);
+    EXPECT_EQ(queried.Factor[2], -1.11);
+}
+
 } // namespace

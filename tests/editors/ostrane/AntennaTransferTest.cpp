@@ -134,6 +134,57 @@ INSTANTIATE_TEST_SUITE_P(AntennaTransfer, AntennaTransferLayouts,
         LayoutCase {"plain_before_1_0", "VQ3645F", "0.90", 2.5, bytes({0x01}), bytes({0x00, 0xFA})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One point as the user holds it, and its six bytes on the wire: the decimal that was typed, by
+// the record's rule (frequency and factor rounded down).
+struct PointCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    double frequencyMHz;
+    double factorDb;
+    QByteArray pointBytes;
+};
+
+class AntennaPointEncoding : public OstraneTransfer, public ::testing::WithParamInterface<PointCase>
+{
+};
+
+TEST_P(AntennaPointEncoding, TheInstrumentGetsAndGivesBackTheDecimal)
+{
+    const PointCase& c = GetParam();
+    startInstrument(
+        c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+    start();
+    setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+    ASSERT_EQ(uploadedRecords().size(), 1);
+    EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+
+    triggerMenu("mnuToolsQuery");
+    ASSERT_EQ(messages().constLast(), "Antenna query completed!");
+    const ostrane::AntennaEntry& queried = active()->Local_Antenna_Header()[1];
+    EXPECT_DOUBLE_EQ(queried.Frequency[1], c.frequencyMHz);
+    EXPECT_DOUBLE_EQ(queried.Factor[1], c.factorDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, AntennaPointEncoding,
+    ::testing::Values(
+        PointCase {"x_x5", "R984H", "2.00", 4.1, 18.15, bytes({0x00, 0x3E, 0x8F, 0xA0, 0x07, 0x17})},
+        PointCase {"x_x1", "R984H", "2.00", 2.01, 19.81, bytes({0x00, 0x1E, 0xAB, 0x90, 0x07, 0xBD})},
+        PointCase {"x_x9", "R984H", "2.00", 0.57, 0.29, bytes({0x00, 0x08, 0xB2, 0x90, 0x00, 0x1D})},
+        PointCase {"negative", "R984H", "2.00", 30, -1.11, bytes({0x01, 0xC9, 0xC3, 0x80, 0xFF, 0x91})},
+        PointCase {"extended_top", "VQ3645E", "2.10", 4294.967295, 327.67,
+            bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF})},
+        PointCase {
+            "extended_bottom", "VQ3645E", "2.10", 30, -327.68, bytes({0x01, 0xC9, 0xC3, 0x80, 0x80, 0x00})},
+        PointCase {"plain_top", "R984H", "1.84", 4.1, 655.35, bytes({0x00, 0x3E, 0x8F, 0xA0, 0xFF, 0xFF})},
+        PointCase {
+            "ten_hz_steps", "VK5093H", "1.85", 4700.11, 4.35, bytes({0x1C, 0x03, 0xCC, 0x78, 0x01, 0xB3})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using UploadIconPartTextsRestored = OstraneTransfer;
 
 TEST_F(UploadIconPartTextsRestored, TheCompletedUploadIsSaidWithTheExclamationIcon)

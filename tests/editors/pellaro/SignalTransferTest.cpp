@@ -227,6 +227,64 @@ TEST_F(SignalTransfer, AShortBlockTimesOutAndALateOneStillArrives)
     }
 }
 
+// The four frequencies of a signal standard in MHz, of no more decimals than the window's details
+// grid shows and reads back, and their whole hertz on the wire, rounded down from the decimal typed.
+struct SignalEncodingCase
+{
+    const char* name;
+    double uplink;
+    double downlink;
+    double bandwidth;
+    double spacing;
+    QByteArray hertz; // uplink, downlink, then bandwidth and spacing
+    QString refusal;
+};
+
+class SignalEncoding : public PellaroUnit, public ::testing::WithParamInterface<SignalEncodingCase>
+{
+};
+
+TEST_P(SignalEncoding, TheBlockCarriesTheTypedDecimals)
+{
+    const SignalEncodingCase& c = GetParam();
+    startUnit("R470H", "3.10");
+    start();
+    pellaro::SignalStandardEntry entry = record("STD");
+    entry.UplinkStartFreq = c.uplink;
+    entry.DownlinkFreq = c.downlink;
+    entry.Bandwidth = c.bandwidth;
+    entry.Spacing = c.spacing;
+    documentWith({entry});
+    chooseOverwrite();
+    triggerMenu("mnuToolsUpload");
+    if (!c.refusal.isEmpty()) {
+        ASSERT_FALSE(user.messages().isEmpty());
+        EXPECT_EQ(user.messages().last().text, c.refusal);
+        EXPECT_EQ(engine->signalStandards(), unitBlock({}));
+        return;
+    }
+    const QByteArray sent = written();
+    ASSERT_EQ(sent.size(), 4 + 4 + 48 + 2);
+    const QByteArray sentRecord = sent.sliced(8, 48);
+    EXPECT_EQ((sentRecord.sliced(26, 8) + sentRecord.sliced(38, 8)).toHex(' '), c.hertz.toHex(' '));
+    EXPECT_EQ(engine->signalStandards(), sent.sliced(4, 52));
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, SignalEncoding,
+    ::testing::Values(SignalEncodingCase {"x_x1_x_x9", 2.01, 4.1, 0.57, 18.15,
+                          bytes({0x00, 0x1E, 0xAB, 0x90, 0x00, 0x3E, 0x8F, 0xA0, 0x00, 0x08, 0xB2, 0x90, 0x01,
+                              0x14, 0xF2, 0x70}),
+                          {}},
+        SignalEncodingCase {"limits_x_x9", 4294.96, 0, 0.01, 0.29,
+            bytes({0xFF, 0xFF, 0xE3, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x27, 0x10, 0x00, 0x04, 0x6C,
+                0xD0}),
+            {}},
+        SignalEncodingCase {"past_the_top", 4294.97, 1930, 0.2, 0.2, {},
+            QStringLiteral("Record 1 (STD): Uplink Start Frequency is out of range for the instrument.")},
+        SignalEncodingCase {"negative", 1850, 1930, -0.01, 0.2, {},
+            QStringLiteral("Record 1 (STD): Occupied Bandwidth is out of range for the instrument.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SignalTransfer, AValueTheUnitCannotTakeRefusesTheUploadBeforeAnyTableByte)
 {
     startUnit("R470H", "3.10");

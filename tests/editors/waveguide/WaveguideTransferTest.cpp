@@ -127,6 +127,64 @@ TEST_F(WaveguideTransfer, ABlockQueryKeepsItsHeaderForTheNextBlockUpload)
     EXPECT_EQ(frame->progress().findChild<QLabel*>("LblPrompt")->text(), "Sending waveguide  3 of 3");
 }
 
+// A waveguide as typed and its cutoff and loss on the wire, each the nearest whole unit (halves to
+// even) of the decimal that was typed: the entries' cutoff
+// in millionths of a GHz, the block's in hundred-millionths.
+struct WaveguideEncodingCase
+{
+    const char* name;
+    const char* model;
+    QString cutoff;
+    QString loss;
+    QByteArray numbers; // cutoff, then loss
+    QString refusal;
+};
+
+class WaveguideEncoding : public WaveguideTransfer,
+                          public ::testing::WithParamInterface<WaveguideEncodingCase>
+{
+};
+
+TEST_P(WaveguideEncoding, TheRecordCarriesTheTypedDecimals)
+{
+    const WaveguideEncodingCase& c = GetParam();
+    startInstrument(c.model);
+    start();
+    triggerMenu("mnuFileNew");
+    fillRow(1, {"WR90", c.cutoff, c.loss});
+    triggerMenu("mnuToolsUpload");
+    const bool entries = QByteArray(c.model) == "VK5093H";
+    QByteArray numbers;
+    if (entries && !received(0x85).isEmpty())
+        numbers = received(0x85).front().mid(18, 8);
+    if (!entries && !engine->uploads().empty())
+        numbers = engine->uploads().front().bytes.mid(4 + 23, 8);
+    if (!c.refusal.isEmpty()) {
+        EXPECT_TRUE(shown(c.refusal)) << editortests::allMessages(user);
+        EXPECT_TRUE(numbers.isEmpty());
+        return;
+    }
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!") << editortests::allMessages(user);
+    EXPECT_EQ(numbers.toHex(' '), c.numbers.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, WaveguideEncoding,
+    ::testing::Values(WaveguideEncodingCase {"entry_x_x7_x_x1", "VK5093H", "6.557", "0.11",
+                          bytes({0x00, 0x64, 0x0D, 0x48, 0x00, 0x00, 0x2A, 0xF8}), {}},
+        WaveguideEncodingCase {"entry_halves_up", "VK5093H", "0.0001255", "0.000035",
+            bytes({0x00, 0x00, 0x00, 0x7E, 0x00, 0x00, 0x00, 0x04}), {}},
+        WaveguideEncodingCase {"entry_half_down", "VK5093H", "1", "2.000065",
+            bytes({0x00, 0x0F, 0x42, 0x40, 0x00, 0x03, 0x0D, 0x46}), {}},
+        WaveguideEncodingCase {"entry_limits", "VK5093H", "2147.483647", "21474.83647",
+            bytes({0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF}), {}},
+        WaveguideEncodingCase {"entry_negative", "VK5093H", "6.557", "-0.01", {},
+            "Row 1, WG Loss(dB/m): the value does not fit the instrument's list."},
+        WaveguideEncodingCase {"block_x_x7_and_halves", "R460H", "6.557", "0.000035",
+            bytes({0x27, 0x15, 0x30, 0x20, 0x00, 0x00, 0x00, 0x04}), {}},
+        WaveguideEncodingCase {"block_half_up", "R460H", "0.000000015", "0.09",
+            bytes({0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x23, 0x28}), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList)
 {
     startInstrument("VK5093H", numberedWaveguides(60, 100));

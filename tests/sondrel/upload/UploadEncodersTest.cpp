@@ -55,6 +55,23 @@ INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
         EncoderCase {"byte_half", [] { return TextToByte("12.5", {}); }, "0C"}),
     [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
 
+// Decimals scaled to whole units round as the decimals they are: a half stays a half.
+INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, UploadEncoders,
+    testing::Values(
+        EncoderCase {"text16_half_up", [] { return TextToIntBytes("1.015", {}, 100, 0); }, "0066"},
+        EncoderCase {"text16_negative_half", [] { return TextToIntBytes("-1.015", {}, 100, 0); }, "FF9A"},
+        EncoderCase {"text16_x_x1", [] { return TextToIntBytes("19.81", {}, 100, 0); }, "07BD"},
+        EncoderCase {"text16_x_x9", [] { return TextToIntBytes("0.29", {}, 100, 0); }, "001D"},
+        EncoderCase {"text16_top", [] { return TextToIntBytes("655.35", {}, 100, 0); }, "FFFF"},
+        EncoderCase {"text16_bottom", [] { return TextToIntBytes("-327.68", {}, 100, 0); }, "8000"},
+        EncoderCase {"scaled16_half", [] { return ScaledIntBytes(2.675, 100, 0); }, "010C"},
+        EncoderCase {"exact_long_half", [] { return TextToExactLongBytes("2.675", {}, 100, 0); }, "0000010C"},
+        EncoderCase {
+            "exact_long_megahertz", [] { return TextToExactLongBytes("4.1", {}, 1000000, 0); }, "003E8FA0"},
+        EncoderCase {
+            "exact_long_past_top", [] { return TextToExactLongBytes("42949672.96", {}, 100, 0); }, nullptr}),
+    [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
+
 TEST(UploadEncodersFields, FieldPastTheEndFailsAndOneRunningPastItIsCut)
 {
     QByteArray buffer = NewRecordBuffer(4);

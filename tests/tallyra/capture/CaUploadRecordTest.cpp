@@ -156,6 +156,41 @@ INSTANTIATE_TEST_SUITE_P(CaUploadRecord, CaUploadRecordField,
             },
             186, 207, Golden().u8(1).u16(2).s32(12300000).s32(-33500000).u16(100).u32(2000).u32(650000).u8(3)}));
 
+// Decimals scaled to whole units are rounded down as the decimals they are: 0.57 x 100000 is
+// 57000, not 56999.999… floored.
+INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, CaUploadRecordField,
+    ::testing::Values(FieldCase {"velocity and loss x.x7 and x.x3",
+                          [](TraceHeader& h) {
+                              h.PropVelocity = 0.57;
+                              h.InsertionLoss = 1.13;
+                          },
+                          170, 177, Golden().u32(57000).u32(113000)},
+        FieldCase {"distances x.x9 and x.x5",
+            [](TraceHeader& h) {
+                h.MeasDomain = 1;
+                h.StartDistance = 0.29;
+                h.StopDistance = 4.35;
+            },
+            150, 157, Golden().u32(29000).u32(435000)},
+        FieldCase {"frequency x.x1 in Hz",
+            [](TraceHeader& h) {
+                h.FirmwareVersion = "4.15";
+                h.StartFrequency = 4.1;
+            },
+            44, 47, Golden().u32(4100000)},
+        FieldCase {"negative latitude",
+            [](TraceHeader& h) { family(h, 22, "2.18"), h.GpsLatitudeDeg = -1.14; }, 186, 198,
+            Golden().u8(1).u16(2).s32(-1140000).s32(-33500000).u16(100)},
+        FieldCase {"waveguide x.x7 and x.x3",
+            [](TraceHeader& h) {
+                family(h, 30, "1.15");
+                h.WaveguideInsertLoss = 0.57;
+                h.WaveguideCutoffFreq = 1.13;
+                h.Smoothing = 3;
+            },
+            186, 207,
+            Golden().u8(1).u16(2).s32(12300000).s32(-33500000).u16(100).u32(57000).u32(113000).u8(3)}));
+
 struct LengthCase
 {
     qint16 family;
