@@ -100,16 +100,22 @@ qint16 CableTransfer::uploadCurrentList()
         return 0;
     serial_.comm().input();
     const QByteArray header = List_Header_Word.isEmpty() ? DefaultHeaderWord : List_Header_Word;
-    serial_.Send_Bytes(QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total));
+    // The whole list is one record to the instrument, answered after its last byte.
+    bool whole = serial_.Send_Record_Piece(
+        QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total), total == 0);
     // Once the header is out the instrument expects every record it announced.
     for (int i = 1; i <= total; ++i) {
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(i)
             + QStringLiteral(" of ") + QString::number(total));
         QCoreApplication::processEvents();
-        serial_.Send_Bytes(cablerecords::currentRecord(cells, sent[i - 1], Instrument_Family));
+        whole = serial_.Send_Record_Piece(
+                    cablerecords::currentRecord(cells, sent[i - 1], Instrument_Family), i == total)
+            && whole;
         progress_.set_prog_bar_value(i);
         APIDeclares::Wait_ms(RecordPauseMs);
     }
+    if (!whole)
+        return 0;
     APIDeclares::Wait_ms(ListPauseMs);
     return serial_.Wait_Acknowledgement(AcknowledgementLimitMs) ? -1 : 0;
 }

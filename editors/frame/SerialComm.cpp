@@ -15,6 +15,9 @@ namespace editorframe {
 namespace {
 
 constexpr qint32 CloseExitLimitMs = 500;
+// An answer of one byte stands alone for this long: some twenty byte times at 9600 baud, and
+// longer than a USB adapter holds back what it has received.
+constexpr qint64 AcknowledgementSettleMs = 20;
 
 void pumpEvents()
 {
@@ -140,9 +143,24 @@ bool SerialComm::Send_Acknowledged(const QList<QByteArray>& pieces, qint64 limit
 {
     pumpEvents();
     comm_.input();
-    for (const QByteArray& piece : pieces)
+    bool whole = true;
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        whole = Send_Record_Piece(pieces[i], i == pieces.size() - 1) && whole;
+    return whole && Wait_Acknowledgement(limit_ms);
+}
+
+bool SerialComm::Send_Record_Piece(QByteArrayView piece, bool ends_record)
+{
+    if (!ends_record || piece.isEmpty()) {
         Send_Bytes(piece);
-    return Wait_Acknowledgement(limit_ms);
+        return true;
+    }
+    // The instrument cannot have answered the record before its last byte: look just before it.
+    if (piece.size() > 1)
+        Send_Bytes(piece.chopped(1));
+    const bool answeredEarly = comm_.inBufferCount() > 0;
+    Send_Bytes(piece.last(1));
+    return !answeredEarly;
 }
 
 bool SerialComm::Wait_Acknowledgement(qint64 limit_ms)
@@ -150,7 +168,8 @@ bool SerialComm::Wait_Acknowledgement(qint64 limit_ms)
     const qint64 start = APIDeclares::GetTickCount();
     if (waitForReply(comm_, {ReplyCount::AtLeast, 1, limit_ms}, start) != WaitEnd::CountReached)
         return false;
-    return comm_.input().startsWith(ACKNOWLEDGED);
+    waitForReply(comm_, {ReplyCount::MoreThan, 1, AcknowledgementSettleMs}, APIDeclares::GetTickCount());
+    return comm_.input() == QByteArrayView(&ACKNOWLEDGED, 1);
 }
 
 std::optional<QByteArray> SerialComm::Read_List_Block(

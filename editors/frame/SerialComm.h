@@ -71,10 +71,17 @@ public:
     // Drops pending input, writes the request and waits up to the limit for exactly length
     // bytes, which it reads; nullopt when fewer or more are waiting by then.
     std::optional<QByteArray> Request_Reply(QByteArrayView request, int length, qint64 limit_ms);
-    // Drops pending input, writes the pieces one after the other and waits for the instrument to
-    // take them (Wait_Acknowledgement).
+    // Drops pending input, writes the pieces of one record one after the other and waits for the
+    // instrument to take it (Send_Record_Piece, Wait_Acknowledgement).
     bool Send_Acknowledged(const QList<QByteArray>& pieces, qint64 limit_ms);
-    // Waits up to the limit for an answer and reads all that waits: true when it starts with FF.
+    // Writes a piece of a record that the instrument answers once it is whole. For the piece that
+    // ends the record, false when an answer already waits as its last byte goes out: that answers
+    // the record's own bytes, taken as commands once a pause on the line cut the record. The piece
+    // goes out whole either way.
+    bool Send_Record_Piece(QByteArrayView piece, bool ends_record);
+    // After the record's last piece: waits up to the limit for the answer and reads all that
+    // waits. True only for a lone FF: a second byte within the settle time is an answer to
+    // something else.
     bool Wait_Acknowledgement(qint64 limit_ms);
     // A list that takes seconds on the line: whole once it holds the length its first bytes
     // announce (nullopt while they are missing), cut (nullopt) once the line has been quiet for

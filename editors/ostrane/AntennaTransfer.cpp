@@ -21,7 +21,6 @@ constexpr qint32 IdentifyLimitMs = 10000;
 constexpr qint32 ExitLimitMs = 10000;
 constexpr qint64 ReplyLimitMs = 5000;
 constexpr int CancelPauseMs = 2000;
-constexpr char Acknowledged = char(0xFF);
 const QString UploadTitle = QStringLiteral("Antenna Factors Upload");
 
 } // namespace transfer
@@ -247,10 +246,8 @@ qint16 AntennaTransfer::Upload_all_antenna()
             refuse(*refusal, n);
             return 0;
         }
-        serial_.comm().input();
-        serial_.Send_Bytes(QByteArrayView(&antennarecords::CMD_PUT_ANTENNA, 1));
-        serial_.Send_Bytes(std::get<QByteArray>(record));
-        if (!waitForBytes(1) || serial_.comm().input().front() != transfer::Acknowledged)
+        const QByteArray command(1, antennarecords::CMD_PUT_ANTENNA);
+        if (!serial_.Send_Acknowledged({command, std::get<QByteArray>(record)}, transfer::ReplyLimitMs))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

@@ -208,16 +208,21 @@ qint16 WaveguideTransfer::uploadBlock()
     serial_.Send_Bytes(QByteArray(1, '\0') + char(int(Kept_List_Header)));
     serial_.Send_Bytes(QByteArray(1, '\0') + char(count));
     const QString of = QString::number(count);
+    // The whole block is one record to the instrument, answered after its last byte.
+    bool whole = true;
     for (int n = 1; n <= count; ++n) {
         if (n < count - 1) {
             sendingLabel(n, of);
             progress_.set_prog_bar_value(int(text::roundHalfEven(n / 2.0)));
         }
-        for (const QByteArray& piece : records::recordPieces(cells, n)) {
-            serial_.Send_Bytes(piece);
+        const QList<QByteArray> pieces = records::recordPieces(cells, n);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            whole = serial_.Send_Record_Piece(pieces[i], n == count && i == pieces.size() - 1) && whole;
             APIDeclares::Wait_ms(RecordPauseMs);
         }
     }
+    if (!whole)
+        return 0;
     sendingLabel(count - 1, of);
     progress_.set_prog_bar_value(99);
     APIDeclares::Wait_ms(ListPauseMs);

@@ -28,10 +28,23 @@ FaultPlan::FaultPlan(std::vector<FaultRule> rules)
 
 std::optional<FaultRule> FaultPlan::faultFor(quint8 command, std::optional<int> trace)
 {
+    return firstHit(command, trace, false);
+}
+
+std::optional<int> FaultPlan::pauseFor(quint8 command)
+{
+    const std::optional<FaultRule> pause = firstHit(command, std::nullopt, true);
+    return pause ? std::optional<int>(pause->bytes) : std::nullopt;
+}
+
+std::optional<FaultRule> FaultPlan::firstHit(quint8 command, std::optional<int> trace, bool pauses)
+{
     std::optional<FaultRule> hit;
     for (size_t i = 0; i < rules_.size(); ++i) {
         const FaultRule& rule = rules_[i];
-        if (rule.command != command || (rule.trace && rule.trace != trace)) {
+        // A pause falls before the command's trace number may have arrived.
+        const bool traceDiffers = !pauses && rule.trace && rule.trace != trace;
+        if (rule.command != command || (rule.kind == FaultKind::Pause) != pauses || traceDiffers) {
             continue;
         }
         const int occurrence = seen_[i]++;
@@ -61,6 +74,7 @@ QByteArray applyFault(const FaultRule& rule, const QByteArray& reply)
         return reply.left(rule.bytes);
     case FaultKind::Late:
     case FaultKind::Slow:
+    case FaultKind::Pause:
         return reply;
     case FaultKind::Fill:
         return QByteArray(rule.bytes, char(rule.seed & 0xFF));

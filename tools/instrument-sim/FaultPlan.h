@@ -15,10 +15,14 @@ class FaultPlan
 public:
     explicit FaultPlan(std::vector<FaultRule> rules);
 
-    // The first rule that hits this occurrence of the command; every matching rule counts it.
+    // The first reply rule that hits this occurrence of the command; every matching rule counts it.
     std::optional<FaultRule> faultFor(quint8 command, std::optional<int> trace);
+    // Where the PC pauses inside the command that begins with this byte: after that many bytes.
+    std::optional<int> pauseFor(quint8 command);
 
 private:
+    std::optional<FaultRule> firstHit(quint8 command, std::optional<int> trace, bool pauses);
+
     std::vector<FaultRule> rules_;
     std::vector<int> seen_;
 };

@@ -191,6 +191,7 @@ private:
             {QStringLiteral("late"), FaultKind::Late},
             {QStringLiteral("fill"), FaultKind::Fill},
             {QStringLiteral("slow"), FaultKind::Slow},
+            {QStringLiteral("pause"), FaultKind::Pause},
         };
         const QJsonObject object = value.toObject();
         const std::optional<QByteArray> command
@@ -199,7 +200,7 @@ private:
         if (!command || command->size() != 1 || kind == kinds.end()) {
             failKey(QStringLiteral("faults"),
                 QStringLiteral("every fault needs a \"command\" hex byte and a \"kind\" (silence, notrace, "
-                               "short, garbage, extra, cut, late, fill, slow)"));
+                               "short, garbage, extra, cut, late, fill, slow, pause)"));
         }
         FaultRule rule;
         rule.command = quint8(command->at(0));
@@ -212,6 +213,9 @@ private:
         rule.bytes = int(integer(object, QStringLiteral("bytes"), 0, 0, 100000));
         rule.seed = quint32(integer(object, QStringLiteral("seed"), 1, 0, 0xFFFFFFFFLL));
         rule.delayMs = int(integer(object, QStringLiteral("delayMs"), 0, 0, 600000));
+        if (rule.kind == FaultKind::Pause && rule.bytes < 1) {
+            failKey(QStringLiteral("faults"), QStringLiteral("a pause needs \"bytes\" of at least 1"));
+        }
         return rule;
     }
 

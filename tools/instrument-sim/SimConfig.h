@@ -41,12 +41,14 @@ enum class FaultKind
     Cut,
     Late,
     Fill,
-    Slow
+    Slow,
+    Pause
 };
 
 // A reply fault: applies to the matching occurrences of a command (optionally for one trace
 // number), counted from the first; skip lets the first occurrences through, count limits how
-// many are hit (-1: every later one).
+// many are hit (-1: every later one). A pause is the PC's: a quiet gap after the first `bytes`
+// bytes of the command, whose occurrences count as they begin.
 struct FaultRule
 {
     quint8 command = 0;
@@ -54,7 +56,7 @@ struct FaultRule
     int skip = 0;
     int count = -1;
     FaultKind kind = FaultKind::Silence;
-    int bytes = 0;
+    int bytes = 0; // pause: the bytes received before the gap, the command byte included
     quint32 seed = 1;
     int delayMs = 0; // late: the reply's last byte arrives this long after the command; slow: the
                      // pause between its pieces of `bytes` bytes

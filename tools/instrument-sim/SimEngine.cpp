@@ -125,6 +125,9 @@ std::optional<qint64> SimEngine::nextEventMs() const
 
 void SimEngine::handleByte(char byte, qint64 nowMs)
 {
+    if (pending_.isEmpty()) {
+        pauseAfter_ = faults_.pauseFor(quint8(byte));
+    }
     pending_.append(byte);
     lastByteMs_ = nowMs;
     switch (framingOf(pending_, config_)) {
@@ -137,6 +140,10 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
         break;
     case Framing::NeedMore:
     case Framing::EndsAtGap:
+        // The PC pauses here for longer than the quiet gap: what follows begins a new command.
+        if (pauseAfter_ && pending_.size() >= *pauseAfter_) {
+            endAtGap(nowMs);
+        }
         break;
     }
 }

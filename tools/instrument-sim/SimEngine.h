@@ -77,6 +77,8 @@ private:
     qint32 speed_;
     qint32 pcBaud_;
     QByteArray pending_;
+    // Where the PC pauses inside the pending command, as its fault plan has it.
+    std::optional<int> pauseAfter_;
     qint64 lastByteMs_ = 0;
     bool speedAckPending_ = false;
     bool cutUntilIdentify_ = false;

@@ -393,4 +393,69 @@ TEST_F(EditorFrameTransfer, ClosingTheFrameDuringAQueryWaitsForIt)
     EXPECT_FALSE(frame->isVisible()) << "the frame closed once the query had returned";
 }
 
+struct CableAcknowledgementCase
+{
+    const char* name;
+    sim::FaultRule fault;
+    bool listStored;
+};
+
+class UploadAcknowledgedOnlyAfterTheRecord : public BrevikTransfer,
+                                             public ::testing::WithParamInterface<CableAcknowledgementCase>
+{
+};
+
+// The current list is one record: a pause inside cable B's record (header, cable A, then B's
+// name) leaves the instrument its loss 0.65408, 00 00 FF 80, to answer as commands while the
+// list still goes out; a second byte behind the acknowledgement answers something else too.
+TEST_P(UploadAcknowledgedOnlyAfterTheRecord, TheCurrentListFailsUnlessALoneFfFollowsIt)
+{
+    const CableAcknowledgementCase& c = GetParam();
+    startInstrument(
+        "R917H", "2.10", numberedCables(2), [&c](sim::SimConfig& config) { config.faults = {c.fault}; });
+    start();
+    fillRow(1, {"A", "0.8", "1000", "0.1"});
+    fillRow(2, {"B", "0.8", "1000", "0.65408"});
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), UploadFailed);
+    EXPECT_FALSE(shown("Cable upload completed!"));
+    EXPECT_EQ(commandsReceived(0x50), 1);
+    EXPECT_EQ(!uploadedList().isEmpty(), c.listStored);
+    EXPECT_EQ(engine->cableList().cables[0].name.trimmed(), c.listStored ? "A" : "Cable 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentList, UploadAcknowledgedOnlyAfterTheRecord,
+    ::testing::Values(CableAcknowledgementCase {"pause_inside_the_list",
+                          editortests::faultOnce(0x50, sim::FaultKind::Pause, 5 + 51 + 23, 0), false},
+        CableAcknowledgementCase {
+            "a_second_byte_after_the_ff", editortests::faultOnce(0x50, sim::FaultKind::Extra, 1, 0), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using UploadAcknowledgedOnlyAfterTheRecordOldCables = BrevikTransfer;
+
+// The old platform acknowledges every cable: a pause in cable 2's record after its name leaves
+// the instrument its velocity and its loss 0.65408 to answer as commands; the upload stops there.
+TEST_F(UploadAcknowledgedOnlyAfterTheRecordOldCables, ACableCutByAPauseStopsTheUploadThere)
+{
+    startInstrument("R862H", "1.95", {}, [](sim::SimConfig& config) {
+        config.faults = {editortests::faultOnce(0x50, sim::FaultKind::Pause, 3 + 15, 1)};
+    });
+    start();
+    active()->sheet().buildLayout(brevik::ListLayout::Old);
+    fillRow(1, {"A", "0.8", "0.1"});
+    fillRow(2, {"B", "0.8", "0.65408"});
+    fillRow(3, {"C", "0.8", "0.1"});
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), UploadFailed);
+    EXPECT_FALSE(shown("Cable upload completed!"));
+    EXPECT_EQ(commandsReceived(0x50), 2) << "nothing is sent after cable 2";
+    ASSERT_EQ(engine->uploads().size(), 1u);
+    EXPECT_EQ(engine->uploads()[0].bytes.left(3),
+        QByteArray("\x01\x01"
+                   "A"));
+}
+
 } // namespace

@@ -26,6 +26,18 @@ QList<QByteArray> InProcessInstrument::received(quint8 command) const
     return commands;
 }
 
+sim::FaultRule faultOnce(quint8 command, sim::FaultKind kind, int bytes, int skip)
+{
+    return {.command = command,
+        .trace = {},
+        .skip = skip,
+        .count = 1,
+        .kind = kind,
+        .bytes = bytes,
+        .seed = 1,
+        .delayMs = 0};
+}
+
 QStringList sentCommands(const QString& transcriptPath)
 {
     QStringList sent;

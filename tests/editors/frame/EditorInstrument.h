@@ -31,6 +31,9 @@ private:
     std::optional<serial::ScopedPortFactory> factory_;
 };
 
+// A fault on one occurrence of the command, the first skip let through.
+sim::FaultRule faultOnce(quint8 command, sim::FaultKind kind, int bytes, int skip);
+
 // What the PC sent, as the simulator's transcript file lists it.
 QStringList sentCommands(const QString& transcriptPath);
 

@@ -171,6 +171,80 @@ TEST_F(EditorSerialLink, APacedWriterPausesAfterEveryByte)
     EXPECT_FALSE(paced.Send_Bytes(QByteArray("\x45", 1))) << "nothing goes out on a closed port";
 }
 
+struct AcknowledgementCase
+{
+    const char* name;
+    QList<QByteArray> pieces; // one record
+    std::vector<sim::FaultRule> faults;
+    bool acknowledged;
+};
+
+class UploadAcknowledgedOnlyAfterTheRecordOnTheLink
+    : public EditorSerialLink,
+      public ::testing::WithParamInterface<AcknowledgementCase>
+{
+};
+
+// What counts as the instrument taking a record, on the editors' paced and unpaced writers alike:
+// one FF after its last byte, alone for the settle time.
+TEST_P(UploadAcknowledgedOnlyAfterTheRecordOnTheLink, OnlyALoneFfAfterTheLastByteTakesTheRecord)
+{
+    const AcknowledgementCase& c = GetParam();
+    for (const std::optional<int> bytePause : {std::optional<int>(), std::optional<int>(10)}) {
+        startInstrument([&c](sim::SimConfig& config) {
+            config.family = 0xFF17; // an identification that begins with FF
+            config.faults = c.faults;
+        });
+        SerialComm serial(comm, {bytePause, 0});
+        ASSERT_TRUE(serial.Open_Port(1, false));
+        EXPECT_EQ(serial.Send_Acknowledged(c.pieces, 5000), c.acknowledged) << bytePause.has_value();
+        comm.close();
+    }
+}
+
+// An antenna record (52, number, name, point count, one point) whose factor holds FF.
+const QList<QByteArray> AntennaRecord {
+    QByteArray(1, '\x52'), QByteArray("\x01") + QByteArray(16, 'a') + QByteArray::fromHex("0101C9C380FF06")};
+const QList<QByteArray> Identify {QByteArray(1, '\x45')};
+
+sim::FaultRule onAntenna(sim::FaultKind kind, int bytes, int seed = 1)
+{
+    return {.command = 0x52,
+        .trace = {},
+        .skip = 0,
+        .count = -1,
+        .kind = kind,
+        .bytes = bytes,
+        .seed = quint32(seed),
+        .delayMs = 0};
+}
+
+sim::FaultRule identifiedSlowly(int pauseMs)
+{
+    return {.command = 0x45,
+        .trace = {},
+        .skip = 0,
+        .count = -1,
+        .kind = sim::FaultKind::Slow,
+        .bytes = 1,
+        .seed = 1,
+        .delayMs = pauseMs};
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UploadAcknowledgedOnlyAfterTheRecordOnTheLink,
+    ::testing::Values(AcknowledgementCase {"lone_ff", AntennaRecord, {}, true},
+        AcknowledgementCase {"other_byte", AntennaRecord, {onAntenna(sim::FaultKind::Fill, 1, 0x00)}, false},
+        AcknowledgementCase {"silence", AntennaRecord, {onAntenna(sim::FaultKind::Silence, 0)}, false},
+        AcknowledgementCase {
+            "ff_and_a_second_byte", AntennaRecord, {onAntenna(sim::FaultKind::Extra, 1)}, false},
+        // The record cut after its point count: its factor's FF is answered before the record ends.
+        AcknowledgementCase {
+            "ff_before_the_last_byte", AntennaRecord, {onAntenna(sim::FaultKind::Pause, 19)}, false},
+        // Within and past the settle time: FF, then the identification's second byte.
+        AcknowledgementCase {"second_byte_10_ms_after_the_ff", Identify, {identifiedSlowly(10)}, false},
+        AcknowledgementCase {"second_byte_40_ms_after_the_ff", Identify, {identifiedSlowly(40)}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EditorSerialFields, ShortInputReadsZero)
 {
     EXPECT_EQ(SerialComm::Bytes2_To_Unsigned(QByteArray("\xFF\xFF", 2)), 65535);

@@ -1,5 +1,6 @@
 #include "OstraneFixture.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -79,6 +80,39 @@ TEST_F(EncodersKeepEveryHundredthOverPty, TheQueryGivesBackEveryHundredth)
     EXPECT_EQ(queried.Factor[1], 18.15);
     EXPECT_EQ(queried.Frequency[2], 2.01);
     EXPECT_EQ(queried.Factor[2], -1.11);
+}
+
+using UploadAcknowledgedOnlyAfterTheRecordOverAPty = AntennaSimPty;
+
+// On the real line: the pause cuts antenna 2's record after its multiplier, and the instrument
+// answers the FF of its factor -2.5 dB while the rest of the record is still going out.
+TEST_F(UploadAcknowledgedOnlyAfterTheRecordOverAPty, AnAnswerWhileTheRecordGoesOutFailsTheUpload)
+{
+    const QString received = path(QStringLiteral("received"));
+    ASSERT_TRUE(QDir().mkpath(received));
+    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+        {"antennas", QJsonObject {{"slots", 3}}}, {"uploadFolder", received},
+        {"faults",
+            QJsonArray {QJsonObject {
+                {"command", "52"}, {"kind", "pause"}, {"bytes", 21}, {"skip", 1}, {"count", 1}}}}});
+    start();
+    ostrane::AntennaTable& table = active()->Local_Antenna_Header();
+    table[1].Name = QStringLiteral("One");
+    table[1].Frequency[1] = 30;
+    table[1].Factor[1] = 1;
+    table[2].Name = QStringLiteral("Two");
+    table[2].Frequency[1] = 30;
+    table[2].Factor[1] = -2.5;
+    table[2].Frequency[2] = 40;
+    table[2].Factor[2] = 1;
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().constLast().text,
+        "An Error occurred during antenna factors upload!\r\nPlease check your cable connection and try "
+        "again.");
+    // The instrument kept antenna 1 alone, and nothing was sent after antenna 2.
+    EXPECT_EQ(QDir(received).entryList(QDir::Files), QStringList {"upload-001-52.bin"});
 }
 
 } // namespace

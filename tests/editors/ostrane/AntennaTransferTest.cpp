@@ -379,4 +379,62 @@ TEST_F(AntennaTransfer, APortThatDoesNotOpenEndsTheUploadWithoutAWarning)
     EXPECT_EQ(user.messages()[0].icon, ui::vbExclamation);
 }
 
+struct AcknowledgementCase
+{
+    const char* name;
+    sim::FaultRule fault; // on the second antenna record
+    bool completed;
+    int stored; // records the instrument kept
+};
+
+class UploadAcknowledgedOnlyAfterTheRecord : public OstraneTransfer,
+                                             public ::testing::WithParamInterface<AcknowledgementCase>
+{
+};
+
+// Antenna 2's factor -2.5 dB goes out as FF 06, inside the record: once a pause cut the record
+// there, the instrument answers that FF as a command of its own, while the rest is still being
+// sent. Only a lone FF after the record's last byte counts as its acknowledgement.
+TEST_P(UploadAcknowledgedOnlyAfterTheRecord, TheUploadStopsAtTheFirstRecordNotAcknowledged)
+{
+    const AcknowledgementCase& c = GetParam();
+    startInstrument("R984H", "2.00", {}, [&c](sim::SimConfig& config) {
+        config.antennaStore.slotCount = 3;
+        config.faults = {c.fault};
+    });
+    start();
+    setAntenna(1, QStringLiteral("One"), {{30, 1}});
+    setAntenna(2, QStringLiteral("Two"), {{30, -2.5}, {40, 1}});
+    setAntenna(3, QStringLiteral("Three"), {{30, 3}});
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(messages().constLast(), c.completed ? "Antenna Factors upload completed!" : UploadFailed);
+    EXPECT_EQ(messages().count("Antenna Factors upload completed!"), c.completed ? 1 : 0);
+    EXPECT_EQ(uploadedRecords().size(), c.stored);
+    EXPECT_EQ(received(0x52).size(), c.completed ? 3 : 2) << "nothing is sent after the record";
+}
+
+sim::FaultRule secondRecord(sim::FaultKind kind, int bytes, int delayMs = 0)
+{
+    return {.command = 0x52,
+        .trace = {},
+        .skip = 1,
+        .count = 1,
+        .kind = kind,
+        .bytes = bytes,
+        .seed = 1,
+        .delayMs = delayMs};
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UploadAcknowledgedOnlyAfterTheRecord,
+    ::testing::Values(
+        // 52, number, name, point count and multiplier: the points follow the pause.
+        AcknowledgementCase {"pause_inside_the_record", secondRecord(sim::FaultKind::Pause, 21), false, 1},
+        AcknowledgementCase {
+            "pause_after_the_command_byte", secondRecord(sim::FaultKind::Pause, 1), false, 1},
+        AcknowledgementCase {"a_second_byte_after_the_ff", secondRecord(sim::FaultKind::Extra, 1), false, 2},
+        AcknowledgementCase {"a_late_lone_ff", secondRecord(sim::FaultKind::Late, 0, 4900), true, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -398,4 +398,48 @@ TEST_F(WaveguideTransfer, AbortDuringAnEntryQueryEndsCancelledWithTheRowsRead)
     EXPECT_EQ(cell(5, 1), "WG 5");
 }
 
+struct WaveguideAcknowledgementCase
+{
+    const char* name;
+    const char* model;
+    sim::FaultRule fault;
+    int messagesSent; // 85 commands the instrument received
+    int stored; // uploads it kept
+};
+
+class UploadAcknowledgedOnlyAfterTheRecord : public WaveguideTransfer,
+                                             public testing::WithParamInterface<WaveguideAcknowledgementCase>
+{
+};
+
+// Waveguide B's loss 0.65408 goes out as 00 00 FF 80: once a pause cut its record after the name,
+// the instrument answers that FF as a command of its own before the record has ended. Entry by
+// entry the upload stops at that entry; the block is one record, and the list stays as it was.
+TEST_P(UploadAcknowledgedOnlyAfterTheRecord, TheUploadFailsUnlessALoneFfFollowsTheRecord)
+{
+    const WaveguideAcknowledgementCase& c = GetParam();
+    startInstrument(
+        c.model, numberedWaveguides(3, 1000), [&c](sim::SimConfig& config) { config.faults = {c.fault}; });
+    start();
+    triggerMenu("mnuFileNew");
+    fillRow(1, {"A", "6.557", "0.11"});
+    fillRow(2, {"B", "9.486", "0.65408"});
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), UploadFailed);
+    EXPECT_FALSE(shown("Waveguide upload completed!"));
+    EXPECT_EQ(received(0x85).size(), c.messagesSent) << "nothing is sent after the record";
+    EXPECT_EQ(int(engine->uploads().size()), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveguideTransfer, UploadAcknowledgedOnlyAfterTheRecord,
+    testing::Values(WaveguideAcknowledgementCase {"entry_cut_by_a_pause", "VK5093H",
+                        editortests::faultOnce(0x85, sim::FaultKind::Pause, 3 + 15, 1), 2, 1},
+        WaveguideAcknowledgementCase {"entry_a_second_byte_after_the_ff", "VK5093H",
+            editortests::faultOnce(0x85, sim::FaultKind::Extra, 1, 1), 2, 2},
+        // 85, header word, count, waveguide A, then B's 40 00 and name.
+        WaveguideAcknowledgementCase {"block_cut_by_a_pause", "R460H",
+            editortests::faultOnce(0x85, sim::FaultKind::Pause, 5 + 31 + 23, 0), 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

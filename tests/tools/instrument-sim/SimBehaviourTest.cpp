@@ -196,6 +196,30 @@ TEST(SimBehaviourFaults, ASlowReplyGoesOutInPiecesWithPausesBetween)
     EXPECT_EQ(engine.takeDue(300, 9600).size(), 3 + 13);
 }
 
+// A pause of the PC inside an antenna record: the instrument drops what came before it and
+// answers the rest as commands, its FF as the end of remote mode; the next record is whole.
+TEST(SimBehaviourFaults, APauseInsideARecordLeavesItsRestToBeAnsweredAsCommands)
+{
+    sim::SimConfig config;
+    config.model = "R917H  ";
+    config.firmware = "2.00";
+    config.faults = {fault(0x52, sim::FaultKind::Pause, 19)};
+    sim::SimEngine engine(config);
+    const QByteArray record = hex("5201") + QByteArray(16, 'a')
+        + hex("01"
+              "01C9C380"
+              "FF06");
+    engine.receive(record, 0, 9600);
+    EXPECT_EQ(engine.takeDue(0, 9600), hex("FF"));
+    EXPECT_TRUE(engine.uploads().empty());
+    EXPECT_TRUE(engine.antennaStore().antennas.empty());
+
+    engine.receive(record, 500, 9600);
+    EXPECT_EQ(engine.takeDue(500, 9600), hex("FF"));
+    ASSERT_EQ(engine.uploads().size(), 1u);
+    EXPECT_EQ(engine.uploads()[0].bytes, record.mid(1));
+}
+
 TEST(SimBehaviourPacing, ReplyBytesTakeTenBitTimesEach)
 {
     sim::SimConfig config;
