@@ -3,13 +3,16 @@
 #include "LeaveAnsweringNo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include <BrevikProfile.h>
+#include <frmUploadDialog.h>
 #include <gtest/gtest.h>
 
 void BrevikFrame::SetUp()
@@ -59,6 +62,18 @@ void BrevikFrame::triggerMenu(const char* objectName)
     QAction* action = frame->findChild<QAction*>(QString::fromLatin1(objectName));
     ASSERT_NE(action, nullptr) << objectName;
     action->trigger();
+}
+
+void BrevikFrame::chooseUpload(const char* button)
+{
+    auto* watch = new QTimer(frame.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
+        if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
+            choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            watch->deleteLater();
+        }
+    });
+    watch->start(0);
 }
 
 brevik::WinSeek* BrevikFrame::convertTheOneFile()

@@ -28,6 +28,8 @@ protected:
     // A current list of the named cables.
     QString writeList(const QString& name, const QStringList& cables) const;
     void triggerMenu(const char* objectName);
+    // Answers the upload choice, which the upload asks modally, with the named button.
+    void chooseUpload(const char* button);
     // Tools > Convert to New Format on the test's folder, choosing the one file it holds; the
     // browser, after its button was clicked.
     brevik::WinSeek* convertTheOneFile();

@@ -1,11 +1,5 @@
 #include "BrevikTransfer.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <QTimer>
-
-#include <frmUploadDialog.h>
-
 sim::SimCable simCable(const char* name, quint32 velocity, quint32 frequency, quint32 loss)
 {
     sim::SimCable made;
@@ -50,18 +44,6 @@ QByteArray BrevikTransfer::uploadedList() const
         if (upload.command == 0x50)
             return upload.bytes;
     return {};
-}
-
-void BrevikTransfer::chooseUpload(const char* button)
-{
-    auto* watch = new QTimer(frame.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
-        if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
-            choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-            watch->deleteLater();
-        }
-    });
-    watch->start(0);
 }
 
 void BrevikTransfer::fillRow(int row, const QStringList& cells)

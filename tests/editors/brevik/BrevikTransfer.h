@@ -26,8 +26,6 @@ protected:
     int commandsReceived(quint8 command) const { return int(instrument.received(command).size()); }
     // The bytes of the one cable-list upload the instrument received.
     QByteArray uploadedList() const;
-    // Answers the upload choice, which the upload asks modally, with the named button.
-    void chooseUpload(const char* button);
     void fillRow(int row, const QStringList& cells);
     QString cell(int row, int col) const { return active()->sheet().cells().textMatrix(row, col); }
     QString lastMessage() const { return editortests::lastMessage(user); }
