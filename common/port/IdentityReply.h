@@ -11,8 +11,8 @@
 // 16-bit family code, a 7-character model and a 4-character firmware version.
 inline constexpr int IdentityReplyBytes = 13;
 
-// True when reply begins with an identification: a family code that the instruments answer
-// with, and a model and firmware of printable text. Bytes past the 13 are not looked at.
+// True when reply begins with an identification: a family code of any value, and a model and
+// firmware of printable text. Bytes past the 13 are not looked at.
 bool isIdentityReply(QByteArrayView reply);
 
 enum class IdentityAnswer

@@ -136,8 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Replies, IdentificationRefused,
                 [](sim::SimConfig& c) {
                     c.faults = {{0x45, std::nullopt, 0, -1, FaultKind::Garbage, 4000, 7}};
                 }},
-            BadIdentity {"unlisted_family_18", [](sim::SimConfig& c) { c.family = 18; }},
-            BadIdentity {"unlisted_family_40", [](sim::SimConfig& c) { c.family = 40; }},
             BadIdentity {
                 "unprintable_model", [](sim::SimConfig& c) { c.model = QByteArray("\xB5\x01x^F2%", 7); }},
             BadIdentity {
