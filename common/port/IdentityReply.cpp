@@ -26,13 +26,10 @@ bool isIdentityReply(QByteArrayView reply)
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply)
 {
     reply.clear();
-    switch (drainUntilQuiet(comm, request.limitMs, request.abortRequested)) {
-    case DrainEnd::Aborted:
-        return IdentityAnswer::Aborted;
-    case DrainEnd::StillComing:
+    // An abort only cuts the drain short: the command still goes out, and the wait for its
+    // answer reports the abort.
+    if (drainUntilQuiet(comm, request.limitMs, request.abortRequested) == DrainEnd::StillComing) {
         return IdentityAnswer::LineBusy;
-    case DrainEnd::Quiet:
-        break;
     }
     if (!request.sendCommand()) {
         return IdentityAnswer::PortError;

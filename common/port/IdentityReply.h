@@ -32,8 +32,8 @@ struct IdentityRequest
     std::function<bool()> abortRequested = {};
 };
 
-// Drains what an earlier answer still brings until the line is quiet, writes the command and
-// waits from then for 13 bytes, each within the limit, then reads them with whatever came with
-// them. reply is empty unless the answer is Received: an answer that is not an identification
-// is never handed on.
+// Drains what an earlier answer still brings until the line is quiet (an abort ends the drain
+// but not the command), writes the command and waits from then for 13 bytes, each within the
+// limit, then reads them with whatever came with them. reply is empty unless the answer is
+// Received: an answer that is not an identification is never handed on.
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply);
