@@ -109,10 +109,14 @@ TEST_P(IdentificationRefused, AsNoAnswerIs)
     startInstrument(config);
     // A selection dialog built on the reply would wait for its user: it is noted and closed.
     QString opened;
-    storedui::whenShown<QDialog>([&](QDialog& dialog) {
-        opened = QString::fromLatin1(dialog.metaObject()->className());
-        dialog.reject();
-    });
+    // No dialog is expected: the watch must not outlive the test and close a later test's.
+    QObject watch;
+    storedui::whenShown<QDialog>(
+        [&](QDialog& dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            dialog.reject();
+        },
+        &watch);
     capture(road);
     EXPECT_EQ(opened, QString());
     EXPECT_EQ(messageTexts().mid(messages.size()), messages);
