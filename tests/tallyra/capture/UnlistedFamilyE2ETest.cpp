@@ -1,6 +1,6 @@
 #include "DecoderFixtures.h"
 #include "EndToEndFixture.h"
-#include "StoredUiDriver.h"
+#include "PlotNumbersTyped.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +10,6 @@
 #include <StoredCaptureCommands.h>
 #include <TraceStore.h>
 #include <WindowPools.h>
-#include <frmCapTrace.h>
 #include <frmCapTraceError.h>
 #include <frmNewPEGraph.h>
 
@@ -43,11 +42,8 @@ TEST_P(UnlistedFamilyIdentifiedOverARealPort, TakesThePlotNumberRoadAt9600)
             {QStringLiteral("transcript"), transcript()}},
         QDir(folder.path()));
     bool plotNumbersAsked = false;
-    storedui::whenShown<frmCapTrace>([&plotNumbersAsked](frmCapTrace& dialog) {
-        plotNumbersAsked = true;
-        storedui::typeText(dialog.txtTraces, QStringLiteral("1"));
-        storedui::click(dialog.cmdOK);
-    });
+    QObject watch;
+    storedui::typePlotNumbers(QStringLiteral("1"), plotNumbersAsked, watch);
     main->menus().mnuCaptureMultiple->trigger();
 
     EXPECT_TRUE(plotNumbersAsked);

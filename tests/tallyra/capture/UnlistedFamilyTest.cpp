@@ -1,11 +1,10 @@
 #include "DecoderFixtures.h"
+#include "PlotNumbersTyped.h"
 #include "StoredCaptureFixture.h"
-#include "StoredUiDriver.h"
 
 #include <CaptureState.h>
 #include <ProgramSettings.h>
 #include <TraceStore.h>
-#include <frmCapTrace.h>
 
 namespace {
 
@@ -39,11 +38,8 @@ protected:
 TEST_P(UnlistedFamilyIdentified, StoredPlotsAreAskedForByNumberAt9600)
 {
     bool plotNumbersAsked = false;
-    storedui::whenShown<frmCapTrace>([&plotNumbersAsked](frmCapTrace& dialog) {
-        plotNumbersAsked = true;
-        storedui::typeText(dialog.txtTraces, QStringLiteral("1"));
-        storedui::click(dialog.cmdOK);
-    });
+    QObject watch;
+    storedui::typePlotNumbers(QStringLiteral("1"), plotNumbersAsked, watch);
     captureToScreen();
     EXPECT_TRUE(plotNumbersAsked);
     EXPECT_EQ(Transfer_Baud, 9600) << "the option was 115200";
