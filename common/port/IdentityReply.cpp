@@ -1,17 +1,11 @@
 #include "IdentityReply.h"
 
 #include "APIDeclares.h"
-#include "BigEndianFields.h"
 #include "ReplyWait.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-// Every family code of the instruments the suite knows.
-constexpr std::array<int, 24> ListedFamilies {
-    0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22, 23, 24, 25, 26, 30, 31};
 
 bool isPrintable(QByteArrayView text)
 {
@@ -25,21 +19,17 @@ bool isIdentityReply(QByteArrayView reply)
     if (reply.size() < IdentityReplyBytes) {
         return false;
     }
-    const int family = int(SerialComm::Bytes2_To_Unsigned(reply));
-    return std::find(ListedFamilies.begin(), ListedFamilies.end(), family) != ListedFamilies.end()
-        && isPrintable(reply.sliced(2, 7)) && isPrintable(reply.sliced(9, 4));
+    // Any family code: one that a program does not list takes its oldest instruments' road.
+    return isPrintable(reply.sliced(2, 7)) && isPrintable(reply.sliced(9, 4));
 }
 
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply)
 {
     reply.clear();
-    switch (drainUntilQuiet(comm, request.limitMs, request.abortRequested)) {
-    case DrainEnd::Aborted:
-        return IdentityAnswer::Aborted;
-    case DrainEnd::StillComing:
+    // An abort only cuts the drain short: the command still goes out, and the wait for its
+    // answer reports the abort.
+    if (drainUntilQuiet(comm, request.limitMs, request.abortRequested) == DrainEnd::StillComing) {
         return IdentityAnswer::LineBusy;
-    case DrainEnd::Quiet:
-        break;
     }
     if (!request.sendCommand()) {
         return IdentityAnswer::PortError;

@@ -11,8 +11,8 @@
 // 16-bit family code, a 7-character model and a 4-character firmware version.
 inline constexpr int IdentityReplyBytes = 13;
 
-// True when reply begins with an identification: a family code that the instruments answer
-// with, and a model and firmware of printable text. Bytes past the 13 are not looked at.
+// True when reply begins with an identification: a family code of any value, and a model and
+// firmware of printable text. Bytes past the 13 are not looked at.
 bool isIdentityReply(QByteArrayView reply);
 
 enum class IdentityAnswer
@@ -32,8 +32,8 @@ struct IdentityRequest
     std::function<bool()> abortRequested = {};
 };
 
-// Drains what an earlier answer still brings until the line is quiet, writes the command and
-// waits from then for 13 bytes, each within the limit, then reads them with whatever came with
-// them. reply is empty unless the answer is Received: an answer that is not an identification
-// is never handed on.
+// Drains what an earlier answer still brings until the line is quiet (an abort ends the drain
+// but not the command), writes the command and waits from then for 13 bytes, each within the
+// limit, then reads them with whatever came with them. reply is empty unless the answer is
+// Received: an answer that is not an identification is never handed on.
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply);

@@ -79,7 +79,7 @@ std::optional<double> familyOf(const QByteArray& identification)
         || model == QLatin1String("R984H") || identification.mid(2, 7) == "VQ3645F";
     if (*firmware >= 2.0 && currentModel)
         return 23;
-    if (model == QLatin1String("R470H") || model == QLatin1String("R460H"))
+    if (isTenHertzModel(model))
         return 30;
     return 0;
 }
@@ -87,6 +87,11 @@ std::optional<double> familyOf(const QByteArray& identification)
 QString modelOf(const QByteArray& identification)
 {
     return text::fromCp1252(identification.mid(2, 5));
+}
+
+bool isTenHertzModel(const QString& model)
+{
+    return model == QLatin1String("R470H") || model == QLatin1String("R460H");
 }
 
 bool isCurrentFamily(double family)

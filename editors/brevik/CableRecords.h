@@ -20,6 +20,8 @@ inline constexpr int OldReplyLength = 24;
 std::optional<double> familyOf(const QByteArray& identification);
 // The five-character model of the identification (characters 3 to 7).
 QString modelOf(const QByteArray& identification);
+// The R460H and R470H, whose lists carry their frequencies in units of 10 Hz (family 30).
+bool isTenHertzModel(const QString& model);
 
 bool isCurrentFamily(double family);
 // What a frequency in MHz is multiplied by on the wire.

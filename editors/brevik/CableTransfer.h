@@ -33,7 +33,8 @@ public:
 private:
     // OK alone, no icon, the program's title.
     static void programMessage(const QString& text);
-    // The instrument's platform from its identification; false when it tells none.
+    // The instrument's platform from its identification, as a query takes it; false when it
+    // tells none.
     static bool takeFamily(const QByteArray& identification);
     qint16 readCurrentList(int targetRow);
     qint16 readOldList(bool addMode, int startRow);

@@ -34,8 +34,12 @@ void CableTransfer::Proc_Upload()
     upload.failed = editorframe::uploadFailedText(QStringLiteral("cable"));
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
     upload.say = editorframe::uploadSay(QStringLiteral("Cable Upload"));
+    // Only the model is looked at: every model but the R460H and R470H gets the list in the
+    // layout that the list last created, loaded or queried left in Instrument_Family.
     upload.acceptModel = [this](const QByteArray& identification) {
         const QString model = cablerecords::modelOf(identification);
+        if (cablerecords::isTenHertzModel(model))
+            Instrument_Family = 30;
         if (model != QLatin1String("R470E") && model != QLatin1String("R460E")
             && model != QLatin1String("R468E"))
             return true;
@@ -44,7 +48,6 @@ void CableTransfer::Proc_Upload()
         serial_.Close_Port();
         return false;
     };
-    upload.identified = takeFamily;
     upload.listStep = [this] { return Upload_all_cables(); };
     editorframe::converse(frame_, upload);
 }

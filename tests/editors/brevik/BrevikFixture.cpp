@@ -64,6 +64,18 @@ void BrevikFrame::triggerMenu(const char* objectName)
     action->trigger();
 }
 
+void BrevikFrame::chooseUpload(const char* button)
+{
+    auto* watch = new QTimer(frame.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
+        if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
+            choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            watch->deleteLater();
+        }
+    });
+    watch->start(0);
+}
+
 brevik::WinSeek* BrevikFrame::convertTheOneFile()
 {
     triggerMenu("mnuconvert");

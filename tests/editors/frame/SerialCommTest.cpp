@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Replies, EditorSerialIdentify,
             IdentifyStatus::TimedOut, {}},
         IdentifyCase {"other_bytes", {{0x45, std::nullopt, 0, -1, sim::FaultKind::Garbage, 13, 1}},
             IdentifyStatus::TimedOut, {}},
+        // Family 0x4141 is in no program's table, and still an identification.
         IdentifyCase {"unlisted_family", {{0x45, std::nullopt, 0, -1, sim::FaultKind::Fill, 13, 0x41}},
-            IdentifyStatus::TimedOut, {}}),
+            IdentifyStatus::Received, QByteArray(13, 'A')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A list that came too slowly for its query is still arriving when the next conversation

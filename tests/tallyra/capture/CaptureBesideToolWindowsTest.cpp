@@ -33,12 +33,8 @@ void expectTheCalculatorCloses(QPointer<frmMeasCalc>& calculator, const QDialog&
 
 TEST_F(DialogFrames, TheCalculatorClosesWhileThePlotNumberDialogIsOpen)
 {
-    QByteArray legacy;
-    for (const decoderfixtures::Fixture& f : decoderfixtures::seedFixtures()) {
-        if (f.kind == decoderfixtures::Kind::Legacy)
-            legacy = f.record;
-    }
-    startInstrument(stored(4, "5.10", {returnLoss("One"), legacy}));
+    startInstrument(
+        stored(4, "5.10", {returnLoss("One"), decoderfixtures::recordOf(decoderfixtures::Kind::Legacy)}));
     QPointer<frmMeasCalc> calculator = openCalculator(main);
     storedui::whenShown<frmCapTrace>([&](frmCapTrace& dialog) {
         expectTheCalculatorCloses(calculator, dialog);

@@ -59,4 +59,13 @@ QList<Fixture> seedFixtures()
     };
 }
 
+QByteArray recordOf(Kind kind)
+{
+    for (const Fixture& f : seedFixtures()) {
+        if (f.kind == kind)
+            return f.record;
+    }
+    return {};
+}
+
 } // namespace decoderfixtures

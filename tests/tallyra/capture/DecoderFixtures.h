@@ -40,5 +40,7 @@ struct Fixture
 
 // One record of every kind.
 QList<Fixture> seedFixtures();
+// The record of the first fixture of the kind.
+QByteArray recordOf(Kind kind);
 
 } // namespace decoderfixtures

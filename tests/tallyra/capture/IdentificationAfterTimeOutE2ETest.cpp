@@ -122,13 +122,16 @@ TEST_P(IdentificationAfterATimedOutAnswer, TheNextOperationIdentifiesTheInstrume
     ASSERT_EQ(graphWindows().size(), windowsBefore);
     ASSERT_TRUE(user.messages().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 
-    // The plot-number dialog is the road of no family the instrument answers with: built on a
-    // reply's tail, it is noted and closed.
+    // The plot-number dialog is not the road of the instrument's family: built on a reply's
+    // tail, it is noted and closed. None is expected, so the watch ends with the test.
     bool plotNumbersAsked = false;
-    storedui::whenShown<frmCapTrace>([&](frmCapTrace& dialog) {
-        plotNumbersAsked = true;
-        storedui::click(dialog.cmdCancel);
-    });
+    QObject watch;
+    storedui::whenShown<frmCapTrace>(
+        [&](frmCapTrace& dialog) {
+            plotNumbersAsked = true;
+            storedui::click(dialog.cmdCancel);
+        },
+        &watch);
     QStringList shownIdentity;
     switch (GetParam()) {
     case Next::StoredCapture:

@@ -109,10 +109,14 @@ TEST_P(IdentificationRefused, AsNoAnswerIs)
     startInstrument(config);
     // A selection dialog built on the reply would wait for its user: it is noted and closed.
     QString opened;
-    storedui::whenShown<QDialog>([&](QDialog& dialog) {
-        opened = QString::fromLatin1(dialog.metaObject()->className());
-        dialog.reject();
-    });
+    // No dialog is expected: the watch must not outlive the test and close a later test's.
+    QObject watch;
+    storedui::whenShown<QDialog>(
+        [&](QDialog& dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            dialog.reject();
+        },
+        &watch);
     capture(road);
     EXPECT_EQ(opened, QString());
     EXPECT_EQ(messageTexts().mid(messages.size()), messages);
@@ -136,8 +140,6 @@ INSTANTIATE_TEST_SUITE_P(Replies, IdentificationRefused,
                 [](sim::SimConfig& c) {
                     c.faults = {{0x45, std::nullopt, 0, -1, FaultKind::Garbage, 4000, 7}};
                 }},
-            BadIdentity {"unlisted_family_18", [](sim::SimConfig& c) { c.family = 18; }},
-            BadIdentity {"unlisted_family_40", [](sim::SimConfig& c) { c.family = 40; }},
             BadIdentity {
                 "unprintable_model", [](sim::SimConfig& c) { c.model = QByteArray("\xB5\x01x^F2%", 7); }},
             BadIdentity {

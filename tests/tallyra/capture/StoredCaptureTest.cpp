@@ -107,12 +107,7 @@ TEST_F(StoredCapture, TheFamilyChoosesTheSpeed)
 
 TEST_F(StoredCapture, OldestFamilyAsksForPlotNumbersAndStaysAt9600)
 {
-    QByteArray legacy;
-    for (const decoderfixtures::Fixture& f : decoderfixtures::seedFixtures()) {
-        if (f.kind == decoderfixtures::Kind::Legacy) {
-            legacy = f.record;
-        }
-    }
+    const QByteArray legacy = decoderfixtures::recordOf(decoderfixtures::Kind::Legacy);
     // Plot 5 is not in the instrument: skipped without a report.
     startInstrument(stored(4, "5.10", {returnLoss("One"), legacy}));
     storedui::whenShown<frmCapTrace>([](frmCapTrace& dialog) {

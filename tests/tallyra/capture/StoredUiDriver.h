@@ -53,10 +53,11 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
-// Runs script once the first modal dialog of class Dialog is shown (polled while events run).
-template<typename Dialog> void whenShown(std::function<void(Dialog&)> script)
+// Runs script once the first modal dialog of class Dialog is shown (polled while events run);
+// with an owner, the watch ends with it, whether a dialog came or not.
+template<typename Dialog> void whenShown(std::function<void(Dialog&)> script, QObject* owner = nullptr)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(owner);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, script] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());

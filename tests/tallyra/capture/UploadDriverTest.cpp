@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(UploadDriver, UploadDriverRefusedFamily,
         FamilyCase {5, Unsupported, QStringLiteral("Plot Upload")},
         FamilyCase {6, Unsupported, QStringLiteral("Plot Upload")}));
 
+// A family the table does not list is identified, and refused as the oldest instruments are.
+INSTANTIATE_TEST_SUITE_P(UnlistedFamilyIdentified, UploadDriverRefusedFamily,
+    ::testing::Values(FamilyCase {18, Unsupported, QStringLiteral("Plot Upload")},
+        FamilyCase {40, Unsupported, QStringLiteral("Plot Upload")},
+        FamilyCase {65535, Unsupported, QStringLiteral("Plot Upload")}));
+
 TEST_F(UploadDriver, FamilyTwentyFourTraceIsRefusedByFamily31AndTakenByFamily24)
 {
     SampleTrace sample = returnLossSample();

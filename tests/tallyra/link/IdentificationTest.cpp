@@ -144,8 +144,26 @@ TEST_F(Identification, AbortDuringFirstIdentificationStillUsesTheRetry)
     EXPECT_EQ(identify(), LINK_ABORTED);
     EXPECT_EQ(Comm_Control.settings(), QStringLiteral("115200,N,8,1"));
     EXPECT_EQ(Identify_Retry_Stage, 2.0);
-    // The abort ends the retry's wait for a quiet line, before its command.
-    EXPECT_EQ(written(), QByteArray("\x45"));
+    // The abort cuts short the drains before both commands, never the commands.
+    EXPECT_EQ(written(), QByteArray("\x45\x45"));
+}
+
+// The abort comes while the tail of a trace answer given up on is still being drained: it ends
+// the drain, not the identification's two commands.
+TEST_F(Identification, AbortedFirstIdentificationWritesTheCommandAgainWhileAStaleAnswerDrains)
+{
+    sim::SimConfig config = defaultConfig();
+    config.traces.push_back(sim::StoredTrace {QByteArray(160, '\x7A'), {}, {}, {}});
+    config.faults = {{0x21, 1, 0, 1, sim::FaultKind::Slow, 4, 1, 100}};
+    startInstrument(config);
+    Identify_Retry_Stage = 0;
+    openPort();
+    ASSERT_EQ(SerialComm::Request_Trace(Comm_Control, 1), LINK_OK);
+    virtualClock.schedule(virtualClock.nowMs() + 300, [] { Capture_State = CAPTURE_ABORT; });
+    EXPECT_EQ(identify(), LINK_ABORTED);
+    EXPECT_EQ(Comm_Control.settings(), QStringLiteral("115200,N,8,1"));
+    EXPECT_EQ(Identify_Retry_Stage, 2.0);
+    EXPECT_EQ(written(), QByteArray("\x21\x01\x45\x45"));
 }
 
 TEST_F(Identification, NoPortChosen)
