@@ -92,14 +92,3 @@ brevik::WinSeek* BrevikFrame::convertTheOneFile()
     return browser;
 }
 
-void BrevikFrame::chooseUpload(const char* button)
-{
-    auto* watch = new QTimer(frame.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
-        if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
-            choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-            watch->deleteLater();
-        }
-    });
-    watch->start(0);
-}
