@@ -5,6 +5,7 @@
 #include <ProgramSettings.h>
 #include <ShellState.h>
 #include <TraceStore.h>
+#include <frmCapTraceError.h>
 
 void Reset_Capture_Test_State()
 {
@@ -16,4 +17,10 @@ void Reset_Capture_Test_State()
     App_Closing = 0;
     Capture_State = CAPTURE_IDLE;
     Public_Trace_Header.fill(TraceHeader {});
+}
+
+void Close_Capture_Errors()
+{
+    KorvCapture::Clear_Capture_Errors();
+    CapTraceErrorWindow().hide();
 }
