@@ -125,7 +125,7 @@ TEST_P(IdentificationAfterATimedOutAnswer, TheNextOperationIdentifiesTheInstrume
     // The plot-number dialog is the road of no family the instrument answers with: built on a
     // reply's tail, it is noted and closed.
     bool plotNumbersAsked = false;
-    storedui::whenShown<frmCapTrace>([&](frmCapTrace& dialog) {
+    const storedui::IfShown<frmCapTrace> plotNumbers([&](frmCapTrace& dialog) {
         plotNumbersAsked = true;
         storedui::click(dialog.cmdCancel);
     });

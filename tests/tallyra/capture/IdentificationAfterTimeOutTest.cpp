@@ -109,7 +109,7 @@ TEST_P(IdentificationRefused, AsNoAnswerIs)
     startInstrument(config);
     // A selection dialog built on the reply would wait for its user: it is noted and closed.
     QString opened;
-    storedui::whenShown<QDialog>([&](QDialog& dialog) {
+    const storedui::IfShown<QDialog> selection([&](QDialog& dialog) {
         opened = QString::fromLatin1(dialog.metaObject()->className());
         dialog.reject();
     });
