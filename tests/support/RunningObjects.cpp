@@ -25,11 +25,12 @@ QString className(const QObject* object)
 }
 
 // Qt's own helpers of the whole run, with timers of their own: the caches clear themselves out,
-// the animation driver ticks while a widget's animation (a fading scroll bar) ends.
+// the animation driver ticks while a widget's animation (a fading scroll bar) ends, and the
+// application wakes a tool tip where the pointer rested.
 bool isQtHelper(const QObject* object)
 {
-    static const QStringList helpers {
-        QStringLiteral("QPMCache"), QStringLiteral("QFontCache"), QStringLiteral("QDefaultAnimationDriver")};
+    static const QStringList helpers {QStringLiteral("QPMCache"), QStringLiteral("QFontCache"),
+        QStringLiteral("QDefaultAnimationDriver"), QStringLiteral("QApplication")};
     return helpers.contains(className(object));
 }
 
