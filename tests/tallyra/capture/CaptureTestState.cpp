@@ -6,6 +6,7 @@
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <frmCapTraceError.h>
+#include <frmPowerMeter.h>
 
 void Reset_Capture_Test_State()
 {
@@ -19,8 +20,9 @@ void Reset_Capture_Test_State()
     Public_Trace_Header.fill(TraceHeader {});
 }
 
-void Close_Capture_Errors()
+void Close_Capture_Windows()
 {
     KorvCapture::Clear_Capture_Errors();
     CapTraceErrorWindow().hide();
+    PowerMeterWindow().hide();
 }

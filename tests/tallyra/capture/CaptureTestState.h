@@ -4,6 +4,6 @@
 // program's title on messages, no capture running, an empty public store.
 void Reset_Capture_Test_State();
 
-// The capture errors' window, which the program keeps for the whole run, emptied and closed as
-// a test leaves it.
-void Close_Capture_Errors();
+// The windows the capture keeps for the whole run, its errors and the power meter's reading,
+// emptied and closed as a test leaves them.
+void Close_Capture_Windows();

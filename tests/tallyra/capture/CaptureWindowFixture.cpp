@@ -68,7 +68,7 @@ void CaptureWindowTest::SetUp()
 void CaptureWindowTest::TearDown()
 {
     virtualClock.removeAdvanceListener(statusListener_);
-    Close_Capture_Errors();
+    Close_Capture_Windows();
     delete main;
     App_Main::ResetWindowPools();
     Comm_Control.close();

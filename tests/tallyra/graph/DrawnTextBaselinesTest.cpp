@@ -185,7 +185,7 @@ protected:
 
     void TearDown() override
     {
-        Close_Capture_Errors();
+        Close_Capture_Windows();
         PlotHostTest::TearDown();
     }
 
