@@ -54,6 +54,14 @@ protected:
         return values.isEmpty() ? QVariant() : values.first();
     }
 
+    // The text of the box a failed store shows once its reply has gone, waited for; "" when none
+    // came.
+    QString failureBox()
+    {
+        testsupport::waitFor([this] { return !ui_.messages().isEmpty(); });
+        return ui_.messages().isEmpty() ? QString() : ui_.messages().last().text;
+    }
+
     QTemporaryDir folder_;
     ui::ScriptedUi ui_;
 

@@ -180,8 +180,9 @@ TEST_P(HarnelStoreLoadBadLine, FailsWithItsErrorAndWritesNothing)
 {
     QStringList lines = harnel::fixtures::clientHeaderLines();
     lines[GetParam().line] = QString::fromLatin1(GetParam().text);
-    EXPECT_TRUE(store(lines.join(QLatin1Char('\n')))
-                    .startsWith(QStringLiteral("Error Number %1 ").arg(GetParam().error)));
+    const QString result = store(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Error Number %1 ").arg(GetParam().error)));
+    EXPECT_EQ(failureBox(), result);
     EXPECT_EQ(rowCount("Plots"), 0);
 }
 
@@ -204,6 +205,7 @@ TEST_F(HarnelStoreLoad, A77thLineFailsBeforeTheFileIsUpgraded)
     harnel::Plot plot;
     plot.HeaderBuffer = harnel::fixtures::clientHeaderBuffer() + QStringLiteral("\n73\n74\n75\n76");
     EXPECT_EQ(old.Store(plot), harnel::errorNumberText(harnel::Error(9)));
+    EXPECT_EQ(failureBox(), harnel::errorNumberText(harnel::Error(9)));
     EXPECT_EQ(old.CheckDBVersion(), 1.2f);
     plot.HeaderBuffer = harnel::fixtures::clientHeaderBuffer() + QStringLiteral("\n73\n74\n75");
     EXPECT_EQ(old.Store(plot), QStringLiteral("True"));
@@ -223,6 +225,7 @@ TEST_F(HarnelStoreLoad, WithoutASessionTheRowNamesNoCapture)
 {
     db_->Capture() = std::make_shared<harnel::Capture>();
     EXPECT_EQ(store(harnel::fixtures::clientHeaderBuffer()), harnel::errorNumberText(harnel::Error(3201)));
+    EXPECT_EQ(failureBox(), harnel::errorNumberText(harnel::Error(3201)));
 }
 
 TEST_F(HarnelStoreLoad, LineBreaksInAColumnBecomeBlanksSoLinesKeepTheirPlace)

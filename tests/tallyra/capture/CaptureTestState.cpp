@@ -5,6 +5,8 @@
 #include <ProgramSettings.h>
 #include <ShellState.h>
 #include <TraceStore.h>
+#include <frmCapTraceError.h>
+#include <frmPowerMeter.h>
 
 void Reset_Capture_Test_State()
 {
@@ -16,4 +18,11 @@ void Reset_Capture_Test_State()
     App_Closing = 0;
     Capture_State = CAPTURE_IDLE;
     Public_Trace_Header.fill(TraceHeader {});
+}
+
+void Close_Capture_Windows()
+{
+    KorvCapture::Clear_Capture_Errors();
+    CapTraceErrorWindow().hide();
+    PowerMeterWindow().hide();
 }

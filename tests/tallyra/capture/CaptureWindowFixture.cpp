@@ -15,7 +15,6 @@
 #include <ShellState.h>
 #include <StatusPanels.h>
 #include <TraceStore.h>
-#include <frmCapTraceError.h>
 
 bool RecordingTraceView::DisplayTraceB(QByteArray& StringBuffer)
 {
@@ -69,8 +68,7 @@ void CaptureWindowTest::SetUp()
 void CaptureWindowTest::TearDown()
 {
     virtualClock.removeAdvanceListener(statusListener_);
-    KorvCapture::Clear_Capture_Errors();
-    CapTraceErrorWindow().hide();
+    Close_Capture_Windows();
     delete main;
     App_Main::ResetWindowPools();
     Comm_Control.close();

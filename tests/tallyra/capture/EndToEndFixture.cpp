@@ -18,6 +18,7 @@ void EndToEndTest::SetUp()
 
 void EndToEndTest::TearDown()
 {
+    Close_Capture_Windows();
     delete main;
     App_Main::ResetWindowPools();
     SerialComm::Close_Port(Comm_Control);

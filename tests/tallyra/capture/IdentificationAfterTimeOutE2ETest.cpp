@@ -123,15 +123,12 @@ TEST_P(IdentificationAfterATimedOutAnswer, TheNextOperationIdentifiesTheInstrume
     ASSERT_TRUE(user.messages().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 
     // The plot-number dialog is not the road of the instrument's family: built on a reply's
-    // tail, it is noted and closed. None is expected, so the watch ends with the test.
+    // tail, it is noted and closed.
     bool plotNumbersAsked = false;
-    QObject watch;
-    storedui::whenShown<frmCapTrace>(
-        [&](frmCapTrace& dialog) {
-            plotNumbersAsked = true;
-            storedui::click(dialog.cmdCancel);
-        },
-        &watch);
+    const storedui::IfShown<frmCapTrace> plotNumbers([&](frmCapTrace& dialog) {
+        plotNumbersAsked = true;
+        storedui::click(dialog.cmdCancel);
+    });
     QStringList shownIdentity;
     switch (GetParam()) {
     case Next::StoredCapture:

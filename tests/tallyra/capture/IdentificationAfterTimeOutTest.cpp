@@ -25,14 +25,21 @@ protected:
         return config;
     }
 
-    void capture(CaptureRoad road)
+    // Starts the capture on the road, with no identification to come. A selection dialog built on
+    // what came instead would wait for its user: it is noted and closed. The dialog's class, ""
+    // when none showed.
+    QString captureWithoutIdentity(CaptureRoad road)
     {
-        if (road == CaptureRoad::StoredPlots) {
-            selectDays();
+        QString opened;
+        const storedui::IfShown<QDialog> selection([&](QDialog& dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            dialog.reject();
+        });
+        if (road == CaptureRoad::StoredPlots)
             captureToScreen();
-        } else {
+        else
             pressF2();
-        }
+        return opened;
     }
 
     QStringList messageTexts() const
@@ -49,7 +56,7 @@ protected:
         sim::SimConfig config = instrument();
         config.faults = {fault(0x45, std::nullopt, FaultKind::Silence)};
         startInstrument(config);
-        capture(road);
+        EXPECT_EQ(captureWithoutIdentity(road), QString());
         return {messageTexts(), commands()};
     }
 };
@@ -107,18 +114,7 @@ TEST_P(IdentificationRefused, AsNoAnswerIs)
     sim::SimConfig config = instrument();
     bad.change(config);
     startInstrument(config);
-    // A selection dialog built on the reply would wait for its user: it is noted and closed.
-    QString opened;
-    // No dialog is expected: the watch must not outlive the test and close a later test's.
-    QObject watch;
-    storedui::whenShown<QDialog>(
-        [&](QDialog& dialog) {
-            opened = QString::fromLatin1(dialog.metaObject()->className());
-            dialog.reject();
-        },
-        &watch);
-    capture(road);
-    EXPECT_EQ(opened, QString());
+    EXPECT_EQ(captureWithoutIdentity(road), QString());
     EXPECT_EQ(messageTexts().mid(messages.size()), messages);
     EXPECT_EQ(commands(), sent);
     EXPECT_TRUE(openWindows(WindowKind::NewPEGraph).isEmpty());

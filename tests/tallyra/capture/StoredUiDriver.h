@@ -53,15 +53,24 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// The modal dialog of class Dialog that is up, if any.
+template<typename Dialog> Dialog* shownModal()
+{
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
 // Runs script once the first modal dialog of class Dialog is shown (polled while events run);
 // with an owner, the watch ends with it, whether a dialog came or not.
 template<typename Dialog> void whenShown(std::function<void(Dialog&)> script, QObject* owner = nullptr)
 {
     auto* timer = new QTimer(owner);
+    timer->setObjectName(
+        QStringLiteral("waiting for %1").arg(QLatin1String(Dialog::staticMetaObject.className())));
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, script] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
+        Dialog* dialog = shownModal<Dialog>();
+        if (dialog == nullptr) {
             return;
         }
         timer->stop();
@@ -70,5 +79,24 @@ template<typename Dialog> void whenShown(std::function<void(Dialog&)> script, QO
     });
     timer->start();
 }
+
+// Runs script on each modal dialog of class Dialog shown while the object lives: a dialog the
+// test does not expect, which the script notes and closes so that the command returns. Unlike
+// whenShown, nothing is left waiting once the test is done with it.
+template<typename Dialog> class IfShown
+{
+public:
+    explicit IfShown(std::function<void(Dialog&)> script)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [script] {
+            if (Dialog* dialog = shownModal<Dialog>())
+                script(*dialog);
+        });
+        poll_.start(0);
+    }
+
+private:
+    QTimer poll_;
+};
 
 } // namespace storedui

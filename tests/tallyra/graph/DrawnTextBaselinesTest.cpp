@@ -183,6 +183,12 @@ protected:
         KorvCapture::Connect_Stored_Commands(*main_);
     }
 
+    void TearDown() override
+    {
+        Close_Capture_Windows();
+        PlotHostTest::TearDown();
+    }
+
     regionalnumbers::LocaleScope locale_ {std::get<1>(GetParam())};
 };
 

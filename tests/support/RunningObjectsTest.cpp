@@ -1,0 +1,109 @@
+#include "RunningObjects.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::CountedObject;
+using testsupport::describe;
+using testsupport::runningAmong;
+using testsupport::RunningObjects;
+using testsupport::startedSince;
+
+// An object that counts with a timer of its own rather than a QTimer, as Qt's widgets do.
+class Ticking : public QObject
+{
+public:
+    Ticking() { startTimer(250); }
+};
+
+// A shown window and a started timer that nothing owns run on; a stopped timer, a window never
+// shown and the timing of a widget's own parts (a cursor's blink) do not.
+TEST(LeftRunning, NamesTheShownWindowsAndTheCountingTimers)
+{
+    QTimer waiting;
+    waiting.setObjectName(QStringLiteral("waiting for a dialog"));
+    waiting.start(0);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Left open"));
+    window.show();
+    QTimer stopped;
+    QWidget neverShown;
+    Ticking blink;
+    blink.setParent(&neverShown);
+    Ticking ticking;
+
+    const RunningObjects running = runningAmong(
+        {{&waiting, 1}, {&window, 2}, {&stopped, 3}, {&neverShown, 4}, {&blink, 5}, {&ticking, 6}});
+    EXPECT_EQ(describe(running),
+        (QStringList {QStringLiteral("a window left open: QWidget titled \"Left open\""),
+            QStringLiteral(
+                "a timer left running: QTimer \"waiting for a dialog\", every 0 ms, owned by nothing"),
+            QStringLiteral(
+                "a timer left running: (anonymous namespace)::Ticking, every 250 ms, owned by nothing")}));
+}
+
+// A window's own timers are the window's: closing it ends them.
+TEST(LeftRunning, AWindowsTimersGoWithTheWindow)
+{
+    QWidget window;
+    window.show();
+    QTimer poll(&window);
+    poll.start(10);
+    QTimer elsewhere;
+    QTimer beside(&elsewhere);
+    beside.start(20);
+
+    const RunningObjects running = runningAmong({{&window, 1}, {&poll, 2}, {&elsewhere, 3}, {&beside, 4}});
+    EXPECT_EQ(describe(running),
+        (QStringList {QStringLiteral("a window left open: QWidget titled \"\""),
+            QStringLiteral("a timer left running: QTimer, every 20 ms, owned by QTimer")}));
+}
+
+// What already ran when the test began is not the test's; an object made later at the same
+// address is.
+TEST(LeftRunning, OnlyWhatStartedDuringTheTestCounts)
+{
+    QTimer before;
+    before.start(50);
+    QWidget shownBefore;
+    shownBefore.show();
+    const RunningObjects atStart = runningAmong({{&before, 1}, {&shownBefore, 2}});
+    EXPECT_TRUE(startedSince(atStart, runningAmong({{&before, 1}, {&shownBefore, 2}})).empty());
+
+    const RunningObjects atEnd = runningAmong({{&before, 3}, {&shownBefore, 2}});
+    EXPECT_EQ(startedSince(atStart, atEnd).timed, (std::vector<CountedObject> {{&before, 3}}));
+}
+
+// After a failure the check stops what was left, so that it cannot act in the next test.
+TEST(LeftRunning, StoppingHidesTheWindowsAndEndsTheTimers)
+{
+    QTimer waiting;
+    waiting.start(0);
+    Ticking ticking;
+    QWidget window;
+    window.show();
+    const std::vector<CountedObject> objects {{&waiting, 1}, {&ticking, 2}, {&window, 3}};
+
+    testsupport::stopRunning(runningAmong(objects));
+    EXPECT_TRUE(runningAmong(objects).empty());
+    EXPECT_FALSE(waiting.isActive());
+    EXPECT_FALSE(window.isVisible());
+}
+
+// A box that a test left queued comes up once it has ended: the check names it by its title and
+// text, and closes it.
+TEST(LeftRunning, ADialogThatCameUpLateIsNamedByItsText)
+{
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("KVDatabase-Store"), QStringLiteral("Error Number 9"));
+    EXPECT_EQ(testsupport::dialogLine(box),
+        QStringLiteral("a dialog came up after the test's end: QMessageBox titled \"KVDatabase-Store\" "
+                       "saying \"Error Number 9\""));
+}
+
+} // namespace
