@@ -46,6 +46,12 @@ QByteArray BrevikTransfer::uploadedList() const
     return {};
 }
 
+void BrevikTransfer::buildList(brevik::ListLayout layout)
+{
+    brevik::Instrument_Family = layout == brevik::ListLayout::Current ? 23 : 0;
+    active()->sheet().buildLayout(layout);
+}
+
 void BrevikTransfer::fillRow(int row, const QStringList& cells)
 {
     for (int col = 0; col < cells.size(); ++col)

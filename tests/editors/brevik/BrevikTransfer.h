@@ -27,6 +27,8 @@ protected:
     // The bytes of the one cable-list upload the instrument received.
     QByteArray uploadedList() const;
     void fillRow(int row, const QStringList& cells);
+    // The active list in layout, with the family a new list of that layout leaves for the upload.
+    void buildList(brevik::ListLayout layout);
     QString cell(int row, int col) const { return active()->sheet().cells().textMatrix(row, col); }
     QString lastMessage() const { return editortests::lastMessage(user); }
     bool shown(const QString& text) const { return editortests::shown(user, text); }

@@ -172,7 +172,7 @@ TEST_P(CableEncoding, TheRecordCarriesTheTypedDecimals)
     const CableEncodingCase& c = GetParam();
     startInstrument(c.model, c.firmware);
     start();
-    active()->sheet().buildLayout(c.layout);
+    buildList(c.layout);
     fillRow(1, QStringList {"LDF4"} + c.cells);
     chooseUpload("cmdReplace");
     triggerMenu("mnuToolsUpload");
@@ -443,7 +443,7 @@ TEST_F(UploadAcknowledgedOnlyAfterTheRecordOldCables, ACableCutByAPauseStopsTheU
         config.faults = {editortests::faultOnce(0x50, sim::FaultKind::Pause, 3 + 15, 1)};
     });
     start();
-    active()->sheet().buildLayout(brevik::ListLayout::Old);
+    buildList(brevik::ListLayout::Old);
     fillRow(1, {"A", "0.8", "0.1"});
     fillRow(2, {"B", "0.8", "0.65408"});
     fillRow(3, {"C", "0.8", "0.1"});
