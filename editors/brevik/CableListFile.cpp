@@ -19,7 +19,7 @@ namespace brevik {
 
 namespace cablelist {
 
-using editorframe::cellnumbers::threeDecimals;
+using editorframe::cellnumbers::atLeastThreeDecimals;
 
 const QString Header = QStringLiteral("File Information");
 const QString Velocity = QStringLiteral("PropagationVelocity");
@@ -156,7 +156,7 @@ public:
         sheet_.setNumCables(qint16(names_.size()));
         sheet_.writeRowNumbers();
         for (int i = 1; i <= names_.size(); ++i)
-            cells_.setTextMatrix(i, 2, threeDecimals(keptNumber(i, Velocity, NumberKept)));
+            cells_.setTextMatrix(i, 2, atLeastThreeDecimals(keptNumber(i, Velocity, NumberKept)));
     }
 
     // True when every cable has a loss other than 0: the old layout.
@@ -164,7 +164,7 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             const double loss = keptNumber(i, OldLoss, NumberKept);
-            cells_.setTextMatrix(i, lossColumn, threeDecimals(loss));
+            cells_.setTextMatrix(i, lossColumn, atLeastThreeDecimals(loss));
             Instrument_Family = 0;
             if (loss == 0)
                 return false;
@@ -185,7 +185,7 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             const QString frequency = text::shownCellText(kept(i, OldFrequency, TextKept));
-            const QString loss = threeDecimals(keptNumber(i, OldLoss, TextKept));
+            const QString loss = atLeastThreeDecimals(keptNumber(i, OldLoss, TextKept));
             for (int c : {3, 5, 7})
                 cells_.setTextMatrix(i, c, frequency);
             cells_.setTextMatrix(i, 6, loss);
@@ -205,7 +205,7 @@ public:
             }
             const QString lastLoss = kept(i, CurrentKeys[5], TextKept);
             const auto number = text::parseNumber(lastLoss);
-            cells_.setTextMatrix(i, 8, number ? threeDecimals(*number) : lastLoss);
+            cells_.setTextMatrix(i, 8, number ? atLeastThreeDecimals(*number) : lastLoss);
             cells_.setTextMatrix(i, DescriptionColumn, kept(i, Description, TextKept));
         }
     }
