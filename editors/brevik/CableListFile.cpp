@@ -11,6 +11,7 @@
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
+#include <PartlyReadFile.h>
 #include <SectionNames.h>
 #include <algorithm>
 #include <optional>
@@ -225,14 +226,6 @@ private:
     QStringList names_;
 };
 
-void tellCut(int shown, const QString& path)
-{
-    ui::MsgBox(QStringLiteral("Only the first %1 cables of %2 are shown; saving keeps only these.")
-                   .arg(shown)
-                   .arg(path),
-        ui::vbInformation);
-}
-
 } // namespace cablelist
 
 qint16 SaveCableList(CableSheet& sheet, const QString& cableListSpec)
@@ -306,7 +299,7 @@ qint16 LoadCableList(CableSheet& sheet, const QString& cableListSpec)
     sheet.showCount(QStringLiteral("Total "), QStringLiteral(" Cables"));
     cells.select(1, 1, 1, 1);
     if (cut > 0)
-        cablelist::tellCut(cut, cableListSpec);
+        editorframe::tellListCut(cut, QStringLiteral("cables"), cableListSpec);
     return -1;
 }
 
