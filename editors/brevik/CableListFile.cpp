@@ -11,6 +11,7 @@
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
+#include <PartlyReadFile.h>
 #include <SectionNames.h>
 #include <algorithm>
 #include <optional>
@@ -19,7 +20,7 @@ namespace brevik {
 
 namespace cablelist {
 
-using editorframe::cellnumbers::threeDecimals;
+using editorframe::cellnumbers::atLeastThreeDecimals;
 
 const QString Header = QStringLiteral("File Information");
 const QString Velocity = QStringLiteral("PropagationVelocity");
@@ -156,7 +157,15 @@ public:
         sheet_.setNumCables(qint16(names_.size()));
         sheet_.writeRowNumbers();
         for (int i = 1; i <= names_.size(); ++i)
-            cells_.setTextMatrix(i, 2, threeDecimals(keptNumber(i, Velocity, NumberKept)));
+            cells_.setTextMatrix(i, 2, velocityCell(i));
+    }
+
+    // An empty velocity stays empty, as the file was written from an empty cell: 0 is none the
+    // list could save or send.
+    QString velocityCell(int cable) const
+    {
+        const QString velocity = kept(cable, Velocity, NumberKept);
+        return velocity.trimmed().isEmpty() ? QString() : atLeastThreeDecimals(text::val(velocity));
     }
 
     // True when every cable has a loss other than 0: the old layout.
@@ -164,7 +173,7 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             const double loss = keptNumber(i, OldLoss, NumberKept);
-            cells_.setTextMatrix(i, lossColumn, threeDecimals(loss));
+            cells_.setTextMatrix(i, lossColumn, atLeastThreeDecimals(loss));
             Instrument_Family = 0;
             if (loss == 0)
                 return false;
@@ -185,7 +194,7 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             const QString frequency = text::shownCellText(kept(i, OldFrequency, TextKept));
-            const QString loss = threeDecimals(keptNumber(i, OldLoss, TextKept));
+            const QString loss = atLeastThreeDecimals(keptNumber(i, OldLoss, TextKept));
             for (int c : {3, 5, 7})
                 cells_.setTextMatrix(i, c, frequency);
             cells_.setTextMatrix(i, 6, loss);
@@ -205,7 +214,7 @@ public:
             }
             const QString lastLoss = kept(i, CurrentKeys[5], TextKept);
             const auto number = text::parseNumber(lastLoss);
-            cells_.setTextMatrix(i, 8, number ? threeDecimals(*number) : lastLoss);
+            cells_.setTextMatrix(i, 8, number ? atLeastThreeDecimals(*number) : lastLoss);
             cells_.setTextMatrix(i, DescriptionColumn, kept(i, Description, TextKept));
         }
     }
@@ -216,14 +225,6 @@ private:
     const ini::IniFile& list_;
     QStringList names_;
 };
-
-void tellCut(int shown, const QString& path)
-{
-    ui::MsgBox(QStringLiteral("Only the first %1 cables of %2 are shown; saving keeps only these.")
-                   .arg(shown)
-                   .arg(path),
-        ui::vbInformation);
-}
 
 } // namespace cablelist
 
@@ -298,7 +299,7 @@ qint16 LoadCableList(CableSheet& sheet, const QString& cableListSpec)
     sheet.showCount(QStringLiteral("Total "), QStringLiteral(" Cables"));
     cells.select(1, 1, 1, 1);
     if (cut > 0)
-        cablelist::tellCut(cut, cableListSpec);
+        editorframe::tellListCut(cut, QStringLiteral("cables"), cableListSpec);
     return -1;
 }
 

@@ -110,14 +110,14 @@ void writeCurrentRecord(
     // The whole name field, trimmed: a name cut here would go back cut with the next upload.
     cells.setTextMatrix(row, NameColumn, trimmedName(textAt(reply, offset + 2, CurrentNameLength)));
     cells.setTextMatrix(row, VelocityColumn,
-        editorframe::cellnumbers::threeDecimals(fieldAt(reply, offset + 23) / ValueScale));
+        editorframe::cellnumbers::atLeastThreeDecimals(fieldAt(reply, offset + 23) / ValueScale));
     const double divisor = frequencyScale(family);
     for (int pair = 0; pair < 3; ++pair) {
         const qsizetype at = offset + 27 + 8 * pair;
         cells.setTextMatrix(
             row, FrequencyColumns[pair], editorframe::cellnumbers::allDecimals(fieldAt(reply, at) / divisor));
         cells.setTextMatrix(row, FrequencyColumns[pair] + 1,
-            editorframe::cellnumbers::threeDecimals(fieldAt(reply, at + 4) / ValueScale));
+            editorframe::cellnumbers::atLeastThreeDecimals(fieldAt(reply, at + 4) / ValueScale));
     }
 }
 
@@ -125,9 +125,9 @@ void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply)
 {
     cells.setTextMatrix(row, NameColumn, trimmedName(textAt(reply, 1, OldNameLength)));
     cells.setTextMatrix(
-        row, VelocityColumn, editorframe::cellnumbers::threeDecimals(fieldAt(reply, 16) / ValueScale));
+        row, VelocityColumn, editorframe::cellnumbers::atLeastThreeDecimals(fieldAt(reply, 16) / ValueScale));
     cells.setTextMatrix(
-        row, OldLossColumn, editorframe::cellnumbers::threeDecimals(fieldAt(reply, 20) / ValueScale));
+        row, OldLossColumn, editorframe::cellnumbers::atLeastThreeDecimals(fieldAt(reply, 20) / ValueScale));
 }
 
 std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family)

@@ -122,6 +122,7 @@ void CableSheet::setGridWidth(int twips)
 
 void CableSheet::fitLastColumn()
 {
+    // The window's own layout, not the program-wide family: an old list beside a current one keeps its rule.
     const int last = cells_.cols() - 1;
     if (last < 1)
         return;

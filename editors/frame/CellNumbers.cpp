@@ -1,12 +1,33 @@
 #include "CellNumbers.h"
 
+#include <DecimalDigits.h>
 #include <Numbers.h>
+#include <algorithm>
+#include <cmath>
 
 namespace editorframe::cellnumbers {
 
-QString threeDecimals(double value)
+namespace {
+
+constexpr int LeastDecimals = 3;
+constexpr int SignificantDigits = 15;
+
+// The decimals the value holds in its significant digits, trailing zeros left out.
+int decimalsHeld(double value)
 {
-    return text::toLocaleSeparator(text::formatPicture(value, u"0.000"));
+    if (!std::isfinite(value))
+        return 0;
+    const text::DecimalDigits decimal = text::DecimalDigits::of(value, SignificantDigits);
+    return int(decimal.digits.size()) - decimal.integerDigits;
+}
+
+} // namespace
+
+QString atLeastThreeDecimals(double value)
+{
+    const int decimals = std::max(LeastDecimals, decimalsHeld(value));
+    return text::toLocaleSeparator(
+        text::formatPicture(value, QStringLiteral("0.") + QString(decimals, u'0')));
 }
 
 QString allDecimals(double value)

@@ -6,8 +6,10 @@
 // with text::parseUserNumber).
 namespace editorframe::cellnumbers {
 
-// "#0.000": velocities and losses.
-QString threeDecimals(double value);
+// Velocities and losses: at least three decimals ("0.660"), and every further decimal of the
+// value's 15 significant digits ("0.8523", "0.999999"), so that a value read from a file or the
+// instrument goes back as it came.
+QString atLeastThreeDecimals(double value);
 // Every decimal the value holds, no trailing zeros ("1500.5", "1000"): frequencies in MHz as the
 // instrument keeps them in Hz or 10 Hz, where rounding would change what goes back to it.
 QString allDecimals(double value);

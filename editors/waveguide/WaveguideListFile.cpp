@@ -7,6 +7,7 @@
 #include <IniFile.h>
 #include <MessageBox.h>
 #include <Numbers.h>
+#include <PartlyReadFile.h>
 #include <SectionNames.h>
 #include <algorithm>
 #include <variant>
@@ -23,7 +24,6 @@ const QStringList Keys {QStringLiteral("DtfWgCutoffFreq"), QStringLiteral("dtfWg
 constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
-constexpr int MostWaveguides = 100;
 constexpr int LeastShownWaveguides = 24;
 
 struct RowValues
@@ -89,14 +89,16 @@ ini::IniFile fileOf(const QList<RowValues>& rows)
 
 QString numberCell(const ini::IniFile& list, const QString& name, const QString& key)
 {
-    return editorframe::cellnumbers::threeDecimals(text::val(list.valueKept(name, key, NumberKept)));
+    return editorframe::cellnumbers::atLeastThreeDecimals(text::val(list.valueKept(name, key, NumberKept)));
 }
 
 } // namespace
 
-qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec)
+qint16 SaveCableList(WaveguideSheet& sheet, const QString& cableListSpec)
 {
     if (!editorframe::agreesToLeaveUnnamedRows(sheet.cells(), NameColumn, QStringLiteral("saved")))
+        return 0;
+    if (!sheet.partlyReadFile().agreesToSave(cableListSpec))
         return 0;
     const auto converted = convertRows(sheet);
     if (const QString* refusal = std::get_if<QString>(&converted)) {
@@ -107,6 +109,7 @@ qint16 SaveCableList(const WaveguideSheet& sheet, const QString& cableListSpec)
         editorframe::refuseSave(cableListSpec, QStringLiteral("The file could not be written."));
         return 0;
     }
+    sheet.partlyReadFile().noteSaved(cableListSpec);
     return -1;
 }
 
@@ -118,8 +121,9 @@ qint16 LoadCableList(WaveguideSheet& sheet, const QString& cableListSpec)
         return 0;
     }
     const QByteArray bytes = file.readAll();
-    QStringList names = ini::listEntryNames(bytes);
-    names = names.first(std::min<qsizetype>(names.size(), MostWaveguides));
+    // As many entries as a new window and the instrument's list hold.
+    const QStringList entries = ini::listEntryNames(bytes);
+    const QStringList names = entries.first(std::min<qsizetype>(entries.size(), ListRows));
     const ini::IniFile list = ini::IniFile::fromBytes(bytes);
 
     grid::GridModel& cells = sheet.cells();
@@ -140,6 +144,10 @@ qint16 LoadCableList(WaveguideSheet& sheet, const QString& cableListSpec)
     sheet.setListTotal(std::max<qint16>(sheet.List_Total(), LeastShownWaveguides));
     sheet.showTotal(QStringLiteral("Total "));
     cells.select(1, 1, 1, 1);
+    const QString noun = QStringLiteral("waveguides");
+    sheet.partlyReadFile().noteLoad(cableListSpec, noun, int(entries.size()), int(names.size()));
+    if (names.size() < entries.size())
+        editorframe::tellListCut(int(names.size()), noun, cableListSpec);
     return -1;
 }
 

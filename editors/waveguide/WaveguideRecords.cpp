@@ -14,6 +14,7 @@ namespace waveguide::records {
 namespace {
 
 using editorframe::SerialComm;
+using editorframe::cellnumbers::atLeastThreeDecimals;
 
 constexpr int EntryNameLength = 15;
 constexpr int BlockNameLength = 21;
@@ -25,11 +26,6 @@ QByteArrayView fieldAt(QByteArrayView bytes, qsizetype offset, qsizetype length)
     if (offset >= bytes.size())
         return {};
     return bytes.sliced(offset, std::min(length, bytes.size() - offset));
-}
-
-QString threeDecimals(double value)
-{
-    return editorframe::cellnumbers::threeDecimals(value);
 }
 
 // A number cell's value with its blanks removed: empty reads 0; nullopt for no number.
@@ -67,18 +63,18 @@ void writeEntryReply(grid::GridModel& cells, int row, QByteArrayView reply)
 {
     cells.setTextMatrix(row, NameColumn, nameOf(fieldAt(reply, 1, EntryNameLength)));
     cells.setTextMatrix(row, CutoffColumn,
-        threeDecimals(SerialComm::Bytes4_To_Long(fieldAt(reply, 16, 4)) / EntryCutoffScale));
+        atLeastThreeDecimals(SerialComm::Bytes4_To_Long(fieldAt(reply, 16, 4)) / EntryCutoffScale));
     cells.setTextMatrix(
-        row, LossColumn, threeDecimals(SerialComm::Bytes4_To_Long(fieldAt(reply, 20, 4)) / LossScale));
+        row, LossColumn, atLeastThreeDecimals(SerialComm::Bytes4_To_Long(fieldAt(reply, 20, 4)) / LossScale));
 }
 
 void writeBlockRecord(grid::GridModel& cells, int row, QByteArrayView block, qsizetype offset)
 {
     cells.setTextMatrix(row, NameColumn, nameOf(fieldAt(block, offset + 2, BlockNameRead)));
     cells.setTextMatrix(row, CutoffColumn,
-        threeDecimals(SerialComm::Bytes4_To_Long(fieldAt(block, offset + 23, 4)) / BlockCutoffScale));
+        atLeastThreeDecimals(SerialComm::Bytes4_To_Long(fieldAt(block, offset + 23, 4)) / BlockCutoffScale));
     cells.setTextMatrix(row, LossColumn,
-        threeDecimals(SerialComm::Bytes4_To_Long(fieldAt(block, offset + 27, 4)) / LossScale));
+        atLeastThreeDecimals(SerialComm::Bytes4_To_Long(fieldAt(block, offset + 27, 4)) / LossScale));
 }
 
 std::optional<QString> firstBadCell(const grid::GridModel& cells, int lastRow, double cutoffScale)

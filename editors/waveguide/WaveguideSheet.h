@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <GridModel.h>
+#include <PartlyReadFile.h>
 
 namespace waveguide {
 
@@ -13,7 +14,7 @@ inline constexpr int CutoffColumn = 2;
 inline constexpr int LossColumn = 3;
 inline constexpr int SpanColumn = 4;
 inline constexpr int DescriptionColumn = 5;
-// The rows of a new window and of the instrument's list.
+// The rows of a new window and of the instrument's list, and the most a file opens with.
 inline constexpr int ListRows = 175;
 
 // The cells of one waveguide document with the values the window, the list file and the
@@ -33,6 +34,8 @@ public:
     void setListTotal(qint16 total) { listTotal_ = total; }
     qint32 Base_Col_Width() const { return baseColWidth_; }
     QString label() const { return label_; }
+    // The file the last load read only in part, which a save over it asks about first.
+    editorframe::PartlyReadFile& partlyReadFile() { return partlyReadFile_; }
 
     // A new window's layout: 175 list rows under "Total:  0 Waveguides", the widths from the
     // grid's width of column 0, the last column fitted to the grid, alignments, headers and
@@ -63,6 +66,7 @@ private:
     qint16 listTotal_ = 0;
     qint32 baseColWidth_ = grid::GridModel::DefaultColWidth;
     QString label_;
+    editorframe::PartlyReadFile partlyReadFile_;
     QString lead_ = QStringLiteral("Total: ");
     int gridWidth_ = 0;
 };

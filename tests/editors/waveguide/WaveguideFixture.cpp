@@ -7,6 +7,14 @@
 #include <WaveguideGlobals.h>
 #include <WaveguideProfile.h>
 
+QByteArray waveguideListOf(int count)
+{
+    QByteArray list = "[File Information]\r\nFileType=Waveguide\r\n";
+    for (int i = 1; i <= count; ++i)
+        list += "[W" + QByteArray::number(i) + "]\r\nDtfWgCutoffFreq= 6.5\r\ndtfWgInsertionLoss= .1\r\n";
+    return list;
+}
+
 void WaveguideFrame::SetUp()
 {
     waveguide::Unit_Model.clear();

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// A list of count waveguides "W1", "W2", ..., each with cut-off 6.5 and loss .1.
+QByteArray waveguideListOf(int count);
+
 // A waveguide editor as its user starts it, with its own settings folder and a scripted user.
 class WaveguideFrame : public ::testing::Test
 {

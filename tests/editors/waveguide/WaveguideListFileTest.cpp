@@ -1,5 +1,7 @@
 #include "WaveguideListFile.h"
 
+#include "WaveguideFixture.h"
+
 #include <QTemporaryDir>
 
 #include <DtfListFiles.h>
@@ -26,15 +28,6 @@ const QByteArray Golden = "[File Information]\r\n"
                           "dtfWgInsertionLoss= .07\r\n"
                           "Frequency=7.05-10\r\n"
                           "Description=\r\n";
-
-// A list of count waveguides "W1", "W2", ...
-QByteArray listOf(int count)
-{
-    QByteArray list = "[File Information]\r\nFileType=Waveguide\r\n";
-    for (int i = 1; i <= count; ++i)
-        list += "[W" + QByteArray::number(i) + "]\r\nDtfWgCutoffFreq= 6.5\r\ndtfWgInsertionLoss= .1\r\n";
-    return list;
-}
 
 class WaveguideFile : public testing::Test
 {
@@ -104,13 +97,13 @@ class WaveguideFileCounts : public WaveguideFile, public testing::WithParamInter
 {
 };
 
-TEST_P(WaveguideFileCounts, TheListTotalIsTheEntriesReadAtLeast24AtMost100)
+TEST_P(WaveguideFileCounts, TheListTotalIsTheEntriesReadAtLeast24AtMost175)
 {
     const CountCase& c = GetParam();
-    ASSERT_EQ(load(listOf(c.sections)), -1);
+    ASSERT_EQ(load(waveguideListOf(c.sections)), -1);
     EXPECT_EQ(sheet.List_Total(), c.total);
     EXPECT_EQ(sheet.label(), c.label);
-    const int read = std::min(c.sections, 100);
+    const int read = std::min(c.sections, 175);
     EXPECT_EQ(cells.textMatrix(read, 1), QStringLiteral("W%1").arg(read));
     EXPECT_EQ(cells.textMatrix(read, 2), "6.500");
     EXPECT_EQ(cells.textMatrix(read + 1, 1), "");
@@ -120,7 +113,8 @@ TEST_P(WaveguideFileCounts, TheListTotalIsTheEntriesReadAtLeast24AtMost100)
 INSTANTIATE_TEST_SUITE_P(WaveguideFile, WaveguideFileCounts,
     testing::Values(CountCase {"three", 3, 24, "Total  3 Waveguides"},
         CountCase {"thirty", 30, 30, "Total  30 Waveguides"},
-        CountCase {"hundred_twenty", 120, 100, "Total  100 Waveguides"}),
+        CountCase {"hundred_twenty", 120, 120, "Total  120 Waveguides"},
+        CountCase {"two_hundred", 200, 175, "Total  175 Waveguides"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SafeSaveFullDisk = WaveguideFile;

@@ -1,11 +1,13 @@
 #include "WaveguideFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
 #include <Clock.h>
 #include <EditorInstrument.h>
 #include <GridTyping.h>
+#include <RegionalNumbers.h>
 #include <WaveguideGlobals.h>
 #include <frmInProgress.h>
 #include <gtest/gtest.h>
@@ -102,6 +104,57 @@ QList<QByteArray> entryRequests()
 INSTANTIATE_TEST_SUITE_P(WaveguideTransfer, WaveguideQueryForm,
     testing::Values(FormCase {"entries", "VK5093H", 6400000, entryRequests()},
         FormCase {"block", "R460H", 640000000, {QByteArray(1, char(0x86))}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the instrument holds, in its units, and how a query shows it (in "." form): at most the
+// decimals of its scale, at least three.
+struct HeldWaveguideCase
+{
+    const char* name;
+    const char* model;
+    sim::SimWaveguide held;
+    const char* cutoff;
+    const char* loss;
+};
+
+class ListsKeepEveryDecimalWaveguideQuery : public WaveguideTransfer,
+                                            public testing::WithParamInterface<HeldWaveguideCase>
+{
+};
+
+TEST_P(ListsKeepEveryDecimalWaveguideQuery, AQueryShowsTheScalesDecimalsAndAnUploadSendsThemBackUnchanged)
+{
+    const HeldWaveguideCase& c = GetParam();
+    const regionalnumbers::LocaleScope scope("de_DE");
+    startInstrument(c.model, {c.held});
+    start();
+    triggerMenu("mnuToolsQuery");
+    ASSERT_EQ(lastMessage(), "Waveguide query completed!");
+    EXPECT_EQ(cell(1, 2), QString::fromLatin1(c.cutoff).replace(u'.', u','));
+    EXPECT_EQ(cell(1, 3), QString::fromLatin1(c.loss).replace(u'.', u','));
+    EXPECT_TRUE(frame->grab().save(
+        QDir(testsupport::artifactsDir())
+            .filePath(QStringLiteral("waveguide-query-%1.png").arg(QLatin1String(c.name)))));
+
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(lastMessage(), "Waveguide upload completed!") << editortests::allMessages(user);
+    ASSERT_FALSE(engine->waveguideList().waveguides.empty());
+    const sim::SimWaveguide& back = engine->waveguideList().waveguides.front();
+    // The block pads its names with 0 bytes, the entries with blanks.
+    EXPECT_EQ(QByteArray(back.name.constData()).trimmed(), c.held.name);
+    EXPECT_EQ(back.cutoff, c.held.cutoff);
+    EXPECT_EQ(back.loss, c.held.loss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ListsKeepEveryDecimalWaveguideQuery,
+    testing::Values(HeldWaveguideCase {"entry_walk", "VK5093H", {"WR90", 6557500, 1234}, "6.5575", "0.01234"},
+        HeldWaveguideCase {"entry_fewest", "VK5093H", {"WR90", 6000000, 0}, "6.000", "0.000"},
+        HeldWaveguideCase {"entry_most", "VK5093H", {"WR90", 1, 1}, "0.000001", "0.00001"},
+        HeldWaveguideCase {
+            "entry_limits", "VK5093H", {"WR90", 2147483647, 2147483647}, "2147.483647", "21474.83647"},
+        HeldWaveguideCase {"block_walk", "R460H", {"WR90", 655750000, 12345}, "6.5575", "0.12345"},
+        HeldWaveguideCase {"block_most", "R460H", {"WR90", 1, 99999}, "0.00000001", "0.99999"},
+        HeldWaveguideCase {"block_limit", "R460H", {"WR90", 2147483647, 100000}, "21.47483647", "1.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaveguideTransfer, ABlockQueryKeepsItsHeaderForTheNextBlockUpload)
