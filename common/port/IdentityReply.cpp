@@ -1,15 +1,38 @@
 #include "IdentityReply.h"
 
 #include "APIDeclares.h"
+#include "Codepage.h"
 #include "ReplyWait.h"
 
 #include <algorithm>
 
 namespace {
 
-bool isPrintable(QByteArrayView text)
+constexpr qsizetype ModelStart = 2;
+constexpr qsizetype ModelBytes = 7;
+constexpr qsizetype FirmwareStart = 9;
+constexpr qsizetype FirmwareBytes = 4;
+
+// A field without the 0 bytes and blanks that fill it up to its width, as the instruments pad
+// their texts.
+QByteArrayView unpadded(QByteArrayView field)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    while (field.endsWith('\0') || field.endsWith(' ')) {
+        field.chop(1);
+    }
+    return field;
+}
+
+bool isText(QByteArrayView field)
+{
+    const QString text = text::fromCp1252(unpadded(field));
+    return std::none_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString fieldText(QByteArrayView field)
+{
+    return APIDeclares::To_Unicode(unpadded(field));
 }
 
 } // namespace
@@ -20,7 +43,17 @@ bool isIdentityReply(QByteArrayView reply)
         return false;
     }
     // Any family code: one that a program does not list takes its oldest instruments' road.
-    return isPrintable(reply.sliced(2, 7)) && isPrintable(reply.sliced(9, 4));
+    return isText(reply.sliced(ModelStart, ModelBytes)) && isText(reply.sliced(FirmwareStart, FirmwareBytes));
+}
+
+QString identityModel(QByteArrayView reply)
+{
+    return fieldText(reply.sliced(ModelStart, ModelBytes));
+}
+
+QString identityFirmware(QByteArrayView reply)
+{
+    return fieldText(reply.sliced(FirmwareStart, FirmwareBytes));
 }
 
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 
@@ -12,8 +13,14 @@
 inline constexpr int IdentityReplyBytes = 13;
 
 // True when reply begins with an identification: a family code of any value, and a model and
-// firmware of printable text. Bytes past the 13 are not looked at.
+// firmware that are text, ANSI letters included, blank- or 0-padded to their width. Only a control
+// byte before the padding makes it no identification. Bytes past the 13 are not looked at.
 bool isIdentityReply(QByteArrayView reply);
+
+// The model and the firmware of an identification, converted from the ANSI code page and
+// trimmed: the padding at a field's end is no part of its text.
+QString identityModel(QByteArrayView reply);
+QString identityFirmware(QByteArrayView reply);
 
 enum class IdentityAnswer
 {

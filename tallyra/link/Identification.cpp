@@ -73,8 +73,8 @@ LinkResult Identify_Instrument(
     showGettingInformation();
     APIDeclares::Wait_ms(2000);
     family = Bytes2_To_Text(reply);
-    model = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7));
-    firmware = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4));
+    model = identityModel(reply);
+    firmware = identityFirmware(reply);
     App_Main::HideInProgress();
     return LINK_OK;
 }
