@@ -123,14 +123,10 @@ LinkResult Get_Serial_Number(CommControl& comm, quint32& serial)
     if (Comm_Handle == nullptr) {
         return LINK_ERROR;
     }
-    switch (drainUntilQuiet(comm, SerialLimitMs, Capture_Abort_Requested)) {
-    case DrainEnd::Aborted:
-        Capture_State = CAPTURE_ABORT;
-        return LINK_ABORTED;
-    case DrainEnd::StillComing:
+    // As for the identification, an abort ends only the drain: DD is written all the same, and
+    // the wait after it reports the abort.
+    if (drainUntilQuiet(comm, SerialLimitMs, Capture_Abort_Requested) == DrainEnd::StillComing) {
         return LINK_TIMEOUT;
-    case DrainEnd::Quiet:
-        break;
     }
     Comm_Handle->writeByte(char(CMD_GET_SERIAL_NUMBER));
     const WaitEnd end = waitForReply(
