@@ -447,7 +447,8 @@ CableListForm cableListForm(const SimConfig& config)
 
 bool extendedAntennaLayout(const SimConfig& config)
 {
-    const QByteArray model = config.model.trimmed();
+    // The model as the instrument's own identification pads it, with blanks or 0 bytes.
+    const QByteArray model = QByteArray(config.model).replace('\0', ' ').trimmed();
     bool number = false;
     const double firmware = config.firmware.trimmed().toDouble(&number);
     if (!number) {
