@@ -30,11 +30,6 @@ bool isText(QByteArrayView field)
         text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-QString fieldText(QByteArrayView field)
-{
-    return APIDeclares::To_Unicode(unpadded(field));
-}
-
 } // namespace
 
 bool isIdentityReply(QByteArrayView reply)
@@ -46,14 +41,19 @@ bool isIdentityReply(QByteArrayView reply)
     return isText(reply.sliced(ModelStart, ModelBytes)) && isText(reply.sliced(FirmwareStart, FirmwareBytes));
 }
 
+QString identityText(QByteArrayView bytes)
+{
+    return APIDeclares::To_Unicode(unpadded(bytes));
+}
+
 QString identityModel(QByteArrayView reply)
 {
-    return fieldText(reply.sliced(ModelStart, ModelBytes));
+    return identityText(reply.sliced(ModelStart, ModelBytes));
 }
 
 QString identityFirmware(QByteArrayView reply)
 {
-    return fieldText(reply.sliced(FirmwareStart, FirmwareBytes));
+    return identityText(reply.sliced(FirmwareStart, FirmwareBytes));
 }
 
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply)

@@ -17,8 +17,10 @@ inline constexpr int IdentityReplyBytes = 13;
 // byte before the padding makes it no identification. Bytes past the 13 are not looked at.
 bool isIdentityReply(QByteArrayView reply);
 
-// The model and the firmware of an identification, converted from the ANSI code page and
-// trimmed: the padding at a field's end is no part of its text.
+// Bytes of an identification as text: converted from the ANSI code page and trimmed, the 0
+// bytes and blanks that pad their end being no part of it.
+QString identityText(QByteArrayView bytes);
+// The model and the firmware fields of an identification as text.
 QString identityModel(QByteArrayView reply);
 QString identityFirmware(QByteArrayView reply);
 
