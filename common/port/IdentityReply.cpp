@@ -23,8 +23,12 @@ QByteArrayView unpadded(QByteArrayView field)
     return field;
 }
 
+// 0 bytes pad a text; a field of nothing but 0 bytes is a line held quiet, not a text.
 bool isText(QByteArrayView field)
 {
+    if (std::all_of(field.begin(), field.end(), [](char c) { return c == '\0'; })) {
+        return false;
+    }
     const QString text = text::fromCp1252(unpadded(field));
     return std::none_of(
         text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });

@@ -39,6 +39,8 @@ const ReplyCase Replies[] = {
     {"ansi_euro_sign", identity(23, "KV23\200\0\0", "5.10"), u"KV23\u20AC"_qs, u"5.10"_qs},
     {"control_byte_inside", identity(23, "KV\00123\0\0", "5.10"), std::nullopt, std::nullopt},
     {"zero_inside", identity(23, "KV\00023\0\0", "5.10"), std::nullopt, std::nullopt},
+    {"model_of_zero_bytes", identity(23, "\0\0\0\0\0\0\0", "5.10"), std::nullopt, std::nullopt},
+    {"blank_model", identity(23, "       ", "5.10"), u""_qs, u"5.10"_qs},
     {"control_in_firmware", identity(23, "KV23   ", "5\03310"), std::nullopt, std::nullopt},
     {"line_noise", identity(0xF800, "\200\376\034x\340\006\0", "\377\230\003\177"), std::nullopt,
         std::nullopt},
