@@ -1,15 +1,37 @@
 #include "IdentityReply.h"
 
 #include "APIDeclares.h"
+#include "Codepage.h"
 #include "ReplyWait.h"
 
 #include <algorithm>
 
 namespace {
 
-bool isPrintable(QByteArrayView text)
+constexpr qsizetype ModelStart = 2;
+constexpr qsizetype ModelBytes = 7;
+constexpr qsizetype FirmwareStart = 9;
+constexpr qsizetype FirmwareBytes = 4;
+
+// A field without the 0 bytes and blanks that fill it up to its width, as the instruments pad
+// their texts.
+QByteArrayView unpadded(QByteArrayView field)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    while (field.endsWith('\0') || field.endsWith(' ')) {
+        field.chop(1);
+    }
+    return field;
+}
+
+// 0 bytes pad a text; a field of nothing but 0 bytes is a line held quiet, not a text.
+bool isText(QByteArrayView field)
+{
+    if (std::all_of(field.begin(), field.end(), [](char c) { return c == '\0'; })) {
+        return false;
+    }
+    const QString text = text::fromCp1252(unpadded(field));
+    return std::none_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -20,7 +42,22 @@ bool isIdentityReply(QByteArrayView reply)
         return false;
     }
     // Any family code: one that a program does not list takes its oldest instruments' road.
-    return isPrintable(reply.sliced(2, 7)) && isPrintable(reply.sliced(9, 4));
+    return isText(reply.sliced(ModelStart, ModelBytes)) && isText(reply.sliced(FirmwareStart, FirmwareBytes));
+}
+
+QString identityText(QByteArrayView bytes)
+{
+    return APIDeclares::To_Unicode(unpadded(bytes));
+}
+
+QString identityModel(QByteArrayView reply)
+{
+    return identityText(reply.sliced(ModelStart, ModelBytes));
+}
+
+QString identityFirmware(QByteArrayView reply)
+{
+    return identityText(reply.sliced(FirmwareStart, FirmwareBytes));
 }
 
 IdentityAnswer askIdentity(CommControl& comm, const IdentityRequest& request, QByteArray& reply)

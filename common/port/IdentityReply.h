@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 
@@ -12,8 +13,16 @@
 inline constexpr int IdentityReplyBytes = 13;
 
 // True when reply begins with an identification: a family code of any value, and a model and
-// firmware of printable text. Bytes past the 13 are not looked at.
+// firmware that are text, ANSI letters included, blank- or 0-padded to their width. Only a control
+// byte before the padding makes it no identification. Bytes past the 13 are not looked at.
 bool isIdentityReply(QByteArrayView reply);
+
+// Bytes of an identification as text: converted from the ANSI code page and trimmed, the 0
+// bytes and blanks that pad their end being no part of it.
+QString identityText(QByteArrayView bytes);
+// The model and the firmware fields of an identification as text.
+QString identityModel(QByteArrayView reply);
+QString identityFirmware(QByteArrayView reply);
 
 enum class IdentityAnswer
 {

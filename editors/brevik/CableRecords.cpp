@@ -5,6 +5,7 @@
 #include <Blanks.h>
 #include <CellNumbers.h>
 #include <Codepage.h>
+#include <IdentityReply.h>
 #include <Numbers.h>
 #include <ScaledDecimal.h>
 #include <SerialComm.h>
@@ -70,8 +71,8 @@ QByteArray fixedName(const grid::GridModel& cells, int row, int length)
 
 std::optional<double> familyOf(const QByteArray& identification)
 {
-    const std::optional<double> firmware
-        = text::parseNumber(text::trimBlanks(text::fromCp1252(identification.mid(9))));
+    // Characters 10 to the end are the firmware.
+    const std::optional<double> firmware = text::parseNumber(identityText(identification.mid(9)));
     if (!firmware)
         return std::nullopt;
     const QString model = modelOf(identification);

@@ -3,6 +3,7 @@
 #include <APIDeclares.h>
 #include <BigEndianEncoders.h>
 #include <BigEndianFields.h>
+#include <IdentityReply.h>
 #include <NulToSpace.h>
 #include <Numbers.h>
 #include <ScaledDecimal.h>
@@ -35,8 +36,8 @@ bool fullModel(const QString& model)
 UnitIdentity UnitIdentity::of(QByteArrayView identification)
 {
     UnitIdentity unit;
-    unit.Unit_Model = APIDeclares::To_Unicode(identification.sliced(2, 7)).trimmed();
-    unit.Unit_Firmware = text::val(APIDeclares::To_Unicode(identification.sliced(9, 4)).trimmed());
+    unit.Unit_Model = identityModel(identification);
+    unit.Unit_Firmware = text::val(identityFirmware(identification));
     return unit;
 }
 

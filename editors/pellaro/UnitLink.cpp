@@ -1,6 +1,6 @@
 #include "UnitLink.h"
 
-#include <APIDeclares.h>
+#include <IdentityReply.h>
 #include <MessageBox.h>
 #include <Numbers.h>
 
@@ -33,8 +33,8 @@ editorframe::IdentifyStatus UnitLink::Wait_Identify_Reply()
     QByteArray reply;
     const editorframe::IdentifyStatus status = serial_.Wait_Identify_Reply(unitlink::IdentifyLimitMs, reply);
     if (status == editorframe::IdentifyStatus::Received) {
-        Handheld_Model_ = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7)).trimmed();
-        Handheld_Firmware_ = text::val(APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4)).trimmed());
+        Handheld_Model_ = identityModel(reply);
+        Handheld_Firmware_ = text::val(identityFirmware(reply));
     }
     return status;
 }

@@ -5,6 +5,11 @@
 
 namespace KorvCapture {
 
+bool Is_Special_Cable_Kind(int family, int mode)
+{
+    return isOneOf(mode, {112, 113, 114, 239}) && !isOneOf(family, {16, 19, 23, 25, 26});
+}
+
 bool Stores_T1_Under_96(int family)
 {
     return isOneOf(family, {16, 19, 23, 24});

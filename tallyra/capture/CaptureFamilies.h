@@ -2,8 +2,12 @@
 
 #include <QString>
 
-// The family and firmware rules of the stored-plot capture.
+// The family and firmware rules of the capture.
 namespace KorvCapture {
+
+// A cable-and-antenna kind (112, 113, 114, 239) that is decoded as return loss and titled by its
+// kind: families 16, 19, 23, 25 and 26 use these numbers for other tests, their E1 test being 112.
+bool Is_Special_Cable_Kind(int family, int mode);
 
 // Families 16, 19, 23 and 24 store T1 tests under TraceMode 96.
 bool Stores_T1_Under_96(int family);

@@ -1,5 +1,7 @@
 #include "CurrentPlotModes.h"
 
+#include "CaptureFamilies.h"
+
 #include <FirmwareVersion.h>
 #include <OneOf.h>
 
@@ -28,7 +30,7 @@ bool readsPowerMeterTraces(int family, const QString& firmware)
 CurrentModeByte Adjust_Current_Mode_Byte(int family, quint8 replyMode)
 {
     CurrentModeByte adjusted {replyMode, double(replyMode), 0};
-    if (isOneOf(replyMode, {112, 113, 114, 239}) && !isOneOf(family, {16, 19, 23, 25, 26})) {
+    if (Is_Special_Cable_Kind(family, replyMode)) {
         adjusted.mode = 0;
         adjusted.modeSpecial = 1;
     }

@@ -20,11 +20,6 @@ constexpr int RetriesPerTrace = 3;
 constexpr int ReadTraceMark = 4;
 constexpr int LateAttempts = 3;
 
-bool isSpecialMode(int mode)
-{
-    return mode == 112 || mode == 113 || mode == 114 || mode == 239;
-}
-
 // The slot's requests and reader: an auto-saved spectrogram has its own (for its retries too);
 // the newer families request with 21, the others with 11, and every retry uses 11.
 class SlotTransfer
@@ -81,7 +76,7 @@ void noteKind(StoredCaptureRun& run, qint16 n, const QByteArray& payload)
             ? quint8(payload[KorvCapture::ModeBytePosition - 1])
             : 0;
     }
-    Captured_Mode_Special = isSpecialMode(mode) ? 1 : 0;
+    Captured_Mode_Special = KorvCapture::Is_Special_Cable_Kind(run.family, mode) ? 1 : 0;
     if (mode == 96 && KorvCapture::Stores_T1_Under_96(run.family)) {
         mode = T1Mode;
         (*run.entries)[size_t(n)].Mode = T1Mode;

@@ -73,8 +73,8 @@ LinkResult Identify_Instrument(
     showGettingInformation();
     APIDeclares::Wait_ms(2000);
     family = Bytes2_To_Text(reply);
-    model = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(2, 7));
-    firmware = APIDeclares::To_Unicode(QByteArrayView(reply).sliced(9, 4));
+    model = identityModel(reply);
+    firmware = identityFirmware(reply);
     App_Main::HideInProgress();
     return LINK_OK;
 }
@@ -123,14 +123,10 @@ LinkResult Get_Serial_Number(CommControl& comm, quint32& serial)
     if (Comm_Handle == nullptr) {
         return LINK_ERROR;
     }
-    switch (drainUntilQuiet(comm, SerialLimitMs, Capture_Abort_Requested)) {
-    case DrainEnd::Aborted:
-        Capture_State = CAPTURE_ABORT;
-        return LINK_ABORTED;
-    case DrainEnd::StillComing:
+    // As for the identification, an abort ends only the drain: DD is written all the same, and
+    // the wait after it reports the abort.
+    if (drainUntilQuiet(comm, SerialLimitMs, Capture_Abort_Requested) == DrainEnd::StillComing) {
         return LINK_TIMEOUT;
-    case DrainEnd::Quiet:
-        break;
     }
     Comm_Handle->writeByte(char(CMD_GET_SERIAL_NUMBER));
     const WaitEnd end = waitForReply(

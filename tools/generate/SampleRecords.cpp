@@ -19,7 +19,8 @@ constexpr int ChannelScanSize = 626;
 constexpr int SpectrogramSize = 32458;
 constexpr int SpectrogramReplySize = 32450;
 
-// A site in the field, as the unit's GPS receiver gives it (degrees × 10^6).
+// A site in the field, as the unit's GPS receiver gives it: degrees × 10^6 plus minutes × 10^4,
+// so 33123400 is N33° 12.34' and -117456789 is W117° 45.6789'.
 constexpr qint32 Latitude = 33123400;
 constexpr qint32 Longitude = -117456789;
 constexpr quint32 Altitude = 120;

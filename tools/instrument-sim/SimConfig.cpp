@@ -427,6 +427,12 @@ private:
     QDir folder_;
 };
 
+// A text of the identification as the instrument pads it, with blanks or 0 bytes.
+QByteArray unpadded(const QByteArray& text)
+{
+    return QByteArray(text).replace('\0', ' ').trimmed();
+}
+
 } // namespace
 
 CableListForm cableListForm(const SimConfig& config)
@@ -439,7 +445,7 @@ CableListForm cableListForm(const SimConfig& config)
         return CableListForm::Current;
     }
     bool number = false;
-    const double firmware = config.firmware.trimmed().toDouble(&number);
+    const double firmware = unpadded(config.firmware).toDouble(&number);
     const bool currentModel
         = model == "R917H" || model == "R862H" || model == "R984H" || config.model == "VQ3645F";
     return number && firmware >= 2.0 && currentModel ? CableListForm::Current : CableListForm::Old;
@@ -447,9 +453,9 @@ CableListForm cableListForm(const SimConfig& config)
 
 bool extendedAntennaLayout(const SimConfig& config)
 {
-    const QByteArray model = config.model.trimmed();
+    const QByteArray model = unpadded(config.model);
     bool number = false;
-    const double firmware = config.firmware.trimmed().toDouble(&number);
+    const double firmware = unpadded(config.firmware).toDouble(&number);
     if (!number) {
         return false;
     }

@@ -25,7 +25,7 @@ struct PlatformCase
 {
     const char* name;
     const char* model;
-    const char* firmware;
+    QByteArray firmware;
     int cableCommands; // 51 requests the instrument received
     QString message;
     QString lossShown; // row 1's first loss column
@@ -40,7 +40,8 @@ TEST_P(CableQueryPlatform, TheListsFormAndUnitsComeFromTheIdentification)
     const PlatformCase& c = GetParam();
     // The instrument keeps its frequencies in its own unit: 10 Hz on the R460H.
     const quint32 frequency = QByteArray(c.model) == "R460H" ? 150000000 : 1500000000;
-    startInstrument(c.model, c.firmware, {simCable("LDF4", 88000, frequency, 5000)});
+    startInstrument(c.model, "", {simCable("LDF4", 88000, frequency, 5000)},
+        [&c](sim::SimConfig& config) { config.firmware = c.firmware; });
     start();
     triggerMenu("mnuToolsQuery");
 
@@ -61,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Models, CableQueryPlatform,
     ::testing::Values(PlatformCase {"r917h_2_10", "R917H", "2.10", 1, "Cable query completed!", "0.050"},
         PlatformCase {"r862h_1_95", "R862H", "1.95", 49, "Cable query completed!", "0.050"},
         PlatformCase {"r460h_0_90", "R460H", "0.90", 1, "Cable query completed!", "0.050"},
+        // The instrument pads its firmware with a 0 byte.
+        PlatformCase {
+            "r917h_2_1_zero_padded", "R917H", QByteArray("2.1\0", 4), 1, "Cable query completed!", "0.050"},
         PlatformCase {"firmware_no_number", "R917H", "x.10", 0, QueryFailed, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -29,11 +29,11 @@ sim::SimAntenna simAntenna(
 class OstraneTransfer : public OstraneFrame
 {
 protected:
-    void startInstrument(const char* model, const char* firmware, std::vector<sim::SimAntenna> antennas = {},
-        const std::function<void(sim::SimConfig&)>& change = {})
+    void startInstrument(const QByteArray& model, const char* firmware,
+        std::vector<sim::SimAntenna> antennas = {}, const std::function<void(sim::SimConfig&)>& change = {})
     {
         sim::SimConfig config;
-        config.model = QByteArray(model).leftJustified(7, ' ');
+        config.model = model.leftJustified(7, ' ');
         config.firmware = firmware;
         config.antennaStore.antennas = std::move(antennas);
         if (change)
@@ -96,7 +96,7 @@ using AntennaTransfer = OstraneTransfer;
 struct LayoutCase
 {
     const char* name;
-    const char* model;
+    QByteArray model;
     const char* firmware;
     double factorDb;
     QByteArray recordHead; // number, then bytes 18 on: point count and multiplier
@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(AntennaTransfer, AntennaTransferLayouts,
     ::testing::Values(LayoutCase {"extended_negative", "VQ3645E", "2.10", -0.75, bytes({0x01, 0x00, 0x01}),
                           bytes({0xFF, 0xB5})},
         LayoutCase {"plain_before_1_85", "R984H", "1.84", 12.345, bytes({0x01}), bytes({0x04, 0xD2})},
+        // The instrument pads its model with 0 bytes: the model is still the R984H.
+        LayoutCase {"extended_zero_padded_model", QByteArray("R984H\0\0", 7), "2.10", -0.75,
+            bytes({0x01, 0x00, 0x01}), bytes({0xFF, 0xB5})},
         LayoutCase {"plain_before_1_0", "VQ3645F", "0.90", 2.5, bytes({0x01}), bytes({0x00, 0xFA})}),
     [](const auto& info) { return std::string(info.param.name); });
 

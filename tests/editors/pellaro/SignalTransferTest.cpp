@@ -108,6 +108,48 @@ INSTANTIATE_TEST_SUITE_P(Models, SignalTransferUnits,
         UnitCase {"firmware_no_number", "R470H", "x.10", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The unit's model as its identification pads it: 0 bytes and ANSI letters are text, a control
+// byte before the padding is no identification.
+struct PaddedModelCase
+{
+    const char* name;
+    QByteArray model;
+    bool identified;
+};
+
+class PellaroIdentificationAsThePartConverts : public PellaroUnit,
+                                               public ::testing::WithParamInterface<PaddedModelCase>
+{
+};
+
+TEST_P(PellaroIdentificationAsThePartConverts, TheQueryTakesTheUnitItsTextNames)
+{
+    const PaddedModelCase& c = GetParam();
+    startUnit("", "3.00", unitBlock(numbered(2)), [&c](sim::SimConfig& config) { config.model = c.model; });
+    start();
+    triggerMenu("mnuToolsQuery");
+    EXPECT_EQ(commands().contains("4F"), c.identified);
+    if (c.identified) {
+        EXPECT_EQ(active()->table().SS_Count, 2);
+        return;
+    }
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_TRUE(user.messages().last().text.startsWith(
+        QStringLiteral("Failed to get a proper response from the connected Velmora test unit.")))
+        << user.messages().last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PellaroIdentificationAsThePartConverts,
+    ::testing::Values(PaddedModelCase {"zeros_after_the_model", QByteArray("R470H\0\0", 7), true},
+        PaddedModelCase {"zero_then_blank", QByteArray("R470H\0 ", 7), true},
+        PaddedModelCase {"ansi_letter", QByteArray("R47\xC4H  ", 7), true},
+        PaddedModelCase {"control_byte_inside",
+            QByteArray("R4\x07"
+                       "70H ",
+                7),
+            false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BlockCase
 {
     const char* name;

@@ -132,16 +132,19 @@ INSTANTIATE_TEST_SUITE_P(Replies, IdentificationRefused,
                 [](sim::SimConfig& c) {
                     c.faults = {{0x45, std::nullopt, 0, -1, FaultKind::Garbage, 13}};
                 }},
+            // Noise is told by a control byte in its first 13: noise whose 13 bytes all happen
+            // to be letters has the shape of an identification.
             BadIdentity {"long_run_of_other_bytes",
                 [](sim::SimConfig& c) {
-                    c.faults = {{0x45, std::nullopt, 0, -1, FaultKind::Garbage, 4000, 7}};
+                    c.faults = {{0x45, std::nullopt, 0, -1, FaultKind::Garbage, 4000, 1}};
                 }},
             BadIdentity {
                 "unprintable_model", [](sim::SimConfig& c) { c.model = QByteArray("\xB5\x01x^F2%", 7); }},
             BadIdentity {
                 "unprintable_firmware", [](sim::SimConfig& c) { c.firmware = QByteArray("\x02\x03+E", 4); }},
-            BadIdentity {"zero_bytes_in_the_model",
-                [](sim::SimConfig& c) { c.model = QByteArray("KV\0\0\0\0\0", 7); }}),
+            BadIdentity {"zero_byte_inside_the_model",
+                [](sim::SimConfig& c) { c.model = QByteArray("KV\0" "2310 ", 7); }},
+            BadIdentity {"model_of_zero_bytes", [](sim::SimConfig& c) { c.model = QByteArray(7, '\0'); }}),
         ::testing::Values(CaptureRoad::StoredPlots, CaptureRoad::CurrentPlot)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name)
