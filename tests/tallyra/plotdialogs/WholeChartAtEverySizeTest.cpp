@@ -87,7 +87,7 @@ const Output Outputs[] = {
 };
 const char* const Locales[] = {"C", "de_DE"};
 
-// The hardest of each list beside the fixture's: the smallest tile that the issue was seen in and
+// The hardest of each list beside the fixture's: the smallest tile the fault was seen in and
 // the lowest page cell.
 const ScreenSize& HardestSize = Sizes[8];
 const Output& HardestPage = Outputs[4];
