@@ -113,6 +113,10 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
             else
                 rect.moveTopLeft(QPointF(met->right() + annotationplaces::LabelGap, top));
         }
+        // A plot narrower than the label, or without room beside the others, shows it not: it
+        // would stand on the axis labels or the right margin's texts.
+        if (rect.left() < plot.left() || rect.right() > plot.right())
+            continue;
         labels.append(
             {{rect, label, label, Qt::AlignLeft}, colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }
@@ -152,6 +156,12 @@ QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout
             under = true;
             rect.moveTopLeft(QPointF(start, std::min(pixel, plot.bottom() - height)));
         }
+        // Outside the frame it would stand on the axis texts: a text with no room inside it goes,
+        // one too long for the room right of where it starts ends in "…".
+        if (rect.right() > plot.right() - annotationplaces::LabelGap)
+            rect.setRight(plot.right() - annotationplaces::LabelGap);
+        if (rect.top() < plot.top() || rect.bottom() > plot.bottom() || rect.width() <= 0.0)
+            continue;
         placed.append({fittedText(text, rect, font, Qt::AlignLeft),
             colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }
@@ -185,10 +195,13 @@ QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
                                                   : plot.left() + annotationplaces::LabelGap;
         QRectF rect(x, layout.yToPixel(y) - noteHeight / 2.0,
             std::min(metrics.horizontalAdvance(text), plot.right() - x), noteHeight);
+        // Inside the frame, where the plot is high enough for it: outside, it would stand on
+        // the titles or the axis texts.
+        rect.moveTop(std::max(plot.top(), std::min(rect.top(), plot.bottom() - noteHeight)));
         while (const std::optional<double> below = annotationplaces::coveredUntil(rect, taken))
             rect.moveTop(*below + 1.0);
-        // Pushed out of the plot it would stand on the axis texts: left out whole.
-        if (rect.bottom() > plot.bottom() + noteHeight / 2.0)
+        // Pushed out of the plot, or in a plot lower than itself: left out whole.
+        if (rect.top() < plot.top() || rect.bottom() > plot.bottom() || rect.width() <= 0.0)
             continue;
         notes.append({fittedText(text, rect, font, Qt::AlignLeft),
             colorFromBgr(colors.value(entry.key(), 0).toInt()), font});

@@ -63,6 +63,9 @@ QList<TickLabel> xTickLabels(const ChartLayout& layout)
 {
     const QFontMetricsF metrics(layout.fonts().axis);
     const double top = layout.xTickLabelTop();
+    // Under the area's bottom they would be cut: a chart too low for them shows none.
+    if (top + metrics.height() > layout.area().bottom())
+        return {};
     const QList<TickLabel> labels
         = axislabels::allLabels(layout.axes().x, [&](double value, const QString& text) {
               const double width = metrics.horizontalAdvance(text);

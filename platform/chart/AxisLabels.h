@@ -18,7 +18,8 @@ struct TickLabel
 
 // The labels of the major ticks that are drawn. When the labels of neighbouring ticks would
 // touch, only every second, fifth, tenth, twentieth ... tick (counted from zero, so the labels
-// stay on round values) gets one; the ticks and the grid lines all stay.
+// stay on round values) gets one; the ticks and the grid lines all stay. A chart too low for the
+// x labels under its plot shows none of them.
 QList<TickLabel> xTickLabels(const ChartLayout& layout);
 QList<TickLabel> yTickLabels(const ChartLayout& layout);
 

@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 namespace {
 
+// A legend row's line sample and the gap after it, at the normal text size.
+constexpr double LegendSampleWidth = 24.0;
+constexpr double LegendSampleGap = 6.0;
 // A pixel of rounding that a size at exactly half the area may lose.
 constexpr double HalfTolerance = 0.5;
 const QString LeftOutMark = QStringLiteral(" \u2026");
@@ -55,42 +59,76 @@ void dropTrailingEmptyRows(QStringList& rows)
 
 } // namespace
 
-ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, int textFloor)
+ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, const LayoutRules& rules)
     : axes_(axesOf(model))
     , area_(area)
-    , textFloor_(textFloor)
+    , rules_(rules)
     , allLegendRows_(rowsOf(model, LegendAnnotationText))
     , allSettingRows_(rowsOf(model, SettingLine))
 {
     Texts texts {model.text(MainTitle), model.text(SubTitle), model.text(XAxisLabel), model.text(YAxisLabel),
         model.text(RightMarginReserve)};
-    // The largest text size, and at it the fewest legend columns, that hold the whole chart.
-    const auto fitsAt = [&](int pixels) {
+    // The fewest legend columns that hold the whole chart at a text size, with the setting rows
+    // in the blocks given and the plot keeping the share given.
+    const auto fitsWith = [&](int pixels, int settingColumns, double share) {
+        plotShare_ = share;
         for (int columns = 1;; ++columns) {
-            arrange(model, texts, pixels, columns);
+            arrange(model, texts, pixels, columns, settingColumns);
             if (wholeFits(model))
                 return true;
             if (columns >= allLegendRows_.size() || columns >= legendColumnsAcross())
                 return false;
         }
     };
-    const int pixels = fittingTextSize(textFloor, fitsAt);
-    if (fitsAt(pixels))
+    // The largest text size that holds the whole chart with the plot at half; at the floor, the
+    // setting rows in blocks side by side, then, where the surface allows it, a smaller plot.
+    const int pixels = fittingTextSize(
+        rules.textFloor, [&](int textPixels) { return fitsWith(textPixels, 1, HalfPlotShare); });
+    if (fitsWith(pixels, 1, HalfPlotShare))
         return;
+    const int blocksAcross = settingColumnsAcross();
+    QList<double> shares {HalfPlotShare};
+    if (rules.leastPlotShare < HalfPlotShare)
+        shares.append(rules.leastPlotShare);
+    for (const double share : shares) {
+        for (int blocks = share < HalfPlotShare ? 1 : 2; blocks <= blocksAcross; ++blocks) {
+            if (fitsWith(pixels, blocks, share))
+                return;
+        }
+    }
 
     // Too small for the whole chart even at the floor: rows go from the last until the plot
-    // keeps its half, then the titles.
-    arrange(model, texts, pixels, legendColumnsAcross());
+    // keeps its least share, then the titles.
+    plotShare_ = rules.leastPlotShare;
     const int columns = legendColumnsAcross();
+    // The setting rows in the blocks that leave the plot the most height.
+    int settingColumns = 1;
+    double lowestTop = -std::numeric_limits<double>::infinity();
+    for (int blocks = 1; blocks <= blocksAcross; ++blocks) {
+        arrange(model, texts, pixels, columns, blocks);
+        if (settingLinesTop_ > lowestTop) {
+            lowestTop = settingLinesTop_;
+            settingColumns = blocks;
+        }
+    }
+    arrange(model, texts, pixels, columns, settingColumns);
     const QStringList settingAll = allSettingRows_;
     const QStringList legendAll = allLegendRows_;
     QStringList settingRows = settingAll;
     QStringList legendRows = legendAll;
-    while (!keepsHalfHeight()) {
+    // The last title shown tells that rows were left out: it stays.
+    const auto lastTitleMarked = [&texts, this] {
+        return rowsLeftOut_
+            && int(!texts.title.isEmpty()) + int(!texts.subtitle.isEmpty()) + int(!texts.xLabel.isEmpty())
+            == 1;
+    };
+    while (!keepsShareOfHeight()) {
         if (!settingRows.isEmpty())
             settingRows.removeLast();
         else if (!legendRows.isEmpty())
             legendRows.removeLast();
+        else if (lastTitleMarked())
+            break;
         else if (!texts.subtitle.isEmpty())
             texts.subtitle.clear();
         else if (!texts.xLabel.isEmpty())
@@ -111,14 +149,16 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, int textFl
             allLegendRows_.last() += LeftOutMark;
         else if (rowsLeftOut_)
             texts.leftOutMark = true;
-        arrange(model, texts, pixels, columns);
+        arrange(model, texts, pixels, columns, settingColumns);
     }
 }
 
-void ChartLayout::arrange(const ChartModel& model, const Texts& texts, int textPixels, int legendColumns)
+void ChartLayout::arrange(
+    const ChartModel& model, const Texts& texts, int textPixels, int legendColumns, int settingColumns)
 {
     fonts_ = ChartFonts::atTextSize(textPixels);
     legendColumns_ = std::max(1, legendColumns);
+    settingColumns_ = std::max(1, settingColumns);
     settingRows_ = allSettingRows_;
     legendRows_ = allLegendRows_;
     const double space = pad();
@@ -159,7 +199,8 @@ void ChartLayout::arrange(const ChartModel& model, const Texts& texts, int textP
 
     const qsizetype legendLines = (legendRows_.size() + legendColumns_ - 1) / legendColumns_;
     double bottom = area_.bottom() - space;
-    settingLinesTop_ = bottom - settingRows_.size() * rowHeight();
+    settingLines_ = wrappedRows(settingRows_, settingColumnWidth(), fonts_.text);
+    settingLinesTop_ = bottom - settingLinesPerColumn() * rowHeight();
     legendTop_ = settingLinesTop_ - legendLines * rowHeight();
     xLabelTop_ = legendTop_;
     if (!xLabel.isEmpty())
@@ -181,7 +222,7 @@ void ChartLayout::arrange(const ChartModel& model, const Texts& texts, int textP
         // The reserve keeps its width while the plot keeps half the area's; narrower, it keeps
         // what the margin's texts need, and never the plot's half.
         const double wanted = QFontMetricsF(fonts_.margin).horizontalAdvance(texts.reserve);
-        const double spare = right - space - left - area_.width() / 2.0;
+        const double spare = right - space - left - area_.width() * plotShare_;
         const double needed = widestMarginText(model, fonts_.margin);
         const double reserve = spare >= needed ? std::min(wanted, spare) : std::max(0.0, spare);
         right -= reserve + space;
@@ -208,14 +249,14 @@ void ChartLayout::arrange(const ChartModel& model, const Texts& texts, int textP
     }
 }
 
-bool ChartLayout::keepsHalfHeight() const
+bool ChartLayout::keepsShareOfHeight() const
 {
-    return plot_.height() >= area_.height() / 2.0 - HalfTolerance;
+    return plot_.height() >= area_.height() * plotShare_ - HalfTolerance;
 }
 
 bool ChartLayout::wholeFits(const ChartModel& model) const
 {
-    if (!keepsHalfHeight() || plot_.width() < area_.width() / 2.0 - HalfTolerance)
+    if (!keepsShareOfHeight() || plot_.width() < area_.width() * plotShare_ - HalfTolerance)
         return false;
     const auto shown = [&model](int property, const PlacedTitle& placed) {
         return model.text(property).isEmpty() || !placed.text.isEmpty();
@@ -235,11 +276,54 @@ double ChartLayout::pad() const
     return Pad * textPixels() / NormalTextPixels;
 }
 
+double ChartLayout::legendSampleWidth() const
+{
+    return LegendSampleWidth * textPixels() / NormalTextPixels;
+}
+
+double ChartLayout::legendSampleGap() const
+{
+    return LegendSampleGap * textPixels() / NormalTextPixels;
+}
+
 QList<RowText> ChartLayout::settingTexts() const
 {
-    return columnRowTexts(settingRows_,
-        QRectF(area_.left() + pad(), settingLinesTop_, area_.width() - 2.0 * pad(), rowHeight()),
-        fonts_.text);
+    const double width = settingColumnWidth();
+    const qsizetype perColumn = settingLinesPerColumn();
+    QList<RowText> texts;
+    for (int column = 0; column < settingColumns_; ++column) {
+        texts += columnRowTexts(settingLines_.mid(column * perColumn, perColumn),
+            QRectF(area_.left() + pad() + column * (width + settingColumnGap()), settingLinesTop_, width,
+                rowHeight()),
+            fonts_.text);
+    }
+    return texts;
+}
+
+double ChartLayout::settingColumnGap() const
+{
+    return 2.0 * pad();
+}
+
+double ChartLayout::settingColumnWidth() const
+{
+    const double across = area_.width() - 2.0 * pad() - (settingColumns_ - 1) * settingColumnGap();
+    return std::max(0.0, across / settingColumns_);
+}
+
+qsizetype ChartLayout::settingLinesPerColumn() const
+{
+    return (settingLines_.size() + settingColumns_ - 1) / settingColumns_;
+}
+
+int ChartLayout::settingColumnsAcross() const
+{
+    // Columns no narrower than the widest text of a setting row, which would be shortened there.
+    const double widest = std::ceil(widestColumnText(allSettingRows_, fonts_.text));
+    const double across = area_.width() - 2.0 * pad() + settingColumnGap();
+    const auto fitting = static_cast<qsizetype>(std::floor(across / (widest + settingColumnGap())));
+    return static_cast<int>(
+        std::clamp<qsizetype>(fitting, 1, std::max<qsizetype>(1, allSettingRows_.size())));
 }
 
 double ChartLayout::legendColumnWidth() const
@@ -249,24 +333,31 @@ double ChartLayout::legendColumnWidth() const
     for (const QString& row : allLegendRows_)
         widest = std::max(widest, metrics.horizontalAdvance(row));
     // A pixel more than the widest, so that no column is shortened by rounding.
-    return LegendSampleWidth + LegendSampleGap + std::ceil(widest) + 1.0 + 2.0 * pad();
+    return legendSampleWidth() + legendSampleGap() + std::ceil(widest) + 1.0 + 2.0 * pad();
+}
+
+double ChartLayout::legendLeft() const
+{
+    // Under the plot; from the area's padding where one column would be too narrow there.
+    const double underPlot = plot_.left();
+    return area_.right() + pad() - underPlot >= legendColumnWidth() ? underPlot : area_.left() + pad();
 }
 
 int ChartLayout::legendColumnsAcross() const
 {
-    const double room = area_.right() - pad() - plot_.left() + 2.0 * pad();
+    const double room = area_.right() + pad() - legendLeft();
     return std::max(1, static_cast<int>(std::floor(room / legendColumnWidth())));
 }
 
 QList<RowText> ChartLayout::legendTexts() const
 {
     const double columnWidth = legendColumnWidth();
-    const double textOffset = LegendSampleWidth + LegendSampleGap;
+    const double textOffset = legendSampleWidth() + legendSampleGap();
     QList<RowText> texts;
     for (int index = 0; index < legendRows_.size(); ++index) {
         const int column = index % legendColumns_;
         const int line = index / legendColumns_;
-        const double left = plot_.left() + column * columnWidth + textOffset;
+        const double left = legendLeft() + column * columnWidth + textOffset;
         // The last column reaches the area's padding; the others end before the next one.
         const double right = column == legendColumns_ - 1 ? area_.right() - pad()
                                                           : left - textOffset + columnWidth - 2.0 * pad();

@@ -24,10 +24,13 @@ struct PlacedTitle
 // between graph values and pixels of the plot area, laid out whole in one pass for the area:
 // the plot keeps at least half the area's width and half its height, and the titles, the axis
 // texts, the right margin's reserve and rows, the legend and the setting rows share the rest.
-// Where they do not fit at their normal sizes, all of them shrink together (textPixels) down to
-// the floor given, and the legend flows into columns across the area. Only at the floor, in an
-// area too small for them, rows are left out: the setting rows from the last, then the legend
-// rows, and the last row shown ends in "…"; then the subtitle, the x axis label and the title.
+// A setting row too wide for its box goes on in further rows at its column boundaries. Where
+// they do not fit at their normal sizes, all of them shrink together (textPixels) down to the
+// rules' floor, and the legend flows into columns across the area; at the floor the setting rows
+// stand in columns side by side, then the plot gives up space down to the rules' least share.
+// Only then, in an area too small for them, rows are left out: the setting rows from the last,
+// then the legend rows, and the last row shown ends in "…"; then the subtitle, the x axis label
+// and the title.
 class ChartLayout
 {
 public:
@@ -36,14 +39,14 @@ public:
     static constexpr double Pad = 8.0;
     static constexpr double TickLength = 4.0;
 
-    ChartLayout(const ChartModel& model, const QRectF& area, int textFloor = ScreenTextFloor);
+    ChartLayout(const ChartModel& model, const QRectF& area, const LayoutRules& rules = ScreenRules);
 
     const ChartAxes& axes() const { return axes_; }
     const ChartFonts& fonts() const { return fonts_; }
     // The text font's size the chart is laid out at, and the blank space between parts at it.
     int textPixels() const { return fonts_.text.pixelSize(); }
     // The least size of any text of the chart, a note's of its own size too.
-    int textFloor() const { return textFloor_; }
+    int textFloor() const { return rules_.textFloor; }
     double pad() const;
     const QRectF& area() const { return area_; }
     const QRectF& plot() const { return plot_; }
@@ -68,14 +71,17 @@ public:
     // row, empty entries after the last written one are not shown.
     const QStringList& legendRows() const { return legendRows_; }
     const QStringList& settingRows() const { return settingRows_; }
-    // The setting rows' texts as drawn, across the area inside its padding.
+    // The setting rows' texts as drawn, across the area inside its padding, a row too wide going
+    // on in further rows, in as many columns side by side as the layout gave them.
     QList<RowText> settingTexts() const;
     // The legend rows' texts as drawn, right of their line samples, in as many columns as the
-    // layout gave the legend (row by row, left to right); a text too long ends in "…".
+    // layout gave the legend (row by row, left to right), under the plot or, where a column is
+    // too narrow there, from the area's padding; a text too long ends in "…".
     QList<RowText> legendTexts() const;
-    // The width of a legend row's line sample and the gap after it.
-    static constexpr double LegendSampleWidth = 24.0;
-    static constexpr double LegendSampleGap = 6.0;
+    // The width of a legend row's line sample and the gap after it, at the text size laid out:
+    // blank space, they shrink with the texts.
+    double legendSampleWidth() const;
+    double legendSampleGap() const;
 
     double xToPixel(double x) const;
     double yToPixel(double y) const;
@@ -94,20 +100,29 @@ private:
         bool leftOutMark = false;
     };
 
-    void arrange(const ChartModel& model, const Texts& texts, int textPixels, int legendColumns);
+    void arrange(
+        const ChartModel& model, const Texts& texts, int textPixels, int legendColumns, int settingColumns);
     bool wholeFits(const ChartModel& model) const;
-    bool keepsHalfHeight() const;
+    bool keepsShareOfHeight() const;
+    double legendLeft() const;
     int legendColumnsAcross() const;
+    int settingColumnsAcross() const;
+    double settingColumnWidth() const;
+    double settingColumnGap() const;
+    qsizetype settingLinesPerColumn() const;
     double legendColumnWidth() const;
     double tickLabelGap() const;
 
     ChartAxes axes_;
     QRectF area_;
-    int textFloor_;
+    LayoutRules rules_;
+    // The least share of the area each way the plot keeps in the arrangement tried.
+    double plotShare_ = HalfPlotShare;
     ChartFonts fonts_;
     QStringList allLegendRows_;
     QStringList allSettingRows_;
     int legendColumns_ = 1;
+    int settingColumns_ = 1;
     bool rowsLeftOut_ = false;
     QRectF plot_;
     double titleTop_ = 0.0;
@@ -117,6 +132,8 @@ private:
     double settingLinesTop_ = 0.0;
     QStringList legendRows_;
     QStringList settingRows_;
+    // The setting rows as they stand in their columns' width.
+    QStringList settingLines_;
     PlacedTitle title_;
     PlacedTitle subtitle_;
     PlacedTitle xLabel_;

@@ -135,7 +135,7 @@ void ChartRenderer::render(QPainter& painter, const QRectF& rect) const
 {
     const QRectF area = beginLayout(painter, rect);
 
-    const ChartLayout layout(model_, area, textFloorFor(painter.device()));
+    const ChartLayout layout(model_, area, layoutRulesFor(painter.device()));
     painter.fillRect(area, Qt::white);
     paintTitles(painter, layout);
     paintGrid(painter, layout);

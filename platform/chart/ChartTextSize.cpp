@@ -50,9 +50,9 @@ const ChartFonts& ChartFonts::atTextSize(int textPixels)
     return *found;
 }
 
-int textFloorFor(const QPaintDevice* device)
+LayoutRules layoutRulesFor(const QPaintDevice* device)
 {
-    return ChartRenderer::scaleFor(device) > 1.0 ? PaperTextFloor : ScreenTextFloor;
+    return ChartRenderer::scaleFor(device) > 1.0 ? PaperRules : ScreenRules;
 }
 
 int fittingTextSize(int floor, const std::function<bool(int textPixels)>& fits)

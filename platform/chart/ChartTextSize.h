@@ -28,8 +28,21 @@ constexpr int NormalTextPixels = 12;
 constexpr int ScreenTextFloor = 8;
 constexpr int PaperTextFloor = 7;
 
-// The floor for a device: paper for one of print resolution (printers, PDF, SVG), else screen.
-int textFloorFor(const QPaintDevice* device);
+// What a surface leaves the layout: the least text size, and the least share of the area each way
+// that the plot keeps before rows are left out. A screen keeps the plot at half; on paper nothing
+// is left out while the plot can give up space below half, down to a quarter.
+struct LayoutRules
+{
+    int textFloor;
+    double leastPlotShare;
+};
+constexpr double HalfPlotShare = 0.5;
+constexpr LayoutRules ScreenRules {ScreenTextFloor, HalfPlotShare};
+constexpr LayoutRules PaperRules {PaperTextFloor, 0.25};
+
+// The rules for a device: paper's for one of print resolution (printers, PDF, SVG), else the
+// screen's.
+LayoutRules layoutRulesFor(const QPaintDevice* device);
 
 // The largest text size from the normal one down to the floor at which fits holds; the floor
 // when none does. Every chart is laid out this way, so all its texts shrink together.

@@ -27,8 +27,16 @@ struct RowText
 // centre text stands in the middle of the row when it has room there, else between the others.
 QList<RowText> columnRowTexts(const QStringList& rows, const QRectF& firstRow, const QFont& font);
 
+// The rows as they stand in a box of the width: a row whose columns do not fit beside each other
+// goes on in further rows at its column boundaries, each column keeping its side of the row; only
+// a column wider than the box by itself is left to be shortened.
+QStringList wrappedRows(const QStringList& rows, double width, const QFont& font);
+
+// The widest column of the rows, in the font.
+double widestColumnText(const QStringList& rows, const QFont& font);
+
 // A single text shortened to a width, as columnRowTexts shortens its columns: it ends in "…",
-// never inside a number.
+// never inside a value (a number, a date, a time).
 RowText fittedText(const QString& text, const QRectF& rect, const QFont& font, Qt::Alignment alignment);
 
 // The whole text of an elided text under a point; empty when there is none.

@@ -22,8 +22,8 @@ void paintLegend(QPainter& painter, const ChartModel& model, const ChartLayout& 
         const int type = types.value(row, 0).toInt();
         if (type >= LegendLineTypeBase) {
             painter.setPen(linePen(type - LegendLineTypeBase, color));
-            const double sampleRight = rect.left() - ChartLayout::LegendSampleGap;
-            painter.drawLine(QPointF(sampleRight - ChartLayout::LegendSampleWidth, rect.center().y()),
+            const double sampleRight = rect.left() - layout.legendSampleGap();
+            painter.drawLine(QPointF(sampleRight - layout.legendSampleWidth(), rect.center().y()),
                 QPointF(sampleRight, rect.center().y()));
         }
         painter.setPen(color);

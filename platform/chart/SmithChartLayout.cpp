@@ -60,9 +60,9 @@ std::optional<QPointF> reflectionOf(double r, double x)
     return gamma;
 }
 
-SmithChartLayout::SmithChartLayout(const SmithChartModel& model, const QRectF& area, int textFloor)
+SmithChartLayout::SmithChartLayout(const SmithChartModel& model, const QRectF& area, const LayoutRules& rules)
     : area_(area)
-    , textFloor_(textFloor)
+    , rules_(rules)
     , view_(model.zoomWindow().value_or(smithlayout::FullView))
     , footerRows_(smithlayout::footerRowsOf(model))
     , title_(model.MainTitle)
@@ -74,17 +74,26 @@ SmithChartLayout::SmithChartLayout(const SmithChartModel& model, const QRectF& a
         arrange(model, pixels, allLines);
         return wholeFits();
     };
-    const int pixels = fittingTextSize(textFloor, fitsAt);
+    const int pixels = fittingTextSize(rules.textFloor, fitsAt);
+    if (fitsAt(pixels))
+        return;
+    // At the floor the circle gives up space down to the rules' least share.
+    plotShare_ = rules.leastPlotShare;
     if (fitsAt(pixels))
         return;
     // Too small at the floor: footer rows go from the last while the circle has less than its
-    // half, then the subtitle and the title; then legend lines while they do not fit beside it.
-    // The last one shown ends in "…".
+    // least share, then the subtitle and the title; then legend lines while they do not fit
+    // beside it. The last one shown ends in "…".
     const QString mark = QStringLiteral(" \u2026");
     const qsizetype allRows = footerRows_.size();
-    const auto circleKept
-        = [this] { return plot_.width() >= std::min(area_.width(), area_.height()) / 2.0 - 0.5; };
+    const auto circleKept = [this] { return plot_.width() >= leastSide() - 0.5; };
+    // The last title shown tells that rows were left out: it stays.
+    const auto lastTitleMarked = [this, allRows] {
+        return footerRows_.size() < allRows && int(!title_.isEmpty()) + int(!subtitle_.isEmpty()) == 1;
+    };
     while (!circleKept() && (!footerRows_.isEmpty() || !subtitle_.isEmpty() || !title_.isEmpty())) {
+        if (footerRows_.isEmpty() && lastTitleMarked())
+            break;
         if (!footerRows_.isEmpty())
             footerRows_.removeLast();
         else if (!subtitle_.isEmpty())
@@ -99,6 +108,7 @@ SmithChartLayout::SmithChartLayout(const SmithChartModel& model, const QRectF& a
                                                : title_;
         if (!last.isEmpty())
             last += mark;
+        arrange(model, pixels, allLines);
     }
     qsizetype lines = allLines;
     while (lines > 0 && legend_.bottom() > footerTop_)
@@ -110,7 +120,7 @@ SmithChartLayout::SmithChartLayout(const SmithChartModel& model, const QRectF& a
 void SmithChartLayout::arrange(const SmithChartModel& model, int textPixels, qsizetype legendLines)
 {
     fonts_ = ChartFonts::atTextSize(textPixels);
-    legendFont_ = smithlayout::legendFontOf(model, fonts_.text, textFloor_);
+    legendFont_ = smithlayout::legendFontOf(model, fonts_.text, rules_.textFloor);
     const double pad = this->pad();
     double top = area_.top() + pad;
     titleTop_ = top;
@@ -119,9 +129,11 @@ void SmithChartLayout::arrange(const SmithChartModel& model, int textPixels, qsi
     subtitleTop_ = top;
     if (!subtitle_.isEmpty())
         top += QFontMetricsF(fonts_.subtitle).lineSpacing();
+    titlesBottom_ = top;
     top += pad;
 
-    footerTop_ = area_.bottom() - pad - footerRows_.size() * rowHeight();
+    footerLines_ = wrappedRows(footerRows_, area_.width() - 2.0 * pad, fonts_.text);
+    footerTop_ = area_.bottom() - pad - footerLines_.size() * rowHeight();
     const double bottom = footerTop_ - pad;
 
     legendRows_ = static_cast<int>(legendLines);
@@ -136,7 +148,7 @@ void SmithChartLayout::arrange(const SmithChartModel& model, int textPixels, qsi
     // at least half the area's smaller side: a legend beside it that would leave less goes under
     // it, or, where there is no room under it either, is narrowed and its lines shortened.
     const double height = bottom - top;
-    const double least = std::min(std::min(area_.width(), area_.height()) / 2.0, height);
+    const double least = std::min(leastSide(), height);
     const double legendHeightUnder = legendHeight > 0.0 ? legendHeight + pad : 0.0;
     const bool under = legendRows_ > 0 && std::min(inner - legendWidth, height) < least
         && std::min(inner, height - legendHeightUnder) >= least;
@@ -160,10 +172,14 @@ void SmithChartLayout::arrange(const SmithChartModel& model, int textPixels, qsi
     }
 }
 
+double SmithChartLayout::leastSide() const
+{
+    return std::min(area_.width(), area_.height()) * plotShare_;
+}
+
 bool SmithChartLayout::wholeFits() const
 {
-    const double least = std::min(area_.width(), area_.height()) / 2.0;
-    if (plot_.width() < least - 0.5 || legend_.top() < subtitleTop_ || legend_.bottom() > footerTop_)
+    if (plot_.width() < leastSide() - 0.5 || legend_.top() < subtitleTop_ || legend_.bottom() > footerTop_)
         return false;
     const auto elided = [](const QList<RowText>& texts) {
         return std::any_of(texts.cbegin(), texts.cend(), [](const RowText& text) { return text.elided(); });
@@ -185,7 +201,7 @@ QList<PlacedNote> SmithChartLayout::noteTexts(const SmithChartModel& model) cons
 {
     QFont font = fonts_.text;
     const double size = std::clamp<int>(model.GraphAnnotationTextSize, 50, 200) / 100.0;
-    font.setPixelSize(std::max(textFloor_, static_cast<int>(font.pixelSize() * size)));
+    font.setPixelSize(std::max(rules_.textFloor, static_cast<int>(font.pixelSize() * size)));
     const QFontMetricsF metrics(font);
     constexpr double LabelGap = 3.0;
     const double rightEnd = legendRows_ > 0 && legend_.left() > plot_.right() ? legend_.left() - LabelGap
@@ -212,8 +228,9 @@ QList<PlacedNote> SmithChartLayout::noteTexts(const SmithChartModel& model) cons
             if (rect.bottom() > plot_.bottom())
                 rect.moveTopLeft(QPointF(met->right() + LabelGap, top));
         }
-        // In an area too small to hold it, one with no free place left of the legend goes.
-        if (rect.right() > rightEnd)
+        // In an area too small to hold it, one with no free place left of the legend, or
+        // between the titles and the footer, goes.
+        if (rect.right() > rightEnd || rect.top() < titlesBottom_ || rect.bottom() > footerTop_)
             continue;
         placed.append({{rect, note.Text, note.Text, Qt::AlignLeft}, colorFromBgr(note.Color), font});
     }
@@ -234,7 +251,7 @@ QList<RowText> SmithChartLayout::legendTexts() const
 
 QList<RowText> SmithChartLayout::footerTexts() const
 {
-    return columnRowTexts(footerRows_,
+    return columnRowTexts(footerLines_,
         QRectF(area_.left() + pad(), footerTop_, area_.width() - 2.0 * pad(), rowHeight()), fonts_.text);
 }
 

@@ -20,11 +20,14 @@ class SmithChartModel;
 // and the footer; and the mapping between normalised impedance (r, x), the reflection plane and
 // pixels, zoomed or not. Laid out as the graph's chart is (ChartLayout): the circle keeps at
 // least half the area's smaller side, all texts shrink together down to the floor where they do
-// not fit, and only at the floor legend lines are left out, the last one shown ending in "…".
+// not fit, a footer row too wide goes on in further rows at its column boundaries, at the floor
+// the circle gives up space down to the rules' least share, and only then rows and legend lines
+// are left out, the last one shown ending in "…".
 class SmithChartLayout
 {
 public:
-    SmithChartLayout(const SmithChartModel& model, const QRectF& area, int textFloor = ScreenTextFloor);
+    SmithChartLayout(
+        const SmithChartModel& model, const QRectF& area, const LayoutRules& rules = ScreenRules);
 
     const QRectF& area() const { return area_; }
     // The square the reflection plane's view fills; the unit circle when not zoomed.
@@ -65,18 +68,24 @@ private:
     void arrange(const SmithChartModel& model, int textPixels, qsizetype legendLines);
     bool wholeFits() const;
     double pad() const;
+    // The least side the circle keeps in the arrangement tried.
+    double leastSide() const;
 
     ChartFonts fonts_;
     QRectF area_;
-    int textFloor_;
+    LayoutRules rules_;
+    double plotShare_ = HalfPlotShare;
     QRectF plot_;
     QRectF view_;
     QRectF legend_;
     double titleTop_ = 0.0;
     double subtitleTop_ = 0.0;
+    double titlesBottom_ = 0.0;
     double footerTop_ = 0.0;
     int legendRows_ = 0;
     QStringList footerRows_;
+    // The footer rows as they stand across the area.
+    QStringList footerLines_;
     QString title_;
     QString subtitle_;
     QStringList legendTextsFull_;

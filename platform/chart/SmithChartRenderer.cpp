@@ -155,7 +155,7 @@ void SmithChartRenderer::render(QPainter& painter, const QRectF& rect) const
     using namespace smithdrawing;
     const QRectF area = ChartRenderer::beginLayout(painter, rect);
 
-    const SmithChartLayout layout(model_, area, textFloorFor(painter.device()));
+    const SmithChartLayout layout(model_, area, layoutRulesFor(painter.device()));
     painter.fillRect(area, Qt::white);
     paintTitles(painter, layout);
     paintGrid(painter, layout);

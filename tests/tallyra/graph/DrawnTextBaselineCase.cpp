@@ -98,6 +98,8 @@ DrawnAtEverySize drawnAtEverySize(frmMain& main, const QList<NamedWindow>& windo
     // The chart windows, whose layout fits the chart to its tile, also among three and six.
     tiled({1280, 1024}, 3, childlayout::Tiling::Stacked, "tiled three across at 1280 x 1024", true);
     tiled({1280, 1024}, 6, childlayout::Tiling::SideBySide, "tiled six side by side at 1280 x 1024", true);
+    // Fourteen across leave a chart the least height its texts are laid out for.
+    tiled({1280, 1024}, 14, childlayout::Tiling::Stacked, "tiled fourteen across at 1280 x 1024", true);
 
     resizeMain(main, {1280, 1024});
     for (const NamedWindow& window : windows) {

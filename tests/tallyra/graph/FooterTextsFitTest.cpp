@@ -78,9 +78,10 @@ TEST_P(FooterTextsFit, AShortenedFooterTextShowsWholeInItsTooltip)
     header.ShowModelSerial = 1;
     header.ShowTimeDate = 1;
     compose(header);
-    // Narrow enough that a footer text is shortened even at the least text size.
-    window_->parentWidget()->resize(120, 600);
-    ASSERT_TRUE(testsupport::waitFor([this] { return window_->Pegraph->width() < 120; }));
+    // Narrow enough that a footer text by itself is wider than its row even at the least text
+    // size: only then is it shortened, not wrapped.
+    window_->parentWidget()->resize(80, 600);
+    ASSERT_TRUE(testsupport::waitFor([this] { return window_->Pegraph->width() < 80; }));
     window_->Display_Graph_Now(0);
     const double scale = chart::ChartRenderer::scaleFor(window_->Pegraph);
     const chart::ChartLayout layout(window_->Pegraph->model(),

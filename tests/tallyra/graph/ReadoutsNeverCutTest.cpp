@@ -27,8 +27,9 @@ struct NarrowScreen
     int windows;
 };
 
+// Narrower than four side by side: there the readouts stand whole from the window's left.
 const NarrowScreen NarrowScreens[]
-    = {{"sixTiledVertically800x600", {800, 600}, 6}, {"fourTiledVertically800x600", {800, 600}, 4}};
+    = {{"sixTiledVertically800x600", {800, 600}, 6}, {"eightTiledVertically800x600", {800, 600}, 8}};
 const char* const NarrowSamples[] = {"analyser-sweep.dat", "return-loss.dat", "distance-to-fault.dat"};
 
 using ReadoutCase = std::tuple<const char*, NarrowScreen, const char*>;

@@ -5,20 +5,31 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
+#include <CurrentPrinter.h>
 #include <GraphWindowFactory.h>
 #include <MainMenus.h>
 #include <RegionalNumbers.h>
 #include <TestSupport.h>
 #include <frmMain.h>
 #include <frmNewPEGraph.h>
+#include <frmPrintDial.h>
 
 namespace {
 
-// The print dialog's page layouts, by their buttons.
-const std::pair<const char*, int> PrintLayouts[]
-    = {{"Full Page", 0}, {"2 Plots", 1}, {"3 Plots", 2}, {"4 Plots", 3}, {"2 x 2", 4}, {"Custom", 5}};
+// The print dialog's page layouts, by their buttons, on the portrait page the printer starts
+// with; "4 Plots" also on a landscape page, chosen through Setup.
+struct PrintLayout
+{
+    const char* name;
+    int style;
+    bool landscape = false;
+};
+const PrintLayout PrintLayouts[] = {{"Full Page", 0}, {"2 Plots", 1}, {"3 Plots", 2}, {"4 Plots", 3},
+    {"2 x 2", 4}, {"Custom", 5}, {"4 Plots landscape", 3, true}};
 const char* const PrintedSamples[]
     = {"analyser-sweep.dat", "cable-loss.dat", "distance-to-fault.dat", "return-loss.dat"};
 // The resolution of the file printer's pages.
@@ -37,8 +48,11 @@ protected:
     // The texts the print run drew into each box of the pages, as sections of the baseline.
     void lookAtPages(DrawnAtEverySize& drawn, frmNewPEGraph& graph, const QString& window)
     {
-        for (const auto& [layout, style] : PrintLayouts) {
-            printWithStyle(style);
+        for (const auto& [layout, style, landscape] : PrintLayouts) {
+            if (landscape)
+                printLandscapeWithStyle(style);
+            else
+                printWithStyle(style);
             EXPECT_GE(pdf().pageCount(), 1) << layout;
             for (qsizetype k = 0; k < printed().size(); ++k) {
                 const ui::PrintedItem& item = printed()[k];
@@ -62,7 +76,20 @@ protected:
                 }
                 drawn.sections.append(section);
             }
+            // The next layout prints on the portrait page again.
+            if (landscape)
+                ui::currentPrinter().reset();
         }
+    }
+
+    void printLandscapeWithStyle(int style)
+    {
+        ui_.queuePrinterSetup({QStringLiteral("Print to File (PDF)"), ui::PrinterLandscape, std::nullopt, 1});
+        inPrintDialog([style](frmPrintDial& dialog) {
+            dialog.PnCmSetup->click();
+            dialog.OptPrintStyle[style]->click();
+            dialog.PnCmOK->click();
+        });
     }
 
     regionalnumbers::LocaleScope locale_ {std::get<1>(GetParam())};

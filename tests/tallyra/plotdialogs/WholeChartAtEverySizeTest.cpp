@@ -1,6 +1,4 @@
-#include "../graph/DrawnChartTexts.h"
-#include "../graph/ToolbarMarkers.h"
-#include "PrintFixture.h"
+#include "WholeChartFixture.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -25,21 +23,9 @@
 #include <frmMain.h>
 #include <frmNewPEGraph.h>
 #include <frmNewPESmith.h>
-#include <set>
 #include <tuple>
 
-// Named, so that its lists do not meet the like-named ones of the margin test in a unity build.
 namespace wholechart {
-
-// A chart kind, as a user gets it: a sample opened with File > Open, converted to VSWR as the
-// plot properties convert it, or to a Smith chart with Tools > Convert to Smith Chart.
-struct ChartKind
-{
-    const char* name;
-    const char* sample;
-    bool vswr = false;
-    bool smith = false;
-};
 
 // The main window's size, how many windows of the kind it holds, and how they are arranged.
 struct ScreenSize
@@ -55,13 +41,6 @@ struct ScreenSize
     QSize screen;
     int windows;
     Arrange arrange;
-};
-
-struct Markers
-{
-    const char* name;
-    int last;
-    bool limit;
 };
 
 // Where the chart is drawn: the window, a page layout of the print dialog to a PDF file, the SVG
@@ -80,14 +59,6 @@ struct Output
     int style = -1;
 };
 
-const ChartKind Kinds[] = {
-    {"returnLoss", "return-loss.dat"},
-    {"vswr", "return-loss.dat", true},
-    {"cableLoss", "cable-loss.dat"},
-    {"distanceToFault", "distance-to-fault.dat"},
-    {"spectrum", "analyser-sweep.dat"},
-    {"smith", "return-loss.dat", false, true},
-};
 const ScreenSize Sizes[] = {
     {"opening", {1280, 1024}, 1, ScreenSize::Opening},
     {"maximised1280x1024", {1280, 1024}, 1, ScreenSize::Maximised},
@@ -105,12 +76,6 @@ const ScreenSize Sizes[] = {
     {"sixTiledHorizontally800x600", {800, 600}, 6, ScreenSize::TileHorizontal},
     {"sixTiledVertically800x600", {800, 600}, 6, ScreenSize::TileVertical},
 };
-const Markers MarkerSets[] = {
-    {"noMarkers", 0, false},
-    {"M1toM3", 3, false},
-    {"M1toM6", 6, false},
-    {"M1toM3WithLimit", 3, true},
-};
 const Output Outputs[] = {
     {"screen", Output::Screen},
     {"onePlot", Output::Page, 0},
@@ -122,35 +87,27 @@ const Output Outputs[] = {
 };
 const char* const Locales[] = {"C", "de_DE"};
 
-// The hardest of each list: the kind with the most texts, the smallest tile that the issue was
-// seen in, the most markers and the lowest page cell.
-const ChartKind& HardestKind = Kinds[4];
+// The hardest of each list beside the fixture's: the smallest tile the fault was seen in and
+// the lowest page cell.
 const ScreenSize& HardestSize = Sizes[8];
-const Markers& HardestMarkers = MarkerSets[2];
 const Output& HardestPage = Outputs[4];
 const ScreenSize& OpeningSize = Sizes[0];
 const Output& OnScreen = Outputs[0];
-// The Smith chart beside it, and the return loss with its limit line.
-const ChartKind& SmithKind = Kinds[5];
-const ChartKind& ReturnLossKind = Kinds[0];
-const Markers& WithLimit = MarkerSets[3];
 
 using ChartCase = std::tuple<ChartKind, ScreenSize, Markers, Output, const char*>;
 
 // Every value of each list with the hardest of the others (a Smith chart has no limit line), once.
 std::vector<ChartCase> pairwiseCases()
 {
-    std::vector<ChartCase> cases;
-    std::set<std::string> seen;
-    const auto add = [&](const ChartKind& kind, const ScreenSize& size, const Markers& markers,
-                         const Output& output) {
-        const Markers& shown = kind.smith && markers.limit ? HardestMarkers : markers;
-        for (const char* locale : Locales) {
-            const std::string key = std::string(kind.name) + size.name + shown.name + output.name + locale;
-            if (seen.insert(key).second)
-                cases.emplace_back(kind, size, shown, output, locale);
-        }
-    };
+    CaseTable<ChartCase> table;
+    const auto add
+        = [&](const ChartKind& kind, const ScreenSize& size, const Markers& markers, const Output& output) {
+              const Markers& shown = markersShownBy(kind, markers);
+              for (const char* locale : Locales) {
+                  table.add(std::string(kind.name) + size.name + shown.name + output.name + locale,
+                      {kind, size, shown, output, locale});
+              }
+          };
     for (const ChartKind& kind : Kinds) {
         add(kind, HardestSize, HardestMarkers, OnScreen);
         add(kind, OpeningSize, HardestMarkers, HardestPage);
@@ -169,7 +126,7 @@ std::vector<ChartCase> pairwiseCases()
         add(SmithKind, OpeningSize, HardestMarkers, output);
         add(ReturnLossKind, OpeningSize, WithLimit, output);
     }
-    return cases;
+    return table.cases();
 }
 
 // A drawing of the case's chart and where it was drawn: the device's size and resolution and
@@ -181,97 +138,9 @@ struct Drawn
     int dpi;
 };
 
-// The texts that must be shown whole: each column of the setting or footer rows, each legend
-// line (the readouts) and each right-margin text.
-QStringList wholeTextsOf(TraceWindow& window)
-{
-    QStringList texts;
-    const auto addColumns = [&texts](const QString& row) {
-        for (const QString& column : row.split(u'|')) {
-            if (!column.trimmed().isEmpty())
-                texts << column.trimmed();
-        }
-    };
-    if (auto* smith = qobject_cast<frmNewPESmith*>(&window)) {
-        const chart::SmithChartModel& model = smith->Pesmith->model();
-        for (const QString& row : model.MultiBottomTitles)
-            addColumns(row);
-        if (model.ShowAnnotations) {
-            for (const chart::SmithLegendAnnotation& line : model.LegendAnnotations) {
-                if (!line.Text.trimmed().isEmpty())
-                    texts << line.Text.trimmed();
-            }
-        }
-        return texts;
-    }
-    const chart::ChartModel& model = static_cast<frmNewPEGraph&>(window).Pegraph->model();
-    for (const QVariant& row : model.entries(chart::SettingLine))
-        addColumns(row.toString());
-    for (const QVariant& row : model.entries(chart::LegendAnnotationText)) {
-        if (!row.toString().trimmed().isEmpty())
-            texts << row.toString().trimmed();
-    }
-    if (model.flag(chart::ShowHorzLineAnnotations)) {
-        for (const QVariant& entry : model.entries(chart::HorzLineAnnotationText)) {
-            if (chart::isMarginText(entry.toString()) && !chart::shownMarginText(entry.toString()).isEmpty())
-                texts << chart::shownMarginText(entry.toString()).trimmed();
-        }
-    }
-    return texts;
-}
-
-// The plot as the layout of the drawing placed it, and the area it had, in layout pixels.
-std::pair<QRectF, QRectF> plotOf(TraceWindow& window, const Drawn& drawn)
-{
-    const double scale = drawn.dpi / 96.0 < 1.05 ? 1.0 : drawn.dpi / 96.0;
-    const QRectF area(QPointF(0, 0), drawn.rect.size() / scale);
-    const int floor = scale > 1.0 ? chart::PaperTextFloor : chart::ScreenTextFloor;
-    if (auto* smith = qobject_cast<frmNewPESmith*>(&window))
-        return {chart::SmithChartLayout(smith->Pesmith->model(), area, floor).plot(), area};
-    return {
-        chart::ChartLayout(static_cast<frmNewPEGraph&>(window).Pegraph->model(), area, floor).plot(), area};
-}
-
-class WholeChartAtEverySize : public PrintTest, public testing::WithParamInterface<ChartCase>
+class WholeChartAtEverySize : public WholeChartTest, public testing::WithParamInterface<ChartCase>
 {
 protected:
-    WholeChartAtEverySize()
-    {
-        App_Main::RegisterGraphWindow();
-        App_Main::RegisterSmithWindow();
-    }
-
-    void TearDown() override
-    {
-        toolscommands::mnuToolsSmith_Convert = {};
-        PrintTest::TearDown();
-    }
-
-    TraceWindow* openKind(const ChartKind& kind)
-    {
-        TraceWindow* window = openSample(QLatin1String(kind.sample));
-        if (!window)
-            return nullptr;
-        if (kind.vswr) {
-            constexpr qint16 Vswr = 1;
-            window->ConvertData(0, Vswr);
-            window->Display_Graph_Now(1);
-        }
-        return kind.smith ? convertFromMenu() : window;
-    }
-
-    // A limit line at a third of the value axis from its top, as a single limit is set.
-    static void limitOn(frmNewPEGraph& graph)
-    {
-        const chart::ChartModel& model = graph.Pegraph->model();
-        const double top = model.number(chart::ManualMaxY);
-        const double bottom = model.number(chart::ManualMinY);
-        TraceHeader& own = graph.traces().Local_Trace_Header[0];
-        own.LimitStatus = LIMIT_SINGLE_ON;
-        own.LimitValue = static_cast<float>(std::round(top - (top - bottom) / 3.0));
-        graph.LoadPELimitLine(0);
-    }
-
     void arrange(const ScreenSize& size, TraceWindow& window)
     {
         auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
@@ -282,13 +151,12 @@ protected:
             frame->showMaximized();
             break;
         case ScreenSize::TileHorizontal:
-            choose(*main_, {main_->menus().mnuWindow}, main_->menus().mnuWindowTileHorizontal);
+            tileFromTheMenu(true);
             break;
         case ScreenSize::TileVertical:
-            choose(*main_, {main_->menus().mnuWindow}, main_->menus().mnuWindowTileVertical);
+            tileFromTheMenu(false);
             break;
         }
-        QCoreApplication::processEvents();
     }
 
     Drawn draw(const Output& output, TraceWindow& window, const QString& name)
@@ -338,19 +206,8 @@ protected:
 TEST_P(WholeChartAtEverySize, NoTextOverAnotherThePlotKeptAndEveryTextReadable)
 {
     const auto& [kind, size, markers, output, locale] = GetParam();
-    main_->showNormal();
-    main_->resize(size.screen);
-    ASSERT_TRUE(testsupport::waitFor([&] { return main_->size() == size.screen; }));
-    const ChartKind others = kind.smith ? ReturnLossKind : kind;
-    for (int k = 1; k < size.windows; ++k)
-        ASSERT_NE(openKind(others), nullptr);
-    TraceWindow* window = openKind(kind);
+    TraceWindow* window = openAmong(size.screen, size.windows, kind, markers);
     ASSERT_NE(window, nullptr);
-    if (markers.last > 0) {
-        ASSERT_TRUE(markersOnFromTheToolbar(*main_, markers.last));
-    }
-    if (markers.limit)
-        limitOn(*static_cast<frmNewPEGraph*>(window));
     arrange(size, *window);
     ASSERT_TRUE(testsupport::waitFor([window] { return window->chartControl()->isVisible(); }));
 
@@ -368,13 +225,16 @@ TEST_P(WholeChartAtEverySize, NoTextOverAnotherThePlotKeptAndEveryTextReadable)
 
     EXPECT_EQ(firstInkOverlap(drawn.texts), QString()) << "texts over each other";
 
-    const auto [plot, area] = plotOf(*window, drawn);
-    // A chart lower than this has not the room for its x axis' labels and a plot of half its
-    // height even at the floor (six tiled across at 800 x 600): it keeps a plot of what is left,
-    // and every title and row may go.
+    const auto [plot, area] = plotOf(*window, drawn.rect.size(), drawn.dpi);
+    // A chart lower than this has not the room for its x axis' labels (or its title) and a plot
+    // of half its height even at the floor (six tiled across at 800 x 600): it keeps a plot of
+    // what is left, every row may go, and the title that tells so stays.
     constexpr double LeastHeightForTheAxis = 60.0;
     if (kind.smith) {
-        EXPECT_GE(plot.width(), std::min(area.width(), area.height()) / 2.0 - 1.0) << "the circle crushed";
+        if (area.height() >= LeastHeightForTheAxis) {
+            EXPECT_GE(plot.width(), std::min(area.width(), area.height()) / 2.0 - 1.0)
+                << "the circle crushed";
+        }
     } else {
         EXPECT_GE(plot.width(), area.width() / 2.0 - 1.0) << "the plot crushed across";
         if (area.height() >= LeastHeightForTheAxis) {
@@ -384,25 +244,15 @@ TEST_P(WholeChartAtEverySize, NoTextOverAnotherThePlotKeptAndEveryTextReadable)
     }
 
     const bool paper = drawn.dpi > 100;
-    const int floor = paper ? chart::PaperTextFloor : chart::ScreenTextFloor;
-    for (const DrawnText& text : drawn.texts)
-        EXPECT_GE(text.pixelSize, floor) << "below the floor: \"" << text.text.toStdString() << "\"";
+    EXPECT_EQ(belowTheFloor(drawn.texts, paper ? chart::PaperTextFloor : chart::ScreenTextFloor), QString());
 
-    QStringList shown;
-    for (const DrawnText& text : drawn.texts)
-        shown << text.text.trimmed();
-    QStringList missing;
-    for (const QString& text : wholeTextsOf(*window)) {
-        if (!shown.contains(text))
-            missing << text;
-    }
+    const QString missing = missingFrom(drawn.texts, wholeTextsOf(*window));
     if (output.kind == Output::Page) {
-        EXPECT_EQ(missing.join(u'\n'), QString()) << "left out on paper";
+        EXPECT_EQ(missing, QString()) << "left out on paper";
     } else if (!missing.isEmpty() && area.height() >= LeastHeightForTheAxis) {
         // A window too small for every row shows that rows were left out.
-        EXPECT_TRUE(std::any_of(
-            shown.cbegin(), shown.cend(), [](const QString& text) { return text.endsWith(QChar(0x2026)); }))
-            << "left out without a \"…\": " << missing.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(anyEndsInAnEllipsis(drawn.texts))
+            << "left out without a \"…\": " << missing.toStdString();
     }
 }
 
@@ -412,24 +262,12 @@ TEST_P(WholeChartAtEverySize, APressOnAMarkerLineTakesIt)
     const auto& [kind, size, markers, output, locale] = GetParam();
     if (kind.smith || markers.last == 0 || output.kind != Output::Screen)
         GTEST_SKIP() << "a graph window with markers on the screen";
-    main_->showNormal();
-    main_->resize(size.screen);
-    ASSERT_TRUE(testsupport::waitFor([&] { return main_->size() == size.screen; }));
-    for (int k = 1; k < size.windows; ++k)
-        ASSERT_NE(openKind(kind), nullptr);
-    auto* graph = dynamic_cast<frmNewPEGraph*>(openKind(kind));
+    const Markers withoutLimit {markers.name, markers.last, false};
+    auto* graph = dynamic_cast<frmNewPEGraph*>(openAmong(size.screen, size.windows, kind, withoutLimit));
     ASSERT_NE(graph, nullptr);
-    ASSERT_TRUE(markersOnFromTheToolbar(*main_, markers.last));
     arrange(size, *graph);
     ASSERT_TRUE(testsupport::waitFor([graph] { return graph->Pegraph->isVisible(); }));
-    const chart::ChartModel& model = graph->Pegraph->model();
-    ASSERT_TRUE(model.hasEntry(chart::VertLineAnnotation, 0));
-    const double x = model.entries(chart::VertLineAnnotation).value(0).toDouble();
-    const QPoint at(qRound(graph->Pegraph->graphToPixel(QPointF(x, 0.0)).x()),
-        qRound(graph->Pegraph->plotArea().center().y()));
-    QTest::mousePress(graph->Pegraph, Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_TRUE(graph->Marker_Drag_Active) << "at " << at.x() << ", " << at.y();
-    QTest::mouseRelease(graph->Pegraph, Qt::LeftButton, Qt::NoModifier, at);
+    expectAPressOnM1TakesIt(*graph);
 }
 
 std::string chartCaseName(const testing::TestParamInfo<ChartCase>& info)
