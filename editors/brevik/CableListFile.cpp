@@ -21,6 +21,7 @@ namespace brevik {
 namespace cablelist {
 
 using editorframe::cellnumbers::atLeastThreeDecimals;
+using editorframe::cellnumbers::fileNumber;
 
 const QString Header = QStringLiteral("File Information");
 const QString Velocity = QStringLiteral("PropagationVelocity");
@@ -157,15 +158,7 @@ public:
         sheet_.setNumCables(qint16(names_.size()));
         sheet_.writeRowNumbers();
         for (int i = 1; i <= names_.size(); ++i)
-            cells_.setTextMatrix(i, 2, velocityCell(i));
-    }
-
-    // An empty velocity stays empty, as the file was written from an empty cell: 0 is none the
-    // list could save or send.
-    QString velocityCell(int cable) const
-    {
-        const QString velocity = kept(cable, Velocity, NumberKept);
-        return velocity.trimmed().isEmpty() ? QString() : atLeastThreeDecimals(text::val(velocity));
+            cells_.setTextMatrix(i, 2, fileNumber(kept(i, Velocity, NumberKept)));
     }
 
     // True when every cable has a loss other than 0: the old layout.

@@ -30,6 +30,11 @@ QString atLeastThreeDecimals(double value)
         text::formatPicture(value, QStringLiteral("0.") + QString(decimals, u'0')));
 }
 
+QString fileNumber(QStringView value)
+{
+    return value.trimmed().isEmpty() ? QString() : atLeastThreeDecimals(text::val(value));
+}
+
 QString allDecimals(double value)
 {
     return text::toLocaleSeparator(text::plainNumberText(value));

@@ -89,7 +89,7 @@ ini::IniFile fileOf(const QList<RowValues>& rows)
 
 QString numberCell(const ini::IniFile& list, const QString& name, const QString& key)
 {
-    return editorframe::cellnumbers::atLeastThreeDecimals(text::val(list.valueKept(name, key, NumberKept)));
+    return editorframe::cellnumbers::fileNumber(list.valueKept(name, key, NumberKept));
 }
 
 } // namespace

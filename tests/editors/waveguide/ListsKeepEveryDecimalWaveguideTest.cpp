@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ListsKeepEveryDecimalWaveguideFile,
             FileNumberCase {
                 "cutoff_twelve", "DtfWgCutoffFreq", 2, "6.557500000001", "6.557500000001", "6.557500000001"},
             FileNumberCase {"cutoff_zero", "DtfWgCutoffFreq", 2, "0", "0.000", "0"},
-            // The list reads an empty number as 0, as the distance-to-fault dialog does.
-            FileNumberCase {"cutoff_empty", "DtfWgCutoffFreq", 2, "", "0.000", "0"},
+            // An empty number stays empty.
+            FileNumberCase {"cutoff_empty", "DtfWgCutoffFreq", 2, "", "", ""},
             FileNumberCase {"loss_one", "dtfWgInsertionLoss", 3, " .1", "0.100", ".1"},
             FileNumberCase {"loss_five", "dtfWgInsertionLoss", 3, ".01234", "0.01234", ".01234"},
             FileNumberCase {"loss_many", "dtfWgInsertionLoss", 3, "99.999999", "99.999999", "99.999999"}),

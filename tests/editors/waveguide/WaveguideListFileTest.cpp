@@ -135,7 +135,7 @@ TEST_F(SafeSaveFullDisk, WaveguideListKeepsTheEarlierFileAndSaysSo)
     EXPECT_EQ(user.messages().first().text, "Error saving " + kept + "\r\nThe file could not be written.");
 }
 
-TEST_F(WaveguideFile, AnySectionedTextLoadsAndMissingOrLongValuesReadAsTheDialogTakesThem)
+TEST_F(WaveguideFile, AnySectionedTextLoadsMissingValuesStayEmptyAndLongValuesAreCut)
 {
     const QByteArray list = "[File Information]\r\nFileType=COAX\r\n"
                             "[file information]\r\n"
@@ -147,9 +147,9 @@ TEST_F(WaveguideFile, AnySectionedTextLoadsAndMissingOrLongValuesReadAsTheDialog
           "[RG-58]\r\nPropagationVelocity= .66\r\n";
     ASSERT_EQ(load(list), -1);
     // Its values are looked up in the first section of that name, the header.
-    EXPECT_EQ(row(1), (QStringList {"file information", "0.000", "0.000", "", ""}));
+    EXPECT_EQ(row(1), (QStringList {"file information", "", "", "", ""}));
     EXPECT_EQ(row(2), (QStringList {" WR 90 ", "12345678901234.000", "0.000", "", QString(254, u'd')}));
-    EXPECT_EQ(row(3), (QStringList {"RG-58", "0.000", "0.000", "", ""}));
+    EXPECT_EQ(row(3), (QStringList {"RG-58", "", "", "", ""}));
     EXPECT_EQ(cells.row(), 1);
     EXPECT_EQ(cells.col(), 1);
 }

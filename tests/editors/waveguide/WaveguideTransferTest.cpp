@@ -309,6 +309,64 @@ TEST_F(EveryFilledRowSavedWaveguideUpload, ABlockGoesOnToTheLastFilledRowBelowAn
     EXPECT_EQ(active()->findChild<QLabel*>("Label1")->text(), "Total:  3 Waveguides") << "the named rows";
 }
 
+// A list opened with an empty cut-off, a missing loss and an entry of the empty name: an empty
+// cell goes out as 0, refused by neither form, and the unnamed entry ends the block.
+struct EmptyCellUploadCase
+{
+    const char* name;
+    const char* model;
+    int records;
+    QByteArray wr90; // cutoff, then loss
+    QByteArray wr75;
+};
+
+class EmptyCellsReopenEmptyWaveguideUpload : public WaveguideTransfer,
+                                             public testing::WithParamInterface<EmptyCellUploadCase>
+{
+};
+
+TEST_P(EmptyCellsReopenEmptyWaveguideUpload, AnEmptyCellGoesOutAsZero)
+{
+    const EmptyCellUploadCase& c = GetParam();
+    startInstrument(c.model, numberedWaveguides(3, 1000));
+    const QString list = path(QStringLiteral("empty.lst"));
+    ASSERT_TRUE(testsupport::writeFileBytes(list,
+        "[File Information]\r\nFileType=Waveguide\r\n"
+        "[WR90]\r\nDtfWgCutoffFreq=\r\ndtfWgInsertionLoss= .11\r\n"
+        "[WR75]\r\nDtfWgCutoffFreq= 7.869\r\n"
+        "[]\r\nDtfWgCutoffFreq=\r\ndtfWgInsertionLoss=\r\n"));
+    start();
+    frame->Open_List_File(list);
+    ASSERT_EQ(cell(1, 2), "");
+    ASSERT_EQ(cell(2, 3), "");
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!") << editortests::allMessages(user);
+    QList<QByteArray> numbers;
+    if (QByteArray(c.model) == "VK5093H") {
+        for (const QByteArray& message : received(0x85))
+            numbers.append(message.mid(18, 8));
+    } else if (!engine->uploads().empty()) {
+        const QByteArray block = engine->uploads().front().bytes;
+        EXPECT_EQ(block.size(), 4 + 31 * c.records);
+        for (qsizetype at = 4; at < block.size(); at += 31)
+            numbers.append(block.mid(at + 23, 8));
+    }
+    ASSERT_EQ(numbers.size(), c.records);
+    EXPECT_EQ(numbers[0].toHex(' '), c.wr90.toHex(' '));
+    EXPECT_EQ(numbers[1].toHex(' '), c.wr75.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EmptyCellsReopenEmptyWaveguideUpload,
+    testing::Values(
+        // Every row up to the loaded count of 24, the unnamed one empty.
+        EmptyCellUploadCase {"entries", "VK5093H", 24,
+            bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2A, 0xF8}),
+            bytes({0x00, 0x78, 0x12, 0x48, 0x00, 0x00, 0x00, 0x00})},
+        EmptyCellUploadCase {"block", "R460H", 2, bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2A, 0xF8}),
+            bytes({0x2E, 0xE7, 0x24, 0x20, 0x00, 0x00, 0x00, 0x00})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The waveguide editor's upload speaks of waveguides, not of the cable editor's list.
 using EditorListsOwnTheirFilesUpload = WaveguideTransfer;
 
