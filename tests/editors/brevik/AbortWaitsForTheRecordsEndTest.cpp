@@ -33,10 +33,7 @@ TEST_F(AbortWaitsForTheRecordsEndCables, TheListGoesOutWholeBeforeTheQuestion)
     EXPECT_EQ(*listsAtQuestion, 1) << "the list taken before the question";
     EXPECT_EQ(lastMessage(), "Cable upload cancelled!");
     EXPECT_EQ(engine->cableList().cables.size(), 3u);
-    for (const sim::Transcript::Entry& entry : engine->transcript().entries()) {
-        EXPECT_FALSE(entry.note.contains("dropped")) << entry.note.toStdString();
-        EXPECT_FALSE(entry.note.contains("ignored")) << entry.note.toStdString();
-    }
+    EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BrevikTransfer.h"
 
+#include <ShownMessageBoxes.h>
 #include <WhileAsked.h>
 #include <gtest/gtest.h>
 
@@ -68,5 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountsPastTheInstrumentToldCables,
     ::testing::Values(CountCase {"one_twenty_five", 125, false}, CountCase {"one_twenty_six", 126, true},
         CountCase {"one_thirty", 130, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using CountsPastTheInstrumentToldCablesDrawnWhole = BrevikTransfer;
+
+TEST_F(CountsPastTheInstrumentToldCablesDrawnWhole, TheWarningShowsItsTextAndButton)
+{
+    startInstrument("R917H", "2.10");
+    start();
+    frame->Open_List_File(writeList(QStringLiteral("list.lst"), numberedNames(130)));
+    chooseUpload("cmdReplace");
+    shownboxes::RealMessageBoxes boxes(QStringLiteral("cable-upload-cut"));
+    boxes.queueButton(QStringLiteral("OK"));
+    boxes.queueButton(QStringLiteral("OK"));
+    triggerMenu("mnuToolsUpload");
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown()[0].text, cutWarning("Cable 126", 126).replace("\r\n", "\n"));
+    EXPECT_TRUE(boxes.shown()[0].textWhole) << "the text is cut";
+    EXPECT_EQ(boxes.shown()[0].buttons, QStringList {"OK"});
+}
 
 } // namespace

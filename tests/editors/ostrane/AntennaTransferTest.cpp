@@ -7,6 +7,7 @@
 #include <AntennaRecords.h>
 #include <Clock.h>
 #include <MessageBox.h>
+#include <ShownMessageBoxes.h>
 #include <SimEngine.h>
 #include <SimulatedPort.h>
 #include <WhileAsked.h>
@@ -490,7 +491,6 @@ TEST_P(AntennaGapTold, YesSendsTheAntennasAsCounted)
     upload(c, ui::vbYes);
     const QStringList shown = messages();
     if (c.question.isEmpty()) {
-        EXPECT_FALSE(shown.contains(GapTail, Qt::CaseSensitive));
         for (const QString& text : shown)
             EXPECT_FALSE(text.endsWith(GapTail)) << text.toStdString();
     } else {
@@ -580,6 +580,31 @@ INSTANTIATE_TEST_SUITE_P(Slots, CountsPastTheInstrumentToldAntennas,
     ::testing::Values(SlotCase {"nine", 9, 9}, SlotCase {"ten", 10, 10}, SlotCase {"eleven", 11, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using AntennaGapToldDrawnWhole = OstraneTransfer;
+
+// The count warning and the question about points below a gap open whole over the progress
+// window: text, icon and buttons in view.
+TEST_F(AntennaGapToldDrawnWhole, TheWarningAndTheQuestionShowTheirTextAndButtons)
+{
+    startInstrument("R984H", "2.00", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 3; });
+    start();
+    setAntenna(1, QStringLiteral("Biconical log-periodic"), {{30, 1}, {0, 0}, {50, 1}, {60, 1}});
+    setAntenna(3, QStringLiteral("Horn"), {{0, 0}, {1000, 20}});
+    shownboxes::RealMessageBoxes boxes(QStringLiteral("antenna-upload-boxes"));
+    boxes.queueButton(QStringLiteral("OK"));
+    boxes.queueButton(QStringLiteral("&Yes"));
+    boxes.queueButton(QStringLiteral("OK"));
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_EQ(boxes.shown()[0].text, "Warning - Only the first  3 Antenna will be uploaded!");
+    EXPECT_TRUE(boxes.shown()[0].textWhole);
+    EXPECT_EQ(boxes.shown()[0].buttons, QStringList {"OK"});
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith("Antenna 1 \"Biconical log-periodic\": point 2"));
+    EXPECT_TRUE(boxes.shown()[1].textWhole) << "the text is cut";
+    EXPECT_EQ(boxes.shown()[1].buttons, (QStringList {"&Yes", "&No"}));
+    EXPECT_EQ(boxes.shown().constLast().text, "Antenna Factors upload completed!");
+}
+
 const QString AbortQuestion = QStringLiteral("Interrupting the current process?");
 
 // Reading the question takes the user a second: a record stopped for so long would be cut on the line.
@@ -619,10 +644,7 @@ TEST_F(AbortWaitsForTheRecordsEnd, TheQuestionComesOnceTheAntennaIsAnsweredAndNo
             .append(bytes({0x01, 0xC9, 0xC3, 0x80, 0x00, 0x64, 0x02, 0x62, 0x5A, 0x00, 0x00, 0xC8, 0x02, 0xFA,
                 0xF0, 0x80, 0x01, 0x2C}))
             .toHex(' '));
-    for (const sim::Transcript::Entry& entry : engine->transcript().entries()) {
-        EXPECT_FALSE(entry.note.contains("dropped")) << entry.note.toStdString();
-        EXPECT_FALSE(entry.note.contains("ignored")) << entry.note.toStdString();
-    }
+    EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
 }
 
 TEST_F(AbortWaitsForTheRecordsEnd, NoToTheQuestionGoesOnWithTheNextAntenna)
