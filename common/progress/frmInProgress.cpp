@@ -205,12 +205,19 @@ void frmInProgress::releaseQuestion()
 }
 
 AbortQuestionHold::AbortQuestionHold(frmInProgress& dialog)
+    : AbortQuestionHold(&dialog)
+{
+}
+
+AbortQuestionHold::AbortQuestionHold(frmInProgress* dialog)
     : dialog_(dialog)
 {
-    dialog_.holdQuestion();
+    if (dialog_)
+        dialog_->holdQuestion();
 }
 
 AbortQuestionHold::~AbortQuestionHold()
 {
-    dialog_.releaseQuestion();
+    if (dialog_)
+        dialog_->releaseQuestion();
 }

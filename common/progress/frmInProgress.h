@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -96,11 +97,13 @@ class AbortQuestionHold
 {
 public:
     explicit AbortQuestionHold(frmInProgress& dialog);
+    // Where there is no dialog (nullptr) there is nothing to hold.
+    explicit AbortQuestionHold(frmInProgress* dialog);
     // Asks the question noted meanwhile, if any.
     ~AbortQuestionHold();
     AbortQuestionHold(const AbortQuestionHold&) = delete;
     AbortQuestionHold& operator=(const AbortQuestionHold&) = delete;
 
 private:
-    frmInProgress& dialog_;
+    QPointer<frmInProgress> dialog_;
 };
