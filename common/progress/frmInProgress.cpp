@@ -178,6 +178,10 @@ void frmInProgress::CmdAbort_Click()
 
 void frmInProgress::askToInterrupt()
 {
+    if (questionHolds_ > 0) {
+        questionNoted_ = true;
+        return;
+    }
     // Not top-most while asking, so the question can come to the front.
     Set_on_top(0);
     const int answer = ui::MsgBox(
@@ -187,4 +191,33 @@ void frmInProgress::askToInterrupt()
         lblPrompt_->setText(style_.abortingLabel);
     }
     Set_on_top(-1);
+}
+
+void frmInProgress::holdQuestion()
+{
+    ++questionHolds_;
+}
+
+void frmInProgress::releaseQuestion()
+{
+    if (--questionHolds_ == 0 && std::exchange(questionNoted_, false))
+        askToInterrupt();
+}
+
+AbortQuestionHold::AbortQuestionHold(frmInProgress& dialog)
+    : AbortQuestionHold(&dialog)
+{
+}
+
+AbortQuestionHold::AbortQuestionHold(frmInProgress* dialog)
+    : dialog_(dialog)
+{
+    if (dialog_)
+        dialog_->holdQuestion();
+}
+
+AbortQuestionHold::~AbortQuestionHold()
+{
+    if (dialog_)
+        dialog_->releaseQuestion();
 }

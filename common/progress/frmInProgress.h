@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -70,8 +71,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class AbortQuestionHold;
+
     void CmdAbort_Click();
     void askToInterrupt();
+    void holdQuestion();
+    void releaseQuestion();
 
     qint16& runState_;
     AbortStyle style_;
@@ -80,4 +85,25 @@ private:
     QProgressBar* progressBar1_;
     QLabel* label2_ = nullptr;
     bool centred_ = false;
+    int questionHolds_ = 0;
+    bool questionNoted_ = false;
+};
+
+// While a record is on the line and until its answer has been read: an Abort click, Esc or the
+// close box only notes the request, and the abort question comes when the hold ends. A question
+// asked meanwhile would stop the record half-way, and the instrument takes the rest of a record
+// cut by a pause as commands.
+class AbortQuestionHold
+{
+public:
+    explicit AbortQuestionHold(frmInProgress& dialog);
+    // Where there is no dialog (nullptr) there is nothing to hold.
+    explicit AbortQuestionHold(frmInProgress* dialog);
+    // Asks the question noted meanwhile, if any.
+    ~AbortQuestionHold();
+    AbortQuestionHold(const AbortQuestionHold&) = delete;
+    AbortQuestionHold& operator=(const AbortQuestionHold&) = delete;
+
+private:
+    QPointer<frmInProgress> dialog_;
 };

@@ -40,6 +40,8 @@ private:
     qint16 readOldList(bool addMode, int startRow);
     qint16 uploadCurrentList();
     qint16 uploadOldList();
+    // Before the list goes out: only the first 125 named rows go, the row named the first left out.
+    void warnLeftOut(int firstLeftOut);
     void hideProgress();
 
     editorframe::EditorFrame& frame_;

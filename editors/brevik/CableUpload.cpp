@@ -12,6 +12,7 @@
 #include <MessageBox.h>
 #include <SerialComm.h>
 #include <frmInProgress.h>
+#include <optional>
 
 namespace brevik {
 
@@ -94,13 +95,18 @@ qint16 CableTransfer::uploadCurrentList()
             return 0;
     }
     progress_.Set_on_top(-1);
-    const QList<int> sent = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables);
+    QList<int> sent = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables + 1);
+    const std::optional<int> firstLeftOut
+        = sent.size() > CurrentCables ? std::optional<int>(sent.takeLast()) : std::nullopt;
     if (refused(sent.isEmpty() ? 0 : sent.last()))
         return editorframe::ListRefused;
+    if (firstLeftOut)
+        warnLeftOut(*firstLeftOut);
     const int total = int(sent.size());
     progress_.set_prog_bar_range(0, total);
     if (frame_.Abort_Flag() == -1)
         return 0;
+    const AbortQuestionHold wholeList(progress_);
     serial_.comm().input();
     const QByteArray header = List_Header_Word.isEmpty() ? DefaultHeaderWord : List_Header_Word;
     // The whole list is one record to the instrument, answered after its last byte.
@@ -123,6 +129,16 @@ qint16 CableTransfer::uploadCurrentList()
     return serial_.Wait_Acknowledgement(AcknowledgementLimitMs) ? -1 : 0;
 }
 
+void CableTransfer::warnLeftOut(int firstLeftOut)
+{
+    editorframe::askOverProgress(progress_,
+        QStringLiteral("Warning - Only the first ") + CableSheet::countText(CurrentCables)
+            + QStringLiteral(" cables will be uploaded!\r\nThe first cable left out is \"")
+            + sheet_.cells().textMatrix(firstLeftOut, NameColumn) + QStringLiteral("\" in row ")
+            + QString::number(firstLeftOut) + u'.',
+        ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Cable Upload"));
+}
+
 qint16 CableTransfer::uploadOldList()
 {
     grid::GridModel& cells = sheet_.cells();
@@ -133,7 +149,8 @@ qint16 CableTransfer::uploadOldList()
     for (int n = 1; n <= OldCables; ++n) {
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(n)
             + QStringLiteral(" of ") + CableSheet::countText(OldCables));
-        if (!serial_.Send_Acknowledged(cablerecords::oldUploadPieces(cells, n), AcknowledgementLimitMs))
+        if (!editorframe::sendWholeRecord(
+                frame_, cablerecords::oldUploadPieces(cells, n), AcknowledgementLimitMs))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

@@ -30,6 +30,20 @@ QString uploadFailedText(const QString& list)
         + QStringLiteral(" upload!\r\nPlease check your cable connection and try again.");
 }
 
+int askOverProgress(frmInProgress& progress, const QString& text, int style, const QString& title)
+{
+    progress.Set_on_top(0);
+    const int answer = ui::MsgBox(text, style | ui::vbMsgBoxSetForeground, title);
+    progress.Set_on_top(-1);
+    return answer;
+}
+
+bool sendWholeRecord(EditorFrame& frame, const QList<QByteArray>& pieces, qint64 limit_ms)
+{
+    const AbortQuestionHold wholeRecord(frame.progress());
+    return frame.serial().Send_Acknowledged(pieces, limit_ms);
+}
+
 void converse(EditorFrame& frame, const Conversation& conversation)
 {
     SerialComm& serial = frame.serial();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
+
+class frmInProgress;
 
 namespace editorframe {
 
@@ -42,5 +45,13 @@ void converse(EditorFrame& frame, const Conversation& conversation);
 // brought to the front; and the text of an upload of the list ("cable") that went wrong.
 std::function<void(const QString&)> uploadSay(const QString& title);
 QString uploadFailedText(const QString& list);
+
+// A box of a transfer's own, brought to the front with the progress window not top-most while it
+// stands; the answer.
+int askOverProgress(frmInProgress& progress, const QString& text, int style, const QString& title);
+
+// One record of an upload and the instrument's answer to it (SerialComm::Send_Acknowledged),
+// with the abort question of the frame's progress window held until the answer has been read.
+bool sendWholeRecord(EditorFrame& frame, const QList<QByteArray>& pieces, qint64 limit_ms);
 
 } // namespace editorframe

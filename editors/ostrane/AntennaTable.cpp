@@ -2,6 +2,8 @@
 
 #include "AntennaFactor.h"
 
+#include <algorithm>
+
 namespace ostrane {
 
 AntennaTable Public_Antenna_Header;
@@ -58,6 +60,15 @@ int Count_Points(const AntennaTable& table, int n)
             return i - 1;
     }
     return PointCount;
+}
+
+int Uncounted_Points(const AntennaTable& table, int n)
+{
+    if (n < 0 || n > AntennaCount)
+        return 0;
+    const auto& frequencies = table[size_t(n)].Frequency;
+    return int(std::count_if(frequencies.begin() + 1 + Count_Points(table, n), frequencies.end(),
+        [](double frequency) { return frequency != 0; }));
 }
 
 } // namespace ostrane

@@ -47,5 +47,8 @@ void Derive_Gains(AntennaEntry& entry);
 void Keep_Agreeing_Gains(AntennaEntry& entry);
 // The points before the first zero frequency (60 when there is none); 0 outside 0 to 10.
 int Count_Points(const AntennaTable& table, int n);
+// The set points after the first zero frequency, which the instrument does not get; 0 outside 0
+// to 10.
+int Uncounted_Points(const AntennaTable& table, int n);
 
 } // namespace ostrane

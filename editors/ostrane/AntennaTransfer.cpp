@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <APIDeclares.h>
+#include <Conversation.h>
 #include <EditorFrame.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -22,6 +23,7 @@ constexpr qint32 ExitLimitMs = 10000;
 constexpr qint64 ReplyLimitMs = 5000;
 constexpr int CancelPauseMs = 2000;
 const QString UploadTitle = QStringLiteral("Antenna Factors Upload");
+const QString CountTitle = QStringLiteral("Antenna Upload");
 
 } // namespace transfer
 
@@ -222,6 +224,36 @@ void AntennaTransfer::refuse(const antennarecords::RecordRefusal& refusal, int n
     }
 }
 
+bool AntennaTransfer::agreesToUncountedPoints(int count)
+{
+    const AntennaTable& table = document_.Local_Antenna_Header();
+    QString gaps;
+    for (int n = 1; n <= count; ++n) {
+        const int uncounted = Uncounted_Points(table, n);
+        if (uncounted == 0)
+            continue;
+        const int gap = Count_Points(table, n) + 1;
+        const QString name = table[size_t(n)].Name.trimmed();
+        gaps += QStringLiteral(
+            "Antenna %1%2: point %3 has no frequency; the %4 set point%5 after it %6 not uploaded.\r\n")
+                    .arg(n)
+                    .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name))
+                    .arg(gap)
+                    .arg(uncounted)
+                    .arg(uncounted == 1 ? QString() : QStringLiteral("s"))
+                    .arg(uncounted == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    }
+    if (gaps.isEmpty())
+        return true;
+    return editorframe::askOverProgress(progress_,
+               gaps
+                   + QStringLiteral(
+                       "\r\nSort in Edit Factors moves the points without a frequency to the end.\r\n"
+                       "Upload the antennas as they stand?"),
+               ui::vbYesNo | ui::vbQuestion, transfer::CountTitle)
+        == ui::vbYes;
+}
+
 qint16 AntennaTransfer::Upload_all_antenna()
 {
     progress_.set_prog_bar_range(0, AntennaCount);
@@ -230,12 +262,15 @@ qint16 AntennaTransfer::Upload_all_antenna()
     if (!first)
         return 0;
     const int count = std::min<int>(quint8(first->at(0)), AntennaCount);
-    if (count < AntennaCount) {
-        progress_.Set_on_top(0);
-        ui::MsgBox(QStringLiteral("Warning - Only the first ") + text::strText(count)
+    if (count < AntennaCount)
+        editorframe::askOverProgress(progress_,
+            QStringLiteral("Warning - Only the first ") + text::strText(count)
                 + QStringLiteral(" Antenna will be uploaded!"),
-            ui::vbOKOnly | ui::vbExclamation | ui::vbMsgBoxSetForeground, QStringLiteral("Antenna Upload"));
-        progress_.Set_on_top(-1);
+            ui::vbOKOnly | ui::vbExclamation, transfer::CountTitle);
+    if (!agreesToUncountedPoints(count)) {
+        // Nothing went out and the user knows why: no failure message follows.
+        Freq_Range_Error = true;
+        return 0;
     }
     progress_.set_prog_bar_range(0, count);
     for (int n = 1; n <= count; ++n) {
@@ -247,7 +282,8 @@ qint16 AntennaTransfer::Upload_all_antenna()
             return 0;
         }
         const QByteArray command(1, antennarecords::CMD_PUT_ANTENNA);
-        if (!serial_.Send_Acknowledged({command, std::get<QByteArray>(record)}, transfer::ReplyLimitMs))
+        if (!editorframe::sendWholeRecord(
+                frame_, {command, std::get<QByteArray>(record)}, transfer::ReplyLimitMs))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

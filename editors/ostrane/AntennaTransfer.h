@@ -58,6 +58,9 @@ private:
     void noEnding() { }
     void queryFailed();
     void uploadFailed();
+    // True when no antenna of 1 to count holds set points past a point without a frequency, or
+    // when the user agrees to upload the points before it only.
+    bool agreesToUncountedPoints(int count);
     // Says why antenna n's record cannot go out.
     void refuse(const antennarecords::RecordRefusal& refusal, int n);
 

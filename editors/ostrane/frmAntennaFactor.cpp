@@ -247,15 +247,40 @@ void frmAntennaFactor::keyPressEdit(int, int col, int& keyAscii)
     editsMade_ = true;
 }
 
-void frmAntennaFactor::afterEdit(int row, int)
+bool frmAntennaFactor::frequencyRefused(int row) const
+{
+    const auto f = cellNumber(row, 1);
+    return f && *f <= 0;
+}
+
+void frmAntennaFactor::tellInvalidData()
+{
+    ui::MsgBox(
+        QStringLiteral(" Invalid Data"), ui::vbOKOnly | ui::vbCritical, QCoreApplication::applicationName());
+}
+
+void frmAntennaFactor::refuseCell(int row, int col)
+{
+    tellInvalidData();
+    grid_->cells().setRow(row);
+    grid_->cells().setCol(col);
+    grid_->setFocus();
+}
+
+void frmAntennaFactor::afterEdit(int row, int col)
 {
     grid::GridModel& cells = grid_->cells();
-    for (int col : {1, 2}) {
-        if (cells.textMatrix(row, col).size() > factordialog::LongestNumber) {
-            cells.setTextMatrix(row, col, QString());
-            ui::MsgBox(QStringLiteral(" Invalid Data"), ui::vbOKOnly | ui::vbCritical,
-                QCoreApplication::applicationName());
+    for (int checked : {1, 2}) {
+        if (cells.textMatrix(row, checked).size() > factordialog::LongestNumber) {
+            cells.setTextMatrix(row, checked, QString());
+            tellInvalidData();
         }
+    }
+    // A point is set by its frequency: one of 0 would hide the point and its gain from the list.
+    if (col == 1 && frequencyRefused(row)) {
+        cells.setTextMatrix(row, 1, QString());
+        refuseCell(row, 1);
+        return;
     }
     const auto f = cellNumber(row, 1);
     const auto g = cellNumber(row, 2);
@@ -320,11 +345,26 @@ void frmAntennaFactor::pasteBlock()
     std::array<QStringList, PointCount + 1> before;
     for (int i = 1; i <= PointCount; ++i)
         before[size_t(i)] = pointTexts(i);
+    const int row = grid_->cells().row();
+    const int col = grid_->cells().col();
     blockclipboard::pasteBlock(grid_->cells(), QApplication::clipboard()->text());
+    editsMade_ = true;
+    // A paste that brings a frequency not above 0 is taken back whole.
+    for (int i = 1; i <= PointCount; ++i) {
+        if (!frequencyRefused(i))
+            continue;
+        for (int r = 1; r <= PointCount; ++r) {
+            for (int c = 1; c <= 3; ++c)
+                grid_->cells().setTextMatrix(r, c, before[size_t(r)][c - 1]);
+        }
+        grid_->cells().setRow(row);
+        grid_->cells().setCol(col);
+        refuseCell(i, 1);
+        return;
+    }
     // A pasted factor or gain ties its partner at once, so that OK keeps the pair shown.
     for (int i = 1; i <= PointCount; ++i)
         tiePoint(i, before[size_t(i)]);
-    editsMade_ = true;
 }
 
 void frmAntennaFactor::accept()
@@ -333,6 +373,10 @@ void frmAntennaFactor::accept()
     const AntennaEntry& stored = Public_Antenna_Header[size_t(editAntennaNumber_)];
     AntennaEntry entry = stored;
     for (int i = 1; i <= PointCount; ++i) {
+        if (frequencyRefused(i)) {
+            refuseCell(i, 1);
+            return;
+        }
         if (pointTexts(i) == loadedTexts_[size_t(i)] && stored.Frequency[size_t(i)] != 0)
             continue;
         // What the cells show is kept: each edit and paste has tied its pair already.
@@ -340,11 +384,7 @@ void frmAntennaFactor::accept()
             const QString cell = cells.textMatrix(i, col).trimmed();
             const auto value = cell.isEmpty() ? std::optional(0.0) : text::parseUserNumber(cell);
             if (!value) {
-                ui::MsgBox(QStringLiteral(" Invalid Data"), ui::vbOKOnly | ui::vbCritical,
-                    QCoreApplication::applicationName());
-                grid_->cells().setRow(i);
-                grid_->cells().setCol(col);
-                grid_->setFocus();
+                refuseCell(i, col);
                 return;
             }
             (col == 1 ? entry.Frequency : col == 2 ? entry.Gain : entry.Factor)[size_t(i)] = *value;

@@ -55,6 +55,11 @@ private:
     // The edit of a cell of the row has ended: the frequency and gain are checked and the factor
     // follows from them.
     void afterEdit(int row, int col);
+    // The row's frequency cell holds a number not above 0.
+    bool frequencyRefused(int row) const;
+    // " Invalid Data", the cell then made current.
+    void refuseCell(int row, int col);
+    static void tellInvalidData();
     // The cell's number, if it holds one: "" is none.
     std::optional<double> cellNumber(int row, int col) const;
     // The texts of a row's frequency, gain and factor cells.

@@ -165,7 +165,7 @@ qint16 WaveguideTransfer::uploadEntries()
     }
     for (int n = 1; n <= count; ++n) {
         sendingLabel(n, text::strText(ListRows));
-        if (!serial_.Send_Acknowledged(records::entryPieces(cells, n), AcknowledgementLimitMs))
+        if (!editorframe::sendWholeRecord(frame_, records::entryPieces(cells, n), AcknowledgementLimitMs))
             return 0;
         progress_.set_prog_bar_value(n);
         if (aborted())
@@ -203,6 +203,17 @@ qint16 WaveguideTransfer::uploadBlock()
     sheet_.showTotal(QStringLiteral("Total: "));
     progress_.set_prog_bar_range(0, count);
 
+    const bool accepted = sendBlock(count);
+    progress_.set_prog_bar_value(count + 1);
+    if (aborted())
+        return 0;
+    return accepted ? -1 : 0;
+}
+
+bool WaveguideTransfer::sendBlock(int count)
+{
+    const AbortQuestionHold wholeList(progress_);
+    const grid::GridModel& cells = sheet_.cells();
     serial_.comm().input();
     serial_.Send_Bytes(QByteArrayView(&records::CMD_PUT_WAVEGUIDE_LIST, 1));
     serial_.Send_Bytes(QByteArray(1, '\0') + char(int(Kept_List_Header)));
@@ -222,17 +233,13 @@ qint16 WaveguideTransfer::uploadBlock()
         }
     }
     if (!whole)
-        return 0;
+        return false;
     sendingLabel(count - 1, of);
     progress_.set_prog_bar_value(99);
     APIDeclares::Wait_ms(ListPauseMs);
     sendingLabel(count, of);
     progress_.set_prog_bar_value(100);
-    const bool accepted = serial_.Wait_Acknowledgement(AcknowledgementLimitMs);
-    progress_.set_prog_bar_value(count + 1);
-    if (aborted())
-        return 0;
-    return accepted ? -1 : 0;
+    return serial_.Wait_Acknowledgement(AcknowledgementLimitMs);
 }
 
 } // namespace waveguide

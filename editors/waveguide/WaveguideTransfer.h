@@ -34,6 +34,8 @@ private:
     qint16 queryBlock();
     qint16 uploadEntries();
     qint16 uploadBlock();
+    // The block of the first count rows and the instrument's answer to it; true when it took it.
+    bool sendBlock(int count);
     // The rows a block upload sends: those above the first row without a name, and on to the
     // last row the user filled.
     int blockCount() const;

@@ -162,22 +162,26 @@ private:
             if (record.isEmpty()) {
                 return Ending::RefusedMode;
             }
-            return Upload_Prepared_Record(Comm_Control, record) ? Ending::Normal : Ending::NotAcknowledged;
+            return endingOf(Upload_Prepared_Record(Comm_Control, record));
         }
-        RecordUploadResult result;
         if (trace.MeasMode == File_IO::conditions::RssiMode) {
             if (!takesRssiRecord(family, trace)) {
                 return Ending::RefusedModel;
             }
-            result = Upload_RSSI_Record(Comm_Control, qint16(family));
-        } else {
-            result = Upload_Ext_Record(Comm_Control, qint16(family));
+            return endingOf(Upload_RSSI_Record(Comm_Control, qint16(family)));
         }
+        return endingOf(Upload_Ext_Record(Comm_Control, qint16(family)));
+    }
+
+    static Ending endingOf(RecordUploadResult result)
+    {
         switch (result) {
         case RecordUploadResult::Failed:
             return Ending::Error;
         case RecordUploadResult::NotAcknowledged:
             return Ending::NotAcknowledged;
+        case RecordUploadResult::Aborted:
+            return Ending::Aborted;
         case RecordUploadResult::Done:
             break;
         }

@@ -4,9 +4,12 @@
 #include "SaUploadRecord.h"
 #include "UploadRecordHeader.h"
 
+#include <CaptureState.h>
 #include <LinkCommand.h>
+#include <ProgressDialogAccess.h>
 #include <RequestSenders.h>
 #include <TraceStore.h>
+#include <frmInProgress.h>
 
 namespace KorvCapture {
 
@@ -40,14 +43,22 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
 {
     const TraceHeader& trace = Public_Trace_Header[0];
     const SaCaptureValues captured = SA_Capture_Values(trace);
-    if (!sendSpectrumRecord(trace, SaRecordRole::First, captured)) {
-        return RecordUploadResult::Failed;
+    quint8 answer = 0;
+    {
+        // The pair goes out back to back and is answered once.
+        const AbortQuestionHold wholeRecords(App_Main::InProgress());
+        if (!sendSpectrumRecord(trace, SaRecordRole::First, captured)) {
+            return RecordUploadResult::Failed;
+        }
+        if (Uploads_As_Pair(trace) && !sendSpectrumRecord(trace, SaRecordRole::Second, captured)) {
+            return RecordUploadResult::Failed;
+        }
+        Set_Upload_Progress(90);
+        answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
     }
-    if (Uploads_As_Pair(trace) && !sendSpectrumRecord(trace, SaRecordRole::Second, captured)) {
-        return RecordUploadResult::Failed;
+    if (Capture_Abort_Requested()) {
+        return RecordUploadResult::Aborted;
     }
-    Set_Upload_Progress(90);
-    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
     if (Upload_Answer_Examined(family, trace.InstrumentFamily)) {
         if (answer != LINK_ACK) {
             return Report_Unacknowledged_Record();
@@ -55,8 +66,11 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
         if (trace.ChanPwrOn == MeasurementOn) {
             SerialComm::Put_Extra_Setup_B(comm, 1);
         }
-        if (trace.AcprOn == MeasurementOn) {
+        if (trace.AcprOn == MeasurementOn && !Capture_Abort_Requested()) {
             SerialComm::Put_Extra_Setup_A(comm, 1);
+        }
+        if (Capture_Abort_Requested()) {
+            return RecordUploadResult::Aborted;
         }
     }
     Set_Upload_Progress(100);
@@ -73,20 +87,28 @@ RecordUploadResult uploadCableAntenna(CommControl& comm, qint16 family)
         return RecordUploadResult::Failed;
     }
     const char command = char(Upload_Command_Byte(UploadRecordKind::CableAntenna, trace));
-    if (!Send_Upload_Bytes(command + record->fixedPart)) {
-        return RecordUploadResult::Failed;
-    }
-    Set_Upload_Progress_Range(0, trace.NumPoints - 1);
-    for (qsizetype i = 0; i < record->points.size(); ++i) {
-        const QByteArray& point = record->points[i];
-        if (!Send_Upload_Bytes(point.first(4)) || !Send_Upload_Bytes(point.sliced(4))) {
+    quint8 answer = 0;
+    {
+        // The fixed part and the points are one record, answered once.
+        const AbortQuestionHold wholeRecord(App_Main::InProgress());
+        if (!Send_Upload_Bytes(command + record->fixedPart)) {
             return RecordUploadResult::Failed;
         }
-        Set_Upload_Progress(int(i));
+        Set_Upload_Progress_Range(0, trace.NumPoints - 1);
+        for (qsizetype i = 0; i < record->points.size(); ++i) {
+            const QByteArray& point = record->points[i];
+            if (!Send_Upload_Bytes(point.first(4)) || !Send_Upload_Bytes(point.sliced(4))) {
+                return RecordUploadResult::Failed;
+            }
+            Set_Upload_Progress(int(i));
+        }
+        // Examined as the spectrum record's answer is, so that a record the instrument did not
+        // take is never reported as uploaded.
+        answer = Wait_Upload_Answer(comm, CableAnswerLimitMs, false);
     }
-    // Examined as the spectrum record's answer is, so that a record the instrument did not
-    // take is never reported as uploaded.
-    const quint8 answer = Wait_Upload_Answer(comm, CableAnswerLimitMs, false);
+    if (Capture_Abort_Requested()) {
+        return RecordUploadResult::Aborted;
+    }
     if (Upload_Answer_Examined(family, trace.InstrumentFamily) && answer != LINK_ACK) {
         return Report_Unacknowledged_Record();
     }

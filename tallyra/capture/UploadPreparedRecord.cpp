@@ -1,22 +1,30 @@
 #include "UploadPreparedRecord.h"
 
-#include "UploadExchange.h"
-
+#include <CaptureState.h>
 #include <LinkCommand.h>
+#include <ProgressDialogAccess.h>
+#include <frmInProgress.h>
 
 namespace KorvCapture {
 
-bool Upload_Prepared_Record(CommControl& comm, const QByteArray& record)
+RecordUploadResult Upload_Prepared_Record(CommControl& comm, const QByteArray& record)
 {
     Set_Upload_Progress(75);
-    const bool sent = Send_Upload_Bytes(char(CMD_UPLOAD_TRACE) + record);
-    Set_Upload_Progress(90);
-    if (!sent || Wait_Upload_Answer(comm, RecordAnswerLimitMs, true) != LINK_ACK) {
-        Report_Unacknowledged_Record();
-        return false;
+    quint8 answer = 0;
+    {
+        const AbortQuestionHold wholeRecord(App_Main::InProgress());
+        const bool sent = Send_Upload_Bytes(char(CMD_UPLOAD_TRACE) + record);
+        Set_Upload_Progress(90);
+        answer = sent ? Wait_Upload_Answer(comm, RecordAnswerLimitMs, true) : 0;
+    }
+    if (Capture_Abort_Requested()) {
+        return RecordUploadResult::Aborted;
+    }
+    if (answer != LINK_ACK) {
+        return Report_Unacknowledged_Record();
     }
     Set_Upload_Progress(100);
-    return true;
+    return RecordUploadResult::Done;
 }
 
 } // namespace KorvCapture

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UploadExchange.h"
+
 #include <QByteArray>
 
 #include <CommControl.h>
@@ -7,7 +9,7 @@
 namespace KorvCapture {
 
 // Sends a record that a trace-view window has built, behind the upload command, and waits up
-// to 25 s for the acknowledgement; false (after "Error in Communication") without it.
-bool Upload_Prepared_Record(CommControl& comm, const QByteArray& record);
+// to 25 s for the acknowledgement; not acknowledged (after "Error in Communication") without it.
+RecordUploadResult Upload_Prepared_Record(CommControl& comm, const QByteArray& record);
 
 } // namespace KorvCapture

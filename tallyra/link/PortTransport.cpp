@@ -124,6 +124,9 @@ qint16 Send_Bytes(serial::SerialPort* handle, QByteArrayView data)
     if (handle == nullptr) {
         return LINK_ERROR;
     }
+    // The bytes of one write are one command or record: a question standing between two of
+    // them would cut it, and the instrument takes what follows a pause as new commands.
+    const AbortQuestionHold whole(App_Main::InProgress());
     for (qsizetype i = 0; i < data.size(); ++i) {
         markRssiProgress(i + 1);
         handle->writeByte(data[i]);

@@ -26,7 +26,8 @@ qint16 Send_Exit_Remote(CommControl& comm, qint32 timeout_ms);
 LinkResult Clear_Buffers(CommControl& comm);
 
 // Writes the bytes one at a time with a 2 ms pause after each; 1, or 14 without a port. While
-// public trace 0 is an RSSI trace, long writes move the progress bar.
+// public trace 0 is an RSSI trace, long writes move the progress bar. An abort asked for
+// meanwhile is asked about once the last byte is out.
 qint16 Send_Bytes(serial::SerialPort* handle, QByteArrayView data);
 
 } // namespace SerialComm

@@ -5,8 +5,10 @@
 #include "LinkCommand.h"
 #include "MessageBox.h"
 #include "PortTransport.h"
+#include "ProgressDialogAccess.h"
 #include "ReplyWait.h"
 #include "TraceStore.h"
+#include "frmInProgress.h"
 
 #include <QStringList>
 
@@ -77,11 +79,16 @@ LinkResult putSetupBlock(CommControl& comm, int command, const QStringList& fiel
     for (const QString& field : fields) {
         data.append(APIDeclares::To_Ansi(field));
     }
-    if (Send_Bytes(Comm_Handle, data) != 1) {
-        return LINK_ERROR;
+    QByteArray reply;
+    {
+        // The block and its answer go whole; an abort asked for meanwhile is asked about after.
+        const AbortQuestionHold whole(App_Main::InProgress());
+        if (Send_Bytes(Comm_Handle, data) != 1) {
+            return LINK_ERROR;
+        }
+        waitForReply(comm, {ReplyCount::AtLeast, 1, limitMs}, APIDeclares::GetTickCount());
+        reply = comm.input();
     }
-    waitForReply(comm, {ReplyCount::AtLeast, 1, limitMs}, APIDeclares::GetTickCount());
-    const QByteArray reply = comm.input();
     if (reply.isEmpty() || quint8(reply[0]) != LINK_ACK) {
         ui::MsgBox(QStringLiteral(" Error in Communication"), ui::vbOKOnly);
         Upload_Error_Flag = 1;
@@ -109,12 +116,7 @@ LinkResult Request_AutoSave_Trace(CommControl& comm, qint16 n)
         return LINK_ERROR;
     }
     flushInput(comm);
-    for (const int byte : {int(CMD_AUTOSAVE), int(CMD_GET_AUTOSAVE_TRACE), n - 500}) {
-        if (send({byte}) != LINK_OK) {
-            return LINK_ERROR;
-        }
-    }
-    return LINK_OK;
+    return send({CMD_AUTOSAVE, CMD_GET_AUTOSAVE_TRACE, n - 500});
 }
 
 LinkResult Request_Trace_Legacy(CommControl& comm, qint16 n)
@@ -141,10 +143,7 @@ LinkResult Request_Directory(CommControl& comm)
 LinkResult Request_AutoSave_Directory(CommControl& comm)
 {
     flushInput(comm);
-    if (send({CMD_AUTOSAVE}) != LINK_OK) {
-        return LINK_ERROR;
-    }
-    return send({CMD_GET_AUTOSAVE_DIRECTORY});
+    return send({CMD_AUTOSAVE, CMD_GET_AUTOSAVE_DIRECTORY});
 }
 
 LinkResult Get_Extra_Setup_A(CommControl& comm, qint16 n)

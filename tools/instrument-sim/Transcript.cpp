@@ -22,6 +22,18 @@ void Transcript::add(Entry entry)
     entries_.append(std::move(entry));
 }
 
+QList<Transcript::Entry> Transcript::notTaken() const
+{
+    QList<Entry> refused;
+    for (const Entry& entry : entries_) {
+        if (entry.direction == Direction::FromPc
+            && (entry.note.contains(QLatin1String("dropped"))
+                || entry.note.contains(QLatin1String("ignored"))))
+            refused.append(entry);
+    }
+    return refused;
+}
+
 QString Transcript::lineOf(const Entry& entry)
 {
     const QChar arrow = entry.direction == Direction::FromPc ? u'>' : u'<';

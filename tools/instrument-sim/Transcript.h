@@ -34,6 +34,9 @@ public:
 
     void add(Entry entry);
     const QList<Entry>& entries() const { return entries_; }
+    // What came from the PC and was taken for no command: a command cut short by a pause,
+    // unknown bytes, bytes at another speed.
+    QList<Entry> notTaken() const;
 
     static QString lineOf(const Entry& entry);
 

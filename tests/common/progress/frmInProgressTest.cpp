@@ -127,6 +127,43 @@ TEST_F(ProgressDialog, AbortAgainAfterYesAsksNothing)
     EXPECT_EQ(runState, stopRequested);
 }
 
+using AbortWaitsForTheRecordsEndInTheDialog = ProgressDialog;
+
+TEST_F(AbortWaitsForTheRecordsEndInTheDialog, ClickEscAndCloseDuringAHoldAreAskedOnceWhenItEnds)
+{
+    user.queueAnswer(ui::vbYes);
+    {
+        const AbortQuestionHold outer(dialog);
+        {
+            const AbortQuestionHold inner(dialog);
+            clickAbort();
+            pressEsc();
+            dialog.close();
+        }
+        EXPECT_TRUE(user.messages().isEmpty()) << "asked before the outer hold ended";
+        EXPECT_EQ(runState, operationBusy);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text, "Interrupt the current process?");
+    EXPECT_EQ(user.topMostWhileAsking, QList<bool> {false});
+    EXPECT_EQ(runState, stopRequested);
+    EXPECT_EQ(prompt(), "Aborting process, please wait.");
+    expectShownOnTop();
+}
+
+TEST_F(AbortWaitsForTheRecordsEndInTheDialog, AHoldWithoutAClickAsksNothingAndTheNextClickAsksAtOnce)
+{
+    {
+        const AbortQuestionHold record(dialog);
+    }
+    EXPECT_TRUE(user.messages().isEmpty());
+    user.queueAnswer(ui::vbNo);
+    clickAbort();
+    EXPECT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(runState, operationBusy);
+}
+
 // The list editors' style: its own question and label, and their abort flag -1.
 TEST(ProgressDialogEditorStyle, YesSetsTheFlagToMinusOneAndShowsAborting)
 {

@@ -192,4 +192,32 @@ INSTANTIATE_TEST_SUITE_P(Sample, CableUploadKeepsTheDocumentsFamily,
             "This Model will not support Cable Upload!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using CountsPastTheInstrumentToldCablesOverAPty = CableSimPty;
+
+// 126 cables in the window: the warning names cable 126, and the instrument gets 125 whole.
+TEST_F(CountsPastTheInstrumentToldCablesOverAPty, TheInstrumentGetsTheFirst125)
+{
+    const QString received = path(QStringLiteral("received"));
+    ASSERT_TRUE(QDir().mkpath(received));
+    startSimulator({{"model", "R917H"}, {"firmware", "2.10"}, {"pacing", true}, {"uploadFolder", received}});
+    start();
+    QStringList names;
+    for (int n = 1; n <= 126; ++n)
+        names << QStringLiteral("Cable %1").arg(n);
+    frame->Open_List_File(writeList(QStringLiteral("list.lst"), names));
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+    ASSERT_GE(user.messages().size(), 2);
+    EXPECT_EQ(user.messages().last().text, "Cable upload completed!");
+    EXPECT_EQ(user.messages()[user.messages().size() - 2].text,
+        "Warning - Only the first  125 cables will be uploaded!\r\nThe first cable left out is \"Cable 126\" "
+        "in row 126.");
+    QFile list(QDir(received).filePath("upload-001-50.bin"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    ASSERT_EQ(bytes.size(), 4 + 125 * 51);
+    EXPECT_EQ(quint8(bytes.at(3)), 125);
+    EXPECT_EQ(bytes.mid(4 + 124 * 51 + 2, 21).trimmed(), "Cable 125");
+}
+
 } // namespace

@@ -208,4 +208,100 @@ TEST_F(AntennaFactorDialog, CancelAsksOnlyAfterTheGridChanged)
     EXPECT_EQ(Public_Antenna_Header[4].Frequency[1], 0);
 }
 
+// A point is set by its frequency: one not above 0 is refused where it enters the grid, and at OK.
+struct FrequencyCase
+{
+    const char* name;
+    QString typed;
+    bool refused;
+};
+
+class ZeroFrequencyPointRefusedTyped : public AntennaFactorDialog,
+                                       public ::testing::WithParamInterface<FrequencyCase>
+{
+};
+
+TEST_P(ZeroFrequencyPointRefusedTyped, WhenItsCellIsLeft)
+{
+    const FrequencyCase& c = GetParam();
+    open();
+    type(2, 2, QStringLiteral("-5"));
+    type(2, 1, c.typed);
+    if (!c.refused) {
+        EXPECT_TRUE(user.messages().isEmpty());
+        EXPECT_EQ(cells().textMatrix(2, 1), c.typed);
+        return;
+    }
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, " Invalid Data");
+    EXPECT_EQ(user.messages()[0].icon, ui::vbCritical);
+    EXPECT_EQ(cells().textMatrix(2, 1), "");
+    EXPECT_EQ(cells().textMatrix(2, 2), "-5") << "the gain stays for the frequency to come";
+    EXPECT_EQ(cells().row(), 2);
+    EXPECT_EQ(cells().col(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, ZeroFrequencyPointRefusedTyped,
+    ::testing::Values(FrequencyCase {"zero", QStringLiteral("0"), true},
+        FrequencyCase {"zero_with_decimals", QStringLiteral("0.000"), true},
+        FrequencyCase {"zeros", QStringLiteral("000"), true},
+        FrequencyCase {"a_thousandth", QStringLiteral("0.001"), false},
+        FrequencyCase {"nine_characters", QStringLiteral("99999.999"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ZeroFrequencyPointRefused = AntennaFactorDialog;
+
+TEST_F(ZeroFrequencyPointRefused, APasteBringingOneIsTakenBackWhole)
+{
+    open();
+    cells().setTextMatrix(1, 1, QStringLiteral("30"));
+    cells().setTextMatrix(1, 2, QStringLiteral("1"));
+    for (const QString& pasted : {QStringLiteral("40\t2\t\r0\t-5\t\r"), QStringLiteral("-30\t\r")}) {
+        user.forgetShown();
+        QApplication::clipboard()->setText(pasted);
+        cells().select(1, 1, 1, 1);
+        click("CmdPaste");
+        ASSERT_EQ(user.messages().size(), 1) << pasted.toStdString();
+        EXPECT_EQ(user.messages()[0].text, " Invalid Data");
+        EXPECT_EQ(cells().textMatrix(1, 1), "30");
+        EXPECT_EQ(cells().textMatrix(1, 2), "1");
+        EXPECT_EQ(cells().textMatrix(2, 1), "");
+        EXPECT_EQ(cells().textMatrix(2, 2), "");
+        EXPECT_EQ(cells().row(), pasted.count(u'\r'));
+        EXPECT_EQ(cells().col(), 1);
+    }
+}
+
+TEST_F(ZeroFrequencyPointRefused, OkRefusesOneWithItsCellMadeCurrent)
+{
+    // A hand-edited file may hold a negative frequency; the grid may be given a 0.
+    Public_Antenna_Header[4].Frequency[1] = 30;
+    Public_Antenna_Header[4].Factor[1] = 1;
+    Public_Antenna_Header[4].Frequency[2] = -5;
+    Public_Antenna_Header[4].Factor[2] = 2;
+    open();
+    cells().select(1, 2, 1, 2);
+    click("CmdOK");
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0].text, " Invalid Data");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(cells().row(), 2);
+    EXPECT_EQ(cells().col(), 1);
+    EXPECT_EQ(Public_Antenna_Header[4].Frequency[2], -5) << "nothing written";
+
+    cells().setTextMatrix(2, 1, QStringLiteral("40"));
+    cells().setTextMatrix(3, 1, QStringLiteral("0"));
+    cells().setTextMatrix(3, 2, QStringLiteral("-5"));
+    click("CmdOK");
+    ASSERT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(cells().row(), 3);
+    EXPECT_TRUE(dialog->isVisible());
+
+    cells().setTextMatrix(3, 1, QStringLiteral("50"));
+    click("CmdOK");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Public_Antenna_Header[4].Frequency[3], 50);
+    EXPECT_EQ(Public_Antenna_Header[4].Gain[3], -5);
+}
+
 } // namespace

@@ -1,11 +1,18 @@
 #include "OstraneFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 #include <MessageBox.h>
 #include <PtySimulator.h>
+#include <TestSupport.h>
+#include <WhileAsked.h>
+#include <frmInProgress.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +120,95 @@ TEST_F(UploadAcknowledgedOnlyAfterTheRecordOverAPty, AnAnswerWhileTheRecordGoesO
         "again.");
     // The instrument kept antenna 1 alone, and nothing was sent after antenna 2.
     EXPECT_EQ(QDir(received).entryList(QDir::Files), QStringList {"upload-001-52.bin"});
+}
+
+using AbortWaitsForTheRecordsEndOverAPty = AntennaSimPty;
+
+// On the real line: Abort is clicked while antenna 1's record goes out, and the user reads the
+// question for longer than the instrument waits inside a record.
+TEST_F(AbortWaitsForTheRecordsEndOverAPty, TheInstrumentGetsWholeRecordsOnly)
+{
+    const QString received = path(QStringLiteral("received"));
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    ASSERT_TRUE(QDir().mkpath(received));
+    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+        {"antennas", QJsonObject {{"slots", 10}}}, {"uploadFolder", received}, {"transcript", transcript}});
+    start();
+    ostrane::AntennaTable& table = active()->Local_Antenna_Header();
+    for (int n = 1; n <= 2; ++n) {
+        table[size_t(n)].Name = QStringLiteral("Antenna %1").arg(n);
+        for (int i = 1; i <= 10; ++i) {
+            table[size_t(n)].Frequency[size_t(i)] = 30 * i;
+            table[size_t(n)].Factor[size_t(i)] = i;
+        }
+    }
+    const auto transcriptText = [&transcript] {
+        QFile file(transcript);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    // The user reads until the instrument has given up on a record cut short, or for a second.
+    const testsupport::WhileAsked reading(QStringLiteral("Interrupting the current process?"),
+        [&] { testsupport::waitFor([&] { return transcriptText().contains("dropped"); }, 1000); });
+    frmInProgress& progress = frame->progress();
+    QTimer watch;
+    bool clicked = false;
+    // 76 bytes at 10 ms each: 200 ms after its label the record is under way.
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (progress.findChild<QLabel*>("LblPrompt")->text() != "Sending Antenna  1 of  10")
+            return;
+        watch.stop();
+        QTimer::singleShot(200, &watch, [&] {
+            clicked = true;
+            progress.findChild<QPushButton*>("CmdAbort")->click();
+        });
+    });
+    watch.start(1);
+    user.queueAnswer(ui::vbYes);
+    triggerMenu("mnuToolsUpload");
+    watch.stop();
+
+    EXPECT_TRUE(clicked);
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().constLast().text, "Antenna Factors upload cancelled!");
+    EXPECT_EQ(QDir(received).entryList(QDir::Files), QStringList {"upload-001-52.bin"});
+    const QString lines = transcriptText();
+    EXPECT_FALSE(lines.contains("dropped")) << lines.toStdString();
+    EXPECT_FALSE(lines.contains("ignored")) << lines.toStdString();
+    QFile record(QDir(received).filePath("upload-001-52.bin"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    // Number, name, count, multiplier and ten points of six bytes.
+    EXPECT_EQ(record.size(), 1 + 16 + 1 + 2 + 60);
+}
+
+using AntennaGapToldOverAPty = AntennaSimPty;
+
+// Points 2 and 3 under an empty first row: asked before the first record, Yes sends the antenna
+// as counted, with no points.
+TEST_F(AntennaGapToldOverAPty, YesSendsTheAntennaAsCounted)
+{
+    const QString received = path(QStringLiteral("received"));
+    ASSERT_TRUE(QDir().mkpath(received));
+    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+        {"antennas", QJsonObject {{"slots", 1}}}, {"uploadFolder", received}});
+    start();
+    ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[1];
+    entry.Name = QStringLiteral("Horn");
+    entry.Frequency[2] = 30;
+    entry.Factor[2] = 1;
+    entry.Frequency[3] = 40;
+    entry.Factor[3] = 2;
+    user.queueAnswer(ui::vbOK);
+    user.queueAnswer(ui::vbYes);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_GE(user.messages().size(), 3);
+    EXPECT_TRUE(user.messages()[1].text.startsWith(
+        "Antenna 1 \"Horn\": point 1 has no frequency; the 2 set points after it are not uploaded.\r\n"));
+    EXPECT_EQ(user.messages().constLast().text, "Antenna Factors upload completed!");
+    QFile record(QDir(received).filePath("upload-001-52.bin"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray bytes = record.readAll();
+    ASSERT_EQ(bytes.size(), 1 + 16 + 1 + 2);
+    EXPECT_EQ(bytes.at(17), '\0') << "no points counted";
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <AbortDuringLabel.h>
 #include <AntennaRecords.h>
 #include <Clock.h>
 #include <MessageBox.h>
+#include <ShownMessageBoxes.h>
 #include <SimEngine.h>
 #include <SimulatedPort.h>
+#include <WhileAsked.h>
 #include <frmInProgress.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -439,5 +442,228 @@ INSTANTIATE_TEST_SUITE_P(Answers, UploadAcknowledgedOnlyAfterTheRecord,
         AcknowledgementCase {"a_second_byte_after_the_ff", secondRecord(sim::FaultKind::Extra, 1), false, 2},
         AcknowledgementCase {"a_late_lone_ff", secondRecord(sim::FaultKind::Late, 0, 4900), true, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+const QString GapTail = QStringLiteral("\r\nSort in Edit Factors moves the points without a frequency to the "
+                                       "end.\r\nUpload the antennas as they "
+                                       "stand?");
+
+// Antennas of the document as points of MHz and dB, 0 MHz for a row without a frequency; the
+// question the upload asks before its first record, if any, and the point counts the instrument
+// then gets.
+struct GapCase
+{
+    const char* name;
+    std::vector<std::vector<std::pair<double, double>>> antennas;
+    int slotCount;
+    QString question; // empty: none
+    std::vector<int> countsSent;
+};
+
+class AntennaGapUpload : public OstraneTransfer
+{
+protected:
+    void upload(const GapCase& c, int answer)
+    {
+        startInstrument("R984H", "2.00", {},
+            [&c](sim::SimConfig& config) { config.antennaStore.slotCount = c.slotCount; });
+        start();
+        for (size_t n = 0; n < c.antennas.size(); ++n)
+            setAntenna(int(n + 1), QStringLiteral("Antenna%1").arg(n + 1), c.antennas[n]);
+        if (c.slotCount < 10)
+            user.queueAnswer(ui::vbOK);
+        user.queueAnswer(answer);
+        triggerMenu("mnuToolsUpload");
+    }
+
+    QList<int> countsReceived() const
+    {
+        QList<int> counts;
+        for (const QByteArray& record : uploadedRecords())
+            counts << quint8(record.at(17));
+        return counts;
+    }
+};
+
+class AntennaGapTold : public AntennaGapUpload, public ::testing::WithParamInterface<GapCase>
+{
+};
+
+TEST_P(AntennaGapTold, YesSendsTheAntennasAsCounted)
+{
+    const GapCase& c = GetParam();
+    upload(c, ui::vbYes);
+    const QStringList shown = messages();
+    if (c.question.isEmpty()) {
+        for (const QString& text : shown)
+            EXPECT_FALSE(text.endsWith(GapTail)) << text.toStdString();
+    } else {
+        ASSERT_TRUE(shown.contains(c.question + GapTail)) << shown.join(u'|').toStdString();
+        const ui::ShownMessage& asked = user.messages()[shown.indexOf(c.question + GapTail)];
+        EXPECT_EQ(asked.buttons, ui::vbYesNo);
+        EXPECT_EQ(asked.icon, ui::vbQuestion);
+        EXPECT_EQ(asked.title, "Antenna Upload");
+    }
+    EXPECT_EQ(shown.constLast(), "Antenna Factors upload completed!");
+    EXPECT_EQ(countsReceived(), QList<int>(c.countsSent.begin(), c.countsSent.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, AntennaGapTold,
+    ::testing::Values(
+        GapCase {"first_row_empty", {{{0, 0}, {30, 1}, {40, 2}}}, 10,
+            "Antenna 1 \"Antenna1\": point 1 has no frequency; the 2 set points after it are not "
+            "uploaded.\r\n",
+            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        GapCase {"gap_after_eight_one_past",
+            {{{30, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 1}, {35, 1}, {36, 1}, {37, 1}, {0, 5}, {40, 1}}}, 1,
+            "Antenna 1 \"Antenna1\": point 9 has no frequency; the 1 set point after it is not uploaded.\r\n",
+            {8}},
+        GapCase {"two_antennas_in_one_question",
+            {{{30, 1}}, {{0, 0}, {0, 0}, {50, 1}}, {{30, 1}, {0, 0}, {40, 1}, {50, 2}}}, 3,
+            "Antenna 2 \"Antenna2\": point 1 has no frequency; the 1 set point after it is not uploaded.\r\n"
+            "Antenna 3 \"Antenna3\": point 2 has no frequency; the 2 set points after it are not "
+            "uploaded.\r\n",
+            {1, 0, 1}},
+        GapCase {"no_points_at_all", {{}}, 1, {}, {0}},
+        GapCase {"points_without_a_gap", {{{30, 1}, {40, 2}, {50, 3}}}, 1, {}, {3}},
+        GapCase {"gap_past_the_instruments_slots", {{{30, 1}}, {{0, 0}, {40, 1}}}, 1, {}, {1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using AntennaGapToldAnsweredNo = AntennaGapUpload;
+
+TEST_F(AntennaGapToldAnsweredNo, NothingIsSentAndNoFailureIsReported)
+{
+    const QString question = QStringLiteral(
+        "Antenna 2 \"Antenna2\": point 1 has no frequency; the 1 set point after it is not uploaded.\r\n");
+    upload({"", {{{30, 1}}, {{0, 0}, {40, 1}}}, 10, question, {}}, ui::vbNo);
+    EXPECT_TRUE(uploadedRecords().empty());
+    EXPECT_TRUE(received(0x52).isEmpty());
+    // The user chose: no failure message follows, and remote mode is left.
+    EXPECT_EQ(messages().constLast(), question + GapTail);
+    ASSERT_FALSE(engine->transcript().entries().isEmpty());
+    EXPECT_EQ(engine->transcript().entries().constLast().note.left(2), "FF");
+}
+
+// The slots the instrument reports against the document's ten antennas: fewer are warned of
+// before the first record, and only they go.
+struct SlotCase
+{
+    const char* name;
+    int slotCount;
+    int sent;
+};
+
+class CountsPastTheInstrumentToldAntennas : public OstraneTransfer,
+                                            public ::testing::WithParamInterface<SlotCase>
+{
+};
+
+TEST_P(CountsPastTheInstrumentToldAntennas, OnlyTheSlotsTheInstrumentHoldsGo)
+{
+    const SlotCase& c = GetParam();
+    startInstrument(
+        "R984H", "2.00", {}, [&c](sim::SimConfig& config) { config.antennaStore.slotCount = c.slotCount; });
+    start();
+    for (int n = 1; n <= 10; ++n)
+        setAntenna(n, QStringLiteral("A%1").arg(n), {{30, 1}});
+    std::optional<int> recordsWhenWarned;
+    const QString warning
+        = QStringLiteral("Warning - Only the first  %1 Antenna will be uploaded!").arg(c.sent);
+    const testsupport::WhileAsked reading(
+        warning, [&] { recordsWhenWarned = int(uploadedRecords().size()); });
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(recordsWhenWarned.has_value(), c.sent < 10);
+    if (recordsWhenWarned) {
+        EXPECT_EQ(*recordsWhenWarned, 0);
+    }
+    EXPECT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+    EXPECT_EQ(int(uploadedRecords().size()), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, CountsPastTheInstrumentToldAntennas,
+    ::testing::Values(SlotCase {"nine", 9, 9}, SlotCase {"ten", 10, 10}, SlotCase {"eleven", 11, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using AntennaGapToldDrawnWhole = OstraneTransfer;
+
+// The count warning and the question about points below a gap open whole over the progress
+// window: text, icon and buttons in view.
+TEST_F(AntennaGapToldDrawnWhole, TheWarningAndTheQuestionShowTheirTextAndButtons)
+{
+    startInstrument("R984H", "2.00", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 3; });
+    start();
+    setAntenna(1, QStringLiteral("Biconical log-periodic"), {{30, 1}, {0, 0}, {50, 1}, {60, 1}});
+    setAntenna(3, QStringLiteral("Horn"), {{0, 0}, {1000, 20}});
+    shownboxes::RealMessageBoxes boxes(QStringLiteral("antenna-upload-boxes"));
+    boxes.queueButton(QStringLiteral("OK"));
+    boxes.queueButton(QStringLiteral("&Yes"));
+    boxes.queueButton(QStringLiteral("OK"));
+    triggerMenu("mnuToolsUpload");
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_EQ(boxes.shown()[0].text, "Warning - Only the first  3 Antenna will be uploaded!");
+    EXPECT_TRUE(boxes.shown()[0].textWhole);
+    EXPECT_EQ(boxes.shown()[0].buttons, QStringList {"OK"});
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith("Antenna 1 \"Biconical log-periodic\": point 2"));
+    EXPECT_TRUE(boxes.shown()[1].textWhole) << "the text is cut";
+    EXPECT_EQ(boxes.shown()[1].buttons, (QStringList {"&Yes", "&No"}));
+    EXPECT_EQ(boxes.shown().constLast().text, "Antenna Factors upload completed!");
+}
+
+const QString AbortQuestion = QStringLiteral("Interrupting the current process?");
+
+// Reading the question takes the user a second: a record stopped for so long would be cut on the line.
+using AbortWaitsForTheRecordsEnd = OstraneTransfer;
+
+TEST_F(AbortWaitsForTheRecordsEnd, TheQuestionComesOnceTheAntennaIsAnsweredAndNoneFollows)
+{
+    startInstrument("R984H", "2.00", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 10; });
+    start();
+    setAntenna(1, QStringLiteral("One"), {{30, 1}, {40, 2}, {50, 3}});
+    setAntenna(2, QStringLiteral("Two"), {{30, 1}});
+    std::optional<size_t> storedAtQuestion;
+    QString lastNoteAtQuestion;
+    const testsupport::WhileAsked reading(AbortQuestion, [&] {
+        storedAtQuestion = uploadedRecords().size();
+        lastNoteAtQuestion = engine->transcript().entries().constLast().note;
+        virtualClock.advance(1000);
+    });
+    bool askedAtOnce = true;
+    // The record of antenna 1 takes 40 bytes at 10 ms each: 100 ms in, it is under way.
+    testsupport::clickAbortAfterLabel(virtualClock, frame->progress(),
+        QStringLiteral("Sending Antenna  1 of  10"), 100,
+        [&] { askedAtOnce = messages().contains(AbortQuestion); });
+    user.queueAnswer(ui::vbYes);
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_FALSE(askedAtOnce) << "asked while the record was going out";
+    EXPECT_EQ(messages().count(AbortQuestion), 1);
+    ASSERT_TRUE(storedAtQuestion.has_value());
+    EXPECT_EQ(*storedAtQuestion, 1u) << "antenna 1 taken before the question";
+    EXPECT_TRUE(lastNoteAtQuestion.startsWith("52"))
+        << "its answer read: " << lastNoteAtQuestion.toStdString();
+    EXPECT_EQ(messages().constLast(), "Antenna Factors upload cancelled!");
+    ASSERT_EQ(uploadedRecords().size(), 1u);
+    EXPECT_EQ(uploadedRecords()[0].toHex(' '),
+        QByteArray("\x01One             \x03\x00\x01", 20)
+            .append(bytes({0x01, 0xC9, 0xC3, 0x80, 0x00, 0x64, 0x02, 0x62, 0x5A, 0x00, 0x00, 0xC8, 0x02, 0xFA,
+                0xF0, 0x80, 0x01, 0x2C}))
+            .toHex(' '));
+    EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
+}
+
+TEST_F(AbortWaitsForTheRecordsEnd, NoToTheQuestionGoesOnWithTheNextAntenna)
+{
+    startInstrument("R984H", "2.00", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 10; });
+    start();
+    setAntenna(1, QStringLiteral("One"), {{30, 1}, {40, 2}});
+    setAntenna(2, QStringLiteral("Two"), {{30, 1}});
+    const testsupport::WhileAsked reading(AbortQuestion, [&] { virtualClock.advance(1000); });
+    testsupport::clickAbortAfterLabel(
+        virtualClock, frame->progress(), QStringLiteral("Sending Antenna  1 of  10"), 100);
+    user.queueAnswer(ui::vbNo);
+    triggerMenu("mnuToolsUpload");
+    EXPECT_EQ(messages().count(AbortQuestion), 1);
+    EXPECT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+    EXPECT_EQ(uploadedRecords().size(), 10u);
+}
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <QMdiArea>
 #include <QTimer>
 
+#include <AbortDuringLabel.h>
 #include <GridView.h>
 #include <MessageBox.h>
 #include <SignalBlock.h>
+#include <WhileAsked.h>
 #include <frmInProgress.h>
 #include <gtest/gtest.h>
 
@@ -412,6 +414,36 @@ TEST_F(SignalTransfer, ATransferRefusesAnotherAndClosesTheProgramWhenItHasReturn
     EXPECT_EQ(main->statusPanel(1), "Process canceled by user.");
     EXPECT_EQ(main->documentSlots().state(1).Free, true);
     EXPECT_FALSE(main->isVisible()) << "the close waited for the transfer and then ran";
+}
+
+using AbortWaitsForTheRecordsEndSignalStandards = PellaroUnit;
+
+// The table goes out as one block of paced bytes: an Abort clicked in its middle is asked about
+// once the block is out, however long the user then reads.
+TEST_F(AbortWaitsForTheRecordsEndSignalStandards, TheBlockGoesOutWholeBeforeTheQuestion)
+{
+    startUnit("R470H", "3.00");
+    start();
+    documentWith(numbered(3));
+    std::optional<QByteArray> storedAtQuestion;
+    const testsupport::WhileAsked reading(QStringLiteral("Interrupting the current process?"), [&] {
+        storedAtQuestion = engine->signalStandards();
+        virtualClock.advance(1000);
+    });
+    bool askedAtOnce = true;
+    // 4 + 3 × 48 bytes at 2 ms each: 50 ms in, the block is under way.
+    testsupport::clickAbortAfterLabel(virtualClock, main->InProgress(),
+        QStringLiteral("Uploading Signal Standards..."), 50,
+        [&] { askedAtOnce = shown(QStringLiteral("Interrupting the current process?")); });
+    user.queueAnswer(ui::vbYes);
+    chooseOverwrite();
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_FALSE(askedAtOnce) << "asked while the block was going out";
+    ASSERT_TRUE(storedAtQuestion.has_value());
+    EXPECT_EQ(*storedAtQuestion, unitBlock(numbered(3))) << "the block whole before the question";
+    EXPECT_EQ(main->statusPanel(1), "Process canceled by user.");
+    EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <AbortDuringLabel.h>
 #include <Clock.h>
 #include <EditorInstrument.h>
 #include <GridTyping.h>
 #include <RegionalNumbers.h>
 #include <WaveguideGlobals.h>
+#include <WhileAsked.h>
 #include <frmInProgress.h>
 #include <gtest/gtest.h>
 
@@ -552,5 +554,36 @@ INSTANTIATE_TEST_SUITE_P(WaveguideTransfer, UploadAcknowledgedOnlyAfterTheRecord
         WaveguideAcknowledgementCase {"block_cut_by_a_pause", "R460H",
             editortests::faultOnce(0x85, sim::FaultKind::Pause, 5 + 31 + 23, 0), 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using AbortWaitsForTheRecordsEndWaveguides = WaveguideTransfer;
+
+// The block form's list is one record: an Abort clicked after its first waveguide is asked about
+// once the instrument has answered the whole block, however long the user then reads.
+TEST_F(AbortWaitsForTheRecordsEndWaveguides, TheBlockGoesOutWholeBeforeTheQuestion)
+{
+    startInstrument("R460H");
+    start();
+    for (int row = 1; row <= 4; ++row)
+        fillRow(row, {QStringLiteral("WG%1").arg(row), "6.557", "0.11"});
+    std::optional<size_t> blocksAtQuestion;
+    const testsupport::WhileAsked reading(QStringLiteral("Interrupting the current process?"), [&] {
+        blocksAtQuestion = engine->uploads().size();
+        virtualClock.advance(1000);
+    });
+    bool askedAtOnce = true;
+    testsupport::clickAbortAfterLabel(virtualClock, frame->progress(),
+        QStringLiteral("Sending waveguide  1 of 4"), 5,
+        [&] { askedAtOnce = shown(QStringLiteral("Interrupting the current process?")); });
+    user.queueAnswer(ui::vbYes);
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_FALSE(askedAtOnce) << "asked while the block was going out";
+    ASSERT_TRUE(blocksAtQuestion.has_value());
+    EXPECT_EQ(*blocksAtQuestion, 1u) << "the block taken before the question";
+    EXPECT_EQ(lastMessage(), "Waveguide upload cancelled!");
+    ASSERT_EQ(engine->uploads().size(), 1u);
+    EXPECT_EQ(engine->uploads().front().bytes.size(), 4 + 4 * 31);
+    EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
+}
 
 } // namespace

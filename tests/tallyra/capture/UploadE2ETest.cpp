@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <CaUploadRecord.h>
 #include <CaptureState.h>
@@ -27,6 +30,7 @@
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <UploadCommands.h>
+#include <WhileAsked.h>
 #include <frmInProgress.h>
 
 namespace {
@@ -307,6 +311,65 @@ TEST_F(UploadE2E, NextGoodUploadCompletes)
     ASSERT_TRUE(testsupport::waitFor(
         [&] { return ui_.messages().size() > shown && Capture_State == CAPTURE_IDLE; }, 60000));
     EXPECT_EQ(messageTexts().mid(shown), QStringList {UploadCompleted});
+}
+
+using AbortWaitsForTheRecordsEndPlotUploadOverAPty = UploadE2E;
+
+// On the real line: Abort is clicked while the cable-and-antenna record goes out, and the user
+// reads the question for longer than the instrument waits inside a record.
+TEST_F(AbortWaitsForTheRecordsEndPlotUploadOverAPty, TheInstrumentGetsTheWholeRecordOnly)
+{
+    startInstrument(23);
+    openAsDatFile(returnLossSample());
+    const QString transcript = folder.filePath(QStringLiteral("transcript.txt"));
+    const auto transcriptText = [&transcript] {
+        QFile file(transcript);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    // The user reads until the instrument has taken bytes for no command, or for 2.5 s: more
+    // than the instrument's quiet gap of 1 s.
+    const testsupport::WhileAsked reading(QStringLiteral("Interrupt the current process?"), [&] {
+        testsupport::waitFor(
+            [&] {
+                const QString lines = transcriptText();
+                return lines.contains(QStringLiteral("ignored")) || lines.contains(QStringLiteral("dropped"));
+            },
+            2500);
+    });
+    frmInProgress& progress = *App_Main::InProgress();
+    QTimer watch;
+    bool clicked = false;
+    // 1 + 1083 bytes at 2 ms or more each: 200 ms after its label the record is under way.
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (progress.findChild<QLabel*>(QStringLiteral("LblPrompt"))->text()
+            != QStringLiteral("Uploading plot <Feeder A> to Handheld Product..."))
+            return;
+        watch.stop();
+        QTimer::singleShot(200, &watch, [&] {
+            clicked = true;
+            progress.findChild<QPushButton*>(QStringLiteral("CmdAbort"))->click();
+        });
+    });
+    watch.start(1);
+    ui_.queueAnswer(ui::vbYes);
+    upload();
+    watch.stop();
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(messageTexts(),
+        (QStringList {
+            QStringLiteral("Interrupt the current process?"), QStringLiteral("Plot Upload interrupted.")}));
+    const QByteArray received = receivedRecord();
+    EXPECT_EQ(received, returnLossSampleRecord()) << differences(received, returnLossSampleRecord());
+    const QString lines = transcriptText();
+    EXPECT_FALSE(lines.contains(QStringLiteral("ignored"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("dropped"))) << lines.toStdString();
+    const QStringList sent = sentCommands();
+    ASSERT_GE(sent.size(), 3) << sent.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(sent.first(2), (QStringList {"45", "DD"}));
+    EXPECT_TRUE(sent[2].startsWith(QStringLiteral("24 05 0A 00"))) << sent[2].left(40).toStdString();
+    EXPECT_EQ(sent.mid(3), (QStringList {"13 00", "FF"})) << "only the ending after the record";
+    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
 }
 
 } // namespace

@@ -155,6 +155,24 @@ SampleTrace spectrumSample()
     return sample;
 }
 
+SampleTrace spectrumWithMeasurementsSample()
+{
+    SampleTrace sample = spectrumSample();
+    TraceHeader& h = sample.header;
+    h.ChanPwrOn = -1;
+    h.AcprOn = -1;
+    h.ChanPwrSettings1 = QStringLiteral("ABCD");
+    h.ChanPwrSettings2 = QStringLiteral("EFGH");
+    h.ChanPwrSettings3 = QStringLiteral("M");
+    h.ChanPwrSettings4 = QStringLiteral("IJKL");
+    h.AcprSettings1 = QStringLiteral("abcd");
+    h.AcprSettings2 = QStringLiteral("efgh");
+    h.AcprSettings3 = QStringLiteral("ijkl");
+    h.AcprSettings4 = QStringLiteral("mnop");
+    h.AcprSettings5 = QStringLiteral("q");
+    return sample;
+}
+
 SampleTrace rssiSample(qint16 family, const char* firmware)
 {
     SampleTrace sample;

@@ -69,5 +69,8 @@ private:
 
 // A spectrum trace of family 23 with three points.
 SampleTrace spectrumSample();
+// The spectrum trace with its channel-power and adjacent-channel measurements on, whose setups
+// follow the record.
+SampleTrace spectrumWithMeasurementsSample();
 // An RSSI trace of the family with ten points.
 SampleTrace rssiSample(qint16 family, const char* firmware);

@@ -20,24 +20,6 @@ protected:
         config.setupPutAck = setup;
         return config;
     }
-
-    static SampleTrace withMeasurements()
-    {
-        SampleTrace sample = spectrumSample();
-        TraceHeader& h = sample.header;
-        h.ChanPwrOn = -1;
-        h.AcprOn = -1;
-        h.ChanPwrSettings1 = QStringLiteral("ABCD");
-        h.ChanPwrSettings2 = QStringLiteral("EFGH");
-        h.ChanPwrSettings3 = QStringLiteral("M");
-        h.ChanPwrSettings4 = QStringLiteral("IJKL");
-        h.AcprSettings1 = QStringLiteral("abcd");
-        h.AcprSettings2 = QStringLiteral("efgh");
-        h.AcprSettings3 = QStringLiteral("ijkl");
-        h.AcprSettings4 = QStringLiteral("mnop");
-        h.AcprSettings5 = QStringLiteral("q");
-        return sample;
-    }
 };
 
 // A record the instrument does not acknowledge is said once, and the upload is not "Completed".
@@ -54,7 +36,7 @@ TEST_F(UploadOutcome, UnacknowledgedRecordIsSaidOnce)
 TEST_F(UploadOutcome, AFailedSetupMarksOnlyItsOwnUpload)
 {
     startInstrument(answering(23, 0xFF, std::nullopt));
-    openTrace(withMeasurements());
+    openTrace(spectrumWithMeasurementsSample());
     chooseUpload();
     EXPECT_EQ(messageTexts().last(), CommunicationError);
 
@@ -67,7 +49,7 @@ TEST_F(UploadOutcome, AFailedSetupMarksOnlyItsOwnUpload)
 TEST_F(UploadOutcome, SpectrumTraceResendsItsChannelPowerAndAcprSetups)
 {
     startInstrument(answering(23, 0xFF));
-    openTrace(withMeasurements());
+    openTrace(spectrumWithMeasurementsSample());
     chooseUpload();
     EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     ASSERT_EQ(engine->uploads().size(), 3u);
@@ -85,7 +67,7 @@ TEST_F(UploadOutcome, SpectrumTraceResendsItsChannelPowerAndAcprSetups)
 TEST_F(UploadOutcome, UnacknowledgedSetupFailsTheUpload)
 {
     startInstrument(answering(23, 0xFF, std::nullopt));
-    openTrace(withMeasurements());
+    openTrace(spectrumWithMeasurementsSample());
     chooseUpload();
     EXPECT_EQ(messageTexts(), (QStringList {SetupError, SetupError, CommunicationError}));
     EXPECT_EQ(engine->uploads().size(), 3u);
@@ -94,7 +76,7 @@ TEST_F(UploadOutcome, UnacknowledgedSetupFailsTheUpload)
 TEST_F(UploadOutcome, UnacknowledgedRecordSendsNoSetups)
 {
     startInstrument(answering(23, 0x00));
-    openTrace(withMeasurements());
+    openTrace(spectrumWithMeasurementsSample());
     chooseUpload();
     EXPECT_EQ(messageTexts(), QStringList {RecordError});
     EXPECT_EQ(engine->uploads().size(), 1u);
