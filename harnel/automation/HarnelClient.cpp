@@ -18,7 +18,11 @@ namespace client_calls {
 constexpr int DefaultTimeoutMs = 25000;
 // Members that may write a whole file or wait for the user.
 constexpr int LongTimeoutMs = 120000;
-constexpr int ServerStartMs = 10000;
+// How long the server that a client started may take to take its name on the bus. Idle, that is
+// a tenth of a second; on two cores shared with other work, a start took over 10 s one time in
+// seven, the longest 39 s: a client that gave up sooner told its user the server was not
+// available while it was still starting.
+constexpr int ServerStartMs = 60000;
 constexpr int ServerPollMs = 20;
 
 int timeoutOf(const QString& member)

@@ -178,8 +178,17 @@ bool TermiosPort::flush(Buffer which)
 {
     if (which == Buffer::Input) {
         received_.clear();
+        return isOpen() && tcflush(fd_, TCIFLUSH) == 0;
     }
-    return isOpen() && tcflush(fd_, which == Buffer::Input ? TCIFLUSH : TCOFLUSH) == 0;
+    if (!isOpen())
+        return false;
+    // Only what the port still holds back is discarded; what it has sent is on the line. A
+    // pseudo-terminal holds nothing back, and its flush would take away what it has sent and its
+    // other side has not read yet.
+    int heldBack = 0;
+    if (ioctl(fd_, TIOCOUTQ, &heldBack) == 0 && heldBack == 0)
+        return true;
+    return tcflush(fd_, TCOFLUSH) == 0;
 }
 
 } // namespace serial

@@ -1,5 +1,6 @@
 #include "LeftRunningCheck.h"
 
+#include "FolderReaders.h"
 #include "ObjectCensus.h"
 #include "TestSupport.h"
 
@@ -12,37 +13,49 @@ namespace testsupport {
 
 namespace {
 
+RunningObjects runningNow()
+{
+    return runningAmong(ObjectCensus::mainThreadObjects());
+}
+
 // What is due now runs, as it would once control went back to the event loop: what the test
 // handed to deleteLater ends (and may hand over more), calls it queued are made, and timers due
-// now fire. A dialog that comes up then was left to come by the test: it is named and closed, as
-// no user is there to answer it. What ran is the test's, one line for each dialog.
+// now fire, until a pass changes nothing (a timer started in one pass fires in the next).
+void runDue()
+{
+    constexpr int MostPasses = 10;
+    std::vector<CountedObject> objects = ObjectCensus::mainThreadObjects();
+    RunningObjects running = runningAmong(objects);
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<CountedObject> left = ObjectCensus::mainThreadObjects();
+        RunningObjects stillRunning = runningAmong(left);
+        if (left == objects && stillRunning == running)
+            break;
+        objects = std::move(left);
+        running = std::move(stillRunning);
+    }
+}
+
+// What is due runs, and Qt's own reading of folders ends. A dialog that comes up meanwhile was
+// left to come by the test: it is named and closed, as no user is there to answer it. What ran
+// is the test's, one line for each dialog.
 QStringList settle()
 {
-    QStringList dialogs;
+    QStringList lines;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&dialogs] {
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&lines] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
-            dialogs << dialogLine(*dialog);
+            lines << dialogLine(*dialog);
             closeDialog(*dialog);
         }
     });
     watch.start(10);
-    constexpr int MostPasses = 10;
-    std::size_t count = ObjectCensus::mainThreadObjects().size();
-    for (int pass = 0; pass < MostPasses; ++pass) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const std::size_t left = ObjectCensus::mainThreadObjects().size();
-        if (left == count)
-            break;
-        count = left;
-    }
-    return dialogs;
-}
-
-RunningObjects runningNow()
-{
-    return runningAmong(ObjectCensus::mainThreadObjects());
+    runDue();
+    if (!letFolderReadersFinish(runDue))
+        lines << QStringLiteral("Qt's reading of a folder for a file list did not end");
+    return lines;
 }
 
 } // namespace
@@ -54,13 +67,13 @@ void LeftRunningCheck::OnTestStart(const testing::TestInfo&)
 
 void LeftRunningCheck::OnTestEnd(const testing::TestInfo&)
 {
-    const QStringList dialogs = settle();
+    const QStringList settled = settle();
     const RunningObjects left = startedSince(atStart_, runningNow());
-    if (dialogs.isEmpty() && left.empty())
+    if (settled.isEmpty() && left.empty())
         return;
     ADD_FAILURE() << "The test ends with what it started still running; close, delete or stop it before "
                      "the test ends:\n"
-                  << joined(dialogs + describe(left));
+                  << joined(settled + describe(left));
     stopRunning(left);
 }
 

@@ -18,6 +18,7 @@ struct RunningObjects
     std::vector<CountedObject> timed;
 
     bool empty() const { return shownWindows.empty() && timed.empty(); }
+    bool operator==(const RunningObjects&) const = default;
 };
 
 // Which of the objects (main-thread objects, all alive) run.

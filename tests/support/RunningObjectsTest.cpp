@@ -1,9 +1,16 @@
 #include "RunningObjects.h"
 
+#include "LeftRunningCheck.h"
+
+#include <QFile>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +111,68 @@ TEST(LeftRunning, ADialogThatCameUpLateIsNamedByItsText)
     EXPECT_EQ(testsupport::dialogLine(box),
         QStringLiteral("a dialog came up after the test's end: QMessageBox titled \"KVDatabase-Store\" "
                        "saying \"Error Number 9\""));
+}
+
+// A folder of empty files, which Qt's file system model reads on its own thread.
+struct FolderOfFiles
+{
+    explicit FolderOfFiles(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            QFile(dir.filePath(QStringLiteral("%1.dat").arg(n))).open(QIODevice::WriteOnly);
+    }
+
+    QTemporaryDir dir;
+};
+
+// The failures that the check reports of a test that does what is given.
+std::vector<std::string> failuresOfTheCheck(const std::function<void()>& test)
+{
+    testsupport::LeftRunningCheck check;
+    const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        check.OnTestStart(info);
+        test();
+        check.OnTestEnd(info);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < failures.size(); ++i)
+        messages.emplace_back(failures.GetTestPartResult(i).message());
+    return messages;
+}
+
+// Qt's reading of a folder, and the sort of what it read, end by themselves once the test has
+// ended: the check lets them end before it counts.
+TEST(LeftRunning, QtsReadingOfAFolderEndsBeforeTheCount)
+{
+    constexpr int Files = 2000;
+    const FolderOfFiles folder(Files);
+    QFileSystemModel files;
+    EXPECT_EQ(failuresOfTheCheck([&] { files.setRootPath(folder.dir.path()); }), std::vector<std::string>());
+    EXPECT_EQ(files.rowCount(files.index(folder.dir.path())), Files) << "the check counted before the end";
+}
+
+// However much Qt still reads, a timer the test started and left running fails the test, named
+// alone, and is stopped.
+TEST(LeftRunning, ATestsOwnTimerFailsItBesideQtsReading)
+{
+    const FolderOfFiles folder(200);
+    QFileSystemModel files;
+    QTimer left;
+    left.setObjectName(QStringLiteral("left by the test"));
+    const std::vector<std::string> failures = failuresOfTheCheck([&] {
+        files.setRootPath(folder.dir.path());
+        left.start(0);
+    });
+    EXPECT_EQ(failures,
+        std::vector<std::string> {
+            "Failed\nThe test ends with what it started still running; close, delete or "
+            "stop it before the test ends:\na timer left running: QTimer \"left by the "
+            "test\", every 0 ms, owned by nothing"});
+    EXPECT_FALSE(left.isActive());
 }
 
 } // namespace

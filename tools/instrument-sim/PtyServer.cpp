@@ -69,10 +69,8 @@ void PtyServer::serve(const volatile std::sig_atomic_t& stop)
         }
         const qint64 timeout = next ? qBound<qint64>(0, *next - now, PollMs) : PollMs;
         pollfd input {master_, POLLIN, 0};
-        if (poll(&input, 1, int(timeout)) > 0 && (input.revents & POLLIN)) {
-            readFromPc(clock_.elapsed());
-        }
-        writeDue(clock_.elapsed());
+        poll(&input, 1, int(timeout));
+        writeDue(readFromPc());
     }
 }
 
@@ -81,12 +79,20 @@ qint32 PtyServer::pcBaud() const
     return serial::lineSpeed(master_).value_or(0);
 }
 
-void PtyServer::readFromPc(qint64 nowMs)
+// Time passes for the engine only up to when the line was last seen quiet: on a loaded machine
+// this process may not run for longer than a quiet gap while the PC goes on sending, and what
+// waited meanwhile is no gap.
+qint64 PtyServer::readFromPc()
 {
     char chunk[4096];
-    const ssize_t count = ::read(master_, chunk, sizeof chunk);
-    if (count > 0) {
-        engine_.receive(QByteArrayView(chunk, count), nowMs, pcBaud());
+    for (;;) {
+        const qint64 nowMs = clock_.elapsed();
+        const ssize_t count = ::read(master_, chunk, sizeof chunk);
+        if (count <= 0) {
+            quietSeenMs_ = nowMs;
+            return nowMs;
+        }
+        engine_.receiveAfter(quietSeenMs_, QByteArrayView(chunk, count), nowMs, pcBaud());
     }
 }
 

@@ -30,7 +30,8 @@ public:
 
 private:
     qint32 pcBaud() const;
-    void readFromPc(qint64 nowMs);
+    // Reads what the PC sent until nothing waits; returns when the line was seen quiet.
+    qint64 readFromPc();
     void writeDue(qint64 nowMs);
     // Writes all of bytes, waiting while the line is full; stops when the line has gone.
     void writeAll(QByteArrayView bytes);
@@ -42,6 +43,8 @@ private:
     QElapsedTimer clock_;
     QByteArray unwritten_; // due bytes held back by the pieces of the config
     qint64 nextPieceMs_ = 0;
+    // The last time a read found nothing waiting.
+    qint64 quietSeenMs_ = 0;
 };
 
 } // namespace sim

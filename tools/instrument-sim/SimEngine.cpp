@@ -73,7 +73,12 @@ SimEngine::SimEngine(SimConfig config)
 
 void SimEngine::receive(QByteArrayView bytes, qint64 nowMs, qint32 pcBaud)
 {
-    advanceTo(nowMs, pcBaud);
+    receiveAfter(nowMs, bytes, nowMs, pcBaud);
+}
+
+void SimEngine::receiveAfter(qint64 quietUntilMs, QByteArrayView bytes, qint64 nowMs, qint32 pcBaud)
+{
+    advanceTo(quietUntilMs, pcBaud);
     if (bytes.isEmpty()) {
         return;
     }

@@ -30,6 +30,9 @@ public:
     explicit SimEngine(SimConfig config);
 
     void receive(QByteArrayView bytes, qint64 nowMs, qint32 pcBaud);
+    // Bytes read at nowMs that may have arrived at any time after quietUntilMs, when the line was
+    // last seen quiet: a gap ends a command only where the line was seen quiet for all of it.
+    void receiveAfter(qint64 quietUntilMs, QByteArrayView bytes, qint64 nowMs, qint32 pcBaud);
     // Lets time pass: ends or drops commands at their quiet gap, sends the speed-switch
     // acknowledgement once the PC side has followed.
     void advanceTo(qint64 nowMs, qint32 pcBaud);

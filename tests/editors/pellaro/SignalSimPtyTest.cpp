@@ -33,7 +33,11 @@ TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
     for (int n = 1; n <= 5; ++n)
         standards.append(pellarotest::record(QStringLiteral("GSM %1").arg(n), 0, 880 + n));
     const QByteArray block = pellaro::signalblock::encodeBlock(pellarotest::tableOf(standards), 100).bytes;
+    // The editor sends the table a byte at a time, in real time: a loaded machine may hold this
+    // process for longer than the instrument's quiet gap between two of them, which the instrument
+    // rightly takes as the end of a cut command. Gaps are not what this test is about.
     simulator.start({{"model", "R470H"}, {"firmware", "3.10"}, {"pacing", true}, {"uploadFolder", "."},
+                        {"quietGapMs", 5000},
                         {"signalStandards", QJsonObject {{"hex", QString::fromLatin1(block.toHex())}}}},
         QDir(files.path()));
     start();

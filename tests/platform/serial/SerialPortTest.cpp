@@ -112,6 +112,28 @@ TEST_F(SerialTransportDevice, ReplyLargerThanTheTerminalBufferIsCountedWhole)
     EXPECT_EQ(port.bytesWaiting(), 0);
 }
 
+// A sent byte has left the port: clearing the output, as the editors do after an upload, drops
+// only what the port still holds back, never what the other side has not read yet.
+TEST_F(SerialTransportDevice, ClearingTheOutputKeepsWhatWasSent)
+{
+    serial::TermiosPort port;
+    ASSERT_TRUE(port.open(slave));
+    QByteArray sent;
+    for (int i = 0; i < 300; ++i) {
+        sent.append(char(i % 251));
+        ASSERT_TRUE(port.writeByte(sent.back()));
+        EXPECT_TRUE(port.flush(serial::Buffer::Output));
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray arrived;
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        char chunk[512];
+        arrived.append(chunk, qMax<ssize_t>(0, ::read(master, chunk, sizeof chunk)));
+        return arrived.size() >= sent.size();
+    }));
+    EXPECT_EQ(arrived, sent);
+}
+
 TEST_F(SerialTransportDevice, PortHeldElsewhereOrMissingDoesNotOpen)
 {
     serial::TermiosPort first;

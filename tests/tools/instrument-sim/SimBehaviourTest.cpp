@@ -220,6 +220,30 @@ TEST(SimBehaviourFaults, APauseInsideARecordLeavesItsRestToBeAnsweredAsCommands)
     EXPECT_EQ(engine.uploads()[0].bytes, record.mid(1));
 }
 
+// Over the pseudo-terminal the simulator may read bytes long after they came: a gap ends a
+// command only where the line was seen quiet for all of it.
+TEST(SimBehaviourFaults, BytesReadLateAfterTheLineWasLastSeenQuietInsideTheGapGoOnTheCommand)
+{
+    sim::SimConfig config;
+    config.model = "R917H  ";
+    config.firmware = "2.00";
+    sim::SimEngine engine(config);
+    const QByteArray record = hex("5201") + QByteArray(16, 'a')
+        + hex("01"
+              "01C9C380"
+              "FF06");
+    engine.receive(record.left(10), 0, 9600);
+    engine.receiveAfter(config.quietGapMs - 1, record.mid(10), 5000, 9600);
+    EXPECT_EQ(engine.takeDue(5000, 9600), hex("FF"));
+    ASSERT_EQ(engine.uploads().size(), 1u);
+    EXPECT_EQ(engine.uploads()[0].bytes, record.mid(1));
+
+    // Seen quiet for the whole gap, the line did pause: the cut record is dropped.
+    engine.receive(record.left(10), 6000, 9600);
+    engine.receiveAfter(6000 + config.quietGapMs, record.mid(10), 9000, 9600);
+    EXPECT_EQ(engine.uploads().size(), 1u);
+}
+
 TEST(SimBehaviourPacing, ReplyBytesTakeTenBitTimesEach)
 {
     sim::SimConfig config;
