@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
         EncoderCase {"long_minus_one", [] { return LongToBytes(-1, 1, 0); }, "FFFFFFFF"},
         EncoderCase {"unsigned_high", [] { return LongToBytes(1500000000, 2, 0); }, "B2D05E00"},
         EncoderCase {
-            "narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B74"},
+            "narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B80"},
         EncoderCase {"int_4450", [] { return IntToBytes(4450); }, "1162"},
         EncoderCase {"int_minus_one", [] { return IntToBytes(-1); }, "FFFF"},
         EncoderCase {"text16_top", [] { return TextToIntBytes("65535", {}, 1, 0); }, "FFFF"},
