@@ -148,20 +148,27 @@ struct PointCase
 
 class AntennaPointEncoding : public OstraneTransfer, public ::testing::WithParamInterface<PointCase>
 {
+protected:
+    // Uploads the point to a one-slot instrument and checks the six bytes it received.
+    void uploadThePoint()
+    {
+        const PointCase& c = GetParam();
+        startInstrument(
+            c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+        start();
+        setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
+        user.queueAnswer(ui::vbOK);
+        triggerMenu("mnuToolsUpload");
+        ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+        ASSERT_EQ(uploadedRecords().size(), 1);
+        EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+    }
 };
 
 TEST_P(AntennaPointEncoding, TheInstrumentGetsAndGivesBackTheDecimal)
 {
     const PointCase& c = GetParam();
-    startInstrument(
-        c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
-    start();
-    setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
-    user.queueAnswer(ui::vbOK);
-    triggerMenu("mnuToolsUpload");
-    ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
-    ASSERT_EQ(uploadedRecords().size(), 1);
-    EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+    ASSERT_NO_FATAL_FAILURE(uploadThePoint());
 
     triggerMenu("mnuToolsQuery");
     ASSERT_EQ(messages().constLast(), "Antenna query completed!");
@@ -186,22 +193,11 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, AntennaPointEncoding,
     [](const auto& info) { return std::string(info.param.name); });
 
 // A point's decimals scaled exactly and rounded down, as the instrument receives them.
-class AntennaExactPoint : public OstraneTransfer, public ::testing::WithParamInterface<PointCase>
-{
-};
+using AntennaExactPoint = AntennaPointEncoding;
 
 TEST_P(AntennaExactPoint, TheRecordCarriesTheDecimalRoundedDown)
 {
-    const PointCase& c = GetParam();
-    startInstrument(
-        c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
-    start();
-    setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
-    user.queueAnswer(ui::vbOK);
-    triggerMenu("mnuToolsUpload");
-    ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
-    ASSERT_EQ(uploadedRecords().size(), 1);
-    EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+    uploadThePoint();
 }
 
 INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, AntennaExactPoint,
