@@ -99,6 +99,13 @@ std::optional<double> parseNumber(QStringView text)
     return toDouble(trimmed);
 }
 
+std::optional<double> parseWrittenNumber(QStringView text)
+{
+    if (text.contains(QLatin1Char('.')) || !text.contains(QLatin1Char(',')))
+        return parseNumber(text);
+    return parseNumber(text.toString().replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
 std::optional<double> parseLocaleNumber(QStringView text)
 {
     const QString separator = QLocale().decimalPoint();

@@ -67,6 +67,11 @@ QString readNumberText(QStringView text);
 // The whole trimmed text must be a number, with an optional exponent; else nullopt.
 std::optional<double> parseNumber(QStringView text);
 
+// A number field of a text trace, which a program of the suite may have written under a locale
+// with "," for its decimal sign: parseNumber with "," taken as well as "." (these texts hold no
+// grouping, so a text with both is no number).
+std::optional<double> parseWrittenNumber(QStringView text);
+
 // parseNumber in the user's number format: the locale's decimal separator in place of "."; a
 // text with a "." where the locale writes another separator is not a number.
 std::optional<double> parseLocaleNumber(QStringView text);
