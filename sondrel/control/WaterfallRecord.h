@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 // The spectrogram (kind 87 when downloaded, 89 when loaded from a file) as the control holds it
 // for its screens and files: its settings, one time stamp per sweep, and the levels of each
@@ -33,35 +34,43 @@ struct Spectro_Record
     float ScaleDivision = 0.0f; // dB per division
     qint32 TimeSpan = 0; // minutes
     qint16 SweepInterval = 0; // seconds
-    std::array<QString, SpectroSweeps + 1> TimeStamp; // sweeps 1 to 80; 0 stays empty
+    // Sweeps 1 to 80, empty for a sweep whose stamp never arrived; 0 stays empty.
+    std::array<QString, SpectroSweeps + 1> TimeStamp;
     qint32 GPSLatitude = 0;
     qint32 GPSLongitude = 0;
     qint16 GPSAltitude = 0;
 };
 
-// The received level (0 to 255) of each point of each sweep, per trace number; a trace number
-// takes its room on its first level. Positions outside trace numbers 0-5, sweeps 1-80 and points
-// 1-401 hold nothing and read 0.
+// The received level (0 to 255) of each point of each sweep, per trace number, or none where the
+// point never arrived; a trace number takes its room on its first level. Positions outside trace
+// numbers 0-5, sweeps 1-80 and points 1-401 hold nothing and read 0.
 class SpectroLevels
 {
 public:
-    quint8 Level(int Trace, int Sweep, int Point) const
+    std::optional<quint8> Level(int Trace, int Sweep, int Point) const
     {
         const std::size_t at = index(Sweep, Point);
-        const QList<quint8>* levels = trace(Trace);
-        return levels && at < std::size_t(levels->size()) ? levels->at(qsizetype(at)) : 0;
+        const QList<qint16>* levels = trace(Trace);
+        if (!levels || at >= std::size_t(levels->size()))
+            return 0;
+        const qint16 level = levels->at(qsizetype(at));
+        return level == Missing ? std::nullopt : std::optional<quint8>(quint8(level));
     }
-    // The colour band a screen draws the level in (0 to 15).
-    quint8 Band(int Trace, int Sweep, int Point) const { return Level(Trace, Sweep, Point) / 16; }
+    // The colour band a screen draws the level in (0 to 15); none where the point never arrived.
+    std::optional<quint8> Band(int Trace, int Sweep, int Point) const
+    {
+        const std::optional<quint8> level = Level(Trace, Sweep, Point);
+        return level ? std::optional<quint8>(quint8(*level / 16)) : std::nullopt;
+    }
 
-    void SetLevel(int Trace, int Sweep, int Point, quint8 Value)
+    void SetLevel(int Trace, int Sweep, int Point, std::optional<quint8> Value)
     {
         if (!trace(Trace) || !inside(Sweep, Point))
             return;
-        QList<quint8>& levels = traces_[std::size_t(Trace)];
+        QList<qint16>& levels = traces_[std::size_t(Trace)];
         if (levels.isEmpty())
             levels.resize(SpectroSweeps * SpectroPoints);
-        levels[qsizetype(index(Sweep, Point))] = Value;
+        levels[qsizetype(index(Sweep, Point))] = Value ? qint16(*Value) : Missing;
     }
     void ResetTrace(int Trace)
     {
@@ -70,6 +79,8 @@ public:
     }
 
 private:
+    static constexpr qint16 Missing = -1;
+
     static bool inside(int Sweep, int Point)
     {
         return Sweep >= 1 && Sweep <= SpectroSweeps && Point >= 1 && Point <= SpectroPoints;
@@ -78,12 +89,12 @@ private:
     {
         return inside(Sweep, Point) ? std::size_t((Sweep - 1) * SpectroPoints + Point - 1) : std::size_t(-1);
     }
-    const QList<quint8>* trace(int Trace) const
+    const QList<qint16>* trace(int Trace) const
     {
         return Trace >= 0 && Trace < SpectroTraceNumbers ? &traces_[std::size_t(Trace)] : nullptr;
     }
 
-    std::array<QList<quint8>, SpectroTraceNumbers> traces_;
+    std::array<QList<qint16>, SpectroTraceNumbers> traces_;
 };
 
 } // namespace sondrel

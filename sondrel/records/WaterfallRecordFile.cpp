@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <optional>
+
 namespace sondrel {
 namespace spectrogramrecord {
 
@@ -32,10 +34,17 @@ constexpr int LevelOffset = 31; // from a level label to its value
 constexpr int LevelWidth = 5;
 const QString LevelSeparator = QStringLiteral("            :                ");
 const QString StampSeparator = QStringLiteral("  :                ");
+// A level that never arrived: three characters, as wide as a level, that read as no number.
+const QString MissingLevel = QStringLiteral("---");
 
 QString nnn(int value)
 {
     return QStringLiteral("%1").arg(value, 3, 10, QChar(u'0'));
+}
+
+QString levelText(std::optional<quint8> level)
+{
+    return level ? nnn(*level) : MissingLevel;
 }
 
 QString levelLabel(int sweep, int point)
@@ -72,9 +81,9 @@ void writeLevelLines(PlotState& state)
     for (int s = 1; s < SpectroSweeps; s += 2) {
         for (int p = 1; p <= SpectroPoints; ++p) {
             AddParam(state,
-                levelLabel(s, p) + QStringLiteral(" =\t") + nnn(levels.Level(trace, s, p)) + LevelSeparator
-                    + u' ' + levelLabel(s + 1, p) + QStringLiteral(" =\t")
-                    + nnn(levels.Level(trace, s + 1, p)));
+                levelLabel(s, p) + QStringLiteral(" =\t") + levelText(levels.Level(trace, s, p))
+                    + LevelSeparator + u' ' + levelLabel(s + 1, p) + QStringLiteral(" =\t")
+                    + levelText(levels.Level(trace, s + 1, p)));
         }
     }
 }
@@ -89,17 +98,18 @@ void writeStampLines(PlotState& state)
     }
 }
 
-// A sweep's 401 levels at the fixed stride from its first point's label; a value that is no
-// level keeps the reset one.
+// A sweep's 401 levels at the fixed stride from its first point's label. A value that is no
+// level, and every point of a sweep the text does not hold, is missing.
 void readSweepLevels(PlotState& state, const QString& traceText, int sweep)
 {
-    qsizetype pos = traceText.indexOf(levelLabel(sweep, 1));
-    if (pos < 0)
-        return;
-    for (int p = 1; p <= SpectroPoints; ++p, pos += LevelLineStride) {
-        const QString value = traceText.mid(pos + LevelOffset, LevelWidth).trimmed();
-        if (const std::optional<quint8> level = WholeNumber<quint8>(FileNumber(value)))
-            state.Spectro_Levels.SetLevel(state.Trace_Num, sweep, p, *level);
+    const qsizetype first = traceText.indexOf(levelLabel(sweep, 1));
+    for (int p = 1; p <= SpectroPoints; ++p) {
+        std::optional<quint8> level;
+        if (first >= 0) {
+            const qsizetype pos = first + LevelLineStride * (p - 1);
+            level = WholeNumber<quint8>(FileNumber(traceText.mid(pos + LevelOffset, LevelWidth).trimmed()));
+        }
+        state.Spectro_Levels.SetLevel(state.Trace_Num, sweep, p, level);
     }
 }
 
@@ -111,6 +121,12 @@ QString readStamp(const QString& traceText, int sweep)
     if (next >= 0)
         stamp.truncate(next);
     return stamp.trimmed();
+}
+
+// Whether a reply holds the field: the end of a short one never arrived.
+bool holds(QByteArrayView buffer, qint32 pos, qint32 width)
+{
+    return pos >= 1 && qint64(pos) + width - 1 <= buffer.size();
 }
 
 void readSpectroWithProgress(PlotState& state, const QString& traceText)
@@ -154,9 +170,13 @@ bool DecodeSpectro(PlotState& State, QByteArrayView Buffer)
     State.Spectro_Levels.ResetTrace(State.Trace_Index);
     for (int s = 1; s <= SpectroSweeps; ++s) {
         const int base = FirstSweep + SweepBytes * (s - 1);
-        for (int p = 1; p <= SpectroPoints; ++p)
-            State.Spectro_Levels.SetLevel(State.Trace_Index, s, p, GetByte(Buffer, base + p - 1));
-        record.TimeStamp[std::size_t(s)] = stampText(GetInt32(Buffer, base + SpectroPoints));
+        for (int p = 1; p <= SpectroPoints; ++p) {
+            const qint32 at = base + p - 1;
+            State.Spectro_Levels.SetLevel(State.Trace_Index, s, p,
+                holds(Buffer, at, 1) ? std::optional(GetByte(Buffer, at)) : std::nullopt);
+        }
+        if (const qint32 stampAt = base + SpectroPoints; holds(Buffer, stampAt, 4))
+            record.TimeStamp[std::size_t(s)] = stampText(GetInt32(Buffer, stampAt));
     }
 
     // The record has no header: none of the trace shown before is carried into this one.

@@ -115,22 +115,26 @@ void drawLegend(PlotCore& core, PictureBoxModel& holder, const Spectro_Record& r
 }
 
 // The level, time stamp, frequency and sweep number of point Point (1 to 401) of Sweep into the
-// readout area; the point's frequency is Start + (Point - 1) x span / 400.
+// readout area; the point's frequency is Start + (Point - 1) x span / 400. A level or stamp that
+// never arrived shows nothing.
 void drawReadout(PlotCore& Core, int Slot, int Sweep, int Point)
 {
     PictureBoxModel& holder = Core.boxes().SpectroHolder;
     const Spectro_Record& r = Core.state().Spectro_Record;
-    const double level = ShortestDouble(r.RefLevel)
-        - ShortestDouble(r.ScaleDivision) * 10.0 / 255.0
-            * Core.state().Spectro_Levels.Level(Slot, Sweep, Point);
     Core.SetScaledFont(holder, TextSize, false);
     const auto show = [&](const ReadoutLabel& label, const QString& value, qint32 y) {
         text(Core, holder, value,
             valueAfter(holder, QString::fromLatin1(label.text), label.x, value, label.valueX), y, TextSize);
     };
-    show(LevelLabel, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 355);
+    if (const std::optional<quint8> raw = Core.state().Spectro_Levels.Level(Slot, Sweep, Point)) {
+        const double level
+            = ShortestDouble(r.RefLevel) - ShortestDouble(r.ScaleDivision) * 10.0 / 255.0 * *raw;
+        show(LevelLabel, u' ' + LocalePicture(level, u"##.00") + QStringLiteral("dBm"), 355);
+    }
     show(SweepLabel, u' ' + QString::number(Sweep), 375);
-    show(TimeLabel, r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))], 355);
+    if (const QString& stamp = r.TimeStamp[std::size_t(std::clamp(Sweep, 0, SpectroSweeps))];
+        !stamp.isEmpty())
+        show(TimeLabel, stamp, 355);
     const float start = startFrequency(r);
     const float frequency = start + float(Point - 1) * (stopFrequency(r) - start) / 400.0f;
     show(FreqLabel, text::toLocaleSeparator(text::singleText(frequency)) + QStringLiteral(" MHz"), 375);
@@ -149,9 +153,12 @@ void DrawSweepTrace(picturebox::PictureBoxModel& Box, const SpectroLevels& Level
 {
     Box.setDrawWidth(1);
     for (int p = 1; p <= SpectroPoints; ++p) {
-        const int next = std::min(p + 1, SpectroPoints);
-        Box.line(p - 1, -Levels.Level(Slot, Sweep, p) / 10.0, p, -Levels.Level(Slot, Sweep, next) / 10.0,
-            spectrobands::TraceYellow);
+        const std::optional<quint8> level = Levels.Level(Slot, Sweep, p);
+        if (!level)
+            continue;
+        // The last point, and a point whose neighbour never arrived, ends the trace flat.
+        const std::optional<quint8> next = Levels.Level(Slot, Sweep, std::min(p + 1, SpectroPoints));
+        Box.line(p - 1, -*level / 10.0, p, -next.value_or(*level) / 10.0, spectrobands::TraceYellow);
     }
 }
 

@@ -16,7 +16,8 @@ class PlotCore;
 // A trace number of the level store (0 to 5); any other number has no data to draw or read.
 std::optional<int> SpectroSlot(int Number);
 
-// Sweep's 401 levels in yellow in the strip under the rows, raw level r at y = -r / 10.
+// Sweep's levels in yellow in the strip under the rows, raw level r at y = -r / 10; the trace
+// leaves out the points that never arrived.
 void DrawSweepTrace(picturebox::PictureBoxModel& Box, const SpectroLevels& Levels, int Slot, int Sweep);
 
 } // namespace sondrel

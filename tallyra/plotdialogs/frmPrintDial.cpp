@@ -220,10 +220,7 @@ void frmPrintDial::SetPrintStyle(qint16 index)
     if (!custom) {
         const std::array<int, 5> across {100, 100, 100, 100, 48};
         const std::array<int, 5> down {100, 48, 32, 23, 48};
-        PnHScroll->setValue(across[index]);
-        PnVScroll->setValue(down[index]);
-        horizontalChanged(PnHScroll->value());
-        verticalChanged(PnVScroll->value());
+        setSizeBars(across[index], down[index]);
         PnChkMultiPt->setChecked(index != 0);
         if (index != 0)
             PnOptAllPt->setChecked(true);
@@ -277,13 +274,20 @@ void frmPrintDial::DrawPrintPreview()
     }
     default:
         shapes[0] = QRectF(L + 120, T + 120, (Wp - 240) * HScale / 100, (Hp - 240) * VScale / 100);
-        if (CurrentStyle != 0) {
-            PnHScroll->setValue(HScale);
-            PnVScroll->setValue(VScale);
-        }
+        if (CurrentStyle != 0)
+            setSizeBars(HScale, VScale);
         break;
     }
     Picture1->refresh();
+}
+
+void frmPrintDial::setSizeBars(int across, int down)
+{
+    PnHScroll->setValue(across);
+    PnVScroll->setValue(down);
+    // A bar already at the value raises no change: its label and the plot shape follow here.
+    horizontalChanged(PnHScroll->value());
+    verticalChanged(PnVScroll->value());
 }
 
 void frmPrintDial::horizontalChanged(int value)

@@ -59,6 +59,8 @@ protected:
 private:
     void buildControls();
     bool load();
+    // Both bars to the sizes, with their labels and the plot shape.
+    void setSizeBars(int across, int down);
     void horizontalChanged(int value);
     void verticalChanged(int value);
     void restoreDefaults();

@@ -7,7 +7,7 @@ class SpectrogramRecord : public KindFileFixture
 {
 protected:
     const sondrel::Spectro_Record& spectro() const { return core_.state().Spectro_Record; }
-    int level(int trace, int sweep, int point) const
+    std::optional<quint8> level(int trace, int sweep, int point) const
     {
         return core_.state().Spectro_Levels.Level(trace, sweep, point);
     }
@@ -56,11 +56,12 @@ TEST_F(SpectrogramRecord, BuffersOfOtherShapes)
     ASSERT_TRUE(core_.DisplayTraceB(interval));
     EXPECT_EQ(spectro().SweepInterval, 0);
 
-    // A shorter reply reads 0 past its end.
+    // The instrument's reply of 32450 bytes ends at point 397 of sweep 80: the rest is missing.
     ASSERT_TRUE(core_.DisplayTraceB(spectrogramRecord(32450)));
-    EXPECT_EQ(level(0, 80, 390), (80 * 7 + 390) % 256);
-    EXPECT_EQ(level(0, 80, 401), 0);
-    EXPECT_EQ(spectro().TimeStamp[80], u"Jan 01 00:00:00 1970");
+    EXPECT_EQ(level(0, 80, 397), (80 * 7 + 397) % 256);
+    EXPECT_EQ(level(0, 80, 398), std::nullopt);
+    EXPECT_EQ(level(0, 80, 401), std::nullopt);
+    EXPECT_EQ(spectro().TimeStamp[80], u"");
 
     EXPECT_FALSE(core_.DisplayTraceB(QByteArray(32768, '\1'))) << "no record is that long";
     EXPECT_EQ(core_.state().Record_Header.RecordLength, 32450);
@@ -156,15 +157,15 @@ TEST_F(SpectrogramRecord, EditedOrDamagedFiles)
     edited.replace(QStringLiteral("(001,001) =\t008 "), QStringLiteral("(001,001) =\t008      "));
     core_.loadTextFile(writeChecksummed(QStringLiteral("edited.SPG"), edited));
     EXPECT_EQ(level(0, 1, 1), 8);
-    EXPECT_EQ(level(0, 1, 2), 0) << "'1) =' is no number: the reset level";
+    EXPECT_EQ(level(0, 1, 2), std::nullopt) << "'1) =' is no number: a missing level";
     EXPECT_EQ(level(0, 3, 2), 23) << "sweep 3 starts at its own label";
 
     // The last level line cut short: the reads stay inside the text.
     QString cut = content.left(content.indexOf(QStringLiteral("Spectro Main Value (079,401)")) + 31);
     core_.loadTextFile(writeChecksummed(QStringLiteral("cut.SPG"), cut));
     EXPECT_EQ(level(0, 79, 400), (79 * 7 + 400) % 256);
-    EXPECT_EQ(level(0, 79, 401), 0);
-    EXPECT_EQ(level(0, 80, 401), 0);
+    EXPECT_EQ(level(0, 79, 401), std::nullopt);
+    EXPECT_EQ(level(0, 80, 401), std::nullopt) << "a sweep the text does not hold is missing";
     EXPECT_EQ(spectro().TimeStamp[1], u"");
 
     // A failed checksum changes nothing.
@@ -175,7 +176,51 @@ TEST_F(SpectrogramRecord, EditedOrDamagedFiles)
     tampered.close();
     core_.loadTextFile(tampered.fileName());
     EXPECT_EQ(core_.state().lstParameters, before);
-    EXPECT_EQ(level(0, 79, 401), 0);
+    EXPECT_EQ(level(0, 79, 401), std::nullopt);
 }
+
+// A record of the length given holds the points and stamps whose bytes lie inside it; every
+// other one is missing, never 0 or the first moment of 1970.
+class SpectrogramMarksWhatNeverArrivedInTheRecord : public SpectrogramRecord,
+                                                    public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SpectrogramMarksWhatNeverArrivedInTheRecord, AtEachLength)
+{
+    const int length = GetParam();
+    ASSERT_TRUE(core_.DisplayTraceB(spectrogramRecord(length)));
+    int wrong = 0;
+    for (int s = 1; s <= 80; ++s) {
+        const int base = 59 + 405 * (s - 1);
+        for (int p = 1; p <= 401; ++p) {
+            const std::optional<quint8> expected
+                = base + p - 1 <= length ? std::optional(quint8((s * 7 + p) % 256)) : std::nullopt;
+            wrong += level(0, s, p) != expected;
+        }
+        EXPECT_EQ(spectro().TimeStamp[std::size_t(s)].isEmpty(), base + 404 > length) << "sweep " << s;
+    }
+    EXPECT_EQ(wrong, 0) << "points read other than the record holds them";
+
+    // Saved and opened again, what was missing is missing and the rest is kept.
+    const sondrel::Spectro_Record decoded = spectro();
+    const QString file = save(QStringLiteral("short.SPG"));
+    for (const QString& line : savedLines(file).mid(15, 40 * 401))
+        ASSERT_EQ(line.size(), 98) << line.toStdString();
+    core_.loadTextFile(file);
+    ASSERT_EQ(core_.state().Trace_Mode, 89);
+    EXPECT_EQ(spectro().TimeStamp, decoded.TimeStamp);
+    for (int s : {1, 79, 80}) {
+        const int base = 59 + 405 * (s - 1);
+        for (int p : {1, 395, 397, 398, 401})
+            EXPECT_EQ(level(0, s, p).has_value(), base + p - 1 <= length) << s << "," << p;
+    }
+}
+
+// The shortest record taken as a spectrogram; sweep 80 without its first point, with it; the
+// reply the instrument sends and three bytes less; every level without the last stamp, the stamp
+// a byte short; the whole record.
+INSTANTIATE_TEST_SUITE_P(Lengths, SpectrogramMarksWhatNeverArrivedInTheRecord,
+    testing::Values(30001, 32053, 32054, 32447, 32450, 32454, 32457, 32458));
 
 } // namespace

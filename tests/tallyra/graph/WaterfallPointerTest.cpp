@@ -106,7 +106,9 @@ QList<int> sweepsInStrip(const sondrel::Plot& plot)
         const bool follows
             = strip.size() == Points && std::all_of(strip.begin(), strip.end(), [&](QPointF at) {
                   const int point = int(at.x()) + 1;
-                  return at.y() == -state.Spectro_Levels.Level(state.Trace_Num, sweep, point) / 10.0;
+                  const std::optional<quint8> level
+                      = state.Spectro_Levels.Level(state.Trace_Num, sweep, point);
+                  return level && at.y() == -*level / 10.0;
               });
         if (follows)
             sweeps << sweep;

@@ -244,6 +244,60 @@ TEST_F(PrintDialog, CancellingTheFileQuestionLeavesTheDialogOpenAndWritesNothing
     EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
+struct StoredSizes
+{
+    qint16 across;
+    qint16 down;
+};
+
+void PrintTo(const StoredSizes& sizes, std::ostream* os)
+{
+    *os << sizes.across << " x " << sizes.down << " %";
+}
+
+class PrintDialogShowsItsSizes : public PrintDialog, public testing::WithParamInterface<StoredSizes>
+{
+protected:
+    static void expectLabelsShowTheBars(const frmPrintDial& dialog, const std::string& when)
+    {
+        EXPECT_EQ(dialog.PnText1->text(), QString::number(dialog.PnHScroll->value())) << when;
+        EXPECT_EQ(dialog.PnText2->text(), QString::number(dialog.PnVScroll->value())) << when;
+    }
+};
+
+// Whatever size was stored, at its lowest too (where a bar stands when the dialog is made), the
+// labels beside the bars name their values: at the opening on each style and after each click.
+TEST_P(PrintDialogShowsItsSizes, AtEveryOpeningOnEveryStyle)
+{
+    for (qint16 opening = 0; opening <= 5; ++opening) {
+        frmPrintDial::CurrentStyle = opening;
+        frmPrintDial::HScale = GetParam().across;
+        frmPrintDial::VScale = GetParam().down;
+        inPrintDialog([&](frmPrintDial& dialog) {
+            const std::string opened = "opened on style " + std::to_string(opening);
+            expectLabelsShowTheBars(dialog, opened);
+            if (opening == 5) {
+                EXPECT_EQ(dialog.PnText1->text(), QString::number(GetParam().across)) << opened;
+                EXPECT_EQ(dialog.PnText2->text(), QString::number(GetParam().down)) << opened;
+                if (GetParam().across == 20 && GetParam().down == 20) {
+                    QDir().mkpath(testsupport::artifactsDir());
+                    EXPECT_TRUE(dialog.grab().save(
+                        QDir(testsupport::artifactsDir()).filePath("print-dialog-custom-20.png")));
+                }
+            }
+            for (int style : {5, 0, 5, 1, 2, 5, 3, 4, 5}) {
+                dialog.OptPrintStyle[style]->click();
+                expectLabelsShowTheBars(dialog, opened + ", then style " + std::to_string(style));
+            }
+            dialog.PnCmCancel->click();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PrintDialogShowsItsSizes,
+    testing::Values(StoredSizes {20, 20}, StoredSizes {50, 50}, StoredSizes {100, 100}, StoredSizes {20, 100},
+        StoredSizes {100, 20}));
+
 TEST_F(PrintDialog, ScreenshotOfTheQuartersLayout)
 {
     inPrintDialog([](frmPrintDial& dialog) {
