@@ -1,38 +1,41 @@
 #include "BigEndianEncoders.h"
 
-#include "ScaledDecimal.h"
-
-#include <cmath>
-
 namespace {
 
-constexpr double TwoTo16 = 65536.0;
-constexpr double TwoTo32 = 4294967296.0;
+constexpr qint64 TwoTo16 = 65536;
+constexpr qint64 TwoTo32 = 4294967296;
 
-// The bytes of the whole part of a value already taken as its decimal, most significant first;
-// zero bytes outside 0 to 256^count - 1.
-QByteArray encodeUnsigned(double value, int count)
+// The bytes of a whole number, most significant first; zero bytes outside 0 to 256^count - 1.
+QByteArray encodeUnsigned(std::optional<qint64> value, int count)
 {
-    const double limit = std::pow(256.0, count);
     QByteArray bytes(count, '\0');
-    if (!(value >= 0 && value < limit)) {
+    if (!value || *value < 0 || *value >= qint64(1) << (8 * count)) {
         return bytes;
     }
-    double rest = std::floor(value);
     for (int i = count - 1; i >= 0; --i) {
-        bytes[i] = char(quint8(std::fmod(rest, 256.0)));
-        rest = std::floor(rest / 256.0);
+        bytes[i] = char(quint8(*value >> (8 * (count - 1 - i))));
     }
     return bytes;
+}
+
+std::optional<qint64> wholeDown(const ScaledDecimal::Decimal& value)
+{
+    return value.whole(ScaledDecimal::Rounding::Down);
+}
+
+// A negative whole number increased by modulus, for the two's complement.
+std::optional<qint64> complemented(std::optional<qint64> value, qint64 modulus)
+{
+    return value && *value < 0 ? std::optional<qint64>(*value + modulus) : value;
 }
 
 } // namespace
 
 namespace KorvCapture {
 
-QByteArray Unsigned_To_4Bytes(double value)
+QByteArray Unsigned_To_4Bytes(const Decimal& value)
 {
-    return encodeUnsigned(ScaledDecimal::asDecimal(value), 4);
+    return encodeUnsigned(wholeDown(value), 4);
 }
 
 QByteArray Long_To_4Bytes(qint32 value)
@@ -40,26 +43,24 @@ QByteArray Long_To_4Bytes(qint32 value)
     return encodeUnsigned(value, 4);
 }
 
-QByteArray Signed_To_4Bytes(double value)
+QByteArray Signed_To_4Bytes(const Decimal& value)
 {
-    const double decimal = ScaledDecimal::asDecimal(value);
-    return encodeUnsigned(decimal < 0 ? decimal + TwoTo32 : decimal, 4);
+    return encodeUnsigned(complemented(wholeDown(value), TwoTo32), 4);
 }
 
-QByteArray Unsigned_To_2Bytes(double value)
+QByteArray Unsigned_To_2Bytes(const Decimal& value)
 {
-    return encodeUnsigned(ScaledDecimal::asDecimal(value), 2);
+    return encodeUnsigned(wholeDown(value), 2);
 }
 
-QByteArray Unsigned_To_2Bytes_Arith(double value)
+QByteArray Unsigned_To_2Bytes_Arith(const Decimal& value)
 {
-    return encodeUnsigned(ScaledDecimal::asDecimal(value), 2);
+    return encodeUnsigned(wholeDown(value), 2);
 }
 
-QByteArray Signed_To_2Bytes(double value)
+QByteArray Signed_To_2Bytes(const Decimal& value)
 {
-    const double decimal = ScaledDecimal::asDecimal(value);
-    return encodeUnsigned(decimal < 0 ? decimal + TwoTo16 : decimal, 2);
+    return encodeUnsigned(complemented(wholeDown(value), TwoTo16), 2);
 }
 
 } // namespace KorvCapture

@@ -16,12 +16,13 @@ namespace brevik::cablerecords {
 namespace {
 
 using editorframe::SerialComm;
+using ScaledDecimal::Decimal;
 
 constexpr int CurrentNameLength = 21;
 constexpr int OldNameLength = 15;
-constexpr double ValueScale = 100000.0;
-constexpr double MostLong = 2147483647.0;
-constexpr double TwoTo32 = 4294967296.0;
+constexpr qint64 ValueScale = 100000;
+constexpr qint64 MostLong = 2147483647;
+constexpr qint64 TwoTo32 = 4294967296;
 constexpr int NameColumn = 1;
 constexpr int VelocityColumn = 2;
 constexpr int OldLossColumn = 3;
@@ -45,21 +46,32 @@ QString trimmedName(const QString& name)
     return text::trimBlanks(name).toString();
 }
 
-// A cell's value: empty reads as 0; nullopt for no number.
-std::optional<double> cellValue(const grid::GridModel& cells, int row, int col)
-{
-    const QString cell = text::trimBlanks(cells.textMatrix(row, col)).toString();
-    return cell.isEmpty() ? std::optional<double>(0.0) : text::parseUserNumber(cell);
-}
-
 bool isEmptyCell(const grid::GridModel& cells, int row, int col)
 {
     return text::trimBlanks(cells.textMatrix(row, col)).isEmpty();
 }
 
+// A cell's decimal as typed: empty reads as 0; nullopt for no number.
+std::optional<Decimal> cellDecimal(const grid::GridModel& cells, int row, int col)
+{
+    const QString cell = cells.textMatrix(row, col);
+    const QStringView typed = text::trimBlanks(cell);
+    return typed.isEmpty() ? std::optional<Decimal>(Decimal {}) : Decimal::fromUserText(typed);
+}
+
+std::optional<qint64> longOnTheWire(const Decimal& value)
+{
+    return value.times(ValueScale).whole(ScaledDecimal::Rounding::NearestEven);
+}
+
+std::optional<qint64> frequencyOnTheWire(const Decimal& value, double family)
+{
+    return value.times(frequencyScale(family)).whole(ScaledDecimal::Rounding::Down);
+}
+
 qint32 scaledLong(const grid::GridModel& cells, int row, int col)
 {
-    return qint32(ScaledDecimal::nearestEven(cellValue(cells, row, col).value_or(0) * ValueScale));
+    return qint32(longOnTheWire(cellDecimal(cells, row, col).value_or(Decimal {})).value_or(0));
 }
 
 QByteArray fixedName(const grid::GridModel& cells, int row, int length)
@@ -100,9 +112,9 @@ bool isCurrentFamily(double family)
     return family == 23 || family == 30;
 }
 
-double frequencyScale(double family)
+qint64 frequencyScale(double family)
 {
-    return family == 30 ? 100000.0 : 1000000.0;
+    return family == 30 ? 100000 : 1000000;
 }
 
 void writeCurrentRecord(
@@ -156,16 +168,16 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
             const bool isLong = longColumns.contains(col);
             if (!isLong && !frequencyColumns.contains(col))
                 continue;
-            const std::optional<double> value = cellValue(cells, row, col);
+            const std::optional<Decimal> value = cellDecimal(cells, row, col);
             if (!value)
                 return bad(row, col, QStringLiteral("not a number."));
             if (col == VelocityColumn) {
                 if (const auto refused = cablecells::uploadRefusal(col, cells.textMatrix(row, col)))
                     return bad(row, col, *refused);
             }
-            const double wire = isLong ? double(ScaledDecimal::nearestEven(*value * ValueScale))
-                                       : ScaledDecimal::wholeDown(*value * frequencyScale(family));
-            const bool fits = wire >= 0 && (isLong ? wire <= MostLong : wire < TwoTo32);
+            const std::optional<qint64> wire
+                = isLong ? longOnTheWire(*value) : frequencyOnTheWire(*value, family);
+            const bool fits = wire && *wire >= 0 && (isLong ? *wire <= MostLong : *wire < TwoTo32);
             if (!fits)
                 return bad(row, col, QStringLiteral("out of range for the instrument."));
         }
@@ -178,13 +190,14 @@ QByteArray currentRecord(const grid::GridModel& cells, int row, double family)
     QByteArray record(2, '\0');
     record += fixedName(cells, row, CurrentNameLength);
     record += SerialComm::Long_To_4Bytes(scaledLong(cells, row, VelocityColumn));
-    const double scale = frequencyScale(family);
+    const qint64 scale = frequencyScale(family);
     const int first = FrequencyColumns[0];
     for (const int col : FrequencyColumns) {
         // An empty second or third pair repeats the first.
         const int frequencyCol = isEmptyCell(cells, row, col) ? first : col;
         const int lossCol = isEmptyCell(cells, row, col + 1) ? first + 1 : col + 1;
-        record += SerialComm::Unsigned_To_4Bytes(cellValue(cells, row, frequencyCol).value_or(0) * scale);
+        record += SerialComm::Unsigned_To_4Bytes(
+            cellDecimal(cells, row, frequencyCol).value_or(Decimal {}).times(scale));
         record += SerialComm::Long_To_4Bytes(scaledLong(cells, row, lossCol));
     }
     return record;

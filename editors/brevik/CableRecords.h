@@ -25,7 +25,7 @@ bool isTenHertzModel(const QString& model);
 
 bool isCurrentFamily(double family);
 // What a frequency in MHz is multiplied by on the wire.
-double frequencyScale(double family);
+qint64 frequencyScale(double family);
 
 // A current record (its first byte at offset) into row: name, velocity, three frequency/loss
 // pairs; missing bytes read as blanks and zeros.

@@ -102,7 +102,10 @@ public:
         return int(::SerialComm::Bytes2_To_Unsigned(bytes, 0));
     }
     static QByteArray Long_To_4Bytes(qint32 value) { return KorvCapture::Long_To_4Bytes(value); }
-    static QByteArray Unsigned_To_4Bytes(double value) { return KorvCapture::Unsigned_To_4Bytes(value); }
+    static QByteArray Unsigned_To_4Bytes(const ScaledDecimal::Decimal& value)
+    {
+        return KorvCapture::Unsigned_To_4Bytes(value);
+    }
 
 private:
     CommControl& comm_;

@@ -10,12 +10,14 @@
 
 namespace ostrane::antennarecords {
 
+using ScaledDecimal::Decimal;
+
 namespace wire {
 
 constexpr int NameBytes = 16;
 constexpr int PointBytes = 6;
 constexpr double TenHzFrom = 4700;
-constexpr double TwoTo32 = 4294967296.0;
+constexpr qint64 TwoTo32 = 4294967296;
 
 bool oneOf(const QString& model, std::initializer_list<const char*> models)
 {
@@ -107,22 +109,25 @@ std::variant<QByteArray, RecordRefusal> uploadRecord(
     record += APIDeclares::To_Ansi(entry.Name.left(wire::NameBytes).leftJustified(wire::NameBytes, u' '));
     record += char(p);
     if (extended)
-        record += KorvCapture::Unsigned_To_2Bytes(tenHz ? 10 : 1);
+        record += KorvCapture::Unsigned_To_2Bytes(Decimal::of(tenHz ? 10 : 1));
     for (int i = 1; i <= p; ++i) {
         const double frequency = entry.Frequency[size_t(i)];
         if (!tenHz && frequency >= wire::TenHzFrom)
             return RecordRefusal {RecordStop::FrequencyRange, i};
-        const double scaled = ScaledDecimal::wholeDown(frequency * (tenHz ? 100000 : 1000000));
-        const double factor = ScaledDecimal::wholeDown(entry.Factor[size_t(i)] * 100);
-        if (factor < 0 && !unit.negativeFactors())
+        // The table holds what was typed or read as a double: its shortest form is that decimal.
+        const std::optional<qint64> scaled
+            = Decimal::of(frequency).times(tenHz ? 100000 : 1000000).whole(ScaledDecimal::Rounding::Down);
+        const Decimal factorDecimal = Decimal::of(entry.Factor[size_t(i)]).times(100);
+        const std::optional<qint64> factor = factorDecimal.whole(ScaledDecimal::Rounding::Down);
+        if (factor && *factor < 0 && !unit.negativeFactors())
             return RecordRefusal {RecordStop::NegativeFactor, i};
         const bool factorFits
-            = extended ? factor >= -32768 && factor <= 32767 : factor >= 0 && factor <= 65535;
-        if (scaled < 0 || scaled >= wire::TwoTo32 || !factorFits)
+            = factor && (extended ? *factor >= -32768 && *factor <= 32767 : *factor >= 0 && *factor <= 65535);
+        if (!scaled || *scaled < 0 || *scaled >= wire::TwoTo32 || !factorFits)
             return RecordRefusal {RecordStop::DoesNotFit, i};
-        record += KorvCapture::Unsigned_To_4Bytes(scaled);
-        record
-            += factor >= 0 ? KorvCapture::Unsigned_To_2Bytes(factor) : KorvCapture::Signed_To_2Bytes(factor);
+        record += KorvCapture::Unsigned_To_4Bytes(Decimal::of(*scaled));
+        record += *factor >= 0 ? KorvCapture::Unsigned_To_2Bytes(factorDecimal)
+                               : KorvCapture::Signed_To_2Bytes(factorDecimal);
     }
     return record;
 }

@@ -10,8 +10,17 @@ namespace pellaro::signalblock {
 
 namespace blockfields {
 
-constexpr double HertzPerMegahertz = 1'000'000.0;
-constexpr double FourByteLimit = 4294967296.0;
+constexpr qint64 HertzPerMegahertz = 1'000'000;
+constexpr qint64 FourByteLimit = 4294967296;
+
+// The whole hertz of a frequency the table holds in megahertz (as typed or read: its shortest
+// form is that decimal), the fraction dropped.
+std::optional<qint64> wholeHertz(double megahertz)
+{
+    return ScaledDecimal::Decimal::of(megahertz)
+        .times(HertzPerMegahertz)
+        .whole(ScaledDecimal::Rounding::Down);
+}
 
 // A field's value is out of range for the instrument: the record's number (from 1) and name, and
 // the field as the window labels it.
@@ -58,12 +67,12 @@ double Bytes4_To_Unsigned(QByteArrayView bytes)
 
 QByteArray Word_To_2Bytes(quint32 value)
 {
-    return KorvCapture::Unsigned_To_2Bytes(value);
+    return KorvCapture::Unsigned_To_2Bytes(ScaledDecimal::Decimal::of(value));
 }
 
 QByteArray SingleToFourBytes(double value)
 {
-    return KorvCapture::Unsigned_To_4Bytes(value);
+    return KorvCapture::Unsigned_To_4Bytes(ScaledDecimal::Decimal::of(value));
 }
 
 qint64 blockLength(quint32 count)
@@ -103,11 +112,10 @@ EncodedBlock encodeBlock(const SignalTable& table, quint16 headerWord)
         } frequencies[] = {{record.UplinkStartFreq, "Uplink Start Frequency"},
             {record.DownlinkFreq, "Downlink Start Frequency"}};
         for (const auto& frequency : frequencies) {
-            const double hertz
-                = ScaledDecimal::wholeDown(frequency.megahertz * blockfields::HertzPerMegahertz);
-            if (!(hertz >= 0 && hertz < blockfields::FourByteLimit))
+            const std::optional<qint64> hertz = blockfields::wholeHertz(frequency.megahertz);
+            if (!(hertz && *hertz >= 0 && *hertz < blockfields::FourByteLimit))
                 return refuse(QLatin1String(frequency.field));
-            block += SingleToFourBytes(hertz);
+            block += SingleToFourBytes(double(*hertz));
         }
         const struct
         {
@@ -125,10 +133,10 @@ EncodedBlock encodeBlock(const SignalTable& table, quint16 headerWord)
             const char* field;
         } widths[] = {{record.Bandwidth, "Occupied Bandwidth"}, {record.Spacing, "Channel Spacing"}};
         for (const auto& width : widths) {
-            const double hertz = ScaledDecimal::wholeDown(width.megahertz * blockfields::HertzPerMegahertz);
-            if (!(hertz >= 0 && hertz < blockfields::FourByteLimit))
+            const std::optional<qint64> hertz = blockfields::wholeHertz(width.megahertz);
+            if (!(hertz && *hertz >= 0 && *hertz < blockfields::FourByteLimit))
                 return refuse(QLatin1String(width.field));
-            block += SingleToFourBytes(hertz);
+            block += SingleToFourBytes(double(*hertz));
         }
         if (record.Step < 0 || record.Step > 65535)
             return refuse(QStringLiteral("Channel Step"));

@@ -19,7 +19,7 @@ using editorframe::cellnumbers::atLeastThreeDecimals;
 constexpr int EntryNameLength = 15;
 constexpr int BlockNameLength = 21;
 constexpr int BlockNameRead = 20;
-constexpr double MostLong = 2147483647.0;
+constexpr qint64 MostLong = 2147483647;
 
 QByteArrayView fieldAt(QByteArrayView bytes, qsizetype offset, qsizetype length)
 {
@@ -28,17 +28,26 @@ QByteArrayView fieldAt(QByteArrayView bytes, qsizetype offset, qsizetype length)
     return bytes.sliced(offset, std::min(length, bytes.size() - offset));
 }
 
-// A number cell's value with its blanks removed: empty reads 0; nullopt for no number.
-std::optional<double> cellValue(const grid::GridModel& cells, int row, int col)
+// A number cell's decimal with its blanks removed: empty reads 0; nullopt for no number.
+std::optional<ScaledDecimal::Decimal> cellDecimal(const grid::GridModel& cells, int row, int col)
 {
     QString cell = cells.textMatrix(row, col);
     cell.remove(u' ').remove(u'\t');
-    return cell.isEmpty() ? std::optional<double>(0.0) : text::parseUserNumber(cell);
+    return cell.isEmpty() ? std::optional<ScaledDecimal::Decimal>(ScaledDecimal::Decimal {})
+                          : ScaledDecimal::Decimal::fromUserText(cell);
+}
+
+// The cell's decimal x scale, rounded to the nearest with halves to even; nullopt for no number
+// or one beyond 64 bits.
+std::optional<qint64> scaledCell(const grid::GridModel& cells, int row, int col, double scale)
+{
+    const std::optional<ScaledDecimal::Decimal> value = cellDecimal(cells, row, col);
+    return value ? value->times(qint64(scale)).whole(ScaledDecimal::Rounding::NearestEven) : std::nullopt;
 }
 
 qint32 scaled(const grid::GridModel& cells, int row, int col, double scale)
 {
-    return qint32(ScaledDecimal::nearestEven(cellValue(cells, row, col).value_or(0) * scale));
+    return qint32(scaledCell(cells, row, col, scale).value_or(0));
 }
 
 QByteArray nameField(const grid::GridModel& cells, int row, int length, char pad)
@@ -81,10 +90,9 @@ std::optional<QString> firstBadCell(const grid::GridModel& cells, int lastRow, d
 {
     for (int row = 1; row <= lastRow; ++row) {
         for (const auto& [col, scale] : {std::pair {CutoffColumn, cutoffScale}, {LossColumn, LossScale}}) {
-            const std::optional<double> value = cellValue(cells, row, col);
             // What rounds to a whole number from 0 to 2^31 - 1 fits.
-            const double wire = value ? *value * scale : -1;
-            if (!(wire > -0.5 && wire < MostLong + 0.5))
+            const std::optional<qint64> wire = scaledCell(cells, row, col, scale);
+            if (!wire || *wire < 0 || *wire > MostLong)
                 return QStringLiteral("Row %1, %2: the value does not fit the instrument's list.")
                     .arg(row)
                     .arg(cells.textMatrix(0, col));
@@ -105,7 +113,8 @@ QList<QByteArray> recordPieces(const grid::GridModel& cells, int row)
 {
     return {QByteArray(1, char(0x40)), QByteArray(1, char(0x00)),
         nameField(cells, row, BlockNameLength, '\0'),
-        SerialComm::Unsigned_To_4Bytes(scaled(cells, row, CutoffColumn, BlockCutoffScale)),
+        SerialComm::Unsigned_To_4Bytes(
+            ScaledDecimal::Decimal::of(scaled(cells, row, CutoffColumn, BlockCutoffScale))),
         SerialComm::Long_To_4Bytes(scaled(cells, row, LossColumn, LossScale))};
 }
 

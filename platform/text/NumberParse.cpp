@@ -99,6 +99,13 @@ std::optional<double> parseNumber(QStringView text)
     return toDouble(trimmed);
 }
 
+std::optional<double> parseWrittenNumber(QStringView text)
+{
+    if (text.contains(QLatin1Char('.')) || !text.contains(QLatin1Char(',')))
+        return parseNumber(text);
+    return parseNumber(text.toString().replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
 std::optional<double> parseLocaleNumber(QStringView text)
 {
     const QString separator = QLocale().decimalPoint();
@@ -110,11 +117,20 @@ std::optional<double> parseLocaleNumber(QStringView text)
     return parseNumber(invariant.replace(separator, QLatin1String(".")));
 }
 
+std::optional<QString> userNumberText(QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    if (parseNumber(trimmed))
+        return trimmed;
+    if (!parseLocaleNumber(trimmed))
+        return std::nullopt;
+    return QString(trimmed).replace(QLocale().decimalPoint(), QLatin1String("."));
+}
+
 std::optional<double> parseUserNumber(QStringView text)
 {
-    if (const auto number = parseNumber(text))
-        return number;
-    return parseLocaleNumber(text);
+    const std::optional<QString> number = userNumberText(text);
+    return number ? parseNumber(*number) : std::nullopt;
 }
 
 qint64 roundHalfEven(double value)

@@ -53,12 +53,13 @@ bool isDecimalDigit(QStringView text, qsizetype at)
     return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
 }
 
-double decimalNumber(QStringView text)
+// The sign, mantissa and exponent the text begins with, in the fixed form; "" for no mantissa.
+QString decimalText(QStringView text)
 {
     qsizetype at = 0;
-    bool negative = false;
+    QString number;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        negative = text[at++] == u'-';
+        number.append(text[at++]);
     QString mantissa;
     while (isDecimalDigit(text, at))
         mantissa.append(text[at++]);
@@ -68,25 +69,42 @@ double decimalNumber(QStringView text)
             mantissa.append(text[at++]);
     }
     if (mantissa.isEmpty() || mantissa == u".")
-        return 0;
-    QString exponent;
+        return {};
+    number.append(mantissa);
     if (at < text.size() && (text[at].toUpper() == u'E' || text[at].toUpper() == u'D')) {
         qsizetype digits = at + 1;
         QString sign;
         if (digits < text.size() && (text[digits] == u'+' || text[digits] == u'-'))
             sign = text[digits++];
+        QString exponent;
         while (isDecimalDigit(text, digits))
             exponent.append(text[digits++]);
         if (!exponent.isEmpty())
-            exponent.prepend(sign);
+            number.append(u'E' + sign + exponent);
     }
-    const QString number = exponent.isEmpty() ? mantissa : mantissa + u'e' + exponent;
-    const QByteArray ascii = number.toLatin1();
+    return number;
+}
+
+double decimalNumber(QStringView number)
+{
+    if (number.isEmpty())
+        return 0;
+    const bool negative = number.front() == u'-';
+    const QByteArray ascii = number.sliced(negative || number.front() == u'+' ? 1 : 0).toLatin1();
     double value = 0;
     const auto result = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        value = exponent.startsWith(u'-') ? 0.0 : std::numeric_limits<double>::infinity();
+        value = ascii.contains("E-") ? 0.0 : std::numeric_limits<double>::infinity();
     return negative ? -value : value;
+}
+
+// A hexadecimal or octal number ("&H1F", "&O17") as its radix; 0 for none.
+int radixOf(QStringView kept)
+{
+    if (kept.size() < 2 || kept[0] != u'&')
+        return 0;
+    const QChar prefix = kept[1].toUpper();
+    return prefix == u'H' ? 16 : prefix == u'O' ? 8 : 0;
 }
 
 } // namespace numberreader
@@ -94,14 +112,21 @@ double decimalNumber(QStringView text)
 double readNumber(QStringView text)
 {
     const QString kept = numberreader::withoutIgnored(text);
-    if (kept.size() >= 2 && kept[0] == u'&') {
-        const QChar prefix = kept[1].toUpper();
-        if (prefix == u'H')
-            return numberreader::radixNumber(QStringView(kept).sliced(2), 16);
-        if (prefix == u'O')
-            return numberreader::radixNumber(QStringView(kept).sliced(2), 8);
+    if (const int radix = numberreader::radixOf(kept))
+        return numberreader::radixNumber(QStringView(kept).sliced(2), radix);
+    return numberreader::decimalNumber(numberreader::decimalText(kept));
+}
+
+QString readNumberText(QStringView text)
+{
+    const QString kept = numberreader::withoutIgnored(text);
+    if (const int radix = numberreader::radixOf(kept)) {
+        char digits[64];
+        const double value = numberreader::radixNumber(QStringView(kept).sliced(2), radix);
+        return QString::fromLatin1(
+            digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
     }
-    return numberreader::decimalNumber(kept);
+    return numberreader::decimalText(kept);
 }
 
 } // namespace text

@@ -60,9 +60,17 @@ double val(QStringView text);
 // character that cannot continue the number; a text that begins with none reads 0. A value
 // beyond the double's range is an infinity, for the caller's range check to refuse.
 double readNumber(QStringView text);
+// The number readNumber reads, as a fixed-form text of exactly its digits ("-12.5E3"; a
+// hexadecimal or octal number as its decimal digits); "" where it reads 0 for want of a number.
+QString readNumberText(QStringView text);
 
 // The whole trimmed text must be a number, with an optional exponent; else nullopt.
 std::optional<double> parseNumber(QStringView text);
+
+// A number field of a text trace, which a program of the suite may have written under a locale
+// with "," for its decimal sign: parseNumber with "," taken as well as "." (these texts hold no
+// grouping, so a text with both is no number).
+std::optional<double> parseWrittenNumber(QStringView text);
 
 // parseNumber in the user's number format: the locale's decimal separator in place of "."; a
 // text with a "." where the locale writes another separator is not a number.
@@ -71,6 +79,9 @@ std::optional<double> parseLocaleNumber(QStringView text);
 // What the user types into an editor's cell or box: parseNumber with "." or with the user's
 // decimal separator, no grouping.
 std::optional<double> parseUserNumber(QStringView text);
+// The number parseUserNumber reads, as its trimmed text with "." for the decimal separator: the
+// digits exactly as typed.
+std::optional<QString> userNumberText(QStringView text);
 
 // Integer conversion with halves rounded to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 qint64 roundHalfEven(double value);

@@ -56,9 +56,9 @@ void readHistogram(E1T1_Record& record, const QString& traceText)
         if (DecodeMod::GetTextList(traceText, histogramKey(i + 1), values) != 1)
             continue;
         E1T1HistogramEntry& entry = record.Histogram[std::size_t(i)];
-        if (const std::optional<quint8> flags = WholeNumber<quint8>(text::parseNumber(values[0])))
+        if (const std::optional<quint8> flags = WholeNumber<quint8>(FileNumber(values[0])))
             entry.ErrorFlags = *flags;
-        if (const std::optional<qint32> count = WholeNumber<qint32>(text::parseNumber(values[1])))
+        if (const std::optional<qint32> count = WholeNumber<qint32>(FileNumber(values[1])))
             entry.Count = *count;
     }
 }

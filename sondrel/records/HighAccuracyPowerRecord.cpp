@@ -25,7 +25,7 @@ float hundredths(QByteArrayView buffer, qint32 pos)
 // A number of averages reads back as the text of its number, "8.0" as "8".
 void readAverages(const QString& traceText, QString& field)
 {
-    if (const std::optional<double> number = text::parseNumber(KeyText(traceText, "RAN Value:")))
+    if (const std::optional<double> number = FileNumber(KeyText(traceText, "RAN Value:")))
         field = text::generalSingleText(float(*number));
 }
 
@@ -50,7 +50,7 @@ void readHipmKeys(PlotState& state, const QString& traceText)
     ReadParam(traceText, "Upper Limit dBm:", record.UpperLimit);
     ReadParam(traceText, "Lower Limit dBm:", record.LowerLimit);
     ReadParam(traceText, "Limit Unit Display:", record.LimitUnitDisplay);
-    if (const std::optional<double> status = text::parseNumber(KeyText(traceText, "Error Mes Status:")))
+    if (const std::optional<double> status = FileNumber(KeyText(traceText, "Error Mes Status:")))
         record.ErrorMesStatus = text::generalSingleText(float(*status));
     record.UTCTime = KeyText(traceText, "UTC Time:");
     ReadPositionKeys(traceText, record.GPSLatitude, record.GPSLongitude, record.GPSAltitude);

@@ -12,7 +12,7 @@ namespace paramvalues {
 
 template<typename Whole> void readWhole(const QString& text, Whole& field)
 {
-    if (const std::optional<Whole> value = WholeNumber<Whole>(text::parseNumber(text)))
+    if (const std::optional<Whole> value = WholeNumber<Whole>(text::parseWrittenNumber(text)))
         field = *value;
 }
 
@@ -45,7 +45,7 @@ QString IndexedKey(const char* Label, int Index, bool Colon)
 
 std::optional<double> FileNumber(const QString& Text)
 {
-    const std::optional<double> number = text::parseNumber(Text);
+    const std::optional<double> number = text::parseWrittenNumber(Text);
     if (!number || !std::isfinite(*number))
         return std::nullopt;
     return number;
@@ -63,7 +63,7 @@ std::optional<double> TextTraceVersion(const QString& TraceString)
 
 std::optional<float> SingleNumber(QStringView Text)
 {
-    const std::optional<double> number = text::parseNumber(Text);
+    const std::optional<double> number = text::parseWrittenNumber(Text);
     if (!number || !(std::abs(*number) <= double(std::numeric_limits<float>::max())))
         return std::nullopt;
     return float(*number);

@@ -24,7 +24,7 @@ QString NumberedKey(const char* Label, int Index, int Digits);
 // Label + the index + 1 ("Pilot Scan Power 3"); Colon adds ":".
 QString IndexedKey(const char* Label, int Index, bool Colon = false);
 
-// A value of a parameter line as a number ("."); nullopt when it is not one.
+// A value of a parameter line as a number ("." or ","); nullopt when it is not one.
 std::optional<double> FileNumber(const QString& Text);
 
 // The value of the key's line read as a number; nullopt when the line is missing or does not
@@ -49,7 +49,8 @@ template<typename Whole> std::optional<Whole> WholeNumber(std::optional<double> 
     return Whole(rounded);
 }
 
-// A whole trimmed number text as a single; nullopt for no number or one beyond a single.
+// A whole trimmed number text ("." or ",") as a single; nullopt for no number or one beyond a
+// single.
 std::optional<float> SingleNumber(QStringView Text);
 
 // A value text's number into the field, whole-number fields rounded half to even; a text that

@@ -3,7 +3,6 @@
 #include "BigEndianEncoders.h"
 #include "Codepage.h"
 #include "Numbers.h"
-#include "ScaledDecimal.h"
 #include "TextFields.h"
 
 #include <QLatin1StringView>
@@ -14,36 +13,62 @@
 namespace DecodeMod {
 namespace uploadfields {
 
-constexpr double Min16 = -32768;
-constexpr double Max16 = 65535;
-constexpr double Min32 = -2147483648.0;
-constexpr double Max32 = 4294967295.0;
+constexpr qint64 Min16 = -32768;
+constexpr qint64 Max16 = 65535;
+constexpr qint64 Min32 = -2147483648;
+constexpr qint64 Max32 = 4294967295;
 constexpr qint32 NameWidth = 16;
 constexpr qint32 MaxBufferLength = 32767;
+
+using ScaledDecimal::Decimal;
 
 QString numberOf(double value)
 {
     return text::numberText(value);
 }
 
-// The whole number nearest Value x Scale + Add, or the failure naming what did not fit.
-double scaled(double value, double scale, qint32 add, double min, double max, const char* width)
+// The whole number nearest Value x Scale + Add, halves to even, from the value's exact decimal;
+// or the failure naming what did not fit.
+qint64 scaled(
+    const Decimal& value, double shown, double scale, qint32 add, qint64 min, qint64 max, const char* width)
 {
-    const double x = value * scale + add;
-    const double n = std::isfinite(x) ? double(ScaledDecimal::nearestEven(x)) : x;
-    if (!(n >= min && n <= max))
-        throw UploadFailure {numberOf(x) + QStringLiteral(" does not fit ") + QLatin1StringView(width)};
-    return n;
+    const std::optional<qint64> n
+        = value.times(qint64(scale)).plus(add).whole(ScaledDecimal::Rounding::NearestEven);
+    if (!n || *n < min || *n > max)
+        throw UploadFailure {
+            numberOf(shown * scale + add) + QStringLiteral(" does not fit ") + QLatin1StringView(width)};
+    return *n;
 }
 
-QByteArray bytes16(double n)
+qint64 scaled16(const Decimal& value, double shown, double scale, qint32 add)
 {
-    return KorvCapture::Unsigned_To_2Bytes(n < 0 ? n + 65536 : n);
+    return scaled(value, shown, scale, add, Min16, Max16, "16 bits");
 }
 
-QByteArray bytes32(double n)
+qint64 scaled32(const Decimal& value, double shown, double scale, qint32 add)
 {
-    return KorvCapture::Signed_To_4Bytes(n);
+    return scaled(value, shown, scale, add, Min32, Max32, "32 bits");
+}
+
+QByteArray byte(const Decimal& value, double shown)
+{
+    return QByteArray(1, char(quint8(scaled(value, shown, 1, 0, 0, 255, "one byte"))));
+}
+
+QByteArray bytes16(qint64 n)
+{
+    return KorvCapture::Unsigned_To_2Bytes(Decimal::of(n < 0 ? n + 65536 : n));
+}
+
+QByteArray bytes32(qint64 n)
+{
+    return KorvCapture::Signed_To_4Bytes(Decimal::of(n));
+}
+
+// The number a text field holds, exactly as written.
+Decimal writtenDecimal(const QString& field)
+{
+    return Decimal::fromText(text::readNumberText(field)).value_or(Decimal {});
 }
 
 QString source(const QString& text, const QString& label)
@@ -88,25 +113,28 @@ QByteArray IntToBytes(qint16 Value)
 QByteArray ScaledIntBytes(double Value, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return bytes16(scaled(Value, Scale, Add, Min16, Max16, "16 bits"));
+    return bytes16(scaled16(Decimal::of(Value), Value, Scale, Add));
 }
 
 QByteArray TextToIntBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return keyed(Label, [&] { return ScaledIntBytes(text::readNumber(source(Text, Label)), Scale, Add); });
+    return keyed(Label, [&] {
+        const QString field = source(Text, Label);
+        return bytes16(scaled16(writtenDecimal(field), text::readNumber(field), Scale, Add));
+    });
 }
 
 QByteArray SingleToBytes(float Value, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return bytes32(scaled(double(Value), Scale, Add, Min32, Max32, "32 bits"));
+    return bytes32(scaled32(Decimal::of(Value), double(Value), Scale, Add));
 }
 
 QByteArray LongToBytes(qint32 Value, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return bytes32(scaled(double(Value), Scale, Add, Min32, Max32, "32 bits"));
+    return bytes32(scaled32(Decimal::of(Value), double(Value), Scale, Add));
 }
 
 QByteArray TextToLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
@@ -114,7 +142,7 @@ QByteArray TextToLongBytes(const QString& Text, const QString& Label, double Sca
     using namespace uploadfields;
     return keyed(Label, [&] {
         const float narrowed = float(text::readNumber(source(Text, Label)));
-        return bytes32(scaled(double(narrowed), Scale, Add, Min32, Max32, "32 bits"));
+        return bytes32(scaled32(Decimal::of(narrowed), double(narrowed), Scale, Add));
     });
 }
 
@@ -122,20 +150,24 @@ QByteArray TextToExactLongBytes(const QString& Text, const QString& Label, doubl
 {
     using namespace uploadfields;
     return keyed(Label, [&] {
-        return bytes32(scaled(text::readNumber(source(Text, Label)), Scale, Add, Min32, Max32, "32 bits"));
+        const QString field = source(Text, Label);
+        return bytes32(scaled32(writtenDecimal(field), text::readNumber(field), Scale, Add));
     });
 }
 
 QByteArray ValueToByte(double Value)
 {
     using namespace uploadfields;
-    return QByteArray(1, char(quint8(scaled(Value, 1, 0, 0, 255, "one byte"))));
+    return byte(Decimal::of(Value), Value);
 }
 
 QByteArray TextToByte(const QString& Text, const QString& Label)
 {
     using namespace uploadfields;
-    return keyed(Label, [&] { return ValueToByte(text::readNumber(source(Text, Label))); });
+    return keyed(Label, [&] {
+        const QString field = source(Text, Label);
+        return byte(writtenDecimal(field), text::readNumber(field));
+    });
 }
 
 void PutRecordHeader(QByteArray& Buffer, const sondrel::PlotRecordHeader& Header)

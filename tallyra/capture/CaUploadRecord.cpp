@@ -22,6 +22,15 @@ constexpr qint16 ModeTransmission = 7;
 constexpr qint16 ModeTwoPortCableLoss = 66;
 constexpr int UpperSegments = 5;
 
+using ScaledDecimal::Decimal;
+using ScaledDecimal::Rounding;
+
+// A computed value's decimal (its shortest form) x scale.
+Decimal scaledBy(double value, qint64 scale)
+{
+    return Decimal::of(value).times(scale);
+}
+
 bool waveguideFamily(qint16 family)
 {
     return Family_In(family, {30, 31});
@@ -104,7 +113,7 @@ public:
     {
         for (const qint16 point : {trace_.MarkerPoint1, trace_.MarkerPoint2, trace_.MarkerPoint3,
                  trace_.MarkerPoint4, trace_.MarkerPoint5, trace_.MarkerPoint6}) {
-            out_.u16(point);
+            out_.u16(Decimal::of(point));
         }
     }
 
@@ -114,16 +123,17 @@ public:
         if (mode_ == ModeVswr && value == 0) {
             value = 1;
         }
-        const double L = Upload_Layout.LevelDivisor;
-        out_.u32(mode_ == ModeTwoPortCableLoss ? 100000 - L * value : std::abs(L * value));
+        const qint64 L = qint64(Upload_Layout.LevelDivisor);
+        out_.u32(mode_ == ModeTwoPortCableLoss ? scaledBy(value, -L).plus(100000)
+                                               : scaledBy(value, L).magnitude());
     }
 
     void upperSegments()
     {
         for (int index = 0; index < UpperSegments; ++index) {
             const LimitSegment& segment = trace_.LimitSegments[size_t(index)];
-            out_.u8(index);
-            out_.u8(segment.SegmentOn == 1 ? 1 : 0);
+            out_.u8(Decimal::of(index));
+            out_.u8(Decimal::of(segment.SegmentOn == 1 ? 1 : 0));
             out_.u32(segmentX(segment.StartFreq));
             out_.u16(segmentAmplitude(segment.StartAmp));
             out_.u32(segmentX(segment.StopFreq));
@@ -133,20 +143,20 @@ public:
 
     void distanceSetup()
     {
-        out_.u32(trace_.StartDistance * 100000);
-        out_.u32(trace_.StopDistance * 100000);
+        out_.u32(scaledBy(trace_.StartDistance, 100000));
+        out_.u32(scaledBy(trace_.StopDistance, 100000));
         markerPoints();
-        out_.u32(trace_.PropVelocity * 100000);
-        out_.u32(trace_.InsertionLoss * 100000);
+        out_.u32(scaledBy(trace_.PropVelocity, 100000));
+        out_.u32(scaledBy(trace_.InsertionLoss, 100000));
         if (family_ == 12) {
             return;
         }
         if (mode_ == ModeTwoPortCableLoss) {
-            out_.u32(100000 - 1000 * trace_.AvgCableLoss);
+            out_.u32(scaledBy(trace_.AvgCableLoss, -1000).plus(100000));
         } else if (waveguideFamily(family_)) {
-            out_.u32(trace_.AvgCableLoss * 1000);
+            out_.u32(scaledBy(trace_.AvgCableLoss, 1000));
         } else {
-            out_.u32(trace_.AvgCableLoss * 100000);
+            out_.u32(scaledBy(trace_.AvgCableLoss, 100000));
         }
     }
 
@@ -161,26 +171,26 @@ public:
             }
             bit *= 2;
         }
-        out_.u8(markers);
-        out_.u8((trace_.MarkerDeltaRef2 != 0 ? 1 : 0) + (trace_.MarkerDeltaRef3 != 0 ? 2 : 0)
-            + (trace_.MarkerDeltaRef4 != 0 ? 4 : 0));
-        out_.u8((trace_.LimitStatus == LIMIT_SINGLE_ON ? 1 : 0) + (trace_.DitherStatus == 1 ? 2 : 0)
-            + (trace_.TraceMath == 1 ? 4 : 0) + (trace_.CL2PCal == 1 ? 8 : 0)
-            + (trace_.ICalStatus != 0 ? 16 : 0) + (trace_.CalStatus != 0 ? 32 : 0)
-            + (trace_.LimitStatus == LIMIT_SEGMENTED_ON ? 64 : 0)
-            + (trace_.DistanceUnit == DISTANCE_METRES ? 128 : 0));
+        out_.u8(Decimal::of(markers));
+        out_.u8(Decimal::of((trace_.MarkerDeltaRef2 != 0 ? 1 : 0) + (trace_.MarkerDeltaRef3 != 0 ? 2 : 0)
+            + (trace_.MarkerDeltaRef4 != 0 ? 4 : 0)));
+        out_.u8(Decimal::of((trace_.LimitStatus == LIMIT_SINGLE_ON ? 1 : 0)
+            + (trace_.DitherStatus == 1 ? 2 : 0) + (trace_.TraceMath == 1 ? 4 : 0)
+            + (trace_.CL2PCal == 1 ? 8 : 0) + (trace_.ICalStatus != 0 ? 16 : 0)
+            + (trace_.CalStatus != 0 ? 32 : 0) + (trace_.LimitStatus == LIMIT_SEGMENTED_ON ? 64 : 0)
+            + (trace_.DistanceUnit == DISTANCE_METRES ? 128 : 0)));
         switch (trace_.DtfWindow) {
         case 1:
-            out_.u8(1);
+            out_.u8(Decimal::of(1));
             break;
         case 2:
-            out_.u8(16);
+            out_.u8(Decimal::of(16));
             break;
         case 3:
-            out_.u8(17);
+            out_.u8(Decimal::of(17));
             break;
         default:
-            out_.u8(0);
+            out_.u8(Decimal::of(0));
             break;
         }
     }
@@ -199,7 +209,7 @@ public:
             if (firmware::leadingNumber(trace_.FirmwareVersion.text()) > 1.58) {
                 tailWithPosition();
             } else {
-                out_.u8(trace_.CalibrationKind);
+                out_.u8(Decimal::of(trace_.CalibrationKind));
                 out_.zeros(29);
             }
             return;
@@ -227,7 +237,7 @@ public:
         for (qint16 i = 0; i < trace_.NumPoints; ++i) {
             UploadRecordBytes point;
             point.u32(pointValue(magnitudes[size_t(i)]));
-            point.s32(phases[size_t(i)] * 10);
+            point.s32(scaledBy(phases[size_t(i)], 10));
             into.append(point.bytes());
         }
     }
@@ -235,92 +245,95 @@ public:
     UploadRecordBytes& out() { return out_; }
 
 private:
-    double frequency(double value) const
+    Decimal frequency(double value) const
     {
         if (waveguideFamily(family_)) {
-            return value * 100000000;
+            return scaledBy(value, 100000000);
         }
         if (multiplierFrequencies(trace_)) {
-            return value * 1000000 / trace_.FreqMultiplier;
+            // Whole steps of FreqMultiplier Hz, the fraction dropped as the field drops it.
+            const std::optional<qint64> steps
+                = scaledBy(value, 1000000).whole(Rounding::Down, trace_.FreqMultiplier);
+            return Decimal::of(steps ? double(*steps) : std::nan(""));
         }
-        return value * 1000000;
+        return scaledBy(value, 1000000);
     }
 
-    double scaleValue(double value, bool top) const
+    Decimal scaleValue(double value, bool top) const
     {
         switch (mode_) {
         case ModeVswr:
-            return (top ? std::min(value, 65.53) : std::max(value, 1.0)) * 1000;
+            return scaledBy(top ? std::min(value, 65.53) : std::max(value, 1.0), 1000);
         case ModeTransmission:
-            return 10000 - 100 * value;
+            return scaledBy(value, -100).plus(10000);
         case ModeTwoPortCableLoss:
-            return 100000 - 1000 * value;
+            return scaledBy(value, -1000).plus(100000);
         default: {
             const double floor = deepScaleFamily(family_) ? -60 : -54;
             const double limited = top ? (value > 0 ? 0 : value) : std::max(value, floor);
-            return std::abs(limited) * 1000;
+            return scaledBy(limited, 1000).magnitude();
         }
         }
     }
 
-    double segmentX(double value) const
+    Decimal segmentX(double value) const
     {
         if (waveguideFamily(family_)) {
-            return value * (distanceTrace(trace_) ? 10000000 : 100000000);
+            return scaledBy(value, distanceTrace(trace_) ? 10000000 : 100000000);
         }
-        return value * (distanceTrace(trace_) || trace_.FreqMultiplier == 10 ? 100000 : 1000000);
+        return scaledBy(value, distanceTrace(trace_) || trace_.FreqMultiplier == 10 ? 100000 : 1000000);
     }
 
-    double segmentAmplitude(double value) const
+    Decimal segmentAmplitude(double value) const
     {
         switch (mode_) {
         case ModeReturnLoss:
         case ModeCableLoss:
-            return std::abs(std::min(value, 0.0)) * 1000;
+            return scaledBy(std::min(value, 0.0), 1000).magnitude();
         case ModeVswr:
-            return std::abs(value) * 1000;
+            return scaledBy(value, 1000).magnitude();
         case ModeTransmission:
-            return 10000 - 100 * std::min(value, 0.0);
+            return scaledBy(std::min(value, 0.0), -100).plus(10000);
         default:
-            return 10000 - 100 * value;
+            return scaledBy(value, -100).plus(10000);
         }
     }
 
-    double pointValue(double value) const
+    Decimal pointValue(double value) const
     {
         switch (mode_) {
         case ModeVswr:
-            return KorvMath::VSWRToRho(value) * 1000;
+            return scaledBy(KorvMath::VSWRToRho(value), 1000);
         case ModeCableLoss:
-            return KorvMath::CableLossToRho(value) * 1000;
+            return scaledBy(KorvMath::CableLossToRho(value), 1000);
         case ModeTransmission:
-            return KorvMath::GainToRatio(value) * 10000000;
+            return scaledBy(KorvMath::GainToRatio(value), 10000000);
         case ModeTwoPortCableLoss:
-            return KorvMath::RLToRho(value) * 10000;
+            return scaledBy(KorvMath::RLToRho(value), 10000);
         default:
-            return KorvMath::RLToRho(value) * 1000;
+            return scaledBy(KorvMath::RLToRho(value), 1000);
         }
     }
 
     void positionFields()
     {
-        out_.u16(2);
-        out_.s32(trace_.GpsLatitudeDeg * 1000000);
-        out_.s32(trace_.GpsLongitudeDeg * 1000000);
-        out_.u16(trace_.GpsAltitude);
+        out_.u16(Decimal::of(2));
+        out_.s32(scaledBy(trace_.GpsLatitudeDeg, 1000000));
+        out_.s32(scaledBy(trace_.GpsLongitudeDeg, 1000000));
+        out_.u16(Decimal::of(trace_.GpsAltitude));
     }
 
     // Tail of 314 bytes: calibration kind, position, signal standard and cable type.
     void tailWithPosition()
     {
-        out_.u8(trace_.CalibrationKind);
+        out_.u8(Decimal::of(trace_.CalibrationKind));
         positionFields();
         out_.zeros(1);
         out_.text(trace_.SignalStdName, 24);
         out_.text(trace_.DtfCableType.text(), 20);
         out_.blanks(1);
         if (multiplierFrequencies(trace_)) {
-            out_.u16(trace_.FreqMultiplier);
+            out_.u16(Decimal::of(trace_.FreqMultiplier));
             out_.zeros(68);
         } else {
             out_.zeros(70);
@@ -339,19 +352,19 @@ private:
             tailWithPosition();
             return;
         }
-        out_.u8(trace_.CalibrationKind);
-        out_.u16(2);
+        out_.u8(Decimal::of(trace_.CalibrationKind));
+        out_.u16(Decimal::of(2));
         out_.zeros(*version >= 1.81 ? 126 : 62);
     }
 
     void waveguideTail()
     {
-        out_.u8(trace_.CalStatus == -1 ? 1 : 0);
+        out_.u8(Decimal::of(trace_.CalStatus == -1 ? 1 : 0));
         positionFields();
-        out_.u32(trace_.WaveguideInsertLoss * 100000);
-        out_.u32(trace_.WaveguideCutoffFreq * 100000);
+        out_.u32(scaledBy(trace_.WaveguideInsertLoss, 100000));
+        out_.u32(scaledBy(trace_.WaveguideCutoffFreq, 100000));
         if (firmware::leadingNumber(trace_.FirmwareVersion.text()) >= 1.15) {
-            out_.u8(trace_.Smoothing);
+            out_.u8(Decimal::of(trace_.Smoothing));
         }
         out_.zeros(107);
     }

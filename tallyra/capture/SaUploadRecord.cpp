@@ -24,6 +24,8 @@ constexpr quint8 ModeSpectrumAnalyzer = 48;
 constexpr quint8 ModeSaTransmission = 49;
 const QString InterferenceText = QStringLiteral("Interference");
 
+using ScaledDecimal::Decimal;
+
 enum class SaLayout
 {
     Extended,
@@ -74,8 +76,8 @@ public:
         , linked_(linked)
         , second_(role == SaRecordRole::Second)
         , captured_(captured)
-        , F_(Upload_Layout.FreqDivisor)
-        , L_(Upload_Layout.LevelDivisor)
+        , F_(qint64(Upload_Layout.FreqDivisor))
+        , L_(qint64(Upload_Layout.LevelDivisor))
     {
     }
 
@@ -95,10 +97,13 @@ public:
             start /= trace_.FreqScaleFactor;
             stop /= trace_.FreqScaleFactor;
         }
-        out_.u32(start * F_);
-        out_.u32(stop * F_);
-        out_.u32((start + stop) / 2 * F_);
-        out_.u32((stop - start) * F_);
+        const Decimal startDecimal = Decimal::of(start);
+        const Decimal stopDecimal = Decimal::of(stop);
+        out_.u32(startDecimal.times(F_));
+        out_.u32(stopDecimal.times(F_));
+        // The centre is half the sum: 5 x the sum, the point moved one place.
+        out_.u32(startDecimal.plus(stopDecimal).times(5).shifted(-1).times(F_));
+        out_.u32(stopDecimal.minus(startDecimal).times(F_));
 
         double top = trace_.ScaleMax;
         double bottom = trace_.ScaleMin;
@@ -107,7 +112,7 @@ public:
             bottom = roundTo(linearToDbm(bottom, *unit), 1);
         }
         out_.u32(offsetForm(top));
-        out_.u32((top - bottom) / 10 * L_);
+        out_.u32(Decimal::of(top).minus(Decimal::of(bottom)).shifted(-1).times(L_));
         Set_Upload_Progress(10);
     }
 
@@ -118,16 +123,16 @@ public:
             out_.u16(point);
         }
         out_.u32(offsetForm(levelToDbm(trace_.LimitValue)));
-        const double fs = trace_.FreqScaleFactor > 1 ? F_ / 10 : F_;
+        const int fsShift = trace_.FreqScaleFactor > 1 ? -1 : 0;
         for (const LimitSegment& segment : trace_.LimitSegments) {
-            out_.u32(segment.StartFreq * fs);
+            out_.u32(Decimal::of(segment.StartFreq).times(F_).shifted(fsShift));
             out_.u32(offsetForm(segment.StartAmp));
-            out_.u32(segment.StopFreq * fs);
+            out_.u32(Decimal::of(segment.StopFreq).times(F_).shifted(fsShift));
             out_.u32(offsetForm(segment.StopAmp));
         }
         Set_Upload_Progress(15);
-        out_.u32(trace_.RBW * F_);
-        out_.u32(trace_.VBW * F_);
+        out_.u32(Decimal::of(trace_.RBW).times(F_));
+        out_.u32(Decimal::of(trace_.VBW).times(F_));
     }
 
     void settings(SaLayout layout)
@@ -139,27 +144,27 @@ public:
         } else {
             out_.zeros(9);
         }
-        out_.u32(trace_.Attenuation * L_);
+        out_.u32(Decimal::of(trace_.Attenuation).times(L_));
         out_.text(trace_.AntennaName.text(), 16);
         Set_Upload_Progress(20);
         statusBytes();
         out_.u8(trace_.Averaging);
-        out_.u32(trace_.RefLevelOffset * 1000 + LevelOffsetZero);
+        out_.u32(Decimal::of(trace_.RefLevelOffset).times(1000).plus(LevelOffsetZero));
         if (layout == SaLayout::Short) {
             out_.blanks(30);
             return;
         }
-        out_.u8(trace_.ExtRefFreq);
-        out_.u16(trace_.SignalStdIndex);
-        out_.u16(trace_.Channel);
-        out_.u8(trace_.IaCellStandard);
-        out_.u32(trace_.IaEstimatedBandwidth);
-        out_.u32(trace_.IaFrequency * 1000000);
+        out_.u8(Decimal::of(trace_.ExtRefFreq));
+        out_.u16(Decimal::of(trace_.SignalStdIndex));
+        out_.u16(Decimal::of(trace_.Channel));
+        out_.u8(Decimal::of(trace_.IaCellStandard));
+        out_.u32(Decimal::of(trace_.IaEstimatedBandwidth));
+        out_.u32(Decimal::of(trace_.IaFrequency).times(1000000));
         out_.blanks(4);
-        out_.u8(trace_.TriggerType);
-        out_.u8(trace_.TriggerPosition);
-        out_.u32(trace_.MinSweepTime);
-        out_.u32(trace_.VideoTriggerLevel);
+        out_.u8(Decimal::of(trace_.TriggerType));
+        out_.u8(Decimal::of(trace_.TriggerPosition));
+        out_.u32(Decimal::of(trace_.MinSweepTime));
+        out_.u32(Decimal::of(trace_.VideoTriggerLevel));
         if (layout == SaLayout::Family19) {
             out_.blanks(81);
             return;
@@ -175,14 +180,17 @@ public:
         }
         Set_Upload_Progress(60);
         for (qint16 i = 0; i < trace_.NumPoints; ++i) {
-            out_.u32(levelToDbm(levels[size_t(i)]) * L_ + LevelOffsetZero + L_ * trace_.RefLevelOffset);
+            out_.u32(Decimal::of(levelToDbm(levels[size_t(i)]))
+                         .plus(Decimal::of(trace_.RefLevelOffset))
+                         .times(L_)
+                         .plus(LevelOffsetZero));
         }
     }
 
     UploadRecordBytes& out() { return out_; }
 
 private:
-    double offsetForm(double level) const { return level * L_ + LevelOffsetZero; }
+    Decimal offsetForm(double level) const { return Decimal::of(level).times(L_).plus(LevelOffsetZero); }
 
     // 4 (volts) or 5 (watts) for a trace shown in a linear unit.
     std::optional<qint16> linearUnit() const
@@ -346,12 +354,12 @@ private:
     {
         functionByte();
         impedanceByte();
-        out_.u16(trace_.ImpedanceLoss * 1000);
-        out_.u16(trace_.FreqScaleFactor);
+        out_.u16(Decimal::of(trace_.ImpedanceLoss).times(1000));
+        out_.u16(Decimal::of(trace_.FreqScaleFactor));
         const TraceHeader& range = second_ ? linked_ : trace_;
-        out_.u32(range.FreqRangeA);
-        out_.u32(range.FreqRangeB);
-        out_.u8(trace_.LinkedTraceNumber);
+        out_.u32(Decimal::of(range.FreqRangeA));
+        out_.u32(Decimal::of(range.FreqRangeB));
+        out_.u8(Decimal::of(trace_.LinkedTraceNumber));
         const QString& type = second_ ? captured_.interferenceType2 : captured_.interferenceType;
         out_.u8((trace_.CIMeasurement == 1.0 ? 1 : 0) + interferenceCode(type));
         // The first record carries the carrier set unless its own trace is the interference one;
@@ -366,9 +374,9 @@ private:
             return;
         }
         out_.blanks(1);
-        out_.s32(trace_.GpsLatitudeDeg * 1000000);
-        out_.s32(trace_.GpsLongitudeDeg * 1000000);
-        out_.u16(trace_.GpsAltitude);
+        out_.s32(Decimal::of(trace_.GpsLatitudeDeg).times(1000000));
+        out_.s32(Decimal::of(trace_.GpsLongitudeDeg).times(1000000));
+        out_.u16(Decimal::of(trace_.GpsAltitude));
         out_.blanks(25);
         out_.u8(trace_.SaStatusFlag);
         out_.blanks(22);
@@ -378,8 +386,8 @@ private:
     const TraceHeader& linked_;
     const bool second_;
     const SaCaptureValues& captured_;
-    const double F_;
-    const double L_;
+    const qint64 F_;
+    const qint64 L_;
     UploadRecordBytes out_;
 };
 

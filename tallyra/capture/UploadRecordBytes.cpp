@@ -2,34 +2,27 @@
 
 #include <APIDeclares.h>
 #include <BigEndianFields.h>
-#include <ScaledDecimal.h>
-#include <cmath>
 
-void UploadRecordBytes::u8(double value)
+void UploadRecordBytes::u8(const Decimal& value)
 {
-    if (!std::isfinite(value)) {
-        fail();
-        bytes_.append('\0');
-        return;
-    }
-    const qint64 whole = ScaledDecimal::nearestEven(value);
-    if (whole < 0 || whole > 255) {
+    const std::optional<qint64> whole = value.whole(ScaledDecimal::Rounding::NearestEven);
+    if (!whole || *whole < 0 || *whole > 255) {
         fail();
     }
-    bytes_.append(char(quint8(whole)));
+    bytes_.append(char(quint8(whole.value_or(0))));
 }
 
-void UploadRecordBytes::u16(double value)
+void UploadRecordBytes::u16(const Decimal& value)
 {
     bytes_.append(KorvCapture::Unsigned_To_2Bytes(value));
 }
 
-void UploadRecordBytes::u32(double value)
+void UploadRecordBytes::u32(const Decimal& value)
 {
     bytes_.append(KorvCapture::Unsigned_To_4Bytes(value));
 }
 
-void UploadRecordBytes::s32(double value)
+void UploadRecordBytes::s32(const Decimal& value)
 {
     bytes_.append(KorvCapture::Signed_To_4Bytes(value));
 }

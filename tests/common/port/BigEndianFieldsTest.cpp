@@ -74,12 +74,14 @@ TEST(BigEndianFields, PrefixByteKeepsFirstByteAlsoOfShortInput)
 struct EncoderCase
 {
     const char* name;
-    std::function<QByteArray(double)> encoder;
+    std::function<QByteArray(const ScaledDecimal::Decimal&)> encoder;
     double value;
     QByteArray expected;
 };
 
-const auto long4 = [](double value) { return KorvCapture::Long_To_4Bytes(qint32(value)); };
+const auto long4 = [](const ScaledDecimal::Decimal& value) {
+    return KorvCapture::Long_To_4Bytes(qint32(*value.whole(ScaledDecimal::Rounding::Down)));
+};
 
 class BigEndianFieldsEncoders : public ::testing::TestWithParam<EncoderCase>
 {
@@ -87,7 +89,8 @@ class BigEndianFieldsEncoders : public ::testing::TestWithParam<EncoderCase>
 
 TEST_P(BigEndianFieldsEncoders, EncodesOrGivesZeroBytes)
 {
-    EXPECT_EQ(GetParam().encoder(GetParam().value).toHex(' '), GetParam().expected.toHex(' '));
+    EXPECT_EQ(GetParam().encoder(ScaledDecimal::Decimal::of(GetParam().value)).toHex(' '),
+        GetParam().expected.toHex(' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(BigEndianFields, BigEndianFieldsEncoders,

@@ -4,21 +4,125 @@
 
 #include <TestSupport.h>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
+using ScaledDecimal::Decimal;
+using ScaledDecimal::Rounding;
 using testsupport::bytes;
 
-// A decimal scaled as the records scale it; the product in binary lies just off the whole number
-// for most of these.
+// A decimal text x scale + add, divided by divisor, rounded by the rule; nullopt: no whole number.
+struct RuleCase
+{
+    const char* name;
+    const char* decimal;
+    qint64 scale;
+    Rounding rule;
+    std::optional<qint64> expected;
+    qint64 add = 0;
+    qint64 divisor = 1;
+};
+
+class ScaledDecimalRule : public ::testing::TestWithParam<RuleCase>
+{
+};
+
+TEST_P(ScaledDecimalRule, RoundsTheExactDecimal)
+{
+    const RuleCase& c = GetParam();
+    const std::optional<Decimal> decimal = Decimal::fromText(QString::fromLatin1(c.decimal));
+    ASSERT_TRUE(decimal);
+    EXPECT_EQ(decimal->times(c.scale).plus(c.add).whole(c.rule, c.divisor), c.expected);
+}
+
+constexpr Rounding Down = Rounding::Down;
+constexpr Rounding Even = Rounding::NearestEven;
+
+INSTANTIATE_TEST_SUITE_P(ScaledDecimal, ScaledDecimalRule,
+    ::testing::Values(RuleCase {"down_hundredths", "18.15", 100, Down, 1815},
+        RuleCase {"down_fifteen_digits_below", "18.149999999999", 100, Down, 1814},
+        RuleCase {"down_more_decimals", "12.345", 100, Down, 1234},
+        RuleCase {"down_megahertz_in_hertz", "1000.0000009995", 1000000, Down, 1000000000},
+        RuleCase {"down_megahertz_whole", "4.1", 1000000, Down, 4100000},
+        RuleCase {"down_negative", "-2.5", 100, Down, -250},
+        RuleCase {"down_negative_fraction", "-1.115", 100, Down, -112},
+        RuleCase {"down_negative_tiny", "-0.0000000001", 1, Down, -1},
+        RuleCase {"down_zero", "0", 1000000, Down, 0},
+        RuleCase {"down_negative_zero", "-0.000", 100, Down, 0},
+        RuleCase {"even_tie_up", "1.015", 100, Even, 102},
+        RuleCase {"even_tie_down", "1.025", 100, Even, 102},
+        RuleCase {"even_tie_below_at_15th", "1.01499999999999", 100, Even, 101},
+        RuleCase {"even_tie_above_at_15th", "1.01500000000001", 100, Even, 102},
+        RuleCase {"even_control_tie_above", "1234.5000000001", 1, Even, 1235},
+        RuleCase {"even_control_below", "3.4999999999999", 1, Even, 3},
+        RuleCase {"even_velocity_below_tie", "0.12345499999999", 100000, Even, 12345},
+        RuleCase {"even_negative_tie", "-1.015", 100, Even, -102},
+        RuleCase {"even_negative_tie_to_even", "-0.5", 1, Even, 0},
+        RuleCase {"even_ten_decimals", "0.0000012345", 10000000000, Even, 12345},
+        RuleCase {"even_six_decimals", "0.000125", 100000, Even, 12},
+        RuleCase {"even_exponent", "4.1E+06", 1, Even, 4100000},
+        RuleCase {"even_negative_exponent", "12345E-4", 1000, Even, 1234},
+        RuleCase {"even_point_first", ".5", 3, Even, 2},
+        RuleCase {"even_offset_added_tie", "-2.0005", 1000, Even, 268000, 270000},
+        RuleCase {"even_scale_250", "-0.002", 250, Even, 0},
+        RuleCase {"even_scale_250_tie", "0.006", 250, Even, 2},
+        RuleCase {"even_negative_scale", "0.5", -1000, Even, 99500, 100000},
+        RuleCase {"down_divided", "824.04", 1000000, Down, 82404000, 0, 10},
+        RuleCase {"down_divided_inexact", "1", 1000000, Down, 333333, 0, 3},
+        RuleCase {"even_divided_tie", "0.0000025", 1000000, Even, 0, 0, 5},
+        RuleCase {"top_of_64_bits", "9223372036854775807", 1, Down, std::numeric_limits<qint64>::max()},
+        RuleCase {"past_64_bits", "9223372036854775808", 1, Down, std::nullopt},
+        RuleCase {"bottom_of_64_bits", "-9223372036854775808", 1, Down, std::numeric_limits<qint64>::min()},
+        RuleCase {"past_a_double", "1E+999", 1, Down, std::nullopt},
+        RuleCase {"below_a_double", "1E-999", 1, Down, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScaledDecimal, ComputedValuesTakeTheirShortestForm)
+{
+    // 18.15 x 100 in binary is 1814.999…; its decimal is 18.15.
+    EXPECT_EQ(Decimal::of(18.15).times(100).whole(Down), 1815);
+    EXPECT_EQ(Decimal::of(0.57).times(100000).whole(Down), 57000);
+    EXPECT_EQ(Decimal::of(1.015).times(100).whole(Even), 102);
+    // A float's decimal is the float's own shortest form, not the double's it widens to.
+    EXPECT_EQ(Decimal::of(1.1F).times(1000000).whole(Down), 1100000);
+    EXPECT_EQ(Decimal::of(qint16(-3)).whole(Down), -3);
+    // A difference of decimals is exact; a binary difference is the value it computed.
+    EXPECT_EQ(Decimal::of(0.3).minus(Decimal::of(0.1)).minus(Decimal::of(0.2)).times(100).whole(Down), 0);
+    EXPECT_EQ(Decimal::of(12.5).shifted(-1).times(1000).whole(Down), 1250);
+    EXPECT_EQ(Decimal::of(-7.25).magnitude().times(1000).whole(Down), 7250);
+}
+
+TEST(ScaledDecimal, NoNumberIsNoWholeNumber)
+{
+    EXPECT_FALSE(Decimal::fromText(u""));
+    EXPECT_FALSE(Decimal::fromText(u"."));
+    EXPECT_FALSE(Decimal::fromText(u"1e"));
+    EXPECT_FALSE(Decimal::fromText(u"1,5"));
+    EXPECT_FALSE(Decimal::fromText(u"12abc"));
+    EXPECT_FALSE(Decimal::of(std::nan("")).whole(Down));
+    EXPECT_FALSE(Decimal::of(HUGE_VAL).times(0).whole(Down));
+    EXPECT_FALSE(Decimal::of(-HUGE_VAL).plus(5).whole(Even));
+    EXPECT_EQ(KorvCapture::Unsigned_To_4Bytes(Decimal::of(std::nan(""))), QByteArray(4, '\0'));
+}
+
+TEST(ScaledDecimal, UserTextTakesEitherDecimalSign)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Decimal::fromUserText(u" 18,15 ")->times(100).whole(Down), 1815);
+    EXPECT_EQ(Decimal::fromUserText(u"18.15")->times(100).whole(Down), 1815);
+    EXPECT_FALSE(Decimal::fromUserText(u"1.018,15"));
+    QLocale::setDefault(previous);
+}
+
+// The shared encoders drop the exact decimal's fraction.
 struct SharedEncoderCase
 {
     const char* name;
-    std::function<QByteArray(double)> encoder;
-    double decimal;
-    double scale;
+    QByteArray (*encoder)(const Decimal&);
+    const char* decimal;
+    qint64 scale;
     QByteArray expected;
 };
 
@@ -29,80 +133,39 @@ class SharedEncoders : public ::testing::TestWithParam<SharedEncoderCase>
 TEST_P(SharedEncoders, EncodeTheScaledDecimalByItsRule)
 {
     const SharedEncoderCase& c = GetParam();
-    EXPECT_EQ(c.encoder(c.decimal * c.scale).toHex(' '), c.expected.toHex(' '));
+    const Decimal decimal = *Decimal::fromText(QString::fromLatin1(c.decimal));
+    EXPECT_EQ(c.encoder(decimal.times(c.scale)).toHex(' '), c.expected.toHex(' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, SharedEncoders,
+INSTANTIATE_TEST_SUITE_P(ScaledDecimal, SharedEncoders,
     ::testing::Values(
-        SharedEncoderCase {"u2_x_x5", KorvCapture::Unsigned_To_2Bytes, 18.15, 100, bytes({0x07, 0x17})},
-        SharedEncoderCase {"u2_x_x1", KorvCapture::Unsigned_To_2Bytes, 19.81, 100, bytes({0x07, 0xBD})},
-        SharedEncoderCase {"u2_x_x5_low", KorvCapture::Unsigned_To_2Bytes, 4.35, 100, bytes({0x01, 0xB3})},
-        SharedEncoderCase {"u2_x_x9", KorvCapture::Unsigned_To_2Bytes, 2.09, 100, bytes({0x00, 0xD1})},
+        SharedEncoderCase {"u2_x_x5", KorvCapture::Unsigned_To_2Bytes, "18.15", 100, bytes({0x07, 0x17})},
+        SharedEncoderCase {"u2_fifteen_digits_below", KorvCapture::Unsigned_To_2Bytes, "18.149999999999", 100,
+            bytes({0x07, 0x16})},
+        SharedEncoderCase {"u2_top", KorvCapture::Unsigned_To_2Bytes, "655.35", 100, bytes({0xFF, 0xFF})},
         SharedEncoderCase {
-            "u2_more_decimals_floored", KorvCapture::Unsigned_To_2Bytes, 12.345, 100, bytes({0x04, 0xD2})},
-        SharedEncoderCase {"u2_top", KorvCapture::Unsigned_To_2Bytes, 655.35, 100, bytes({0xFF, 0xFF})},
-        SharedEncoderCase {"u2_past_top", KorvCapture::Unsigned_To_2Bytes, 655.36, 100, bytes({0x00, 0x00})},
+            "u2_past_top", KorvCapture::Unsigned_To_2Bytes, "655.36", 100, bytes({0x00, 0x00})},
         SharedEncoderCase {
-            "u2_arith_x_x3", KorvCapture::Unsigned_To_2Bytes_Arith, 1.13, 100, bytes({0x00, 0x71})},
+            "u2_arith_x_x3", KorvCapture::Unsigned_To_2Bytes_Arith, "1.13", 100, bytes({0x00, 0x71})},
         SharedEncoderCase {
-            "s2_negative_x_x1", KorvCapture::Signed_To_2Bytes, -1.11, 100, bytes({0xFF, 0x91})},
-        SharedEncoderCase {"s2_negative_half", KorvCapture::Signed_To_2Bytes, -2.5, 100, bytes({0xFF, 0x06})},
-        SharedEncoderCase {"s2_bottom", KorvCapture::Signed_To_2Bytes, -327.68, 100, bytes({0x80, 0x00})},
-        // A difference that is zero in decimal is zero, not the top of the range.
-        SharedEncoderCase {"s2_zero_from_a_difference", KorvCapture::Signed_To_2Bytes, 0.3 - 0.1 - 0.2, 100,
-            bytes({0x00, 0x00})},
-        SharedEncoderCase {"u4_megahertz_in_hertz", KorvCapture::Unsigned_To_4Bytes, 4.1, 1000000,
-            bytes({0x00, 0x3E, 0x8F, 0xA0})},
-        SharedEncoderCase {"u4_megahertz_in_ten_hertz", KorvCapture::Unsigned_To_4Bytes, 0.57, 100000,
-            bytes({0x00, 0x00, 0xDE, 0xA8})},
+            "s2_negative_x_x1", KorvCapture::Signed_To_2Bytes, "-1.11", 100, bytes({0xFF, 0x91})},
         SharedEncoderCase {
-            "u4_top", KorvCapture::Unsigned_To_4Bytes, 4294.967295, 1000000, bytes({0xFF, 0xFF, 0xFF, 0xFF})},
-        SharedEncoderCase {"u4_past_top", KorvCapture::Unsigned_To_4Bytes, 4294.967296, 1000000,
+            "s2_negative_half", KorvCapture::Signed_To_2Bytes, "-2.5", 100, bytes({0xFF, 0x06})},
+        SharedEncoderCase {"s2_lowest", KorvCapture::Signed_To_2Bytes, "-655.36", 100, bytes({0x00, 0x00})},
+        SharedEncoderCase {
+            "s2_below_bottom", KorvCapture::Signed_To_2Bytes, "-655.37", 100, bytes({0x00, 0x00})},
+        SharedEncoderCase {"u4_hertz_below_the_next", KorvCapture::Unsigned_To_4Bytes, "1000.0000009995",
+            1000000, bytes({0x3B, 0x9A, 0xCA, 0x00})},
+        SharedEncoderCase {
+            "u4_ten_hertz", KorvCapture::Unsigned_To_4Bytes, "0.57", 100000, bytes({0x00, 0x00, 0xDE, 0xA8})},
+        SharedEncoderCase {"u4_top", KorvCapture::Unsigned_To_4Bytes, "4294.967295", 1000000,
+            bytes({0xFF, 0xFF, 0xFF, 0xFF})},
+        SharedEncoderCase {"u4_past_top", KorvCapture::Unsigned_To_4Bytes, "4294.967296", 1000000,
             bytes({0x00, 0x00, 0x00, 0x00})},
-        SharedEncoderCase {
-            "s4_negative_x_x1", KorvCapture::Signed_To_4Bytes, -1.11, 100, bytes({0xFF, 0xFF, 0xFF, 0x91})}),
+        SharedEncoderCase {"u4_negative", KorvCapture::Unsigned_To_4Bytes, "-0.000001", 1000000,
+            bytes({0x00, 0x00, 0x00, 0x00})},
+        SharedEncoderCase {"s4_negative_x_x1", KorvCapture::Signed_To_4Bytes, "-1.11", 100,
+            bytes({0xFF, 0xFF, 0xFF, 0x91})}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct RuleCase
-{
-    const char* name;
-    std::function<double(double)> rule;
-    double decimal;
-    double scale;
-    double expected;
-};
-
-class SnapThenRule : public ::testing::TestWithParam<RuleCase>
-{
-};
-
-TEST_P(SnapThenRule, GivesTheDecimalsWholeNumber)
-{
-    const RuleCase& c = GetParam();
-    EXPECT_EQ(c.rule(c.decimal * c.scale), c.expected);
-}
-
-const auto down = [](double scaled) { return ScaledDecimal::wholeDown(scaled); };
-const auto nearest = [](double scaled) { return double(ScaledDecimal::nearestEven(scaled)); };
-
-INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, SnapThenRule,
-    ::testing::Values(RuleCase {"down_x_x5", down, 18.15, 100, 1815},
-        RuleCase {"down_more_decimals", down, 12.345, 100, 1234},
-        RuleCase {"down_negative", down, -2.5, 100, -250},
-        RuleCase {"down_negative_x_x1", down, -1.11, 100, -111},
-        // A value truly below the whole number stays below it.
-        RuleCase {"down_just_below_kept", down, 18.149999, 100, 1814},
-        RuleCase {"nearest_half_up_to_even", nearest, 1.015, 100, 102},
-        RuleCase {"nearest_half_down_to_even", nearest, 0.000125, 100000, 12},
-        RuleCase {"nearest_negative_half", nearest, -1.015, 100, -102},
-        RuleCase {"nearest_x_x9", nearest, 0.57, 100000, 57000}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(EncodersKeepEveryHundredth, NoNumberStaysNoNumber)
-{
-    EXPECT_TRUE(std::isnan(ScaledDecimal::asDecimal(std::nan(""))));
-    EXPECT_TRUE(std::isinf(ScaledDecimal::asDecimal(HUGE_VAL)));
-    EXPECT_EQ(KorvCapture::Unsigned_To_4Bytes(std::nan("")), QByteArray(4, '\0'));
-}
 
 } // namespace

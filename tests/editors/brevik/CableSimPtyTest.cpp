@@ -220,4 +220,32 @@ TEST_F(CountsPastTheInstrumentToldCablesOverAPty, TheInstrumentGetsTheFirst125)
     EXPECT_EQ(bytes.mid(4 + 124 * 51 + 2, 21).trimmed(), "Cable 125");
 }
 
+// Typed decimals of fifteen digits, a tie and a unit above one, as the instrument on a real port
+// receives them.
+using ExactDecimalEncodersOverThePort = CableUploadKeepsTheDocumentsFamily;
+
+TEST_F(ExactDecimalEncodersOverThePort, TheCableRecordCarriesTheTypedDigits)
+{
+    QJsonObject config = sampleInstrument();
+    config.insert(QStringLiteral("cableList"), QJsonObject {{"form", "current"}});
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("uploads"))));
+    config.insert(QStringLiteral("uploadFolder"), path(QStringLiteral("uploads")));
+    ASSERT_NO_FATAL_FAILURE(startSimulator(config));
+    start();
+    brevik::Instrument_Family = 23;
+    active()->sheet().buildLayout(brevik::ListLayout::Current);
+    const QStringList typed {"LDF4", "0.12345499999999", "1000.0000009995", "1.234565", "18.149999999999",
+        "1.23456500000001", "0.1", "0"};
+    for (int col = 0; col < typed.size(); ++col)
+        active()->sheet().cells().setTextMatrix(1, col + 1, typed[col]);
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+
+    EXPECT_EQ(editortests::lastMessage(user), "Cable upload completed!") << editortests::allMessages(user);
+    const QList<QByteArray> sent = uploads();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().mid(4 + 23, 28).toHex(' ').toStdString(),
+        "00 00 30 39 3b 9a ca 00 00 01 e2 40 01 14 f2 6f 00 01 e2 41 00 01 86 a0 00 00 00 00");
+}
+
 } // namespace

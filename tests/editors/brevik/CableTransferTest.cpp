@@ -221,6 +221,32 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, CableEncoding,
             {"0.57", "0.001035"}, bytes({0x00, 0x00, 0xDE, 0xA8, 0x00, 0x00, 0x00, 0x68}), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The typed digits scaled exactly: 15 significant digits, ties and one unit either side of them.
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, CableEncoding,
+    ::testing::Values(
+        CableEncodingCase {"long_decimals", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.12345499999999", "1000.0000009995", "0.000015", "18.149999999999", "0.000025", "0.1",
+                "1.23456789012345"},
+            bytes({0x00, 0x00, 0x30, 0x39, 0x3B, 0x9A, 0xCA, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01, 0x14, 0xF2,
+                0x6F, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x86, 0xA0, 0x00, 0x01, 0xE2, 0x41}),
+            {}},
+        CableEncodingCase {"ties_at_the_fifteenth_digit", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.665", "0", "1.234565", "4294.967295", "1.23456500000001", "0.0000009", "1.23456499999999"},
+            bytes({0x00, 0x01, 0x03, 0xC4, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xE2, 0x40, 0xFF, 0xFF, 0xFF,
+                0xFF, 0x00, 0x01, 0xE2, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xE2, 0x40}),
+            {}},
+        CableEncodingCase {"loss_top", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.8", "1000", "21474.836474999"},
+            bytes({0x00, 0x01, 0x38, 0x80, 0x3B, 0x9A, 0xCA, 0x00, 0x7F, 0xFF, 0xFF, 0xFF, 0x3B, 0x9A, 0xCA,
+                0x00, 0x7F, 0xFF, 0xFF, 0xFF, 0x3B, 0x9A, 0xCA, 0x00, 0x7F, 0xFF, 0xFF, 0xFF}),
+            {}},
+        CableEncodingCase {"loss_past_top_by_a_tie", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.8", "1000", "21474.836475"}, {},
+            "Row 1, Insert. Loss 1 (dB/m): out of range for the instrument."},
+        CableEncodingCase {"negative_frequency_below_a_hertz", "R917H", "2.10", brevik::ListLayout::Current,
+            {"0.8", "-0.0000001", "0.1"}, {}, "Row 1, Freq 1 (MHz): out of range for the instrument."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CableTransfer, AddSendsTheDocumentsCablesThenTheInstruments)
 {
     startInstrument("R917H", "2.10", numberedCables(6));

@@ -254,8 +254,9 @@ TEST(EditorSerialFields, ShortInputReadsZero)
     EXPECT_EQ(SerialComm::Bytes4_To_Unsigned(QByteArray("\x00\x00\x01", 3)), 0.0);
     EXPECT_EQ(SerialComm::Long_To_4Bytes(65536), QByteArray("\x00\x01\x00\x00", 4));
     EXPECT_EQ(SerialComm::Long_To_4Bytes(-1), QByteArray(4, '\0'));
-    EXPECT_EQ(SerialComm::Unsigned_To_4Bytes(1000.7), QByteArray("\x00\x00\x03\xE8", 4));
-    EXPECT_EQ(SerialComm::Unsigned_To_4Bytes(4294967296.0), QByteArray(4, '\0'));
+    EXPECT_EQ(SerialComm::Unsigned_To_4Bytes(ScaledDecimal::Decimal::of(1000.7)),
+        QByteArray("\x00\x00\x03\xE8", 4));
+    EXPECT_EQ(SerialComm::Unsigned_To_4Bytes(ScaledDecimal::Decimal::of(4294967296.0)), QByteArray(4, '\0'));
 }
 
 } // namespace

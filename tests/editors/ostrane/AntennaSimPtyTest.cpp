@@ -211,4 +211,28 @@ TEST_F(AntennaGapToldOverAPty, YesSendsTheAntennaAsCounted)
     EXPECT_EQ(bytes.at(17), '\0') << "no points counted";
 }
 
+using ExactDecimalEncodersOverThePort = AntennaSimPty;
+
+// A frequency a hair below its next hertz and a factor of fifteen digits just below its hundredth:
+// the record on the real line carries them rounded down from their decimals.
+TEST_F(ExactDecimalEncodersOverThePort, TheRecordCarriesTheDecimalsRoundedDown)
+{
+    const QString received = path(QStringLiteral("received"));
+    ASSERT_TRUE(QDir().mkpath(received));
+    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+        {"antennas", QJsonObject {{"slots", 1}}}, {"uploadFolder", received}});
+    start();
+    ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[1];
+    entry.Name = QStringLiteral("Horn");
+    entry.Frequency[1] = 1000.0000009995;
+    entry.Factor[1] = 18.149999999999;
+    user.queueAnswer(ui::vbOK);
+    triggerMenu("mnuToolsUpload");
+    ASSERT_FALSE(user.messages().isEmpty());
+    ASSERT_EQ(user.messages().constLast().text, "Antenna Factors upload completed!");
+    const QByteArray record
+        = testsupport::fileBytes(QDir(received).filePath(QStringLiteral("upload-001-52.bin")));
+    EXPECT_EQ(record.right(6).toHex(' ').toStdString(), "3b 9a ca 00 07 16");
+}
+
 } // namespace

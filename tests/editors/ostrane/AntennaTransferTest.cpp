@@ -154,20 +154,27 @@ struct PointCase
 
 class AntennaPointEncoding : public OstraneTransfer, public ::testing::WithParamInterface<PointCase>
 {
+protected:
+    // Uploads the point to a one-slot instrument and checks the six bytes it received.
+    void uploadThePoint()
+    {
+        const PointCase& c = GetParam();
+        startInstrument(
+            c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+        start();
+        setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
+        user.queueAnswer(ui::vbOK);
+        triggerMenu("mnuToolsUpload");
+        ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
+        ASSERT_EQ(uploadedRecords().size(), 1);
+        EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+    }
 };
 
 TEST_P(AntennaPointEncoding, TheInstrumentGetsAndGivesBackTheDecimal)
 {
     const PointCase& c = GetParam();
-    startInstrument(
-        c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
-    start();
-    setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
-    user.queueAnswer(ui::vbOK);
-    triggerMenu("mnuToolsUpload");
-    ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
-    ASSERT_EQ(uploadedRecords().size(), 1);
-    EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+    ASSERT_NO_FATAL_FAILURE(uploadThePoint());
 
     triggerMenu("mnuToolsQuery");
     ASSERT_EQ(messages().constLast(), "Antenna query completed!");
@@ -189,6 +196,27 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, AntennaPointEncoding,
         PointCase {"plain_top", "R984H", "1.84", 4.1, 655.35, bytes({0x00, 0x3E, 0x8F, 0xA0, 0xFF, 0xFF})},
         PointCase {
             "ten_hz_steps", "VK5093H", "1.85", 4700.11, 4.35, bytes({0x1C, 0x03, 0xCC, 0x78, 0x01, 0xB3})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A point's decimals scaled exactly and rounded down, as the instrument receives them.
+using AntennaExactPoint = AntennaPointEncoding;
+
+TEST_P(AntennaExactPoint, TheRecordCarriesTheDecimalRoundedDown)
+{
+    uploadThePoint();
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, AntennaExactPoint,
+    ::testing::Values(PointCase {"fifteen_digits", "R984H", "2.00", 1000.0000009995, 18.149999999999,
+                          bytes({0x3B, 0x9A, 0xCA, 0x00, 0x07, 0x16})},
+        PointCase {"one_decimal_and_negative_half", "R984H", "2.00", 0.1, -0.005,
+            bytes({0x00, 0x01, 0x86, 0xA0, 0xFF, 0xFF})},
+        PointCase {"six_and_twelve_decimals", "R984H", "2.00", 1234.567891, 12.345678901234,
+            bytes({0x49, 0x96, 0x02, 0xD3, 0x04, 0xD2})},
+        PointCase {"one_unit_above_a_whole_hundredth", "R984H", "2.00", 4294.967295, 0.01000000000001,
+            bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x01})},
+        PointCase {"zero_factor_and_bottom", "VQ3645E", "2.10", 30.0000001, -327.68,
+            bytes({0x01, 0xC9, 0xC3, 0x80, 0x80, 0x00})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using UploadIconPartTextsRestored = OstraneTransfer;

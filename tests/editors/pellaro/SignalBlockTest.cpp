@@ -70,6 +70,21 @@ TEST(SignalTransferBlock, HertzDropTheirFraction)
     EXPECT_EQ(block::Bytes4_To_Unsigned(bytes.mid(4 + 30, 4)), 0);
 }
 
+// The table's megahertz as their decimals, scaled exactly: a hair below the next hertz stays below.
+TEST(ExactDecimalEncodersBlock, TheTablesDecimalsKeepTheirWholeHertz)
+{
+    pellaro::SignalStandardEntry entry = pcs();
+    entry.UplinkStartFreq = 1000.0000009995;
+    entry.DownlinkFreq = 18.149999999999;
+    entry.Bandwidth = 1.49999999999999;
+    entry.Spacing = 0.00000100000000001;
+    const QByteArray bytes = block::encodeBlock(pellarotest::tableOf({entry}), 100).bytes;
+    EXPECT_EQ(block::Bytes4_To_Unsigned(bytes.mid(4 + 26, 4)), 1000000000);
+    EXPECT_EQ(block::Bytes4_To_Unsigned(bytes.mid(4 + 30, 4)), 18149999);
+    EXPECT_EQ(block::Bytes4_To_Unsigned(bytes.mid(4 + 38, 4)), 1499999);
+    EXPECT_EQ(block::Bytes4_To_Unsigned(bytes.mid(4 + 42, 4)), 1);
+}
+
 TEST(SignalTransferBlock, AValueTheInstrumentCannotTakeRefusesTheWholeBlock)
 {
     const struct

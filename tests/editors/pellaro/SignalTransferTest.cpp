@@ -308,9 +308,12 @@ TEST_P(SignalEncoding, TheBlockCarriesTheTypedDecimals)
         return;
     }
     const QByteArray sent = written();
+    ASSERT_GT(sent.size(), 2) << (user.messages().isEmpty() ? std::string()
+                                                            : user.messages().last().text.toStdString());
     ASSERT_EQ(sent.size(), 4 + 4 + 48 + 2);
     const QByteArray sentRecord = sent.sliced(8, 48);
-    EXPECT_EQ((sentRecord.sliced(26, 8) + sentRecord.sliced(38, 8)).toHex(' '), c.hertz.toHex(' '));
+    EXPECT_EQ((sentRecord.sliced(26, 8) + sentRecord.sliced(38, 8)).toHex(' ').toStdString(),
+        c.hertz.toHex(' ').toStdString());
     EXPECT_EQ(engine->signalStandards(), sent.sliced(4, 52));
 }
 
@@ -326,6 +329,21 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, SignalEncoding,
         SignalEncodingCase {"past_the_top", 4294.97, 1930, 0.2, 0.2, {},
             QStringLiteral("Record 1 (STD): Uplink Start Frequency is out of range for the instrument.")},
         SignalEncodingCase {"negative", 1850, 1930, -0.01, 0.2, {},
+            QStringLiteral("Record 1 (STD): Occupied Bandwidth is out of range for the instrument.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The megahertz held scaled exactly into whole hertz, the fraction dropped (the record's boxes
+// hold four decimals): every one of these lies just below its whole hertz in binary.
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, SignalEncoding,
+    ::testing::Values(SignalEncodingCase {"four_decimals_below_in_binary", 16.0113, 66.026, 4.0295, 67.0358,
+                          bytes({0x00, 0xF4, 0x50, 0x24, 0x03, 0xEF, 0x7A, 0x10, 0x00, 0x3D, 0x7C, 0x3C, 0x03,
+                              0xFE, 0xE2, 0x98}),
+                          {}},
+        SignalEncodingCase {"top_and_zero", 4294.9671, 0, 0.0001, 0.0029,
+            bytes({0xFF, 0xFF, 0xFF, 0x3C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x00, 0x0B,
+                0x54}),
+            {}},
+        SignalEncodingCase {"negative_ten_thousandth", 1850, 1930, -0.0001, 0.2, {},
             QStringLiteral("Record 1 (STD): Occupied Bandwidth is out of range for the instrument.")}),
     [](const auto& info) { return std::string(info.param.name); });
 

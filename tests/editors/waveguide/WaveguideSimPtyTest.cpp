@@ -47,4 +47,31 @@ TEST_F(WaveguideSimPty, AnEntryQueryOverTheRealPortFillsTheDocument)
     EXPECT_EQ(editortests::sentCommands(transcript), expected);
 }
 
+// Typed decimals of fifteen digits and a unit above a tie, as the instrument on a real port
+// receives them in the first entry.
+using ExactDecimalEncodersOverThePort = WaveguideSimPty;
+
+TEST_F(ExactDecimalEncodersOverThePort, TheEntryCarriesTheTypedDigits)
+{
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
+        {{"model", "VK5093H"}, {"transcript", transcript}}))
+        << simulator.error().toStdString();
+    start();
+    triggerMenu("mnuFileNew");
+    const QStringList typed {"WR90", "6.55700000000001", "1.23456500000001"};
+    for (int col = 0; col < typed.size(); ++col)
+        cells().setTextMatrix(1, col + 1, typed[col]);
+    triggerMenu("mnuToolsUpload");
+
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, "Waveguide upload completed!");
+    const QStringList sent = editortests::sentCommands(transcript);
+    const auto first = std::find_if(
+        sent.begin(), sent.end(), [](const QString& line) { return line.startsWith(u"85 01 01 "); });
+    ASSERT_NE(first, sent.end());
+    // Command, list and row bytes, 15 name bytes, then the cut-off and the loss.
+    EXPECT_EQ(first->mid(18 * 3, 8 * 3 - 1).toStdString(), "00 64 0D 48 00 01 E2 41");
+}
+
 } // namespace

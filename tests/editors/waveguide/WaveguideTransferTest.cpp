@@ -240,6 +240,22 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, WaveguideEncoding,
             bytes({0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x23, 0x28}), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The typed digits scaled exactly: 15 significant digits, ties and one unit either side of them.
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, WaveguideEncoding,
+    ::testing::Values(WaveguideEncodingCase {"entry_fifteen_digits", "VK5093H", "6.55700000000001",
+                          "0.12345499999999", bytes({0x00, 0x64, 0x0D, 0x48, 0x00, 0x00, 0x30, 0x39}), {}},
+        WaveguideEncodingCase {"entry_tie_and_one_above", "VK5093H", "0.0000125", "1.23456500000001",
+            bytes({0x00, 0x00, 0x00, 0x0C, 0x00, 0x01, 0xE2, 0x41}), {}},
+        WaveguideEncodingCase {"entry_ten_decimals_and_zero", "VK5093H", "1234.5000000001", "0",
+            bytes({0x49, 0x94, 0xF9, 0xA0, 0x00, 0x00, 0x00, 0x00}), {}},
+        WaveguideEncodingCase {"block_negative_half_rounds_to_zero", "R460H", "12.3456785", "-0.000005",
+            bytes({0x49, 0x96, 0x02, 0xAA, 0x00, 0x00, 0x00, 0x00}), {}},
+        WaveguideEncodingCase {"block_top", "R460H", "21.47483647", "21474.836474999999",
+            bytes({0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF}), {}},
+        WaveguideEncodingCase {"block_loss_tie_past_top", "R460H", "1", "21474.836475", {},
+            "Row 1, WG Loss(dB/m): the value does not fit the instrument's list."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList)
 {
     startInstrument("VK5093H", numberedWaveguides(60, 100));

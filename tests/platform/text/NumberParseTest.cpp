@@ -164,4 +164,20 @@ TEST(TextFormatBool, WritesTrueAndFalse)
     EXPECT_EQ(text::parseBool(text::boolText(false)), false);
 }
 
+// A number field of a text trace takes "," for its decimal sign as well as "."; grouping is no
+// number.
+TEST(TextTracesReadEitherDecimalSignFields, TakeACommaOrAPoint)
+{
+    EXPECT_EQ(text::parseWrittenNumber(u"43,217"), 43.217);
+    EXPECT_EQ(text::parseWrittenNumber(u" -270,0 "), -270.0);
+    EXPECT_EQ(text::parseWrittenNumber(u"8,14E-09"), 8.14e-9);
+    EXPECT_EQ(text::parseWrittenNumber(u"43.217"), 43.217);
+    EXPECT_EQ(text::parseWrittenNumber(u"600"), 600.0);
+    EXPECT_EQ(text::parseWrittenNumber(u"1.000,5"), std::nullopt);
+    EXPECT_EQ(text::parseWrittenNumber(u"1,000,5"), std::nullopt);
+    EXPECT_EQ(text::parseWrittenNumber(u"1;5"), std::nullopt);
+    EXPECT_EQ(text::parseWrittenNumber(u""), std::nullopt);
+    EXPECT_EQ(text::parseNumber(u"43,217"), std::nullopt) << "the other readers stay as they were";
+}
+
 } // namespace

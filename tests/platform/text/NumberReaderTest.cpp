@@ -39,4 +39,15 @@ TEST(NumberReader, AnExponentBeyondTheRangeIsInfiniteForTheCallerToRefuse)
     EXPECT_TRUE(std::isinf(text::readNumber(u"-1E999")));
 }
 
+// The text of what the reader reads holds exactly the digits written, for an exact scaling.
+TEST(NumberReader, GivesTheDigitsItReads)
+{
+    EXPECT_EQ(text::readNumberText(u" - 4 . 2 5 dB"), u"-4.25");
+    EXPECT_EQ(text::readNumberText(u"1234.5000000001"), u"1234.5000000001");
+    EXPECT_EQ(text::readNumberText(u"2.5D1x"), u"2.5E1");
+    EXPECT_EQ(text::readNumberText(u"1E"), u"1");
+    EXPECT_EQ(text::readNumberText(u"&H1F"), u"31");
+    EXPECT_EQ(text::readNumberText(u"abc"), QString());
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include "E1T1Vocabulary.h"
 #include "KindFileFixture.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class E1T1Records : public KindFileFixture
@@ -152,6 +154,31 @@ TEST_F(E1T1Records, MissingAndMalformedLinesGiveResetValues)
     EXPECT_EQ(tester().BitCount, 0) << "beyond a Long";
     EXPECT_EQ(core_.state().Trace_Slots[0].Count, 100);
     EXPECT_EQ(core_.state().lstParameters.size(), 8 + 153);
+}
+
+using TextTracesReadEitherDecimalSignRecords = E1T1Records;
+
+// The content with the key's value written anew.
+QString withValue(QString content, const char* key, const char* value)
+{
+    return content.replace(QRegularExpression(QLatin1String(key) + QStringLiteral(":\t[^\r]*")),
+        QLatin1String(key) + QStringLiteral(":\t") + QLatin1String(value));
+}
+
+// A tester's file written where "," is the decimal sign reads its values as one written with ".";
+// a value with neither stays refused.
+TEST_F(TextTracesReadEitherDecimalSignRecords, TheTestersLevelAndFrequencyReadWithAComma)
+{
+    ASSERT_TRUE(core_.DisplayTraceB(testerRecord().bytes()));
+    const QString written = fileText(save(QStringLiteral("line")));
+    core_.loadTextFile(writeChecksummed(QStringLiteral("comma.ET1"),
+        withValue(withValue(written, "T1E1 Receive Freq", "2,048"), "DS0/E0 Receive Level", "-40,1")));
+    EXPECT_EQ(tester().ReceiveFrequency, 2.048f);
+    EXPECT_EQ(tester().DS0ReceiveLevel, -40.1f);
+
+    core_.loadTextFile(
+        writeChecksummed(QStringLiteral("neither.ET1"), withValue(written, "T1E1 Receive Freq", "2;048")));
+    EXPECT_EQ(tester().ReceiveFrequency, 0.0f) << "no number: the reset value";
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(UploadCellular, GsmTextLineOfTwoValuesLeavesItsBytesBlank)
             {QStringLiteral("Frequency Error:\t-1000000"), QStringLiteral("Frequency Error:\t0")}});
     const QByteArray record = UpLoadGSMFromText(file);
     ASSERT_EQ(record.size(), 2562);
-    EXPECT_EQ(bytesAt(record, 46, 4), hex("38782D58"));
+    EXPECT_EQ(bytesAt(record, 46, 4), hex("38782D40"));
     EXPECT_EQ(bytesAt(record, 118, 4), hex("000F4240"));
     EXPECT_EQ(bytesAt(record, 144, 2), hex("0000"));
     for (int pos : {176, 978, 1780})
@@ -128,7 +128,7 @@ TEST_F(UploadCellular, SpaTextNarrowsItsFrequenciesAndCountsItsPoints)
     const QByteArray record = UpLoadSPAFromText(file);
     ASSERT_EQ(record.size(), 2004);
     EXPECT_EQ(bytesAt(record, 1, 3), hex("07D4 30"));
-    EXPECT_EQ(bytesAt(record, 44, 4), hex("323C1B74"));
+    EXPECT_EQ(bytesAt(record, 44, 4), hex("323C1B80"));
     EXPECT_EQ(bytesAt(record, 52, 4), hex("00000000"));
     EXPECT_EQ(bytesAt(record, 343, 58), QByteArray(58, ' '));
     EXPECT_EQ(bytesAt(record, 413, 4), QByteArray(4, ' '));

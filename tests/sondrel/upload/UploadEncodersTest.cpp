@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
         EncoderCase {"long_minus_one", [] { return LongToBytes(-1, 1, 0); }, "FFFFFFFF"},
         EncoderCase {"unsigned_high", [] { return LongToBytes(1500000000, 2, 0); }, "B2D05E00"},
         EncoderCase {
-            "narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B74"},
+            "narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B80"},
         EncoderCase {"int_4450", [] { return IntToBytes(4450); }, "1162"},
         EncoderCase {"int_minus_one", [] { return IntToBytes(-1); }, "FFFF"},
         EncoderCase {"text16_top", [] { return TextToIntBytes("65535", {}, 1, 0); }, "FFFF"},
@@ -70,6 +70,40 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, UploadEncoders,
             "exact_long_megahertz", [] { return TextToExactLongBytes("4.1", {}, 1000000, 0); }, "003E8FA0"},
         EncoderCase {
             "exact_long_past_top", [] { return TextToExactLongBytes("42949672.96", {}, 100, 0); }, nullptr}),
+    [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
+
+// The text's digits scaled exactly, the nearest with halves to even applied to that decimal.
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, UploadEncoders,
+    testing::Values(EncoderCase {"text16_above_a_tie",
+                        [] { return TextToIntBytes("1234.5000000001", {}, 1, 0); }, "04D3"},
+        EncoderCase {
+            "text16_below_a_half", [] { return TextToIntBytes("3.4999999999999", {}, 1, 0); }, "0003"},
+        EncoderCase {"text16_tie_to_even", [] { return TextToIntBytes("1.025", {}, 100, 0); }, "0066"},
+        EncoderCase {"text16_one_decimal", [] { return TextToIntBytes("-27.5", {}, 10, 0); }, "FEED"},
+        EncoderCase {
+            "text16_negative_tie_to_zero", [] { return TextToIntBytes("-0.002", {}, 250, 0); }, "0000"},
+        EncoderCase {"text16_below_a_negative_tie",
+            [] { return TextToIntBytes("-0.00200000000000001", {}, 250, 0); }, "FFFF"},
+        EncoderCase {
+            "text16_level_offset_tie", [] { return TextToIntBytes("-79.998", {}, 250, 25000); }, "1388"},
+        EncoderCase {
+            "text16_top_below_a_tie", [] { return TextToIntBytes("65535.4999999999", {}, 1, 0); }, "FFFF"},
+        EncoderCase {"text16_tie_past_top", [] { return TextToIntBytes("65535.5", {}, 1, 0); }, nullptr},
+        EncoderCase {"text16_tie_at_bottom", [] { return TextToIntBytes("-32768.5", {}, 1, 0); }, "8000"},
+        EncoderCase {
+            "text16_past_bottom", [] { return TextToIntBytes("-32768.5000000001", {}, 1, 0); }, nullptr},
+        EncoderCase {"text16_zero", [] { return TextToIntBytes("0.000000", {}, 1000, 0); }, "0000"},
+        EncoderCase {"exact_long_fifteen_digits",
+            [] { return TextToExactLongBytes("1000.0000009995", {}, 1000000, 0); }, "3B9ACA01"},
+        EncoderCase {"exact_long_offset_tie",
+            [] { return TextToExactLongBytes("-2.0005", {}, 1000, 270000); }, "000416E0"},
+        EncoderCase {"exact_long_six_decimals",
+            [] { return TextToExactLongBytes("0.000125", {}, 100000, 0); }, "0000000C"},
+        EncoderCase {"single_shortest_form", [] { return SingleToBytes(18.15f, 100, 0); }, "00000717"},
+        EncoderCase {
+            "scaled16_shortest_form", [] { return ScaledIntBytes(0.12345499999999, 100000, 0); }, "3039"},
+        EncoderCase {"byte_tie_to_even", [] { return TextToByte("254.5", {}); }, "FE"},
+        EncoderCase {"byte_tie_past_top", [] { return TextToByte("255.5", {}); }, nullptr}),
     [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
 
 TEST(UploadEncodersFields, FieldPastTheEndFailsAndOneRunningPastItIsCut)

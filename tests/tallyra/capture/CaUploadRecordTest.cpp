@@ -191,6 +191,38 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, CaUploadRecordField,
             186, 207,
             Golden().u8(1).u16(2).s32(12300000).s32(-33500000).u16(100).u32(57000).u32(113000).u8(3)}));
 
+// The trace's decimals scaled exactly and rounded down: 15 significant digits, negatives, steps.
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, CaUploadRecordField,
+    ::testing::Values(FieldCase {"velocity and loss of fifteen digits",
+                          [](TraceHeader& h) {
+                              h.PropVelocity = 0.12345499999999;
+                              h.InsertionLoss = 18.149999999999;
+                          },
+                          170, 177, Golden().u32(12345).u32(1814999)},
+        FieldCase {"distances of one and six decimals",
+            [](TraceHeader& h) {
+                h.MeasDomain = 1;
+                h.StartDistance = 0.1;
+                h.StopDistance = 0.000015;
+            },
+            150, 157, Golden().u32(10000).u32(1)},
+        FieldCase {"frequency a hair below its next hertz",
+            [](TraceHeader& h) {
+                h.FirmwareVersion = "4.15";
+                h.StartFrequency = 1000.0000009995;
+            },
+            44, 47, Golden().u32(1000000000)},
+        FieldCase {"frequency in steps of ten hertz",
+            [](TraceHeader& h) {
+                h.FirmwareVersion = "4.2";
+                h.FreqMultiplier = 10;
+                h.StartFrequency = 1000.0000099999;
+            },
+            44, 47, Golden().u32(100000000)},
+        FieldCase {"negative latitude of fifteen digits",
+            [](TraceHeader& h) { family(h, 22, "2.18"), h.GpsLatitudeDeg = -1.23456789012345; }, 186, 198,
+            Golden().u8(1).u16(2).s32(-1234568).s32(-33500000).u16(100)}));
+
 struct LengthCase
 {
     qint16 family;

@@ -196,6 +196,29 @@ INSTANTIATE_TEST_SUITE_P(SaUploadRecord, SaUploadRecordField,
             },
             80, 83, Golden().u32(270000)}));
 
+// Sums, halves and differences of the trace's decimals are taken in decimal: 0.3 - 0.1 is 0.2.
+INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, SaUploadRecordField,
+    ::testing::Values(FieldCase {"sweep of one decimal",
+                          [](TraceHeader& h) {
+                              h.StartFrequency = 0.1;
+                              h.StopFrequency = 0.3;
+                          },
+                          44, 59, Golden().u32(100000).u32(300000).u32(200000).u32(200000)},
+        FieldCase {"sweep of fifteen digits",
+            [](TraceHeader& h) {
+                h.StartFrequency = 1000.0000009995;
+                h.StopFrequency = 1000.00000199999;
+            },
+            44, 59, Golden().u32(1000000000).u32(1000000001).u32(1000000001).u32(1)},
+        FieldCase {"scale span of a tenth",
+            [](TraceHeader& h) {
+                h.ScaleMax = -10.1;
+                h.ScaleMin = -110.3;
+            },
+            60, 67, Golden().u32(259900).u32(10020)},
+        FieldCase {"a point's level and offset summed in decimal",
+            [](TraceHeader& h) { h.RefLevelOffset = 1.001; }, 401, 404, Golden().u32(211001)}));
+
 TEST_F(SaUploadRecordTest, PointsInWattsAndVoltsAreTakenToDbm)
 {
     levels = {0.001, 0.002, 0.01};
