@@ -29,6 +29,19 @@ protected:
             << simulator.error().toStdString();
     }
 
+    // A one-slot instrument that keeps what it receives, and antenna 1 of the document named "Horn";
+    // gives the folder the received records go to.
+    QString startOneSlotInstrumentForHorn()
+    {
+        const QString received = path(QStringLiteral("received"));
+        EXPECT_TRUE(QDir().mkpath(received));
+        startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+            {"antennas", QJsonObject {{"slots", 1}}}, {"uploadFolder", received}});
+        start();
+        active()->Local_Antenna_Header()[1].Name = QStringLiteral("Horn");
+        return received;
+    }
+
     testsupport::PtySimulator simulator;
 };
 
@@ -186,13 +199,8 @@ using AntennaGapToldOverAPty = AntennaSimPty;
 // as counted, with no points.
 TEST_F(AntennaGapToldOverAPty, YesSendsTheAntennaAsCounted)
 {
-    const QString received = path(QStringLiteral("received"));
-    ASSERT_TRUE(QDir().mkpath(received));
-    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
-        {"antennas", QJsonObject {{"slots", 1}}}, {"uploadFolder", received}});
-    start();
+    const QString received = startOneSlotInstrumentForHorn();
     ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[1];
-    entry.Name = QStringLiteral("Horn");
     entry.Frequency[2] = 30;
     entry.Factor[2] = 1;
     entry.Frequency[3] = 40;
@@ -217,13 +225,8 @@ using ExactDecimalEncodersOverThePort = AntennaSimPty;
 // the record on the real line carries them rounded down from their decimals.
 TEST_F(ExactDecimalEncodersOverThePort, TheRecordCarriesTheDecimalsRoundedDown)
 {
-    const QString received = path(QStringLiteral("received"));
-    ASSERT_TRUE(QDir().mkpath(received));
-    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
-        {"antennas", QJsonObject {{"slots", 1}}}, {"uploadFolder", received}});
-    start();
+    const QString received = startOneSlotInstrumentForHorn();
     ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[1];
-    entry.Name = QStringLiteral("Horn");
     entry.Frequency[1] = 1000.0000009995;
     entry.Factor[1] = 18.149999999999;
     user.queueAnswer(ui::vbOK);
