@@ -24,7 +24,25 @@ void __libc_free(void* block);
 
 namespace {
 
-std::atomic<qint64> liveBytes {0};
+// Each thread counts on a counter of its own (the 65th thread started shares the first's), each
+// alone on its cache line: threads allocating at once on one counter would queue for its line and
+// slow every allocation of the process down many times over. A block freed by another thread than
+// made it is taken off that thread's counter; only the sum of them all means anything.
+struct alignas(64) Counter
+{
+    std::atomic<qint64> bytes {0};
+};
+constexpr int Counters = 64;
+Counter counters[Counters];
+std::atomic<int> threadsCounted {0};
+__attribute__((tls_model("initial-exec"))) thread_local int thisThreadsCounter = -1;
+
+std::atomic<qint64>& thisThreadsBytes()
+{
+    if (thisThreadsCounter < 0)
+        thisThreadsCounter = threadsCounted.fetch_add(1, std::memory_order_relaxed) % Counters;
+    return counters[thisThreadsCounter].bytes;
+}
 
 qint64 sizeOf(void* block)
 {
@@ -33,12 +51,15 @@ qint64 sizeOf(void* block)
 
 qint64 heapInUse()
 {
-    return liveBytes.load(std::memory_order_relaxed);
+    qint64 sum = 0;
+    for (const Counter& counter : counters)
+        sum += counter.bytes.load(std::memory_order_relaxed);
+    return sum;
 }
 
 void* counted(void* block)
 {
-    liveBytes.fetch_add(sizeOf(block), std::memory_order_relaxed);
+    thisThreadsBytes().fetch_add(sizeOf(block), std::memory_order_relaxed);
     return block;
 }
 
@@ -95,7 +116,7 @@ __attribute__((visibility("default"))) void* calloc(size_t count, size_t size) n
 
 __attribute__((visibility("default"))) void free(void* block) noexcept
 {
-    liveBytes.fetch_sub(sizeOf(block), std::memory_order_relaxed);
+    thisThreadsBytes().fetch_sub(sizeOf(block), std::memory_order_relaxed);
     next.free(block);
 }
 
@@ -105,7 +126,7 @@ __attribute__((visibility("default"))) void* realloc(void* block, size_t size) n
     void* moved = next.realloc(block, size);
     // A failed move leaves the block as it was; a size of nought frees it.
     if (moved || size == 0)
-        liveBytes.fetch_sub(before, std::memory_order_relaxed);
+        thisThreadsBytes().fetch_sub(before, std::memory_order_relaxed);
     return counted(moved);
 }
 
