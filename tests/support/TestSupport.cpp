@@ -12,7 +12,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <malloc.h>
 
 namespace testsupport {
 
@@ -124,12 +123,6 @@ QByteArray noiseBytes(int count)
         noise.append(char(state & 0xFF));
     }
     return noise;
-}
-
-qint64 heapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
 }
 
 QString blanks(int count)

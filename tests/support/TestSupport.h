@@ -104,10 +104,6 @@ bool writeRepeatedLines(const QString& path, const QByteArray& head, const QByte
 // n spaces.
 QString blanks(int count);
 
-// The bytes the process holds allocated now, however the allocator keeps its free memory: the
-// resident size would also count pages the allocator has not given back yet.
-qint64 heapInUse();
-
 // The lines joined by line ends, as a test message shows them best.
 std::string joined(const QStringList& lines);
 

@@ -1,5 +1,6 @@
 #include "BrevikFixture.h"
 #include "BusyFolder.h"
+#include "LiveHeap.h"
 #include "RealFileDialogs.h"
 
 #include <QCoreApplication>
@@ -96,23 +97,27 @@ TEST_F(EditorSoak, RoundAfterRoundTheCableEditorKeepsNothing)
 {
     // The first rounds make what stays: the file dialog, its icons and listing, the grid's fonts.
     constexpr int WarmUpRounds = 20;
-    constexpr int MeasuredRounds = 150;
+    constexpr int Stretches = 5;
+    constexpr int StretchRounds = 30;
     // A round that kept the document window, its grid or its list would keep tens of kilobytes,
-    // and one that kept 2.2 KB measures 2.7 KB here. A round keeps nothing: the heap still grows
-    // by about 500 bytes a round, the allocator's per-thread caches of freed blocks filling (they
-    // count as in use) and Qt's record of the windows it activated.
+    // and one that kept 2 KB measures 2.2 KB here. A round keeps nothing of the program's: Qt
+    // keeps 30 to 200 bytes a round of its own records of the file dialog's window, which closing
+    // the dialog makes anew (the link to the focus of the window it activated, the test
+    // platform's record of the window's drawn area).
     constexpr qint64 BoundPerRound = 1024;
+    const testsupport::HeldWorkerThreads workers;
     // The list's folder is busy all the while: the dialog's list reads it whenever it changes.
     const BusyFolder busy(files.path());
     for (int n = 0; n < WarmUpRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round(n)) << "warm-up round " << n;
-    const qint64 warm = testsupport::heapInUse();
-    for (int n = 0; n < MeasuredRounds; ++n)
+    testsupport::HeapRounds heap(StretchRounds);
+    for (int n = 0; n < Stretches * StretchRounds; ++n) {
         ASSERT_NO_FATAL_FAILURE(round(n)) << "round " << n;
-    const qint64 growth = testsupport::heapInUse() - warm;
-    EXPECT_GT(busy.changes(), MeasuredRounds) << "the folder stayed still";
-    EXPECT_LT(growth, BoundPerRound * MeasuredRounds)
-        << growth / MeasuredRounds << " bytes kept a round, " << warm << " in use after the warm-up";
+        heap.roundDone();
+    }
+    EXPECT_GT(busy.changes(), Stretches * StretchRounds) << "the folder stayed still";
+    EXPECT_LT(heap.keptPerRound(), BoundPerRound)
+        << heap.keptPerRound() << " bytes kept a round: " << heap.stretches();
 }
 
 } // namespace

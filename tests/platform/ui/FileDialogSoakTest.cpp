@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "LiveHeap.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -127,18 +128,22 @@ TEST_F(OpenCloseSoak, TheFileDialogOpenedDayLongKeepsNothing)
     const QStringList trace {folder_.filePath(TraceName)};
     // The first openings make what stays: the dialog itself, its icons and the folder's listing.
     constexpr int WarmUp = 20;
-    constexpr int Measured = 300;
+    constexpr int Stretches = 5;
+    constexpr int StretchOpenings = 60;
     // A dialog made anew each time kept about 18 KB an opening, a kept one that made its buttons
     // anew 4.6 KB, and one whose name box kept its undo history 1.6 KB; the kept dialog leaves
-    // about 200 bytes of Qt's own bookkeeping of the windows it activated.
+    // about 150 bytes of Qt's own records of its window, which closing the dialog makes anew.
     constexpr qint64 BoundPerOpening = 1024;
+    const testsupport::HeldWorkerThreads workers;
     for (int n = 0; n < WarmUp; ++n)
         ASSERT_EQ(openTrace(), trace) << "opening " << n;
-    const qint64 warm = testsupport::heapInUse();
-    for (int n = 0; n < Measured; ++n)
+    testsupport::HeapRounds heap(StretchOpenings);
+    for (int n = 0; n < Stretches * StretchOpenings; ++n) {
         ASSERT_EQ(openTrace(), trace) << "opening " << n;
-    const qint64 growth = testsupport::heapInUse() - warm;
-    EXPECT_LT(growth, BoundPerOpening * Measured) << growth / Measured << " bytes kept an opening";
+        heap.roundDone();
+    }
+    EXPECT_LT(heap.keptPerRound(), BoundPerOpening)
+        << heap.keptPerRound() << " bytes kept an opening: " << heap.stretches();
 }
 
 TEST_F(KeptFileDialog, ANameArrivingBeforeTheBoxHasTheFocusOpensTheFileAndNotItsFolder)

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include <GraphWindowFactory.h>
+#include <LiveHeap.h>
 #include <TestSupport.h>
 #include <frmMain.h>
 
@@ -49,18 +50,21 @@ TEST_F(OpenCloseSoak, RoundAfterRoundTheHeapStaysLevel)
     // The first rounds fill the caches that stay (fonts, glyphs, pictures of the toolbars and
     // the control's screens); from then on a round keeps nothing.
     constexpr int WarmUpRounds = 20;
-    constexpr int MeasuredRounds = 180;
+    constexpr int Stretches = 6;
+    constexpr int StretchRounds = 30;
     // A round that kept one trace window, one sample's record or one screen's picture would keep
-    // tens of kilobytes; what is left over is the allocator's own bookkeeping.
+    // tens of kilobytes; what is left over is Qt's own bookkeeping.
     constexpr qint64 BoundPerRound = 2 * 1024;
+    const testsupport::HeldWorkerThreads workers;
     for (int n = 0; n < WarmUpRounds; ++n)
         ASSERT_NO_FATAL_FAILURE(round());
-    const qint64 warm = testsupport::heapInUse();
-    for (int n = 0; n < MeasuredRounds; ++n)
+    testsupport::HeapRounds heap(StretchRounds);
+    for (int n = 0; n < Stretches * StretchRounds; ++n) {
         ASSERT_NO_FATAL_FAILURE(round()) << "round " << n;
-    const qint64 growth = testsupport::heapInUse() - warm;
-    EXPECT_LT(growth, BoundPerRound * MeasuredRounds)
-        << growth / MeasuredRounds << " bytes kept a round, " << warm << " in use after the warm-up";
+        heap.roundDone();
+    }
+    EXPECT_LT(heap.keptPerRound(), BoundPerRound)
+        << heap.keptPerRound() << " bytes kept a round: " << heap.stretches();
 }
 
 } // namespace
