@@ -50,8 +50,11 @@ TEST_F(OpenCloseSoak, RoundAfterRoundTheHeapStaysLevel)
     // The first rounds fill the caches that stay (fonts, glyphs, pictures of the toolbars and
     // the control's screens); from then on a round keeps nothing.
     constexpr int WarmUpRounds = 20;
-    constexpr int Stretches = 6;
-    constexpr int StretchRounds = 30;
+    // Readings thirty rounds apart swing by up to 170 KB either way, as what the caches hold at
+    // their limits changes from round to round: only the growth over the whole run tells a round
+    // that keeps something from that swing.
+    constexpr int Stretches = 1;
+    constexpr int StretchRounds = 180;
     // A round that kept one trace window, one sample's record or one screen's picture would keep
     // tens of kilobytes; what is left over is Qt's own bookkeeping.
     constexpr qint64 BoundPerRound = 2 * 1024;
