@@ -76,6 +76,18 @@ Remainder remainderOf(const std::string& fractionDigits, bool moreBeyond)
 
 namespace ScaledDecimal {
 
+namespace {
+
+// A finite value's shortest round-trip decimal form, read back as a decimal.
+template<std::floating_point Floating> Decimal shortestForm(Floating value)
+{
+    char shortest[64];
+    const auto end = std::to_chars(std::begin(shortest), std::end(shortest), value).ptr;
+    return *Decimal::fromText(QString::fromLatin1(shortest, end - shortest));
+}
+
+} // namespace
+
 std::optional<Decimal> Decimal::fromText(QStringView text)
 {
     const QStringView number = text.trimmed();
@@ -127,10 +139,8 @@ std::optional<Decimal> Decimal::fromUserText(QStringView text)
 
 Decimal Decimal::of(double value)
 {
-    char shortest[64];
-    const auto end = std::to_chars(std::begin(shortest), std::end(shortest), value).ptr;
     if (std::isfinite(value))
-        return *fromText(QString::fromLatin1(shortest, end - shortest));
+        return shortestForm(value);
     Decimal notFinite;
     notFinite.finite_ = false;
     notFinite.negative_ = std::signbit(value);
@@ -139,11 +149,7 @@ Decimal Decimal::of(double value)
 
 Decimal Decimal::of(float value)
 {
-    if (!std::isfinite(value))
-        return of(double(value));
-    char shortest[64];
-    const auto end = std::to_chars(std::begin(shortest), std::end(shortest), value).ptr;
-    return *fromText(QString::fromLatin1(shortest, end - shortest));
+    return std::isfinite(value) ? shortestForm(value) : of(double(value));
 }
 
 Decimal Decimal::timesWhole(qint64 factor) const
