@@ -35,7 +35,6 @@ const QStringList CurrentKeys {QStringLiteral("Freq 1 (MHz)"), QStringLiteral("I
     QStringLiteral("Insert. Loss 3 (dB/m)"), Description};
 constexpr int DescriptionColumn = 9;
 
-constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
 constexpr int MostCables = 1000;
@@ -141,10 +140,12 @@ public:
         return list_.valueKept(names_[cable - 1], key, places);
     }
 
-    double keptNumber(int cable, const QString& key, int places) const
+    QString numberText(int cable, const QString& key) const
     {
-        return text::val(kept(cable, key, places));
+        return list_.numberValue(names_[cable - 1], key);
     }
+
+    double leadingNumber(int cable, const QString& key) const { return text::val(numberText(cable, key)); }
 
     // The names into column 1, growing the grid as needed; the count read.
     void readNames(const QStringList& names)
@@ -158,14 +159,14 @@ public:
         sheet_.setNumCables(qint16(names_.size()));
         sheet_.writeRowNumbers();
         for (int i = 1; i <= names_.size(); ++i)
-            cells_.setTextMatrix(i, 2, fileNumber(kept(i, Velocity, NumberKept)));
+            cells_.setTextMatrix(i, 2, fileNumber(numberText(i, Velocity)));
     }
 
     // True when every cable has a loss other than 0: the old layout.
     bool readOldLosses(int lossColumn)
     {
         for (int i = 1; i <= names_.size(); ++i) {
-            const double loss = keptNumber(i, OldLoss, NumberKept);
+            const double loss = leadingNumber(i, OldLoss);
             cells_.setTextMatrix(i, lossColumn, atLeastThreeDecimals(loss));
             Instrument_Family = 0;
             if (loss == 0)
@@ -187,7 +188,7 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             const QString frequency = text::shownCellText(kept(i, OldFrequency, TextKept));
-            const QString loss = atLeastThreeDecimals(keptNumber(i, OldLoss, TextKept));
+            const QString loss = atLeastThreeDecimals(leadingNumber(i, OldLoss));
             for (int c : {3, 5, 7})
                 cells_.setTextMatrix(i, c, frequency);
             cells_.setTextMatrix(i, 6, loss);
@@ -202,8 +203,10 @@ public:
     {
         for (int i = 1; i <= names_.size(); ++i) {
             for (int c = 3; c <= 7; ++c) {
-                const int places = c == 3 ? NumberKept : TextKept;
-                cells_.setTextMatrix(i, c, text::shownCellText(kept(i, CurrentKeys[c - 3], places)));
+                const QString& key = CurrentKeys[c - 3];
+                // The first frequency is the layout's one number key; the others are texts.
+                const QString stored = c == 3 ? numberText(i, key) : kept(i, key, TextKept);
+                cells_.setTextMatrix(i, c, text::shownCellText(stored));
             }
             const QString lastLoss = kept(i, CurrentKeys[5], TextKept);
             const auto number = text::parseNumber(lastLoss);

@@ -17,7 +17,6 @@ constexpr int LineKept = 150;
 // "[" and "]" around the name must fit the reader's line.
 constexpr int LongestName = LineKept - 2;
 constexpr int DescriptionKept = 119;
-constexpr int NumberKept = 24;
 
 QString emptyName(int n)
 {
@@ -98,7 +97,7 @@ bool LoadAntennaList(AntennaTable& table, const QString& path)
     for (int n = 1; n <= AntennaCount; ++n) {
         AntennaEntry& entry = table[size_t(n)];
         const auto number = [&](const QString& section, const QString& key) {
-            return text::val(file.valueKept(section, key, NumberKept));
+            return text::val(file.numberValue(section, key));
         };
         if (n > names.size()) {
             entry.Name.clear();

@@ -21,7 +21,6 @@ const QString Header = QStringLiteral("File Information");
 const QStringList Keys {QStringLiteral("DtfWgCutoffFreq"), QStringLiteral("dtfWgInsertionLoss"),
     QStringLiteral("Frequency"), QStringLiteral("Description")};
 
-constexpr int NumberKept = 14;
 constexpr int TextKept = 254;
 constexpr int TextWritten = 255;
 constexpr int LeastShownWaveguides = 24;
@@ -89,7 +88,7 @@ ini::IniFile fileOf(const QList<RowValues>& rows)
 
 QString numberCell(const ini::IniFile& list, const QString& name, const QString& key)
 {
-    return editorframe::cellnumbers::fileNumber(list.valueKept(name, key, NumberKept));
+    return editorframe::cellnumbers::fileNumber(list.numberValue(name, key));
 }
 
 } // namespace

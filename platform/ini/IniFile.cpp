@@ -73,6 +73,11 @@ QString IniFile::valueKept(QStringView section, QStringView key, int kept) const
     return value(section, key).value_or(QString()).left(kept);
 }
 
+QString IniFile::numberValue(QStringView section, QStringView key) const
+{
+    return value(section, key).value_or(QString());
+}
+
 void IniFile::setValue(QStringView section, QStringView key, const QString& value)
 {
     const QString keyText = singleLine(text::trimBlanks(key));

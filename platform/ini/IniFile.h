@@ -27,8 +27,12 @@ public:
 
     std::optional<QString> value(QStringView section, QStringView key) const;
     // The value cut to its first kept characters, "" when the section or key is missing: what a
-    // read into a buffer of kept + 1 places gives.
+    // read into a buffer of kept + 1 places gives. For text keys only: see numberValue.
     QString valueKept(QStringView section, QStringView key, int kept) const;
+    // A number key's value as every list reader of the suite takes it: whole, whatever its
+    // length, "" when the section or key is missing. A number cut to a width reads as another
+    // number, so a list saved with every digit would reopen changed.
+    QString numberValue(QStringView section, QStringView key) const;
     // Changes the first matching line, or adds the key after the last key of the section, or
     // adds the section at the end of the file. Line breaks in the texts become blanks, so a
     // value can never add lines; an empty key changes nothing.

@@ -39,7 +39,7 @@ std::optional<QStringList> readEntries(const QString& path)
 
 double entryValue(const QString& path, const QString& entry, const QString& key)
 {
-    return text::val(APIDeclares::Read_Ini_String(entry, key, path));
+    return text::val(ini::IniFile::load(path).numberValue(entry, key));
 }
 
 } // namespace dtflists

@@ -19,8 +19,8 @@ QString listPath(const QString& fileName);
 // exactly; nullopt when the file does not exist.
 std::optional<QStringList> readEntries(const QString& path);
 
-// A value of an entry as a number: the decimal number its text starts with, 0 without one or
-// without the key.
+// A value of an entry as a number: the decimal number its text starts with, read whole as every
+// list reader reads a number key; 0 without one or without the key.
 double entryValue(const QString& path, const QString& entry, const QString& key);
 
 } // namespace dtflists

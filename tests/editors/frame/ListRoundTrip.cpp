@@ -19,8 +19,8 @@ QString shownDecimal(const QString& pointForm)
     return QString(pointForm).replace(u'.', QLocale().decimalPoint());
 }
 
-std::optional<QString> openThenSaveAs(editorframe::EditorFrame& frame, ui::ScriptedUi& user,
-    const QString& folder, const QByteArray& list, const QString& section, const QString& key)
+QByteArray openThenSaveAs(
+    editorframe::EditorFrame& frame, ui::ScriptedUi& user, const QString& folder, const QByteArray& list)
 {
     const QString opened = QDir(folder).filePath(QStringLiteral("opened.lst"));
     const QString saved = QDir(folder).filePath(QStringLiteral("saved.lst"));
@@ -30,7 +30,13 @@ std::optional<QString> openThenSaveAs(editorframe::EditorFrame& frame, ui::Scrip
     user.queueFiles({saved});
     frame.findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
     EXPECT_TRUE(user.messages().isEmpty()) << allMessages(user);
-    return ini::IniFile::fromBytes(testsupport::fileBytes(saved)).value(section, key);
+    return testsupport::fileBytes(saved);
+}
+
+std::optional<QString> openThenSaveAs(editorframe::EditorFrame& frame, ui::ScriptedUi& user,
+    const QString& folder, const QByteArray& list, const QString& section, const QString& key)
+{
+    return ini::IniFile::fromBytes(openThenSaveAs(frame, user, folder, list)).value(section, key);
 }
 
 } // namespace editortests

@@ -29,8 +29,11 @@ std::string withLocale(const testing::TestParamInfo<std::tuple<Case, const char*
 QString shownDecimal(const QString& pointForm);
 
 // Writes the list into the folder, opens it as File > Open does, then File > Save As to another
-// file there, expecting no message: the value of the key in the section as the saved file holds
-// it (nullopt when it has none).
+// file there, expecting no message: the saved file.
+QByteArray openThenSaveAs(
+    editorframe::EditorFrame& frame, ui::ScriptedUi& user, const QString& folder, const QByteArray& list);
+// The same: the value of the key in the section as the saved file holds it (nullopt when it has
+// none).
 std::optional<QString> openThenSaveAs(editorframe::EditorFrame& frame, ui::ScriptedUi& user,
     const QString& folder, const QByteArray& list, const QString& section, const QString& key);
 

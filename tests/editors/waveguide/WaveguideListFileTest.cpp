@@ -135,7 +135,8 @@ TEST_F(SafeSaveFullDisk, WaveguideListKeepsTheEarlierFileAndSaysSo)
     EXPECT_EQ(user.messages().first().text, "Error saving " + kept + "\r\nThe file could not be written.");
 }
 
-TEST_F(WaveguideFile, AnySectionedTextLoadsMissingValuesStayEmptyAndLongValuesAreCut)
+// A long number is read whole, a long text cut to its width.
+TEST_F(WaveguideFile, AnySectionedTextLoadsMissingValuesStayEmptyAndLongTextsAreCut)
 {
     const QByteArray list = "[File Information]\r\nFileType=COAX\r\n"
                             "[file information]\r\n"
@@ -148,7 +149,7 @@ TEST_F(WaveguideFile, AnySectionedTextLoadsMissingValuesStayEmptyAndLongValuesAr
     ASSERT_EQ(load(list), -1);
     // Its values are looked up in the first section of that name, the header.
     EXPECT_EQ(row(1), (QStringList {"file information", "", "", "", ""}));
-    EXPECT_EQ(row(2), (QStringList {" WR 90 ", "12345678901234.000", "0.000", "", QString(254, u'd')}));
+    EXPECT_EQ(row(2), (QStringList {" WR 90 ", "12345678901234600000.000", "0.000", "", QString(254, u'd')}));
     EXPECT_EQ(row(3), (QStringList {"RG-58", "", "", "", ""}));
     EXPECT_EQ(cells.row(), 1);
     EXPECT_EQ(cells.col(), 1);

@@ -90,6 +90,18 @@ TEST(IniRead, KeptReadCutsTheValueAndMissingKeysReadEmpty)
     EXPECT_EQ(file.valueKept(u"other", u"PropagationVelocity", 254), "");
 }
 
+TEST(IniRead, NumberReadTakesTheValueWholeAndMissingKeysReadEmpty)
+{
+    const QByteArray longNumber = '.' + QByteArray(300, '0') + "66E+300";
+    const QByteArray list
+        = "[c]\r\nPropagationVelocity= 0.66000000000000012345\r\nInsertionLoss=" + longNumber;
+    const ini::IniFile file = ini::IniFile::fromBytes(list);
+    EXPECT_EQ(file.numberValue(u"C", u"propagationvelocity"), "0.66000000000000012345");
+    EXPECT_EQ(file.numberValue(u"c", u"InsertionLoss"), QString::fromLatin1(longNumber));
+    EXPECT_EQ(file.numberValue(u"c", u"Missing"), "");
+    EXPECT_EQ(file.numberValue(u"other", u"PropagationVelocity"), "");
+}
+
 TEST(IniRead, ListEntriesRunFromTheFirstBracketToTheLastAndSkipTheExactHeader)
 {
     const QByteArray list = "[File Information]\r\nFileType=COAX\r\n  [ RG-58 ]  \r\n"
