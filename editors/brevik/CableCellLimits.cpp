@@ -7,12 +7,34 @@ namespace brevik::cablecells {
 
 namespace {
 
+using ScaledDecimal::Decimal;
+using ScaledDecimal::Rounding;
+using ScaledDecimal::WireField;
+
 constexpr int VelocityColumn = 2;
 constexpr int NumberColumn = 3;
+constexpr qint64 ValueScale = 100000;
+constexpr qint64 MostLong = 2147483647;
+constexpr qint64 MostUnsigned = 4294967295;
 
 const QString VelocityRange = QStringLiteral("must be above 0 and at most 1.");
 
 } // namespace
+
+WireField velocityField()
+{
+    return {ValueScale, Rounding::NearestEven, 1, ValueScale};
+}
+
+WireField lossField()
+{
+    return {ValueScale, Rounding::NearestEven, 0, MostLong};
+}
+
+WireField frequencyField(qint64 scale)
+{
+    return {scale, Rounding::Down, 0, MostUnsigned};
+}
 
 std::optional<QString> refusal(int col, const QString& text)
 {
@@ -21,10 +43,10 @@ std::optional<QString> refusal(int col, const QString& text)
     const QStringView typed = text::trimBlanks(text);
     if (typed.isEmpty())
         return std::nullopt;
-    const std::optional<double> value = text::parseUserNumber(typed);
+    const std::optional<Decimal> value = Decimal::fromUserText(typed);
     if (!value)
         return QStringLiteral("not a number.");
-    if (col == VelocityColumn && !(*value > 0 && *value <= 1))
+    if (col == VelocityColumn && !velocityField().taken(*value))
         return VelocityRange;
     return std::nullopt;
 }

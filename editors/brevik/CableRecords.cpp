@@ -9,6 +9,7 @@
 #include <Numbers.h>
 #include <ScaledDecimal.h>
 #include <SerialComm.h>
+#include <algorithm>
 #include <array>
 
 namespace brevik::cablerecords {
@@ -21,8 +22,7 @@ using ScaledDecimal::Decimal;
 constexpr int CurrentNameLength = 21;
 constexpr int OldNameLength = 15;
 constexpr qint64 ValueScale = 100000;
-constexpr qint64 MostLong = 2147483647;
-constexpr qint64 TwoTo32 = 4294967296;
+constexpr double OldFamily = 0;
 constexpr int NameColumn = 1;
 constexpr int VelocityColumn = 2;
 constexpr int OldLossColumn = 3;
@@ -59,19 +59,25 @@ std::optional<Decimal> cellDecimal(const grid::GridModel& cells, int row, int co
     return typed.isEmpty() ? std::optional<Decimal>(Decimal {}) : Decimal::fromUserText(typed);
 }
 
-std::optional<qint64> longOnTheWire(const Decimal& value)
+bool isFrequencyColumn(int col, double family)
 {
-    return value.times(ValueScale).whole(ScaledDecimal::Rounding::NearestEven);
+    return isCurrentFamily(family)
+        && std::find(FrequencyColumns.begin(), FrequencyColumns.end(), col) != FrequencyColumns.end();
 }
 
-std::optional<qint64> frequencyOnTheWire(const Decimal& value, double family)
+// The record's field of a number column: the check and the encoder read the same one.
+ScaledDecimal::WireField fieldOf(int col, double family)
 {
-    return value.times(frequencyScale(family)).whole(ScaledDecimal::Rounding::Down);
+    if (col == VelocityColumn)
+        return cablecells::velocityField();
+    return isFrequencyColumn(col, family) ? cablecells::frequencyField(frequencyScale(family))
+                                          : cablecells::lossField();
 }
 
-qint32 scaledLong(const grid::GridModel& cells, int row, int col)
+// What the record carries for the cell (empty as 0); a cell the check refuses goes as 0.
+qint64 carriedCell(const grid::GridModel& cells, int row, int col, double family)
 {
-    return qint32(longOnTheWire(cellDecimal(cells, row, col).value_or(Decimal {})).value_or(0));
+    return fieldOf(col, family).carried(cellDecimal(cells, row, col).value_or(Decimal {})).value_or(0);
 }
 
 QByteArray fixedName(const grid::GridModel& cells, int row, int length)
@@ -146,16 +152,12 @@ void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply)
 std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family)
 {
     const grid::GridModel& cells = sheet.cells();
-    const bool current = isCurrentFamily(family);
-    QList<int> longColumns {VelocityColumn};
-    QList<int> frequencyColumns;
-    if (current) {
-        for (const int col : FrequencyColumns) {
-            frequencyColumns.append(col);
-            longColumns.append(col + 1);
-        }
+    QList<int> numberColumns {VelocityColumn};
+    if (isCurrentFamily(family)) {
+        for (const int col : FrequencyColumns)
+            numberColumns << col << col + 1;
     } else {
-        longColumns.append(OldLossColumn);
+        numberColumns.append(OldLossColumn);
     }
     const auto bad = [&cells](int row, int col, const QString& what) {
         return QStringLiteral("Row %1, %2: %3").arg(row).arg(cells.textMatrix(0, col), what);
@@ -165,20 +167,14 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
         if (isEmptyCell(cells, row, NameColumn))
             continue;
         for (int col = 1; col < cells.cols(); ++col) {
-            const bool isLong = longColumns.contains(col);
-            if (!isLong && !frequencyColumns.contains(col))
+            if (!numberColumns.contains(col))
                 continue;
             const std::optional<Decimal> value = cellDecimal(cells, row, col);
             if (!value)
                 return bad(row, col, QStringLiteral("not a number."));
-            if (col == VelocityColumn) {
-                if (const auto refused = cablecells::uploadRefusal(col, cells.textMatrix(row, col)))
-                    return bad(row, col, *refused);
-            }
-            const std::optional<qint64> wire
-                = isLong ? longOnTheWire(*value) : frequencyOnTheWire(*value, family);
-            const bool fits = wire && *wire >= 0 && (isLong ? *wire <= MostLong : *wire < TwoTo32);
-            if (!fits)
+            if (const auto refused = cablecells::uploadRefusal(col, cells.textMatrix(row, col)))
+                return bad(row, col, *refused);
+            if (!fieldOf(col, family).taken(*value))
                 return bad(row, col, QStringLiteral("out of range for the instrument."));
         }
     }
@@ -189,16 +185,14 @@ QByteArray currentRecord(const grid::GridModel& cells, int row, double family)
 {
     QByteArray record(2, '\0');
     record += fixedName(cells, row, CurrentNameLength);
-    record += SerialComm::Long_To_4Bytes(scaledLong(cells, row, VelocityColumn));
-    const qint64 scale = frequencyScale(family);
+    record += SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, VelocityColumn, family)));
     const int first = FrequencyColumns[0];
     for (const int col : FrequencyColumns) {
         // An empty second or third pair repeats the first.
         const int frequencyCol = isEmptyCell(cells, row, col) ? first : col;
         const int lossCol = isEmptyCell(cells, row, col + 1) ? first + 1 : col + 1;
-        record += SerialComm::Unsigned_To_4Bytes(
-            cellDecimal(cells, row, frequencyCol).value_or(Decimal {}).times(scale));
-        record += SerialComm::Long_To_4Bytes(scaledLong(cells, row, lossCol));
+        record += SerialComm::Unsigned_To_4Bytes(Decimal::of(carriedCell(cells, row, frequencyCol, family)));
+        record += SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, lossCol, family)));
     }
     return record;
 }
@@ -206,8 +200,8 @@ QByteArray currentRecord(const grid::GridModel& cells, int row, double family)
 QList<QByteArray> oldUploadPieces(const grid::GridModel& cells, int row)
 {
     return {QByteArray("\x50\x01") + char(row), fixedName(cells, row, OldNameLength),
-        SerialComm::Long_To_4Bytes(scaledLong(cells, row, VelocityColumn)),
-        SerialComm::Long_To_4Bytes(scaledLong(cells, row, OldLossColumn))};
+        SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, VelocityColumn, OldFamily))),
+        SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, OldLossColumn, OldFamily)))};
 }
 
 } // namespace brevik::cablerecords

@@ -25,7 +25,12 @@ int decimalsHeld(double value)
 
 QString atLeastThreeDecimals(double value)
 {
-    const int decimals = std::max(LeastDecimals, decimalsHeld(value));
+    return atLeastDecimals(value, LeastDecimals);
+}
+
+QString atLeastDecimals(double value, int least)
+{
+    const int decimals = std::max(least, decimalsHeld(value));
     return text::toLocaleSeparator(
         text::formatPicture(value, QStringLiteral("0.") + QString(decimals, u'0')));
 }

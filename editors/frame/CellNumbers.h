@@ -11,6 +11,8 @@ namespace editorframe::cellnumbers {
 // value's 15 significant digits ("0.8523", "0.999999"), so that a value read from a file or the
 // instrument goes back as it came.
 QString atLeastThreeDecimals(double value);
+// The same with at least the given decimals.
+QString atLeastDecimals(double value, int least);
 // A velocity, loss or cut-off as a list file holds it: an empty value stays an empty cell, as the
 // file was written from one; any other text shows its leading number (0 for none) as above.
 QString fileNumber(QStringView value);

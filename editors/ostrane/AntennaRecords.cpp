@@ -7,6 +7,7 @@
 #include <NulToSpace.h>
 #include <Numbers.h>
 #include <ScaledDecimal.h>
+#include <WireField.h>
 
 namespace ostrane::antennarecords {
 
@@ -17,7 +18,7 @@ namespace wire {
 constexpr int NameBytes = 16;
 constexpr int PointBytes = 6;
 constexpr double TenHzFrom = 4700;
-constexpr qint64 TwoTo32 = 4294967296;
+constexpr qint64 MostUnsigned = 4294967295;
 
 bool oneOf(const QString& model, std::initializer_list<const char*> models)
 {
@@ -33,7 +34,29 @@ bool fullModel(const QString& model)
     return oneOf(model, {"R984H", "VK5093H", "VQ3645E"});
 }
 
+// A point's frequency in MHz x 1000000 (x 100000 in 10-Hz steps), the fraction dropped: a point
+// carries at least 1, as 0 would end the antenna's points on the instrument.
+ScaledDecimal::WireField frequencyField(bool tenHz)
+{
+    return {tenHz ? 100000 : 1000000, ScaledDecimal::Rounding::Down, 1, MostUnsigned};
+}
+
+// A factor in hundredths of a dB, rounded down: unsigned in the plain layout, signed in the
+// extended one.
+ScaledDecimal::WireField factorField(bool extended)
+{
+    return extended ? ScaledDecimal::WireField {100, ScaledDecimal::Rounding::Down, -32768, 32767}
+                    : ScaledDecimal::WireField {100, ScaledDecimal::Rounding::Down, 0, 65535};
+}
+
 } // namespace wire
+
+bool carriesNoHertz(double frequencyMHz)
+{
+    const ScaledDecimal::WireField field = wire::frequencyField(false);
+    const std::optional<qint64> hertz = field.carried(Decimal::of(frequencyMHz));
+    return hertz && *hertz < field.least;
+}
 
 UnitIdentity UnitIdentity::of(QByteArrayView identification)
 {
@@ -115,19 +138,18 @@ std::variant<QByteArray, RecordRefusal> uploadRecord(
         if (!tenHz && frequency >= wire::TenHzFrom)
             return RecordRefusal {RecordStop::FrequencyRange, i};
         // The table holds what was typed or read as a double: its shortest form is that decimal.
-        const std::optional<qint64> scaled
-            = Decimal::of(frequency).times(tenHz ? 100000 : 1000000).whole(ScaledDecimal::Rounding::Down);
-        const Decimal factorDecimal = Decimal::of(entry.Factor[size_t(i)]).times(100);
-        const std::optional<qint64> factor = factorDecimal.whole(ScaledDecimal::Rounding::Down);
-        if (factor && *factor < 0 && !unit.negativeFactors())
+        const std::optional<qint64> scaled = wire::frequencyField(tenHz).taken(Decimal::of(frequency));
+        const Decimal factorDecimal = Decimal::of(entry.Factor[size_t(i)]);
+        const ScaledDecimal::WireField factorField = wire::factorField(extended);
+        const std::optional<qint64> carriedFactor = factorField.carried(factorDecimal);
+        if (carriedFactor && *carriedFactor < 0 && !unit.negativeFactors())
             return RecordRefusal {RecordStop::NegativeFactor, i};
-        const bool factorFits
-            = factor && (extended ? *factor >= -32768 && *factor <= 32767 : *factor >= 0 && *factor <= 65535);
-        if (!scaled || *scaled < 0 || *scaled >= wire::TwoTo32 || !factorFits)
+        const std::optional<qint64> factor = factorField.taken(factorDecimal);
+        if (!scaled || !factor)
             return RecordRefusal {RecordStop::DoesNotFit, i};
         record += KorvCapture::Unsigned_To_4Bytes(Decimal::of(*scaled));
-        record += *factor >= 0 ? KorvCapture::Unsigned_To_2Bytes(factorDecimal)
-                               : KorvCapture::Signed_To_2Bytes(factorDecimal);
+        record += *factor >= 0 ? KorvCapture::Unsigned_To_2Bytes(Decimal::of(*factor))
+                               : KorvCapture::Signed_To_2Bytes(Decimal::of(*factor));
     }
     return record;
 }

@@ -51,6 +51,11 @@ struct QueriedAntenna
 // it announces.
 std::optional<QueriedAntenna> readReply(QByteArrayView reply, bool extended);
 
+// Whether a point frequency in MHz goes out as no whole hertz at all (0 or below, as 0.0000004
+// does): the edit dialog refuses it as the upload does. Where the top of the range lies depends
+// on the instrument, which only the upload knows.
+bool carriesNoHertz(double frequencyMHz);
+
 // Why a record cannot be built; point is 1-based.
 enum class RecordStop
 {

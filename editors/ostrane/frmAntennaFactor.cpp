@@ -1,6 +1,7 @@
 #include "frmAntennaFactor.h"
 
 #include "AntennaFactor.h"
+#include "AntennaRecords.h"
 #include "AntennaTable.h"
 
 #include <QApplication>
@@ -250,7 +251,7 @@ void frmAntennaFactor::keyPressEdit(int, int col, int& keyAscii)
 bool frmAntennaFactor::frequencyRefused(int row) const
 {
     const auto f = cellNumber(row, 1);
-    return f && *f <= 0;
+    return f && antennarecords::carriesNoHertz(*f);
 }
 
 void frmAntennaFactor::tellInvalidData()

@@ -4,23 +4,23 @@
 #include <Codepage.h>
 #include <Numbers.h>
 #include <ScaledDecimal.h>
+#include <WireField.h>
 #include <cmath>
 
 namespace pellaro::signalblock {
 
 namespace blockfields {
 
-constexpr qint64 HertzPerMegahertz = 1'000'000;
-constexpr qint64 FourByteLimit = 4294967296;
+using ScaledDecimal::Decimal;
+using ScaledDecimal::Rounding;
+using ScaledDecimal::WireField;
 
-// The whole hertz of a frequency the table holds in megahertz (as typed or read: its shortest
-// form is that decimal), the fraction dropped.
-std::optional<qint64> wholeHertz(double megahertz)
-{
-    return ScaledDecimal::Decimal::of(megahertz)
-        .times(HertzPerMegahertz)
-        .whole(ScaledDecimal::Rounding::Down);
-}
+constexpr qint64 HertzPerMegahertz = 1'000'000;
+
+// A frequency in megahertz as whole hertz, the fraction dropped, unsigned 32-bit.
+constexpr WireField Hertz {HertzPerMegahertz, Rounding::Down, 0, 4294967295};
+constexpr WireField Byte {1, Rounding::NearestEven, 0, 255};
+constexpr WireField Word {1, Rounding::NearestEven, 0, 65535};
 
 // A field's value is out of range for the instrument: the record's number (from 1) and name, and
 // the field as the window labels it.
@@ -75,6 +75,11 @@ QByteArray SingleToFourBytes(double value)
     return KorvCapture::Unsigned_To_4Bytes(ScaledDecimal::Decimal::of(value));
 }
 
+std::optional<qint64> wholeHertz(double megahertz)
+{
+    return blockfields::Hertz.carried(blockfields::Decimal::of(megahertz));
+}
+
 qint64 blockLength(quint32 count)
 {
     return HeaderBytes + qint64(RecordBytes) * count;
@@ -96,51 +101,40 @@ EncodedBlock encodeBlock(const SignalTable& table, quint16 headerWord)
         const auto refuse = [&](const QString& field) {
             return EncodedBlock {{}, blockfields::outOfRange(k, record, field)};
         };
-        const double state = double(::text::roundHalfEven(std::fabs(::text::val(record.State))));
-        if (state > 255)
+        const std::optional<qint64> state
+            = blockfields::Byte.taken(blockfields::Decimal::of(std::fabs(::text::val(record.State))));
+        if (!state)
             return refuse(QStringLiteral("Modulation Type and Display Mode"));
-        if (record.Subbands < 0 || record.Subbands > 255)
+        if (!blockfields::Byte.taken(blockfields::Decimal::of(record.Subbands)))
             return refuse(QStringLiteral("Sub-bands"));
-        block.append(char(quint8(state)));
+        block.append(char(quint8(*state)));
         block.append(char(quint8(record.Subbands)));
         block += Text_To_Bytes(record.Name, NameBytes);
 
-        const struct
-        {
-            double megahertz;
-            const char* field;
-        } frequencies[] = {{record.UplinkStartFreq, "Uplink Start Frequency"},
-            {record.DownlinkFreq, "Downlink Start Frequency"}};
-        for (const auto& frequency : frequencies) {
-            const std::optional<qint64> hertz = blockfields::wholeHertz(frequency.megahertz);
-            if (!(hertz && *hertz >= 0 && *hertz < blockfields::FourByteLimit))
-                return refuse(QLatin1String(frequency.field));
+        const auto hertzField = [&](double megahertz, const char* field) -> std::optional<QString> {
+            const std::optional<qint64> hertz = blockfields::Hertz.taken(blockfields::Decimal::of(megahertz));
+            if (!hertz)
+                return QLatin1String(field);
             block += SingleToFourBytes(double(*hertz));
+            return std::nullopt;
+        };
+        const auto wordField = [&](qint32 value, const char* field) -> std::optional<QString> {
+            if (!blockfields::Word.taken(blockfields::Decimal::of(value)))
+                return QLatin1String(field);
+            block += Word_To_2Bytes(quint32(value));
+            return std::nullopt;
+        };
+        // In record order; the first field that does not go out as it stands refuses the table.
+        for (const std::optional<QString>& refused :
+            {hertzField(record.UplinkStartFreq, "Uplink Start Frequency"),
+                hertzField(record.DownlinkFreq, "Downlink Start Frequency"),
+                wordField(record.StartChannel, "Start Channel"),
+                wordField(record.StopChannel, "Stop Channel"),
+                hertzField(record.Bandwidth, "Occupied Bandwidth"),
+                hertzField(record.Spacing, "Channel Spacing"), wordField(record.Step, "Channel Step")}) {
+            if (refused)
+                return refuse(*refused);
         }
-        const struct
-        {
-            qint32 value;
-            const char* field;
-        } channels[] = {{record.StartChannel, "Start Channel"}, {record.StopChannel, "Stop Channel"}};
-        for (const auto& channel : channels) {
-            if (channel.value < 0 || channel.value > 65535)
-                return refuse(QLatin1String(channel.field));
-            block += Word_To_2Bytes(quint32(channel.value));
-        }
-        const struct
-        {
-            double megahertz;
-            const char* field;
-        } widths[] = {{record.Bandwidth, "Occupied Bandwidth"}, {record.Spacing, "Channel Spacing"}};
-        for (const auto& width : widths) {
-            const std::optional<qint64> hertz = blockfields::wholeHertz(width.megahertz);
-            if (!(hertz && *hertz >= 0 && *hertz < blockfields::FourByteLimit))
-                return refuse(QLatin1String(width.field));
-            block += SingleToFourBytes(double(*hertz));
-        }
-        if (record.Step < 0 || record.Step > 65535)
-            return refuse(QStringLiteral("Channel Step"));
-        block += Word_To_2Bytes(quint32(record.Step));
     }
     return {block, {}};
 }

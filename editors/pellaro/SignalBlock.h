@@ -31,6 +31,10 @@ QByteArray Word_To_2Bytes(quint32 value);
 // The whole part of 0 <= value < 2^32; four zero bytes otherwise.
 QByteArray SingleToFourBytes(double value);
 
+// The whole hertz a frequency the table holds in megahertz goes out as (as typed or read: its
+// shortest form is that decimal), the fraction dropped; nullopt beyond 64 bits.
+std::optional<qint64> wholeHertz(double megahertz);
+
 // The length of a block of count records.
 qint64 blockLength(quint32 count);
 // The record count of a reply that holds the header; nullopt before it.

@@ -1,5 +1,7 @@
 #include "SignalCheck.h"
 
+#include "SignalBlock.h"
+
 #include <QList>
 
 #include <optional>
@@ -8,7 +10,20 @@ namespace pellaro {
 
 namespace tablecheck {
 
-constexpr double HighestFrequency = 9000;
+constexpr qint64 HighestHertz = 9'000'000'000;
+
+// A frequency is judged by the whole hertz its record carries: 0.0000004 MHz goes out as 0.
+bool outsideZeroTo9000(double megahertz)
+{
+    const std::optional<qint64> hertz = signalblock::wholeHertz(megahertz);
+    return !hertz || *hertz < 0 || *hertz > HighestHertz;
+}
+
+bool notAboveZero(double megahertz)
+{
+    const std::optional<qint64> hertz = signalblock::wholeHertz(megahertz);
+    return !hertz || *hertz <= 0;
+}
 
 void warn(QString& text, const QString& name, const QString& message)
 {
@@ -17,9 +32,9 @@ void warn(QString& text, const QString& name, const QString& message)
 
 void rangeTests(QString& text, const SignalStandardEntry& record)
 {
-    if (record.UplinkStartFreq < 0 || record.UplinkStartFreq > HighestFrequency)
+    if (outsideZeroTo9000(record.UplinkStartFreq))
         warn(text, record.Name, QStringLiteral("Start frequency appears out of range."));
-    if (record.DownlinkFreq < 0 || record.DownlinkFreq > HighestFrequency)
+    if (outsideZeroTo9000(record.DownlinkFreq))
         warn(text, record.Name, QStringLiteral("Stop frequency appears out of range."));
     if (record.StartChannel > record.StopChannel)
         warn(text, record.Name, QStringLiteral("Stop channel is less than start channel."));
@@ -34,9 +49,9 @@ void groupTests(QString& text, const QString& name, const SignalStandardEntry& s
 {
     if (standard.Step <= 0)
         warn(text, name, QStringLiteral("Step size may be out of range."));
-    if (standard.Spacing <= 0)
+    if (notAboveZero(standard.Spacing))
         warn(text, name, QStringLiteral("Spacing may be out of range."));
-    if (standard.Bandwidth <= 0)
+    if (notAboveZero(standard.Bandwidth))
         warn(text, name, QStringLiteral("Bandwidth may be out of range."));
 }
 

@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include <CellNumbers.h>
 #include <GridView.h>
 #include <MessageBox.h>
 #include <Numbers.h>
@@ -54,9 +55,11 @@ int textTwips(const QWidget& widget, const QString& text)
 }
 
 // The grids show numbers in the user's form; the file and the unit keep their own.
+// At least the four decimals of the window's picture and every further one the value holds: the
+// upload reads the boxes back into the table, and a picture's rounding would go out in its place.
 QString frequencyText(double value)
 {
-    return text::formatLocalePicture(value, u"#0.0000");
+    return editorframe::cellnumbers::atLeastDecimals(value, 4);
 }
 
 QString channelText(qint32 value)

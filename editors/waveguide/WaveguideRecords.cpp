@@ -8,6 +8,7 @@
 #include <Numbers.h>
 #include <ScaledDecimal.h>
 #include <SerialComm.h>
+#include <WireField.h>
 
 namespace waveguide::records {
 
@@ -37,17 +38,24 @@ std::optional<ScaledDecimal::Decimal> cellDecimal(const grid::GridModel& cells, 
                           : ScaledDecimal::Decimal::fromUserText(cell);
 }
 
-// The cell's decimal x scale, rounded to the nearest with halves to even; nullopt for no number
-// or one beyond 64 bits.
-std::optional<qint64> scaledCell(const grid::GridModel& cells, int row, int col, double scale)
+// A cut-off or loss field: the cell's decimal x scale, rounded to the nearest with halves to even,
+// a whole number from 0 to 2^31 - 1. The check and the encoder read the same one.
+ScaledDecimal::WireField numberField(double scale)
 {
-    const std::optional<ScaledDecimal::Decimal> value = cellDecimal(cells, row, col);
-    return value ? value->times(qint64(scale)).whole(ScaledDecimal::Rounding::NearestEven) : std::nullopt;
+    return {qint64(scale), ScaledDecimal::Rounding::NearestEven, 0, MostLong};
 }
 
+// What the field takes of the cell; nullopt for no number or one it does not hold.
+std::optional<qint64> takenCell(const grid::GridModel& cells, int row, int col, double scale)
+{
+    const std::optional<ScaledDecimal::Decimal> value = cellDecimal(cells, row, col);
+    return value ? numberField(scale).taken(*value) : std::nullopt;
+}
+
+// A checked cell as it goes out; one the check refuses goes as 0.
 qint32 scaled(const grid::GridModel& cells, int row, int col, double scale)
 {
-    return qint32(scaledCell(cells, row, col, scale).value_or(0));
+    return qint32(takenCell(cells, row, col, scale).value_or(0));
 }
 
 QByteArray nameField(const grid::GridModel& cells, int row, int length, char pad)
@@ -90,9 +98,7 @@ std::optional<QString> firstBadCell(const grid::GridModel& cells, int lastRow, d
 {
     for (int row = 1; row <= lastRow; ++row) {
         for (const auto& [col, scale] : {std::pair {CutoffColumn, cutoffScale}, {LossColumn, LossScale}}) {
-            // What rounds to a whole number from 0 to 2^31 - 1 fits.
-            const std::optional<qint64> wire = scaledCell(cells, row, col, scale);
-            if (!wire || *wire < 0 || *wire > MostLong)
+            if (!takenCell(cells, row, col, scale))
                 return QStringLiteral("Row %1, %2: the value does not fit the instrument's list.")
                     .arg(row)
                     .arg(cells.textMatrix(0, col));

@@ -156,7 +156,7 @@ QByteArray UpLoadE1T1FromText(const QString& Path)
         w.named(key, [&] { w.put(pos, 2, ScaledIntBytes(*number, 1, 0)); });
     }
     for (const Counter& counter : Counters)
-        w.exact32(counter.pos, QLatin1StringView(counter.key));
+        w.long32(counter.pos, QLatin1StringView(counter.key));
     w.chars(105, 8, QStringLiteral("Measurement Start Time:"));
     w.chars(113, 11, QStringLiteral("Measurement Stop Time:"));
     w.chars(124, 11, QStringLiteral("Elapsed Time:"));
@@ -171,14 +171,14 @@ QByteArray UpLoadE1T1FromText(const QString& Path)
             continue;
         w.named(key, [&] {
             w.put(FirstBin + BinSize * i, 1, TextToByte(values[0], QString()));
-            w.put(FirstBin + 1 + BinSize * i, 4, TextToExactLongBytes(values[1], QString(), 1, 0));
+            w.put(FirstBin + 1 + BinSize * i, 4, TextToLongBytes(values[1], QString(), 1, 0));
         });
     }
     const bool scaling = text::readNumber(w.value(QStringLiteral("VPP Scaling:"))) != 0;
     w.int16(643, QStringLiteral("VPP/dBdsx:"), 10, vppAdd(scaling));
     w.long32(645, QStringLiteral("T1E1 Receive Freq:"), 1000000);
-    w.exact32(649, QStringLiteral("GPS Latitude:"));
-    w.exact32(653, QStringLiteral("GPS Longitude:"));
+    w.long32(649, QStringLiteral("GPS Latitude:"));
+    w.long32(653, QStringLiteral("GPS Longitude:"));
     w.int16(657, QStringLiteral("GPS Altitude:"));
     w.byte(659, QStringLiteral("DS0/E0 Channel Insert State:"));
     w.byte(660, QStringLiteral("DS0/E0 Channel Number:"));

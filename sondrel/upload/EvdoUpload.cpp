@@ -142,8 +142,8 @@ QByteArray UpLoadEvDOFromText(const QString& Path)
     w.int16(270, key("Idle Activity:"), 10);
     w.int16(272, key("Active Activity:"), 10);
     w.long32(274, key("CDP Threshold:"), 250, L);
-    w.exact32(278, key("GPS Latitude:"));
-    w.exact32(282, key("GPS Longitude:"));
+    w.long32(278, key("GPS Latitude:"));
+    w.long32(282, key("GPS Longitude:"));
     w.int16(286, key("GPS Altitude:"));
     for (int i = 0; i < MacCodes; ++i) {
         const QString line = sondrel::NumberedKey("CDP MAC Data ", i, 2);

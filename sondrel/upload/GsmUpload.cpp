@@ -90,8 +90,8 @@ QByteArray UpLoadGSMFromText(const QString& Path)
     w.code(57, TextToDisplayUnits(w.value(key("Display Units:"))));
     w.long32(58, key("Power Offset:"), 1000);
     w.put(62, 2, IntToBytes(TextToChannel(w.value(key("Channel:")))));
-    w.exact32(64, key("GPS Latitude:"));
-    w.exact32(68, key("GPS Longitude:"));
+    w.long32(64, key("GPS Latitude:"));
+    w.long32(68, key("GPS Longitude:"));
     w.int16(72, key("GPS Altitude:"));
     w.int16(114, key("Measured Channel Power:"), 250, L);
     w.int16(116, key("Measured Burst Power:"), 250, L);

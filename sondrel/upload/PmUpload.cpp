@@ -82,8 +82,8 @@ QByteArray UpLoadPMFromText(const QString& Path)
     w.long32(75, QStringLiteral("External Ref Freq:"), 1000000);
     w.put(79, 2, IntToBytes(TextToSignalStd(w.value(QStringLiteral("Signal Standard:")))));
     w.put(81, 2, IntToBytes(TextToChannel(w.value(QStringLiteral("Channel Selection:")))));
-    w.exact32(93, QStringLiteral("GPS Latitude:"));
-    w.exact32(97, QStringLiteral("GPS Longitude:"));
+    w.long32(93, QStringLiteral("GPS Latitude:"));
+    w.long32(97, QStringLiteral("GPS Longitude:"));
     w.int16(101, QStringLiteral("GPS Altitude:"));
     code(103, TextToLinkType(w.value(QStringLiteral("Signal Standard Link Type:"))));
     w.long32(138, QStringLiteral("Power Meter Reading:"), 1000);

@@ -106,8 +106,7 @@ QByteArray UpLoadSPAFromRecord(const PlotRecordHeader& Header, const sondrel::Sp
     w.single(310, "VideoTriggerLevel", r.VideoTriggerLevel, 1000, 270000);
     w.code(314, r.StatusByte8);
     w.code(315, r.Impedance);
-    w.named(QStringLiteral("ImpedenceLoss"),
-        [&] { w.put(316, 2, TextToIntBytes(QString::number(r.ImpedanceLoss), QString(), 1000, 0)); });
+    w.scaled16(316, "ImpedenceLoss", r.ImpedanceLoss, 1000);
     w.int16(318, r.FreqScaleFactor);
     w.single(320, "FreqRangeMin", r.FreqRangeMin, 1000000);
     w.single(324, "FreqRangeMax", r.FreqRangeMax, 1000000);
@@ -150,7 +149,7 @@ QByteArray UpLoadSPAFromText(const QString& Path)
     w.long32(64, key("Scale/Div:"), 1000);
     for (int i = 0; i < 6; ++i)
         w.int16(68 + 2 * i, sondrel::NumberedKey("Freq Marker %1:", i + 1));
-    w.exact32(80, key("Single Limit:"), 1000, 270000);
+    w.long32(80, key("Single Limit:"), 1000, 270000);
     const auto limits = [&w](qint32 first, const char* line) {
         for (int n = 0; n < 5; ++n) {
             const qint32 at = first + 16 * n;
@@ -162,8 +161,8 @@ QByteArray UpLoadSPAFromText(const QString& Path)
     };
     limits(84, "Upper");
     limits(164, "Lower");
-    w.exact32(244, key("RBW Setting:"));
-    w.exact32(248, key("VBW Setting:"));
+    w.long32(244, key("RBW Setting:"));
+    w.long32(248, key("VBW Setting:"));
     w.byte(252, key("OCC BW Method:"));
     w.byte(253, key("OCC BW Percent:"));
     w.byte(254, key("OCC BW dBc:"));

@@ -140,15 +140,8 @@ QByteArray LongToBytes(qint32 Value, double Scale, qint32 Add)
 QByteArray TextToLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return keyed(Label, [&] {
-        const float narrowed = float(text::readNumber(source(Text, Label)));
-        return bytes32(scaled32(Decimal::of(narrowed), double(narrowed), Scale, Add));
-    });
-}
-
-QByteArray TextToExactLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add)
-{
-    using namespace uploadfields;
+    // The text's own digits, scaled exactly: a 32-bit float keeps about seven of them, so 4294.96729
+    // MHz would go as 4294.9673 and no longer fit the 2^32 - 1 Hz that its digits do.
     return keyed(Label, [&] {
         const QString field = source(Text, Label);
         return bytes32(scaled32(writtenDecimal(field), text::readNumber(field), Scale, Add));

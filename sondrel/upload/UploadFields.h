@@ -38,10 +38,8 @@ QByteArray TextToIntBytes(const QString& Text, const QString& Label, double Scal
 // round(Value x Scale + Add) into 32 bits: -2147483648 to 4294967295 fit, anything else fails.
 QByteArray SingleToBytes(float Value, double Scale, qint32 Add);
 QByteArray LongToBytes(qint32 Value, double Scale, qint32 Add);
-// The number read from the text, narrowed to a 32-bit float first, as the record holds it.
+// The same of the number read from the text, exactly as its digits spell it.
 QByteArray TextToLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add);
-// The number read exactly, for the fields the record holds as 32-bit integers.
-QByteArray TextToExactLongBytes(const QString& Text, const QString& Label, double Scale, qint32 Add);
 
 // One byte of 0 to 255; anything else fails.
 QByteArray ValueToByte(double Value);

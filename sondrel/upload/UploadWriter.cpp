@@ -106,11 +106,6 @@ void TextUploadWriter::long32(qint32 Pos, const QString& Key, double Scale, qint
     put(Pos, 4, TextToLongBytes(text_, Key, Scale, Add));
 }
 
-void TextUploadWriter::exact32(qint32 Pos, const QString& Key, double Scale, qint32 Add)
-{
-    put(Pos, 4, TextToExactLongBytes(text_, Key, Scale, Add));
-}
-
 void TextUploadWriter::int16(qint32 Pos, const QString& Key, double Scale, qint32 Add)
 {
     put(Pos, 2, TextToIntBytes(text_, Key, Scale, Add));

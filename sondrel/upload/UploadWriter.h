@@ -68,7 +68,6 @@ public:
     void header(quint8 Kind, Name NameRule);
 
     void long32(qint32 Pos, const QString& Key, double Scale = 1, qint32 Add = 0);
-    void exact32(qint32 Pos, const QString& Key, double Scale = 1, qint32 Add = 0);
     void int16(qint32 Pos, const QString& Key, double Scale = 1, qint32 Add = 0);
     void byte(qint32 Pos, const QString& Key);
     void chars(qint32 Pos, qint32 Width, const QString& Key);

@@ -107,7 +107,7 @@ QByteArray UpLoadVNAFromText(const QString& Path)
     w.long32(60, QStringLiteral("Scale Bottom:"), 1000);
     for (int i = 0; i < 6; ++i)
         w.int16(64 + 2 * i, sondrel::NumberedKey("Freq Marker %1:", i + 1));
-    w.exact32(76, QStringLiteral("Single Limit:"));
+    w.long32(76, QStringLiteral("Single Limit:"));
     for (int n = 0; n < 5; ++n) {
         const qint32 at = 80 + 14 * n;
         w.byte(at, sondrel::NumberedKey("Mult Limit Seg %1:", n + 1));
@@ -127,8 +127,8 @@ QByteArray UpLoadVNAFromText(const QString& Path)
     for (int i = 0; i < 5; ++i)
         w.byte(182 + i, sondrel::NumberedKey("Status Byte %1:", i + 1));
     w.put(187, 2, IntToBytes(TextToSignalStd(w.value(QStringLiteral("VNA Signal Std:")))));
-    w.exact32(189, QStringLiteral("GPS Latitude:"));
-    w.exact32(193, QStringLiteral("GPS Longitude:"));
+    w.long32(189, QStringLiteral("GPS Latitude:"));
+    w.long32(193, QStringLiteral("GPS Longitude:"));
     w.int16(197, QStringLiteral("GPS Altitude:"));
     for (qint32 i = 0; i < points; ++i) {
         QStringList values;

@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <BrevikProfile.h>
+#include <EditorInstrument.h>
+#include <algorithm>
 #include <frmUploadDialog.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,22 @@ QString BrevikFrame::writeList(const QString& name, const QStringList& cables) c
     return path(name);
 }
 
+void BrevikFrame::startPtyInstrument(testsupport::PtySimulator& simulator)
+{
+    ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
+        {{"model", "R917H"}, {"firmware", "2.10"}, {"pacing", true},
+            {"transcript", path(QStringLiteral("transcript.txt"))}}))
+        << simulator.error().toStdString();
+}
+
+bool BrevikFrame::cableListSentOverPty() const
+{
+    const QStringList sent = editortests::sentCommands(path(QStringLiteral("transcript.txt")));
+    EXPECT_FALSE(sent.isEmpty()) << "the instrument was asked who it is";
+    return std::any_of(
+        sent.cbegin(), sent.cend(), [](const QString& command) { return command.startsWith(u"50"); });
+}
+
 void BrevikFrame::triggerMenu(const char* objectName)
 {
     QAction* action = frame->findChild<QAction*>(QString::fromLatin1(objectName));
@@ -91,4 +109,3 @@ brevik::WinSeek* BrevikFrame::convertTheOneFile()
     browser->findChild<QPushButton*>("cmdSearch")->click();
     return browser;
 }
-

@@ -5,6 +5,7 @@
 #include <CableGlobals.h>
 #include <EditorFrame.h>
 #include <MessageBox.h>
+#include <PtySimulator.h>
 #include <TestSupport.h>
 #include <UiService.h>
 #include <WinSeek.h>
@@ -27,6 +28,12 @@ protected:
     QString path(const QString& name) const { return files.filePath(name); }
     // A current list of the named cables.
     QString writeList(const QString& name, const QStringList& cables) const;
+    // The simulator program of an R917H on a pseudo-terminal, COM1 pointed at it, its transcript
+    // in the test's folder.
+    void startPtyInstrument(testsupport::PtySimulator& simulator);
+    // Whether the PC sent a cable list over the pseudo-terminal, by the transcript; the
+    // instrument must at least have been asked who it is.
+    bool cableListSentOverPty() const;
     void triggerMenu(const char* objectName);
     // Answers the upload choice, which the upload asks modally, with the named button.
     void chooseUpload(const char* button);

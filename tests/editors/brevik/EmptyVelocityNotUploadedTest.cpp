@@ -84,21 +84,14 @@ using EmptyVelocityNotUploadedOverPty = BrevikFrame;
 TEST_F(EmptyVelocityNotUploadedOverPty, NoCableIsSent)
 {
     testsupport::PtySimulator simulator;
-    const QString transcript = path(QStringLiteral("transcript.txt"));
-    ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
-        {{"model", "R917H"}, {"firmware", "2.10"}, {"pacing", true}, {"transcript", transcript}}))
-        << simulator.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPtyInstrument(simulator));
     start();
     typeRowWithErasedVelocity(active()->grid(), {"1000", "0.1"});
     chooseUpload("cmdReplace");
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(editortests::lastMessage(user), VelocityRefused) << editortests::allMessages(user);
     EXPECT_FALSE(editortests::shown(user, QStringLiteral("Cable upload completed!")));
-    const QStringList sent = editortests::sentCommands(transcript);
-    EXPECT_FALSE(sent.isEmpty()) << "the instrument was asked who it is";
-    const bool listSent = std::any_of(
-        sent.cbegin(), sent.cend(), [](const QString& command) { return command.startsWith(u"50"); });
-    EXPECT_FALSE(listSent) << sent.join(u'|').toStdString();
+    EXPECT_FALSE(cableListSentOverPty());
 }
 
 } // namespace

@@ -249,6 +249,12 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, ZeroFrequencyPointRefusedTyped,
         FrequencyCase {"nine_characters", QStringLiteral("99999.999"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The point goes out in whole hertz: a frequency below 1 Hz would go out as none.
+INSTANTIATE_TEST_SUITE_P(ChecksOnTheValueSent, ZeroFrequencyPointRefusedTyped,
+    ::testing::Values(FrequencyCase {"below_a_hertz", QStringLiteral("0.0000009"), true},
+        FrequencyCase {"a_hertz", QStringLiteral("0.000001"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using ZeroFrequencyPointRefused = AntennaFactorDialog;
 
 TEST_F(ZeroFrequencyPointRefused, APasteBringingOneIsTakenBackWhole)

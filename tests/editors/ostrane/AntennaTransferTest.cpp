@@ -69,6 +69,17 @@ protected:
         return commands;
     }
 
+    // Uploads one antenna of one point to a one-slot instrument.
+    void uploadOnePoint(const char* model, const char* firmware, double frequencyMHz, double factorDb)
+    {
+        startInstrument(
+            model, firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
+        start();
+        setAntenna(1, QStringLiteral("Dipole"), {{frequencyMHz, factorDb}});
+        user.queueAnswer(ui::vbOK);
+        triggerMenu("mnuToolsUpload");
+    }
+
     QList<QByteArray> uploadedRecords() const
     {
         QList<QByteArray> records;
@@ -159,12 +170,7 @@ protected:
     void uploadThePoint()
     {
         const PointCase& c = GetParam();
-        startInstrument(
-            c.model, c.firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
-        start();
-        setAntenna(1, QStringLiteral("Dipole"), {{c.frequencyMHz, c.factorDb}});
-        user.queueAnswer(ui::vbOK);
-        triggerMenu("mnuToolsUpload");
+        uploadOnePoint(c.model, c.firmware, c.frequencyMHz, c.factorDb);
         ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!");
         ASSERT_EQ(uploadedRecords().size(), 1);
         EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
@@ -217,6 +223,76 @@ INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, AntennaExactPoint,
             bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x01})},
         PointCase {"zero_factor_and_bottom", "VQ3645E", "2.10", 30.0000001, -327.68,
             bytes({0x01, 0xC9, 0xC3, 0x80, 0x80, 0x00})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const QString PointDoesNotFit
+    = QStringLiteral("Antenna 1, point 1: the value does not fit the instrument's record.");
+const QString NoNegativeFactor
+    = QStringLiteral(" Sorry, negative antenna factor is not supported in this Model/Firmware version.");
+
+// One point at an end of its fields' ranges, at the wire's scale and one digit below it: the
+// frequency as whole hertz (10 Hz in 10-Hz steps) from 1 to 2^32 - 1, the factor as whole
+// hundredths of a dB rounded down, 0 to 65535 in the plain layout and -32768 to 32767 in the
+// extended one. What the record would not carry as it stands is refused before the antenna goes.
+struct CheckedPointCase
+{
+    const char* name;
+    const char* model;
+    const char* firmware;
+    double frequencyMHz;
+    double factorDb;
+    QByteArray pointBytes;
+    QString refusal;
+};
+
+class AntennaChecksOnTheValueSent : public OstraneTransfer,
+                                    public ::testing::WithParamInterface<CheckedPointCase>
+{
+};
+
+TEST_P(AntennaChecksOnTheValueSent, TheCheckJudgesTheWholeNumberTheRecordCarries)
+{
+    const CheckedPointCase& c = GetParam();
+    uploadOnePoint(c.model, c.firmware, c.frequencyMHz, c.factorDb);
+    if (c.refusal.isEmpty()) {
+        ASSERT_EQ(messages().constLast(), "Antenna Factors upload completed!")
+            << messages().join(u'|').toStdString();
+        ASSERT_EQ(uploadedRecords().size(), 1);
+        EXPECT_EQ(uploadedRecords()[0].right(6).toHex(' '), c.pointBytes.toHex(' '));
+        return;
+    }
+    EXPECT_TRUE(messages().contains(c.refusal)) << messages().join(u'|').toStdString();
+    EXPECT_FALSE(messages().contains(QStringLiteral("Antenna Factors upload completed!")));
+    EXPECT_TRUE(received(0x52).isEmpty()) << "the antenna did not go out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, AntennaChecksOnTheValueSent,
+    ::testing::Values(CheckedPointCase {"frequency_least", "R984H", "1.84", 0.000001, 0,
+                          bytes({0x00, 0x00, 0x00, 0x01, 0x00, 0x00}), {}},
+        CheckedPointCase {"frequency_below_a_hertz", "R984H", "1.84", 0.0000009, 0, {}, PointDoesNotFit},
+        CheckedPointCase {"frequency_largest", "R984H", "1.84", 4294.9672959, 0,
+            bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}), {}},
+        CheckedPointCase {"frequency_past_largest", "R984H", "1.84", 4294.967296, 0, {}, PointDoesNotFit},
+        CheckedPointCase {"ten_hz_largest", "VK5093H", "1.85", 42949.6729599, 0,
+            bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}), {}},
+        CheckedPointCase {"ten_hz_past_largest", "VK5093H", "1.85", 42949.67296, 0, {}, PointDoesNotFit},
+        CheckedPointCase {"plain_factor_largest", "R984H", "1.84", 30, 655.359,
+            bytes({0x01, 0xC9, 0xC3, 0x80, 0xFF, 0xFF}), {}},
+        CheckedPointCase {"plain_factor_past_largest", "R984H", "1.84", 30, 655.36, {}, PointDoesNotFit},
+        CheckedPointCase {"plain_factor_below_least", "R984H", "1.84", 30, -0.001, {}, NoNegativeFactor},
+        CheckedPointCase {"extended_factor_least", "VQ3645E", "2.10", 30, -327.68,
+            bytes({0x01, 0xC9, 0xC3, 0x80, 0x80, 0x00}), {}},
+        CheckedPointCase {
+            "extended_factor_below_least", "VQ3645E", "2.10", 30, -327.681, {}, PointDoesNotFit},
+        CheckedPointCase {"extended_factor_a_thousandth_below_zero", "VQ3645E", "2.10", 30, -0.001,
+            bytes({0x01, 0xC9, 0xC3, 0x80, 0xFF, 0xFF}), {}},
+        CheckedPointCase {"extended_factor_largest", "VQ3645E", "2.10", 30, 327.679,
+            bytes({0x01, 0xC9, 0xC3, 0x80, 0x7F, 0xFF}), {}},
+        CheckedPointCase {"extended_factor_past_largest", "VQ3645E", "2.10", 30, 327.68, {}, PointDoesNotFit},
+        CheckedPointCase {
+            "unsigned_extended_factor_past_largest", "VQ3645F", "1.00", 30, 327.68, {}, PointDoesNotFit},
+        CheckedPointCase {
+            "unsigned_extended_factor_below_least", "VQ3645F", "1.00", 30, -0.001, {}, NoNegativeFactor}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using UploadIconPartTextsRestored = OstraneTransfer;

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <GridView.h>
 
@@ -46,4 +47,20 @@ TEST_F(PellaroScreenshotTest, TheModulationChooserOverItsCell)
     clickCell(document->GridDetails(), 3, 1);
     ASSERT_TRUE(document->cmboModType().isVisible());
     save("pellaro-editing.png");
+}
+
+TEST_F(PellaroScreenshotTest, TheDetailsShowEveryDecimalOfTheirFrequencies)
+{
+    pellaro::SignalStandardEntry wide = pellarotest::record(QStringLiteral("WIDE"), 0, 4294.967295);
+    wide.DownlinkFreq = 1930.0000001;
+    wide.Bandwidth = 0.0000009;
+    wide.Spacing = 0.200001;
+    pellaro::frmDocument* document = documentWith({wide});
+    EXPECT_EQ(document->GridDetails().cells().textMatrix(4, 1), "4294.967295");
+    EXPECT_EQ(document->GridDetails().cells().textMatrix(8, 1), "0.0000009");
+    save("pellaro-long-decimals.png");
+    grid::GridView& details = document->GridDetails();
+    details.horizontalScrollBar()->setValue(details.horizontalScrollBar()->maximum());
+    ASSERT_TRUE(
+        details.grab().save(QDir(testsupport::artifactsDir()).filePath("pellaro-long-decimals-values.png")));
 }

@@ -76,6 +76,49 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SignalCheckRangeTest,
                 QStringLiteral("Start channel is less than zero."),
                 QStringLiteral("Stop channel is less than zero.")}}));
 
+// The range warnings judge the whole hertz a frequency goes out as: a bandwidth or spacing of
+// 0.0000009 MHz goes as 0 Hz and is warned of; 9000.0000009 MHz goes as 9000 MHz and is not.
+struct CarriedCase
+{
+    const char* name;
+    double uplink;
+    double bandwidth;
+    double spacing;
+    QStringList messages;
+};
+
+class ChecksOnTheValueSent : public ::testing::TestWithParam<CarriedCase>
+{
+};
+
+TEST_P(ChecksOnTheValueSent, TheWarningsJudgeTheWholeHertzSent)
+{
+    const CarriedCase& c = GetParam();
+    pellaro::SignalStandardEntry r = record("R", 0, c.uplink);
+    r.DownlinkFreq = 100;
+    r.StartChannel = 1;
+    r.StopChannel = 2;
+    r.Bandwidth = c.bandwidth;
+    r.Spacing = c.spacing;
+    pellaro::SignalTable table = tableOf({r});
+    QStringList expected;
+    for (const QString& message : c.messages)
+        expected.append(line(QStringLiteral("R"), message));
+    EXPECT_EQ(checkLines(table), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Warnings, ChecksOnTheValueSent,
+    ::testing::Values(CarriedCase {"a_hertz", 0.000001, 0.000001, 0.000001, {}},
+        CarriedCase {"below_a_hertz", 900, 0.0000009, 0.0000009,
+            {QStringLiteral("Spacing may be out of range."),
+                QStringLiteral("Bandwidth may be out of range.")}},
+        CarriedCase {"below_a_hertz_past_9000", 9000.0000009, 1, 1, {}},
+        CarriedCase {"a_hertz_past_9000", 9000.000001, 1, 1,
+            {QStringLiteral("Start frequency appears out of range.")}},
+        CarriedCase {"below_a_hertz_below_0", -0.0000001, 1, 1,
+            {QStringLiteral("Start frequency appears out of range.")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SignalCheckTest, AGroupOfBandwidthZeroWarnsOnceUnderEachName)
 {
     pellaro::SignalStandardEntry lte = record("LTE", 2);

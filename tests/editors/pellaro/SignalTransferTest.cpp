@@ -347,6 +347,33 @@ INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, SignalEncoding,
             QStringLiteral("Record 1 (STD): Occupied Bandwidth is out of range for the instrument.")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each frequency field at both ends of its range, whole hertz from 0 to 2^32 - 1 with the fraction
+// dropped, at the wire's scale and one digit below it.
+INSTANTIATE_TEST_SUITE_P(ChecksOnTheValueSent, SignalEncoding,
+    ::testing::Values(SignalEncodingCase {"largest_and_least", 4294.967295, 0, 4294.9672959, 0.0000009,
+                          bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00,
+                              0x00, 0x00, 0x00}),
+                          {}},
+        SignalEncodingCase {"uplink_past_largest", 4294.967296, 0, 1, 1, {},
+            QStringLiteral("Record 1 (STD): Uplink Start Frequency is out of range for the instrument.")},
+        SignalEncodingCase {"downlink_below_least", 1, -0.0000001, 1, 1, {},
+            QStringLiteral("Record 1 (STD): Downlink Start Frequency is out of range for the instrument.")},
+        SignalEncodingCase {"bandwidth_past_largest", 1, 1, 4294.967296, 1, {},
+            QStringLiteral("Record 1 (STD): Occupied Bandwidth is out of range for the instrument.")},
+        SignalEncodingCase {"spacing_below_least", 1, 1, 1, -0.0000001, {},
+            QStringLiteral("Record 1 (STD): Channel Spacing is out of range for the instrument.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window's boxes show at least their four decimals and every further one, and the upload
+// reads them back: the block carries the table's own digits, not the picture's rounding.
+INSTANTIATE_TEST_SUITE_P(TextRoadExact, SignalEncoding,
+    ::testing::Values(SignalEncodingCase {"six_and_seven_decimals", 1850.123456, 1930.000001, 0.200001,
+        0.0000009,
+        bytes(
+            {0x6E, 0x46, 0xA4, 0xC0, 0x73, 0x09, 0x76, 0x81, 0x00, 0x03, 0x0D, 0x41, 0x00, 0x00, 0x00, 0x00}),
+        {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SignalTransfer, AValueTheUnitCannotTakeRefusesTheUploadBeforeAnyTableByte)
 {
     startUnit("R470H", "3.10");

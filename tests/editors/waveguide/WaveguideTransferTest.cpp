@@ -256,6 +256,48 @@ INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, WaveguideEncoding,
             "Row 1, WG Loss(dB/m): the value does not fit the instrument's list."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+const QString CutoffDoesNotFit
+    = QStringLiteral("Row 1, WG Cutoff Freq.(GHz): the value does not fit the instrument's list.");
+const QString LossDoesNotFit
+    = QStringLiteral("Row 1, WG Loss(dB/m): the value does not fit the instrument's list.");
+
+// Each field at both ends of its range, at the wire's scale and one digit below it: a whole
+// number from 0 to 2^31 - 1 of the cut-off in kHz (entries) or 10 Hz (block) and of the loss in
+// hundred-thousandths, halves to even; what does not go out as typed is refused before anything
+// is sent.
+INSTANTIATE_TEST_SUITE_P(ChecksOnTheValueSent, WaveguideEncoding,
+    ::testing::Values(WaveguideEncodingCase {"entry_cutoff_least", "VK5093H", "-0.0000005", "0.1",
+                          bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x27, 0x10}), {}},
+        WaveguideEncodingCase {
+            "entry_cutoff_below_least", "VK5093H", "-0.0000006", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {
+            "entry_cutoff_step_below_least", "VK5093H", "-0.000001", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {"entry_cutoff_largest", "VK5093H", "2147.4836474", "0.1",
+            bytes({0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x27, 0x10}), {}},
+        WaveguideEncodingCase {
+            "entry_cutoff_tie_past_largest", "VK5093H", "2147.4836475", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {
+            "entry_cutoff_past_largest", "VK5093H", "2147.483648", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {"entry_loss_least", "VK5093H", "1", "-0.000005",
+            bytes({0x00, 0x0F, 0x42, 0x40, 0x00, 0x00, 0x00, 0x00}), {}},
+        WaveguideEncodingCase {"entry_loss_below_least", "VK5093H", "1", "-0.0000051", {}, LossDoesNotFit},
+        WaveguideEncodingCase {"entry_loss_largest", "VK5093H", "1", "21474.836474",
+            bytes({0x00, 0x0F, 0x42, 0x40, 0x7F, 0xFF, 0xFF, 0xFF}), {}},
+        WaveguideEncodingCase {"entry_loss_past_largest", "VK5093H", "1", "21474.83648", {}, LossDoesNotFit},
+        WaveguideEncodingCase {"block_cutoff_least", "R460H", "-0.000000005", "0.1",
+            bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x27, 0x10}), {}},
+        WaveguideEncodingCase {
+            "block_cutoff_below_least", "R460H", "-0.00000001", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {"block_cutoff_largest", "R460H", "21.474836474", "0.1",
+            bytes({0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x27, 0x10}), {}},
+        WaveguideEncodingCase {
+            "block_cutoff_tie_past_largest", "R460H", "21.474836475", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {
+            "block_cutoff_past_largest", "R460H", "21.47483648", "0.1", {}, CutoffDoesNotFit},
+        WaveguideEncodingCase {"block_loss_below_least", "R460H", "1", "-0.00001", {}, LossDoesNotFit},
+        WaveguideEncodingCase {"block_loss_past_largest", "R460H", "1", "21474.83648", {}, LossDoesNotFit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WaveguideTransfer, EntriesGoOutOneMessageARowAndReplaceTheInstrumentsList)
 {
     startInstrument("VK5093H", numberedWaveguides(60, 100));

@@ -33,13 +33,12 @@ INSTANTIATE_TEST_SUITE_P(UploadEncoders, UploadEncoders,
         EncoderCase {"carry", [] { return SingleToBytes(255.5f, 1, 0); }, "00000100"},
         EncoderCase {"half_down_to_even", [] { return SingleToBytes(2.5f, 1, 0); }, "00000002"},
         EncoderCase {"half_up_to_even", [] { return SingleToBytes(3.5f, 1, 0); }, "00000004"},
-        EncoderCase {"unsigned_top", [] { return TextToExactLongBytes("4294967295", {}, 1, 0); }, "FFFFFFFF"},
-        EncoderCase {"above_32_bits", [] { return TextToExactLongBytes("4294967296", {}, 1, 0); }, nullptr},
-        EncoderCase {"below_32_bits", [] { return TextToExactLongBytes("-2147483649", {}, 1, 0); }, nullptr},
+        EncoderCase {"unsigned_top", [] { return TextToLongBytes("4294967295", {}, 1, 0); }, "FFFFFFFF"},
+        EncoderCase {"above_32_bits", [] { return TextToLongBytes("4294967296", {}, 1, 0); }, nullptr},
+        EncoderCase {"below_32_bits", [] { return TextToLongBytes("-2147483649", {}, 1, 0); }, nullptr},
         EncoderCase {"long_minus_one", [] { return LongToBytes(-1, 1, 0); }, "FFFFFFFF"},
         EncoderCase {"unsigned_high", [] { return LongToBytes(1500000000, 2, 0); }, "B2D05E00"},
-        EncoderCase {
-            "narrowed_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B80"},
+        EncoderCase {"text_frequency", [] { return TextToLongBytes("842.8", {}, 1000000, 0); }, "323C1B80"},
         EncoderCase {"int_4450", [] { return IntToBytes(4450); }, "1162"},
         EncoderCase {"int_minus_one", [] { return IntToBytes(-1); }, "FFFF"},
         EncoderCase {"text16_top", [] { return TextToIntBytes("65535", {}, 1, 0); }, "FFFF"},
@@ -65,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(EncodersKeepEveryHundredth, UploadEncoders,
         EncoderCase {"text16_top", [] { return TextToIntBytes("655.35", {}, 100, 0); }, "FFFF"},
         EncoderCase {"text16_bottom", [] { return TextToIntBytes("-327.68", {}, 100, 0); }, "8000"},
         EncoderCase {"scaled16_half", [] { return ScaledIntBytes(2.675, 100, 0); }, "010C"},
-        EncoderCase {"exact_long_half", [] { return TextToExactLongBytes("2.675", {}, 100, 0); }, "0000010C"},
+        EncoderCase {"exact_long_half", [] { return TextToLongBytes("2.675", {}, 100, 0); }, "0000010C"},
         EncoderCase {
-            "exact_long_megahertz", [] { return TextToExactLongBytes("4.1", {}, 1000000, 0); }, "003E8FA0"},
+            "exact_long_megahertz", [] { return TextToLongBytes("4.1", {}, 1000000, 0); }, "003E8FA0"},
         EncoderCase {
-            "exact_long_past_top", [] { return TextToExactLongBytes("42949672.96", {}, 100, 0); }, nullptr}),
+            "exact_long_past_top", [] { return TextToLongBytes("42949672.96", {}, 100, 0); }, nullptr}),
     [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
 
 // The text's digits scaled exactly, the nearest with halves to even applied to that decimal.
@@ -94,16 +93,31 @@ INSTANTIATE_TEST_SUITE_P(ExactDecimalEncoders, UploadEncoders,
             "text16_past_bottom", [] { return TextToIntBytes("-32768.5000000001", {}, 1, 0); }, nullptr},
         EncoderCase {"text16_zero", [] { return TextToIntBytes("0.000000", {}, 1000, 0); }, "0000"},
         EncoderCase {"exact_long_fifteen_digits",
-            [] { return TextToExactLongBytes("1000.0000009995", {}, 1000000, 0); }, "3B9ACA01"},
-        EncoderCase {"exact_long_offset_tie",
-            [] { return TextToExactLongBytes("-2.0005", {}, 1000, 270000); }, "000416E0"},
-        EncoderCase {"exact_long_six_decimals",
-            [] { return TextToExactLongBytes("0.000125", {}, 100000, 0); }, "0000000C"},
+            [] { return TextToLongBytes("1000.0000009995", {}, 1000000, 0); }, "3B9ACA01"},
+        EncoderCase {
+            "exact_long_offset_tie", [] { return TextToLongBytes("-2.0005", {}, 1000, 270000); }, "000416E0"},
+        EncoderCase {
+            "exact_long_six_decimals", [] { return TextToLongBytes("0.000125", {}, 100000, 0); }, "0000000C"},
         EncoderCase {"single_shortest_form", [] { return SingleToBytes(18.15f, 100, 0); }, "00000717"},
         EncoderCase {
             "scaled16_shortest_form", [] { return ScaledIntBytes(0.12345499999999, 100000, 0); }, "3039"},
         EncoderCase {"byte_tie_to_even", [] { return TextToByte("254.5", {}); }, "FE"},
         EncoderCase {"byte_tie_past_top", [] { return TextToByte("255.5", {}); }, nullptr}),
+    [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
+
+// A text's own digits, where a 32-bit float would keep about seven of them.
+INSTANTIATE_TEST_SUITE_P(TextRoadExact, UploadEncoders,
+    testing::Values(EncoderCase {"below_two_to_32",
+                        [] { return TextToLongBytes("4294.96729", {}, 1000000, 0); }, "FFFFFFFA"},
+        EncoderCase {
+            "top_below_a_tie", [] { return TextToLongBytes("4294.9672954999", {}, 1000000, 0); }, "FFFFFFFF"},
+        EncoderCase {"tie_past_top", [] { return TextToLongBytes("4294.9672955", {}, 1000000, 0); }, nullptr},
+        EncoderCase {"keyed_top", [] { return TextToLongBytes("A:\t1\r\nB:\t4294967295\r\n", "B:", 1, 0); },
+            "FFFFFFFF"},
+        EncoderCase {"bottom", [] { return TextToLongBytes("-2147483648", {}, 1, 0); }, "80000000"},
+        EncoderCase {
+            "tie_at_bottom", [] { return TextToLongBytes("-2147.4836485", {}, 1000000, 0); }, "80000000"},
+        EncoderCase {"past_bottom", [] { return TextToLongBytes("-2147483649", {}, 1, 0); }, nullptr}),
     [](const testing::TestParamInfo<EncoderCase>& info) { return std::string(info.param.name); });
 
 TEST(UploadEncodersFields, FieldPastTheEndFailsAndOneRunningPastItIsCut)

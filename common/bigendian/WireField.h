@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ScaledDecimal.h"
+
+#include <optional>
+
+namespace ScaledDecimal {
+
+// A number field of a record as its check and its encoder both see it: the decimal given, scaled
+// and rounded as the record carries it, and the whole numbers the field holds. A check that judged
+// the decimal itself would pass 0.000004 for a field that carries it x 100000 as 0.
+struct WireField
+{
+    qint64 scale = 1;
+    Rounding rounding = Rounding::Down;
+    qint64 least = 0;
+    qint64 most = 0;
+
+    // The whole number the record carries for the value; nullopt where it is none of 64 bits.
+    std::optional<qint64> carried(const Decimal& value) const;
+    // The carried number when the field holds it; nullopt when the value cannot go out as it is.
+    std::optional<qint64> taken(const Decimal& value) const;
+};
+
+} // namespace ScaledDecimal
