@@ -18,8 +18,6 @@ namespace {
 using editorframe::SerialComm;
 using ScaledDecimal::Decimal;
 
-constexpr int CurrentNameLength = 21;
-constexpr int OldNameLength = 15;
 constexpr qint64 ValueScale = 100000;
 constexpr qint64 MostLong = 2147483647;
 constexpr qint64 TwoTo32 = 4294967296;
