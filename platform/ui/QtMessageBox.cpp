@@ -102,10 +102,12 @@ void addList(QMessageBox& box, const QStringList& lines)
     const int rowsShown = qMin(int(lines.size()), ListRowsShown);
     const QScreen* shownOn = box.screen();
     const int room = shownOn ? shownOn->availableGeometry().width() * 3 / 4 : 800;
-    const int scrollBar
-        = lines.size() > ListRowsShown ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    list->setMinimumWidth(qMin(list->sizeHintForColumn(0) + frame + scrollBar + 4, room));
-    list->setFixedHeight(rowsShown * rowHeight + frame);
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wanted
+        = list->sizeHintForColumn(0) + frame + (lines.size() > ListRowsShown ? scrollBar : 0) + 4;
+    list->setMinimumWidth(qMin(wanted, room));
+    // A line wider than the screen allows scrolls sideways, below the rows shown.
+    list->setFixedHeight(rowsShown * rowHeight + frame + (wanted > room ? scrollBar : 0));
     int row = 0;
     int column = 0;
     int rowSpan = 0;
@@ -196,7 +198,10 @@ private:
             return;
         const QScreen* shownOn = screen();
         const int room = shownOn ? shownOn->availableGeometry().width() : width();
-        const int wanted = qMin(titleBarWidth(*this, windowTitle()), room);
+        // The box's own sizing reckons with its text and buttons alone; a list below the text needs
+        // its own width as well.
+        const int wanted
+            = qMin(qMax(titleBarWidth(*this, windowTitle()), layout()->totalMinimumSize().width()), room);
         if (wanted <= width())
             return;
         layout()->activate();

@@ -1,7 +1,15 @@
 #include "BrevikTransfer.h"
 
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScrollBar>
+
 #include <CableGlobals.h>
+#include <GridTyping.h>
+#include <GridView.h>
 #include <NamesToldBeforeUpload.h>
+#include <PtySimulator.h>
+#include <ShownMessageBoxes.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +120,87 @@ TEST_F(LongNamesToldCables, AnAddedCableOfTheCutNameIsRefusedBeforeTheListGoes)
     EXPECT_EQ(user.messages().size(), 2) << editortests::allMessages(user);
     EXPECT_TRUE(instrument.received(0x50).isEmpty());
     EXPECT_EQ(engine->cableList().cables.size(), 1u);
+}
+
+// The simulator program on a pseudo-terminal, COM1 pointed at it, the names typed into the grid:
+// what is refused or declined never reaches the line; what is agreed to goes out cut.
+struct PtyNameCase
+{
+    const char* name;
+    QString second; // row 2's name; row 1's is Long
+    int answer;
+    QString cutHex; // the name field of the first record on the line; none when nothing went
+};
+
+class LongNamesToldOverPty : public BrevikFrame, public ::testing::WithParamInterface<PtyNameCase>
+{
+};
+
+TEST_P(LongNamesToldOverPty, TheLineCarriesOnlyWhatWasAgreedTo)
+{
+    const PtyNameCase& c = GetParam();
+    testsupport::PtySimulator simulator;
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
+        {{"model", "R917H"}, {"firmware", "2.10"}, {"pacing", true}, {"transcript", transcript}}))
+        << simulator.error().toStdString();
+    start();
+    grid::GridView& view = active()->grid();
+    const QStringList rest {"0.8", "1000", "0.1"};
+    editortests::typeIntoCell(view, 1, 1, Long);
+    editortests::typeIntoCell(view, 2, 1, c.second);
+    for (int row = 1; row <= 2; ++row)
+        for (int i = 0; i < rest.size(); ++i)
+            editortests::typeIntoCell(view, row, 2 + i, rest[i]);
+    user.queueAnswer(c.answer);
+    chooseUpload("cmdReplace");
+    triggerMenu("mnuToolsUpload");
+
+    const QStringList sent = editortests::sentCommands(transcript);
+    if (c.cutHex.isEmpty()) {
+        EXPECT_TRUE(sent.isEmpty()) << sent.join(u'|').toStdString();
+        EXPECT_EQ(user.messages().size(), 1) << editortests::allMessages(user);
+        return;
+    }
+    EXPECT_EQ(editortests::lastMessage(user), "Cable upload completed!") << editortests::allMessages(user);
+    const auto list = std::find_if(
+        sent.cbegin(), sent.cend(), [](const QString& command) { return command.startsWith(u"50"); });
+    ASSERT_NE(list, sent.cend()) << sent.join(u'|').toStdString();
+    EXPECT_TRUE(QString(*list).remove(u' ').contains(c.cutHex, Qt::CaseInsensitive)) << list->toStdString();
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), Long);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongNamesTold, LongNamesToldOverPty,
+    ::testing::Values(PtyNameCase {"made_one", QStringLiteral("ABCDEFGHIJKLMNOPQRSTU-zwei"), ui::vbYes, {}},
+        PtyNameCase {"cut_declined", QStringLiteral("LDF4"), ui::vbNo, {}},
+        PtyNameCase {"cut_agreed", QStringLiteral("LDF4"), ui::vbYes,
+            QString::fromLatin1(QByteArray("ABCDEFGHIJKLMNOPQRSTU").toHex() + QByteArray("00013880"))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The question drawn for real: the whole names and their cuts side by side, none cut by the box.
+using LongNamesToldCableBox = BrevikTransfer;
+
+TEST_F(LongNamesToldCableBox, EachLineOfTheQuestionIsShownWhole)
+{
+    startInstrument("R917H", "2.10");
+    start();
+    fillRow(1, {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "0.8", "1000", "0.1"});
+    fillRow(2, {QStringLiteral("ZABCDEFGHIJKLMNOPQRSTUVWXYZ"), "0.8", "1000", "0.1"});
+    shownboxes::RealMessageBoxes boxes(QStringLiteral("cable-names-cut"));
+    bool linesWhole = false;
+    boxes.onceShown([&linesWhole](QMessageBox& box) {
+        const auto* list = box.findChild<QListWidget*>();
+        linesWhole = list && !list->horizontalScrollBar()->isVisible()
+            && box.rect().contains(QRect(list->mapTo(&box, QPoint(0, 0)), list->size()));
+    });
+    boxes.queueButton(QStringLiteral("&No"));
+    triggerMenu("mnuToolsUpload");
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].textWhole);
+    EXPECT_EQ(boxes.shown()[0].buttons, (QStringList {"&Yes", "&No"}));
+    EXPECT_TRUE(linesWhole) << "a line of the list is cut";
+    EXPECT_TRUE(instrument.received().isEmpty());
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(LongNamesToldWaveguideBox, OneQuestionScrollsThroughEveryCut)
         for (int i = 0; i < shown->count(); ++i)
             if (!seen.unique.contains(shown->item(i)->text()))
                 seen.unique << shown->item(i)->text();
-        seen.scrolls = shown->verticalScrollBar()->isVisible();
+        seen.scrolls = shown->verticalScrollBar()->isVisible() && !shown->horizontalScrollBar()->isVisible();
         seen.listInside = box.rect().contains(QRect(shown->mapTo(&box, QPoint(0, 0)), shown->size()))
             && shown->height() > 0;
         seen.boxHeight = box.frameGeometry().height();
