@@ -194,6 +194,8 @@ TEST_F(LongNamesToldCableBox, EachLineOfTheQuestionIsShownWhole)
             && box.rect().contains(QRect(list->mapTo(&box, QPoint(0, 0)), list->size()));
     });
     boxes.queueButton(QStringLiteral("&No"));
+    // Were the names not asked about, the upload would go on to its mode.
+    chooseUpload("cmdReplace");
     triggerMenu("mnuToolsUpload");
 
     ASSERT_EQ(boxes.shown().size(), 1);
