@@ -19,8 +19,6 @@ namespace {
 using editorframe::SerialComm;
 using ScaledDecimal::Decimal;
 
-constexpr int CurrentNameLength = 21;
-constexpr int OldNameLength = 15;
 constexpr qint64 ValueScale = 100000;
 constexpr double OldFamily = 0;
 constexpr int NameColumn = 1;

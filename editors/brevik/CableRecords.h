@@ -14,6 +14,9 @@ namespace brevik::cablerecords {
 inline constexpr int RecordLength = 51;
 inline constexpr int ListHeadLength = 4;
 inline constexpr int OldReplyLength = 24;
+// The name field of a record, in characters.
+inline constexpr int CurrentNameLength = 21;
+inline constexpr int OldNameLength = 15;
 
 // 23 current platform in Hz, 30 the R460H and R470H in 10 Hz, 0 the old platform; none when
 // the firmware text of the identification reads as no number.

@@ -3,7 +3,10 @@
 #include "CableSheet.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <NamesOnTheWire.h>
 
 namespace editorframe {
 class EditorFrame;
@@ -38,6 +41,11 @@ private:
     static bool takeFamily(const QByteArray& identification);
     qint16 readCurrentList(int targetRow);
     qint16 readOldList(bool addMode, int startRow);
+    // What the document alone tells before the port opens: the values of the rows that go out
+    // and what the instrument makes of their names. False when refused or not agreed to.
+    bool agreedBeforeOpening();
+    // The rows of the list that go out, with their names, in the layout's name field.
+    editorframe::NamesOnTheWire namesOf(const QList<int>& rows) const;
     qint16 uploadCurrentList();
     qint16 uploadOldList();
     // Before the list goes out: only the first 125 named rows go, the row named the first left out.

@@ -35,6 +35,7 @@ void CableTransfer::Proc_Upload()
     upload.failed = editorframe::uploadFailedText(QStringLiteral("cable"));
     upload.cancelled = QStringLiteral("Cable upload cancelled!");
     upload.say = editorframe::uploadSay(QStringLiteral("Cable Upload"));
+    upload.beforeOpening = [this] { return agreedBeforeOpening(); };
     // Only the model is looked at: every model but the R460H and R470H gets the list in the
     // layout that the list last created, loaded or queried left in Instrument_Family.
     upload.acceptModel = [this](const QByteArray& identification) {
@@ -51,6 +52,36 @@ void CableTransfer::Proc_Upload()
     };
     upload.listStep = [this] { return Upload_all_cables(); };
     editorframe::converse(frame_, upload);
+}
+
+editorframe::NamesOnTheWire CableTransfer::namesOf(const QList<int>& rows) const
+{
+    QList<editorframe::OutgoingName> names;
+    for (const int row : rows)
+        names.append({row, sheet_.cells().textMatrix(row, NameColumn)});
+    const bool current = sheet_.layout() == ListLayout::Current;
+    return editorframe::NamesOnTheWire(names,
+        {current ? cablerecords::CurrentNameLength : cablerecords::OldNameLength, QStringLiteral("row"),
+            sheet_.cells().textMatrix(0, NameColumn)});
+}
+
+bool CableTransfer::agreedBeforeOpening()
+{
+    if (sheet_.layout() == ListLayout::Current) {
+        // The values are looked at once the identification has told the scale of their frequencies.
+        return namesOf(editorframe::namedRowsInOrder(sheet_.cells(), NameColumn, CurrentCables))
+            .told(QStringLiteral("Cable Upload"));
+    }
+    // The identification changes the family of an old list only into a current one, which refuses
+    // the list's layout: its values are judged now as they will go.
+    if (const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, OldCables, Instrument_Family)) {
+        programMessage(*bad);
+        return false;
+    }
+    QList<int> rows;
+    for (int n = 1; n <= OldCables; ++n)
+        rows.append(n);
+    return namesOf(rows).told(QStringLiteral("Cable Upload"));
 }
 
 qint16 CableTransfer::Upload_all_cables()
@@ -96,12 +127,14 @@ qint16 CableTransfer::uploadCurrentList()
     }
     progress_.Set_on_top(-1);
     QList<int> sent = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables + 1);
-    const std::optional<int> firstLeftOut
-        = sent.size() > CurrentCables ? std::optional<int>(sent.takeLast()) : std::nullopt;
-    if (refused(sent.isEmpty() ? 0 : sent.last()))
+    // Rows count from 1: 0 when every named row goes.
+    const int firstLeftOut = sent.size() > CurrentCables ? sent.takeLast() : 0;
+    // The instrument's own cables, merged in, may carry the name one of the user's goes out as.
+    if (refused(sent.isEmpty() ? 0 : sent.last())
+        || namesOf(sent).refusedMadeOne(QStringLiteral("Cable Upload"), &progress_))
         return editorframe::ListRefused;
-    if (firstLeftOut)
-        warnLeftOut(*firstLeftOut);
+    if (firstLeftOut > 0)
+        warnLeftOut(firstLeftOut);
     const int total = int(sent.size());
     progress_.set_prog_bar_range(0, total);
     if (frame_.Abort_Flag() == -1)
@@ -141,11 +174,8 @@ void CableTransfer::warnLeftOut(int firstLeftOut)
 
 qint16 CableTransfer::uploadOldList()
 {
+    // Its values and names were looked at before the port opened.
     grid::GridModel& cells = sheet_.cells();
-    if (const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, OldCables, Instrument_Family)) {
-        programMessage(*bad);
-        return editorframe::ListRefused;
-    }
     for (int n = 1; n <= OldCables; ++n) {
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(n)
             + QStringLiteral(" of ") + CableSheet::countText(OldCables));

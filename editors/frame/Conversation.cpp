@@ -30,10 +30,11 @@ QString uploadFailedText(const QString& list)
         + QStringLiteral(" upload!\r\nPlease check your cable connection and try again.");
 }
 
-int askOverProgress(frmInProgress& progress, const QString& text, int style, const QString& title)
+int askOverProgress(
+    frmInProgress& progress, const QString& text, int style, const QString& title, const QStringList& list)
 {
     progress.Set_on_top(0);
-    const int answer = ui::MsgBox(text, style | ui::vbMsgBoxSetForeground, title);
+    const int answer = ui::MsgBox(text, list, style | ui::vbMsgBoxSetForeground, title);
     progress.Set_on_top(-1);
     return answer;
 }
@@ -46,6 +47,8 @@ bool sendWholeRecord(EditorFrame& frame, const QList<QByteArray>& pieces, qint64
 
 void converse(EditorFrame& frame, const Conversation& conversation)
 {
+    if (conversation.beforeOpening && !conversation.beforeOpening())
+        return;
     SerialComm& serial = frame.serial();
     frmInProgress& progress = frame.progress();
     frame.Abort_Flag() = 0;

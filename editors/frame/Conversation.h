@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,9 @@ struct Conversation
     QString failed;
     QString cancelled;
     std::function<void(const QString&)> say;
+    // Asked before the port opens, on what the document alone tells; false ends the conversation
+    // there, having said why, with nothing sent.
+    std::function<bool()> beforeOpening;
     // Asked with whatever the identification brought, before the abort is looked at; false ends
     // the conversation, which has said why.
     std::function<bool(const QByteArray& identification)> acceptModel;
@@ -47,8 +51,9 @@ std::function<void(const QString&)> uploadSay(const QString& title);
 QString uploadFailedText(const QString& list);
 
 // A box of a transfer's own, brought to the front with the progress window not top-most while it
-// stands; the answer.
-int askOverProgress(frmInProgress& progress, const QString& text, int style, const QString& title);
+// stands; the answer. The list's lines show in a scrolled list below the text.
+int askOverProgress(frmInProgress& progress, const QString& text, int style, const QString& title,
+    const QStringList& list = {});
 
 // One record of an upload and the instrument's answer to it (SerialComm::Send_Acknowledged),
 // with the abort question of the frame's progress window held until the answer has been read.

@@ -5,24 +5,20 @@
 
 namespace editorframe {
 
-namespace {
-
-QString sectionKey(const QString& name)
+QString sectionNameKey(const QString& name)
 {
     return ini::singleLine(name).trimmed().toCaseFolded();
 }
 
-} // namespace
-
 SectionNames::SectionNames(const QString& header)
     : header_(header)
 {
-    rowOfName_.insert(sectionKey(header), 0);
+    rowOfName_.insert(sectionNameKey(header), 0);
 }
 
 std::optional<QString> SectionNames::claim(int row, const QString& name, const QString& column)
 {
-    const QString key = sectionKey(name);
+    const QString key = sectionNameKey(name);
     const auto earlier = rowOfName_.constFind(key);
     if (earlier == rowOfName_.constEnd()) {
         rowOfName_.insert(key, row);

@@ -23,6 +23,9 @@ private:
     QHash<QString, int> rowOfName_;
 };
 
+// A name as the profile rules compare it: line breaks as blanks, trimmed, any letter case.
+QString sectionNameKey(const QString& name);
+
 // "Error saving " + the path, a line break and the reason, with the critical icon.
 void refuseSave(const QString& path, const QString& reason);
 

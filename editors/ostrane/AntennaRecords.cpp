@@ -15,7 +15,6 @@ using ScaledDecimal::Decimal;
 
 namespace wire {
 
-constexpr int NameBytes = 16;
 constexpr int PointBytes = 6;
 constexpr double TenHzFrom = 4700;
 constexpr qint64 MostUnsigned = 4294967295;
@@ -106,7 +105,7 @@ std::optional<QueriedAntenna> readReply(QByteArrayView reply, bool extended)
     QueriedAntenna antenna;
     antenna.slotCount = quint8(reply[0]);
     antenna.name
-        = APIDeclares::To_Unicode(File_IO::Nul_To_Space_Bytes(reply.sliced(1, wire::NameBytes).toByteArray()))
+        = APIDeclares::To_Unicode(File_IO::Nul_To_Space_Bytes(reply.sliced(1, NameBytes).toByteArray()))
               .trimmed();
     // The upload's multiplier 10 marks frequencies in 10-Hz steps.
     const double perMHz
@@ -129,7 +128,7 @@ std::variant<QByteArray, RecordRefusal> uploadRecord(
     const bool extended = unit.extendedLayout();
     const bool tenHz = unit.tenHzSteps(entry.Frequency[1]);
     QByteArray record(1, char(n));
-    record += APIDeclares::To_Ansi(entry.Name.left(wire::NameBytes).leftJustified(wire::NameBytes, u' '));
+    record += APIDeclares::To_Ansi(entry.Name.left(NameBytes).leftJustified(NameBytes, u' '));
     record += char(p);
     if (extended)
         record += KorvCapture::Unsigned_To_2Bytes(Decimal::of(tenHz ? 10 : 1));

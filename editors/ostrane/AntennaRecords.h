@@ -16,6 +16,8 @@ namespace ostrane::antennarecords {
 
 inline constexpr char CMD_GET_ANTENNA = char(0x53);
 inline constexpr char CMD_PUT_ANTENNA = char(0x52);
+// The name field of a record, in bytes.
+inline constexpr int NameBytes = 16;
 
 // The identity the identification reply gives: model (bytes 3 to 9) and firmware number
 // (bytes 10 to 13).

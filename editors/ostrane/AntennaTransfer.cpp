@@ -8,6 +8,7 @@
 #include <Conversation.h>
 #include <EditorFrame.h>
 #include <MessageBox.h>
+#include <NamesOnTheWire.h>
 #include <Numbers.h>
 #include <ReplyWait.h>
 #include <SerialComm.h>
@@ -213,6 +214,8 @@ void AntennaTransfer::refuse(const antennarecords::RecordRefusal& refusal, int n
         ui::MsgBox(QStringLiteral(
                        " Sorry, negative antenna factor is not supported in this Model/Firmware version."),
             ui::vbOKOnly | ui::vbInformation, frame_.profile().programTitle);
+        // Refused before anything was sent: the cable connection is not to blame.
+        Freq_Range_Error = true;
         break;
     case RecordStop::DoesNotFit:
         ui::MsgBox(QStringLiteral("Antenna %1, point %2: the value does not fit the instrument's record.")
@@ -254,6 +257,17 @@ bool AntennaTransfer::agreesToUncountedPoints(int count)
         == ui::vbYes;
 }
 
+bool AntennaTransfer::agreesToNamesSent(int count)
+{
+    const AntennaTable& table = document_.Local_Antenna_Header();
+    QList<editorframe::OutgoingName> names;
+    for (int n = 1; n <= count; ++n)
+        names.append({n, table[size_t(n)].Name});
+    return editorframe::NamesOnTheWire(
+        names, {antennarecords::NameBytes, QStringLiteral("antenna"), QStringLiteral("Name")})
+        .told(transfer::CountTitle, &progress_);
+}
+
 qint16 AntennaTransfer::Upload_all_antenna()
 {
     progress_.set_prog_bar_range(0, AntennaCount);
@@ -267,23 +281,28 @@ qint16 AntennaTransfer::Upload_all_antenna()
             QStringLiteral("Warning - Only the first ") + text::strText(count)
                 + QStringLiteral(" Antenna will be uploaded!"),
             ui::vbOKOnly | ui::vbExclamation, transfer::CountTitle);
-    if (!agreesToUncountedPoints(count)) {
+    if (!agreesToUncountedPoints(count) || !agreesToNamesSent(count)) {
         // Nothing went out and the user knows why: no failure message follows.
         Freq_Range_Error = true;
         return 0;
     }
-    progress_.set_prog_bar_range(0, count);
+    // Every record is judged before the first goes out, so that a refusal leaves the
+    // instrument's list as it was.
+    QList<QByteArray> records;
     for (int n = 1; n <= count; ++n) {
-        progress_.set_Label(QStringLiteral("Sending Antenna ") + text::strText(n) + QStringLiteral(" of ")
-            + text::strText(count));
         const auto record = antennarecords::uploadRecord(document_.Local_Antenna_Header(), n, unit_);
         if (const auto* refusal = std::get_if<antennarecords::RecordRefusal>(&record)) {
             refuse(*refusal, n);
             return 0;
         }
+        records.append(std::get<QByteArray>(record));
+    }
+    progress_.set_prog_bar_range(0, count);
+    for (int n = 1; n <= count; ++n) {
+        progress_.set_Label(QStringLiteral("Sending Antenna ") + text::strText(n) + QStringLiteral(" of ")
+            + text::strText(count));
         const QByteArray command(1, antennarecords::CMD_PUT_ANTENNA);
-        if (!editorframe::sendWholeRecord(
-                frame_, {command, std::get<QByteArray>(record)}, transfer::ReplyLimitMs))
+        if (!editorframe::sendWholeRecord(frame_, {command, records[n - 1]}, transfer::ReplyLimitMs))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

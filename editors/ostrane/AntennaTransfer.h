@@ -61,6 +61,8 @@ private:
     // True when no antenna of 1 to count holds set points past a point without a frequency, or
     // when the user agrees to upload the points before it only.
     bool agreesToUncountedPoints(int count);
+    // What the name field makes of the names of antennas 1 to count, refused or agreed to.
+    bool agreesToNamesSent(int count);
     // Says why antenna n's record cannot go out.
     void refuse(const antennarecords::RecordRefusal& refusal, int n);
 

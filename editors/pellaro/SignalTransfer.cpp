@@ -8,6 +8,7 @@
 #include <Clock.h>
 #include <GridView.h>
 #include <MessageBox.h>
+#include <NamesOnTheWire.h>
 #include <frmInProgress.h>
 
 namespace pellaro {
@@ -35,6 +36,8 @@ TransferOutcome frmDocument::Proc_Query(bool download)
     if (!download) {
         // A cell still being edited belongs to the table that goes out.
         Commit_Edits(GridList_->cells().row());
+        if (!namesAgreed())
+            return TransferOutcome::Failed;
         if (SS_Header_Word_ == 0)
             SS_Header_Word_ = signalblock::DefaultHeaderWord;
         const signalblock::EncodedBlock encoded = signalblock::encodeBlock(table_, SS_Header_Word_);
@@ -101,6 +104,16 @@ TransferOutcome frmDocument::Proc_Query(bool download)
     if (!error.isEmpty())
         ui::MsgBox(error, ui::vbInformation, frmMain::Title);
     return outcome;
+}
+
+bool frmDocument::namesAgreed() const
+{
+    // Standards and their sub-bands share names: only the cut is told.
+    QList<editorframe::OutgoingName> names;
+    for (int k = 0; k < table_.SS_Count; ++k)
+        names.append({k + 1, table_.SS_Table[size_t(k)].Name});
+    return editorframe::NamesOnTheWire(names, {signalblock::NameBytes, QStringLiteral("record"), QString()})
+        .cutsAgreed(frmMain::Title);
 }
 
 qint16 frmDocument::Query_SignalStandards()

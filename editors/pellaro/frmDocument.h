@@ -118,6 +118,8 @@ private:
     qint16 Query_SignalStandards();
     // The block after 4E, a byte at a time; false when the port failed.
     bool UploadSignalStandards(const QByteArray& block);
+    // Names longer than the record's field, asked about before the port opens: false for No.
+    bool namesAgreed() const;
 
     bool entryKeyPress(QKeyEvent& key);
     void echoEntry();

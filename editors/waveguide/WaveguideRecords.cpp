@@ -17,8 +17,6 @@ namespace {
 using editorframe::SerialComm;
 using editorframe::cellnumbers::atLeastThreeDecimals;
 
-constexpr int EntryNameLength = 15;
-constexpr int BlockNameLength = 21;
 constexpr int BlockNameRead = 20;
 constexpr qint64 MostLong = 2147483647;
 

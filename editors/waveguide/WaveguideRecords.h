@@ -20,6 +20,9 @@ inline constexpr int BlockRecordLength = 31;
 inline constexpr double EntryCutoffScale = 1e6;
 inline constexpr double BlockCutoffScale = 1e8;
 inline constexpr double LossScale = 1e5;
+// The name field, in characters: the per-entry message's and the block record's.
+inline constexpr int EntryNameLength = 15;
+inline constexpr int BlockNameLength = 21;
 
 // A name field: cut at the first 0x00, control bytes dropped, Windows-1252, trimmed.
 QString nameOf(QByteArrayView field);

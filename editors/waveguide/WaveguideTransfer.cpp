@@ -9,6 +9,7 @@
 #include <EditorFrame.h>
 #include <FilledRows.h>
 #include <MessageBox.h>
+#include <NamesOnTheWire.h>
 #include <Numbers.h>
 #include <SerialComm.h>
 #include <algorithm>
@@ -159,10 +160,8 @@ qint16 WaveguideTransfer::uploadEntries()
     const int count
         = std::min<int>(ListRows, std::max<int>(sheet_.List_Total(), editorframe::lastFilledRow(cells)));
     progress_.set_prog_bar_range(0, count);
-    if (const std::optional<QString> bad = records::firstBadCell(cells, count, records::EntryCutoffScale)) {
-        programMessage(*bad);
-        return 0;
-    }
+    if (!agreedBeforeSending(count, records::EntryCutoffScale, records::EntryNameLength))
+        return editorframe::ListRefused;
     for (int n = 1; n <= count; ++n) {
         sendingLabel(n, text::strText(ListRows));
         if (!editorframe::sendWholeRecord(frame_, records::entryPieces(cells, n), AcknowledgementLimitMs))
@@ -172,6 +171,21 @@ qint16 WaveguideTransfer::uploadEntries()
             return 0;
     }
     return -1;
+}
+
+bool WaveguideTransfer::agreedBeforeSending(int count, double cutoffScale, int nameLength)
+{
+    const grid::GridModel& cells = sheet_.cells();
+    if (const std::optional<QString> bad = records::firstBadCell(cells, count, cutoffScale)) {
+        programMessage(*bad);
+        return false;
+    }
+    QList<editorframe::OutgoingName> names;
+    for (int row = 1; row <= count; ++row)
+        names.append({row, cells.textMatrix(row, NameColumn)});
+    return editorframe::NamesOnTheWire(
+        names, {nameLength, QStringLiteral("row"), cells.textMatrix(0, NameColumn)})
+        .told(QStringLiteral("Waveguide Upload"), &progress_);
 }
 
 int WaveguideTransfer::blockCount() const
@@ -188,14 +202,11 @@ int WaveguideTransfer::blockCount() const
 
 qint16 WaveguideTransfer::uploadBlock()
 {
-    const grid::GridModel& cells = sheet_.cells();
     int count = blockCount();
     if (count == 0)
         count = ListRows;
-    if (const std::optional<QString> bad = records::firstBadCell(cells, count, records::BlockCutoffScale)) {
-        programMessage(*bad);
-        return 0;
-    }
+    if (!agreedBeforeSending(count, records::BlockCutoffScale, records::BlockNameLength))
+        return editorframe::ListRefused;
     if (Kept_List_Header == 0)
         Kept_List_Header = DefaultHeader;
     Kept_List_Count = count;

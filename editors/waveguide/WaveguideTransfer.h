@@ -39,6 +39,9 @@ private:
     // The rows a block upload sends: those above the first row without a name, and on to the
     // last row the user filled.
     int blockCount() const;
+    // Before the first byte of the list: rows 1 to count must fit the form's fields, and what its
+    // name field makes of their names is refused or agreed to. False when nothing may go out.
+    bool agreedBeforeSending(int count, double cutoffScale, int nameLength);
     void sendingLabel(int n, const QString& of);
     bool aborted();
 

@@ -28,8 +28,14 @@ int iconOf(int style)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
+    return MsgBox(prompt, {}, style, title);
+}
+
+int MsgBox(const QString& prompt, const QStringList& list, int style, const QString& title)
+{
     ShownMessage message;
     message.text = prompt;
+    message.list = list;
     message.buttons = buttonsOf(style);
     message.icon = iconOf(style);
     message.defaultButton = style & DefaultMask;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -43,5 +44,7 @@ constexpr int vbNo = 7;
 // Shows a modal message box and returns the answer code of the button chosen. An empty title
 // shows the application's display name.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
+// The same with lines too many for a box of their own, shown below the prompt in a scrolled list.
+int MsgBox(const QString& prompt, const QStringList& list, int style, const QString& title);
 
 } // namespace ui

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -76,6 +79,45 @@ int titleBarWidth(const QWidget& window, const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + 5 * bar;
 }
 
+// Lines shown at most at once in a box's list; more scroll.
+constexpr int ListRowsShown = 12;
+
+// The list of a box's lines, between its text and its buttons: as wide as its longest line within
+// the screen, and as tall as its lines up to ListRowsShown, so that a long list never makes the
+// box taller than the screen.
+void addList(QMessageBox& box, const QStringList& lines)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttonBox = box.findChild<QDialogButtonBox*>();
+    if (!grid || !buttonBox)
+        return;
+    auto* list = new QListWidget(&box);
+    list->setObjectName(QStringLiteral("qt_msgbox_list"));
+    list->addItems(lines);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int frame = 2 * list->frameWidth();
+    const int rowHeight = qMax(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int rowsShown = qMin(int(lines.size()), ListRowsShown);
+    const QScreen* shownOn = box.screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() * 3 / 4 : 800;
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wanted
+        = list->sizeHintForColumn(0) + frame + (lines.size() > ListRowsShown ? scrollBar : 0) + 4;
+    list->setMinimumWidth(qMin(wanted, room));
+    // A line wider than the screen allows scrolls sideways, below the rows shown.
+    list->setFixedHeight(rowsShown * rowHeight + frame + (wanted > room ? scrollBar : 0));
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(buttonBox), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(buttonBox);
+    grid->addWidget(list, row, 1, 1, qMax(1, columnSpan - 1));
+    grid->addWidget(buttonBox, row + 1, column, rowSpan, columnSpan);
+}
+
 // Qt would let Esc and the title-bar close choose No or Abort; the platform keeps a box without
 // Cancel and with more than one button open until a button is chosen.
 class PlatformMessageBox : public QMessageBox
@@ -101,6 +143,8 @@ public:
             if (escapeAnswer_ == button.answer)
                 setEscapeButton(pushButton);
         }
+        if (!message.list.isEmpty())
+            addList(*this, message.list);
     }
 
     // The answer of the button chosen; closed by other means, what Esc would have answered, or
@@ -154,7 +198,10 @@ private:
             return;
         const QScreen* shownOn = screen();
         const int room = shownOn ? shownOn->availableGeometry().width() : width();
-        const int wanted = qMin(titleBarWidth(*this, windowTitle()), room);
+        // The box's own sizing reckons with its text and buttons alone; a list below the text needs
+        // its own width as well.
+        const int wanted
+            = qMin(qMax(titleBarWidth(*this, windowTitle()), layout()->totalMinimumSize().width()), room);
         if (wanted <= width())
             return;
         layout()->activate();

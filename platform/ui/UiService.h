@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,7 @@ struct ShownMessage
     int defaultButton = 0; // vbDefaultButton1 .. vbDefaultButton3
     QString title; // the title shown: the application's display name when none was given
     bool foreground = false; // vbMsgBoxSetForeground was given
+    QStringList list; // lines shown below the text in a scrolled list of their own
 };
 
 // What MsgBox, ShowOpen and ShowSave call: the real Qt dialogs by default, a script in tests.

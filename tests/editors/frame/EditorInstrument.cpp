@@ -18,9 +18,16 @@ std::shared_ptr<sim::SimEngine> InProcessInstrument::start(sim::SimConfig config
 
 QList<QByteArray> InProcessInstrument::received(quint8 command) const
 {
+    QList<QByteArray> commands = received();
+    commands.removeIf([command](const QByteArray& bytes) { return !bytes.startsWith(char(command)); });
+    return commands;
+}
+
+QList<QByteArray> InProcessInstrument::received() const
+{
     QList<QByteArray> commands;
     for (const auto& entry : engine_->transcript().entries()) {
-        if (entry.direction == sim::Transcript::Direction::FromPc && entry.bytes.startsWith(char(command)))
+        if (entry.direction == sim::Transcript::Direction::FromPc)
             commands.append(entry.bytes);
     }
     return commands;

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<sim::SimEngine> start(sim::SimConfig config);
     // Every command of the code the instrument received, in order.
     QList<QByteArray> received(quint8 command) const;
+    // Every command the instrument received, in order.
+    QList<QByteArray> received() const;
     // The COM ports are the system's again.
     void unplug() { factory_.reset(); }
 

@@ -1,4 +1,4 @@
-#include "OstraneFixture.h"
+#include "OstraneTransfer.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -27,83 +27,6 @@ sim::SimAntenna simAntenna(
 {
     return {QByteArray(name), multiplier, std::move(points)};
 }
-
-// The antenna editor against the in-process instrument on virtual time.
-class OstraneTransfer : public OstraneFrame
-{
-protected:
-    void startInstrument(const QByteArray& model, const char* firmware,
-        std::vector<sim::SimAntenna> antennas = {}, const std::function<void(sim::SimConfig&)>& change = {})
-    {
-        sim::SimConfig config;
-        config.model = model.leftJustified(7, ' ');
-        config.firmware = firmware;
-        config.antennaStore.antennas = std::move(antennas);
-        if (change)
-            change(config);
-        engine = std::make_shared<sim::SimEngine>(std::move(config));
-        ports.emplace(engine);
-        factory.emplace(ports->factory());
-    }
-
-    // The document's antenna n: name and points of MHz and dB.
-    void setAntenna(int n, const QString& name, const std::vector<std::pair<double, double>>& points)
-    {
-        ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[size_t(n)];
-        entry.Name = name;
-        for (size_t i = 0; i < points.size(); ++i) {
-            entry.Frequency[i + 1] = points[i].first;
-            entry.Factor[i + 1] = points[i].second;
-        }
-    }
-
-    // The commands of one kind the instrument received, in order.
-    QList<QByteArray> received(quint8 command) const
-    {
-        QList<QByteArray> commands;
-        for (const auto& entry : engine->transcript().entries()) {
-            if (entry.direction == sim::Transcript::Direction::FromPc
-                && entry.bytes.startsWith(char(command)))
-                commands << entry.bytes;
-        }
-        return commands;
-    }
-
-    // Uploads one antenna of one point to a one-slot instrument.
-    void uploadOnePoint(const char* model, const char* firmware, double frequencyMHz, double factorDb)
-    {
-        startInstrument(
-            model, firmware, {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 1; });
-        start();
-        setAntenna(1, QStringLiteral("Dipole"), {{frequencyMHz, factorDb}});
-        user.queueAnswer(ui::vbOK);
-        triggerMenu("mnuToolsUpload");
-    }
-
-    QList<QByteArray> uploadedRecords() const
-    {
-        QList<QByteArray> records;
-        for (const auto& upload : engine->uploads()) {
-            if (upload.command == 0x52)
-                records << upload.bytes;
-        }
-        return records;
-    }
-
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const ui::ShownMessage& message : user.messages())
-            texts << message.text;
-        return texts;
-    }
-
-    timing::VirtualClock virtualClock;
-    timing::ScopedClock scopedClock {virtualClock};
-    std::shared_ptr<sim::SimEngine> engine;
-    std::optional<sim::SimulatedPortFactory> ports;
-    std::optional<serial::ScopedPortFactory> factory;
-};
 
 using AntennaTransfer = OstraneTransfer;
 
@@ -443,7 +366,7 @@ TEST_F(AntennaTransfer, AbortDuringTheQueryEndsItAfterTheExchangeWithTheGridRefi
     EXPECT_EQ(active()->grid().cells().textMatrix(2, 1), "Second");
 }
 
-TEST_F(AntennaTransfer, ValuesTheRecordCannotHoldStopTheUploadBeforeTheirAntenna)
+TEST_F(AntennaTransfer, ValuesTheRecordCannotHoldStopTheUploadBeforeAnyAntenna)
 {
     startInstrument("R984H", "1.50", {}, [](sim::SimConfig& config) { config.antennaStore.slotCount = 2; });
     start();
@@ -451,11 +374,11 @@ TEST_F(AntennaTransfer, ValuesTheRecordCannotHoldStopTheUploadBeforeTheirAntenna
     setAntenna(2, QStringLiteral("Loud"), {{30, 1}, {40, 700}});
     user.queueAnswer(ui::vbOK);
     triggerMenu("mnuToolsUpload");
-    EXPECT_EQ(uploadedRecords().size(), 1);
+    EXPECT_TRUE(uploadedRecords().isEmpty());
     EXPECT_EQ(messages().constLast(), "Antenna 2, point 2: the value does not fit the instrument's record.");
     EXPECT_EQ(user.messages().constLast().icon, ui::vbCritical);
     EXPECT_EQ(user.messages().constLast().title, "Antenna Factors Upload");
-    EXPECT_EQ(received(0x52).size(), 1);
+    EXPECT_TRUE(received(0x52).isEmpty());
 }
 
 TEST_F(AntennaTransfer, RangeAndNegativeFactorRefusalsAreSpecificMessages)
@@ -472,10 +395,8 @@ TEST_F(AntennaTransfer, RangeAndNegativeFactorRefusalsAreSpecificMessages)
     setAntenna(1, QStringLiteral("Low"), {{50, -2.5}});
     user.queueAnswer(ui::vbOK);
     triggerMenu("mnuToolsUpload");
-    const QStringList shown = messages();
-    EXPECT_EQ(shown[shown.size() - 2],
+    EXPECT_EQ(messages().constLast(),
         " Sorry, negative antenna factor is not supported in this Model/Firmware version.");
-    EXPECT_EQ(shown.constLast(), UploadFailed);
     EXPECT_TRUE(uploadedRecords().isEmpty());
 }
 
@@ -700,15 +621,20 @@ TEST_F(AntennaGapToldDrawnWhole, TheWarningAndTheQuestionShowTheirTextAndButtons
     shownboxes::RealMessageBoxes boxes(QStringLiteral("antenna-upload-boxes"));
     boxes.queueButton(QStringLiteral("OK"));
     boxes.queueButton(QStringLiteral("&Yes"));
+    boxes.queueButton(QStringLiteral("&Yes"));
     boxes.queueButton(QStringLiteral("OK"));
     triggerMenu("mnuToolsUpload");
-    ASSERT_EQ(boxes.shown().size(), 3);
+    ASSERT_EQ(boxes.shown().size(), 4);
     EXPECT_EQ(boxes.shown()[0].text, "Warning - Only the first  3 Antenna will be uploaded!");
     EXPECT_TRUE(boxes.shown()[0].textWhole);
     EXPECT_EQ(boxes.shown()[0].buttons, QStringList {"OK"});
     EXPECT_TRUE(boxes.shown()[1].text.startsWith("Antenna 1 \"Biconical log-periodic\": point 2"));
     EXPECT_TRUE(boxes.shown()[1].textWhole) << "the text is cut";
     EXPECT_EQ(boxes.shown()[1].buttons, (QStringList {"&Yes", "&No"}));
+    // The first name is longer than the record's 16 bytes.
+    EXPECT_TRUE(boxes.shown()[2].text.startsWith("Names longer than the instrument's 16 characters"));
+    EXPECT_TRUE(boxes.shown()[2].textWhole) << "the text is cut";
+    EXPECT_EQ(boxes.shown()[2].buttons, (QStringList {"&Yes", "&No"}));
     EXPECT_EQ(boxes.shown().constLast().text, "Antenna Factors upload completed!");
 }
 

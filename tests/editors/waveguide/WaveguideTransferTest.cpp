@@ -1,4 +1,4 @@
-#include "WaveguideFixture.h"
+#include "WaveguideTransfer.h"
 
 #include <QDir>
 #include <QLabel>
@@ -29,39 +29,6 @@ std::vector<sim::SimWaveguide> numberedWaveguides(int count, quint32 cutoff)
         waveguides.push_back({"WG " + QByteArray::number(n), cutoff, 11000});
     return waveguides;
 }
-
-// The waveguide editor against the in-process instrument on virtual time.
-class WaveguideTransfer : public WaveguideFrame
-{
-protected:
-    void startInstrument(const char* model, std::vector<sim::SimWaveguide> waveguides = {},
-        const std::function<void(sim::SimConfig&)>& change = {})
-    {
-        sim::SimConfig config;
-        config.model = QByteArray(model).leftJustified(7, ' ');
-        config.waveguideList.waveguides = std::move(waveguides);
-        if (change)
-            change(config);
-        engine = instrument.start(std::move(config));
-    }
-
-    QList<QByteArray> received(quint8 command) const { return instrument.received(command); }
-
-    void fillRow(int row, const QStringList& texts)
-    {
-        for (int col = 0; col < texts.size(); ++col)
-            cells().setTextMatrix(row, col + 1, texts[col]);
-    }
-
-    QString cell(int row, int col) const { return cells().textMatrix(row, col); }
-    QString lastMessage() const { return editortests::lastMessage(user); }
-    bool shown(const QString& text) const { return editortests::shown(user, text); }
-
-    timing::VirtualClock virtualClock;
-    timing::ScopedClock scopedClock {virtualClock};
-    editortests::InProcessInstrument instrument;
-    std::shared_ptr<sim::SimEngine> engine;
-};
 
 struct FormCase
 {
@@ -541,10 +508,6 @@ INSTANTIATE_TEST_SUITE_P(WaveguideTransfer, WaveguideFailure,
             [](sim::SimConfig& config) { config.waveguideListAck = std::nullopt; }, "1", UploadFailed, 1},
         FailureCase {"block_acknowledged_00", "R460H", true,
             [](sim::SimConfig& config) { config.waveguideListAck = 0x00; }, "1", UploadFailed, 1},
-        FailureCase {"block_cutoff_too_big", "R460H", true, {}, "21.5",
-            "Row 1, WG Cutoff Freq.(GHz): the value does not fit the instrument's list.", 0},
-        FailureCase {"entry_cutoff_no_number", "VK5093H", true, {}, "1x",
-            "Row 1, WG Cutoff Freq.(GHz): the value does not fit the instrument's list.", 0},
         FailureCase {"block_one_record_short", "R460H", false,
             [](sim::SimConfig& config) {
                 config.faults = {{0x86, std::nullopt, 0, -1, sim::FaultKind::Short, 31, 1}};
