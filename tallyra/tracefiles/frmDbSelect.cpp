@@ -82,12 +82,14 @@ void focusMainWindow()
 
 frmDbSelect* frmDbSelect::Load(QWidget* parent)
 {
+    // The second object is not asked for once the first could not be made: the user has been
+    // told, or gave up waiting for the server.
     harnel::client::Object capture = Database::CreateServerObject(QStringLiteral("Harnel.Capture"));
+    if (capture.isNothing())
+        return nullptr;
     harnel::client::Object database = Database::CreateServerObject(QStringLiteral("Harnel.KVDatabase"));
-    if (capture.isNothing() || database.isNothing()) {
+    if (database.isNothing()) {
         capture.release();
-        database.release();
-        ui::MsgBox(QStringLiteral("Sorry, unable to find Database Application"));
         return nullptr;
     }
     return new frmDbSelect(parent, std::move(capture), std::move(database));

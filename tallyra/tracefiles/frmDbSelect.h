@@ -19,8 +19,8 @@ class frmDbSelect : public QDialog
     Q_OBJECT
 
 public:
-    // Loads the dialog hidden, with its placeholder server objects; nullptr after the message
-    // "Sorry, unable to find Database Application" when the server's objects cannot be made.
+    // Loads the dialog hidden, with its placeholder server objects; nullptr when the server's
+    // objects cannot be made (the user has been told, or gave up waiting for the server).
     static frmDbSelect* Load(QWidget* parent);
 
     // The mode: "Open", "Save Displayed Plot" or "Capture Multiple".
