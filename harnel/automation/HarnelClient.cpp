@@ -10,7 +10,9 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace harnel::client {
 namespace client_calls {
@@ -18,11 +20,6 @@ namespace client_calls {
 constexpr int DefaultTimeoutMs = 25000;
 // Members that may write a whole file or wait for the user.
 constexpr int LongTimeoutMs = 120000;
-// How long the server that a client started may take to take its name on the bus. Idle, that is
-// a tenth of a second; on two cores shared with other work, a start took over 10 s one time in
-// seven, the longest 39 s: a client that gave up sooner told its user the server was not
-// available while it was still starting.
-constexpr int ServerStartMs = 60000;
 constexpr int ServerPollMs = 20;
 
 int timeoutOf(const QString& member)
@@ -89,17 +86,59 @@ QVariantList setArguments(const QString& property, const QVariant& value)
 
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
-// Real time, not the program's clock: the program's events must not run meanwhile.
-bool startServer(const QDBusConnection& bus, const QString& serverPath)
+// Begins a wait for the started server and ends it, whatever ends the wait.
+class WaitShown
 {
-    if (!launcher::current().startProgram(serverPath))
+public:
+    explicit WaitShown(StartWait* wait)
+        : wait_(wait)
+    {
+        if (wait_)
+            wait_->begin();
+    }
+    ~WaitShown()
+    {
+        if (wait_)
+            wait_->end();
+    }
+    WaitShown(const WaitShown&) = delete;
+    WaitShown& operator=(const WaitShown&) = delete;
+
+private:
+    StartWait* wait_;
+};
+
+// Lets a moment pass before the next look at the bus: the caller's windows go on meanwhile,
+// answering the user only once a window of the caller's has taken the input.
+void pause(const StartWait* wait)
+{
+    if (!wait) {
+        QThread::msleep(ServerPollMs);
+        return;
+    }
+    QEventLoop moment;
+    QTimer::singleShot(ServerPollMs, &moment, &QEventLoop::quit);
+    moment.exec(wait->takesInput() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+// Real time, whatever clock the program's own waits use: the server comes up in real time.
+bool startServer(const QDBusConnection& bus, const ServerStart& start)
+{
+    qint64 pid = 0;
+    if (!launcher::current().startProgram(start.program, &pid))
         return false;
+    const WaitShown shown(start.wait);
     QElapsedTimer waited;
     waited.start();
     while (!serverPresent(bus)) {
-        if (waited.elapsed() > ServerStartMs)
+        // A program that ended may have found another server holding the name.
+        if (!launcher::programRuns(pid))
+            return serverPresent(bus);
+        if (waited.elapsed() > start.boundMs || (start.wait && start.wait->givenUp())) {
+            launcher::endProgram(pid);
             return false;
-        QThread::msleep(ServerPollMs);
+        }
+        pause(start.wait);
     }
     return true;
 }
@@ -216,7 +255,7 @@ Reply Pipeline::finish()
 }
 
 Object createObject(
-    const QDBusConnection& bus, const QString& classIdentifier, const QString& serverPath, Reply* failure)
+    const QDBusConnection& bus, const QString& classIdentifier, const ServerStart& start, Reply* failure)
 {
     const QDBusMessage create = client_calls::methodCall(
         bus::RootPath, bus::LibraryInterface, QStringLiteral("CreateObject"), {classIdentifier});
@@ -224,7 +263,7 @@ Object createObject(
     // cost every object a second round trip.
     QDBusMessage answer = bus.call(create, QDBus::Block, client_calls::DefaultTimeoutMs);
     if (client_calls::noServer(answer)) {
-        answer = client_calls::startServer(bus, serverPath)
+        answer = client_calls::startServer(bus, start)
             ? bus.call(create, QDBus::Block, client_calls::DefaultTimeoutMs)
             : QDBusMessage();
     }
@@ -233,6 +272,12 @@ Object createObject(
     if (failure)
         *failure = reply;
     return Object(bus, QString()).objectOf(reply);
+}
+
+Object createObject(
+    const QDBusConnection& bus, const QString& classIdentifier, const QString& serverPath, Reply* failure)
+{
+    return createObject(bus, classIdentifier, ServerStart {serverPath}, failure);
 }
 
 } // namespace harnel::client

@@ -77,8 +77,41 @@ private:
     std::optional<Reply> unsent_;
 };
 
+// What the user meets while a client waits for the server it started: the wait handles events,
+// so the windows stay alive, but the user's input only once a window of the caller's takes it.
+class StartWait
+{
+public:
+    virtual ~StartWait() = default;
+    // Once when the wait begins and once when it ends, whatever ended it.
+    virtual void begin() = 0;
+    virtual void end() = 0;
+    // True while a modal window of the caller's takes the user's input.
+    virtual bool takesInput() const = 0;
+    // True once the user gave up waiting.
+    virtual bool givenUp() const = 0;
+};
+
+// How long the server that a client started may take to take its name on the bus. Idle, that is
+// a tenth of a second; on two cores shared with other work, a start took over 10 s one time in
+// seven, the longest 39 s: a client that gave up sooner told its user the server was not
+// available while it was still starting.
+constexpr int ServerStartMs = 60000;
+
+// The server program a client starts when none is on the bus, how long it waits for it and what
+// the user meets meanwhile (nothing: no event is handled while waiting).
+struct ServerStart
+{
+    QString program;
+    int boundMs = ServerStartMs;
+    StartWait* wait = nullptr;
+};
+
 // Creates an object by its class identifier ("Harnel.KVDatabase"). When no server is on the bus,
-// starts the one at serverPath and waits for it, at most 10 s, without handling events.
+// starts the program and waits until it has taken its name, has ended or the bound has passed;
+// a program given up on is ended.
+Object createObject(const QDBusConnection& bus, const QString& classIdentifier, const ServerStart& start,
+    Reply* failure = nullptr);
 Object createObject(const QDBusConnection& bus, const QString& classIdentifier, const QString& serverPath,
     Reply* failure = nullptr);
 

@@ -12,8 +12,16 @@ class Launcher
 public:
     virtual ~Launcher() = default;
     virtual bool openUrl(const QString& url) = 0;
-    virtual bool startProgram(const QString& fullPath) = 0;
+    // Starts the program on its own, so that it outlives this one. With pid given: the started
+    // process's id, or 0 when nothing was started that could be watched.
+    virtual bool startProgram(const QString& fullPath, qint64* pid = nullptr) = 0;
 };
+
+// True while the process with that id runs; false once it has exited, even while its parent
+// has not yet collected it.
+bool programRuns(qint64 pid);
+// Asks the process with that id to end.
+void endProgram(qint64 pid);
 
 // The launcher in use: the one set with setLauncher, else the desktop's own.
 Launcher& current();
@@ -24,7 +32,7 @@ class RecordingLauncher : public Launcher
 {
 public:
     bool openUrl(const QString& url) override;
-    bool startProgram(const QString& fullPath) override;
+    bool startProgram(const QString& fullPath, qint64* pid = nullptr) override;
 
     const QList<QString>& openedUrls() const { return openedUrls_; }
     const QList<QString>& startedPrograms() const { return startedPrograms_; }

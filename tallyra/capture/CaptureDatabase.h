@@ -3,12 +3,14 @@
 #include <QString>
 
 // The trace database as a stored-plot capture uses it: the public store (trace 0 and the
-// traces its TraceCount names) is stored as one plot under a name.
+// traces its TraceCount names) is stored as one plot under a name; a capture that cannot store
+// into a database tells the user that its traces were not stored there.
 class CaptureDatabaseClient
 {
 public:
     virtual ~CaptureDatabaseClient() = default;
     virtual void Store_Plot(const QString& db_key, const QString& plot_name) = 0;
+    virtual void Report_Not_Written(const QString& db_key) = 0;
 };
 
 namespace KorvCapture {

@@ -1,5 +1,6 @@
 #include "StoredPlotCapture.h"
 
+#include "CaptureDatabase.h"
 #include "CaptureFamilies.h"
 #include "CaptureGlobals.h"
 #include "DownloadTreeFill.h"
@@ -287,9 +288,18 @@ namespace KorvCapture {
 
 qint16 Capture_Plots(qint16& to_database, const QString& db_key)
 {
+    to_database = to_database == 1 ? 1 : 0;
+    // Without a key the traces meant for the database could go nowhere; the screen is not
+    // where the user asked for them.
+    CaptureDatabaseClient* database = KorvCapture::Capture_Database();
+    if (to_database == 1 && (db_key.isEmpty() || !database)) {
+        if (database) {
+            database->Report_Not_Written(db_key);
+        }
+        return 0;
+    }
     StoredCaptureRun run;
     Spectrogram_Flag = 0.0;
-    to_database = to_database == 1 && !db_key.isEmpty() ? 1 : 0;
     run.toDatabase = to_database == 1;
     run.dbKey = db_key;
 

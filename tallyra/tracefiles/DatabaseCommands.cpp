@@ -21,6 +21,7 @@ public:
     {
         Database::Store_Plot(db_key, plot_name);
     }
+    void Report_Not_Written(const QString& db_key) override { Database::Report_Not_Written(db_key); }
 };
 
 void openDatabase()

@@ -84,8 +84,12 @@ qint16 Open_Or_Create(const QString& path, const QString& mode, bool* cancelled)
 {
     if (mode != QLatin1String("Open") && mode != QLatin1String("Create"))
         return 0;
-    if (Count_Of(Database_Collection()).value_or(0) < 1)
+    if (Count_Of(Database_Collection()).value_or(0) < 1) {
         Replace_Collection(CreateServerObject(QStringLiteral("Harnel.KVDatabases")));
+        // No server came up: the user has been told, or gave up waiting, once.
+        if (Database_Collection().isNothing())
+            return 0;
+    }
     harnel::client::Object database = CreateServerObject(QStringLiteral("Harnel.KVDatabase"));
     if (database.isNothing())
         return 0;

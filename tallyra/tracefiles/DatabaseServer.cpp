@@ -1,11 +1,13 @@
 #include "DatabaseServer.h"
 
 #include "MessagePoll.h"
+#include "ServerStartProgress.h"
 
 #include <QDBusVariant>
 
 #include <App_Main.h>
 #include <HarnelError.h>
+#include <MessageBox.h>
 #include <ToolbarImages.h>
 #include <UnitText.h>
 #include <frmMain.h>
@@ -18,6 +20,7 @@ struct ServerPlace
 {
     std::optional<QDBusConnection> bus;
     QString program;
+    int startBoundMs = harnel::client::ServerStartMs;
 };
 
 ServerPlace& place()
@@ -46,15 +49,20 @@ harnel::client::Object& collection()
 
 } // namespace database_server
 
-void SetServer(const QDBusConnection& bus, const QString& program)
+void SetServer(const QDBusConnection& bus, const QString& program, int startBoundMs)
 {
-    database_server::place().bus = bus;
-    database_server::place().program = program;
+    database_server::place() = {bus, program, startBoundMs};
 }
 
 harnel::client::Object CreateServerObject(const QString& classIdentifier)
 {
-    return harnel::client::createObject(database_server::bus(), classIdentifier, database_server::program());
+    ServerStartProgress progress;
+    harnel::client::Object made = harnel::client::createObject(database_server::bus(), classIdentifier,
+        {database_server::program(), database_server::place().startBoundMs, &progress});
+    // A user who gave up waiting knows why nothing follows.
+    if (made.isNothing() && !progress.givenUp())
+        ui::MsgBox(QStringLiteral("Sorry, unable to find Database Application"));
+    return made;
 }
 
 harnel::client::Object& Database_Collection()

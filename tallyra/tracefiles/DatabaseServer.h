@@ -11,12 +11,15 @@
 // collection of open databases (Database_Collection) and the Go Database command's state.
 namespace Database {
 
-// The bus the server is reached on and the program started when it is not there. Until set:
-// the session bus and "harnel" in the program's folder.
-void SetServer(const QDBusConnection& bus, const QString& program);
+// The bus the server is reached on, the program started when it is not there and how long a
+// started one may take to come up. Until set: the session bus, "harnel" in the program's folder
+// and a minute.
+void SetServer(
+    const QDBusConnection& bus, const QString& program, int startBoundMs = harnel::client::ServerStartMs);
 
-// A new server object of the class ("Harnel.KVDatabase"), starting the server when needed; no
-// object when it cannot be made.
+// A new server object of the class ("Harnel.KVDatabase"), starting the server when needed while
+// the windows stay alive; no object when it cannot be made, after "Sorry, unable to find
+// Database Application" unless the user gave up waiting.
 harnel::client::Object CreateServerObject(const QString& classIdentifier);
 
 // The server's collection of open databases: no object until the first open or create, then

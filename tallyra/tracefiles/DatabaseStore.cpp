@@ -203,6 +203,12 @@ qint16 Store_Plot(const QString& db_key, const QString& plot_name)
     return -1;
 }
 
+void Report_Not_Written(const QString& db_key)
+{
+    ui::MsgBox(QStringLiteral("Error writing ") + db_key, ui::vbExclamation,
+        App_Main::ProgramTitle + QStringLiteral(" - ") + QStringLiteral("Database"));
+}
+
 void Save_Displayed_Plot(const QString& db_key)
 {
     frmMain* main = App_Main::MainWindow();
@@ -222,8 +228,7 @@ void Save_Displayed_Plot(const QString& db_key)
         window->Copy_Trace_Data_To_Public(i, i);
     }
     if (Store_Plot(db_key, name) != -1) {
-        ui::MsgBox(QStringLiteral("Error writing ") + db_key, ui::vbExclamation,
-            App_Main::ProgramTitle + QStringLiteral(" - ") + QStringLiteral("Database"));
+        Report_Not_Written(db_key);
         return;
     }
     const WindowKind poolKind = kind == GCT_SMITH ? WindowKind::NewPESmith : WindowKind::NewPEGraph;

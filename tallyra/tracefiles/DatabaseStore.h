@@ -17,6 +17,9 @@ QString Header_Buffer_Text(const QString& plot_name);
 // over ("Unable to store " + plot_name + " in " + db_key).
 qint16 Store_Plot(const QString& db_key, const QString& plot_name);
 
+// "Error writing " + db_key: the traces meant for that database were not stored.
+void Report_Not_Written(const QString& db_key);
+
 // Stores the active graph or Smith window as one record named by its caption. A stored window
 // counts as saved and is captioned with db_key, four blanks and its sub-title; a refused store
 // says "Error writing " + db_key and leaves the window as it was.

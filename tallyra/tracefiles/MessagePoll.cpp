@@ -2,6 +2,7 @@
 
 #include "DatabaseLoad.h"
 #include "DatabaseServer.h"
+#include "frmDbSelect.h"
 
 #include <QTimer>
 
@@ -131,7 +132,9 @@ void Poll_Messages()
     running = false;
     if (!fine) {
         Set_Go_Database(false);
+        // The poll stays ended until the next OK of the selection dialog, which goes with it.
         Stop_Poll();
+        Unload_Database_Select();
     }
 }
 

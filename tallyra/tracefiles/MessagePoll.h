@@ -6,7 +6,8 @@
 // 800 ms: display messages open the records in windows, close messages drop the database.
 namespace Database {
 
-// Starts the poll (again); it runs until a tick fails or Stop_Poll.
+// Starts the poll (again); it runs until Stop_Poll or a tick fails, which unloads the selection
+// dialog.
 void Start_Poll();
 void Stop_Poll();
 bool Poll_Running();

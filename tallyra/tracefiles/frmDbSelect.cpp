@@ -49,13 +49,15 @@ QString sessionNumberText(qint32 id)
 }
 
 // OK passes over "no object" and errors raised inside the server; any other error is shown.
-void reportFailure(const harnel::client::Reply& reply)
+// True when the call succeeded.
+bool reportFailure(const harnel::client::Reply& reply)
 {
-    if (reply.ok() || reply.error == harnel::ErrorNumber::NoDatabase
-        || reply.error == harnel::ErrorNumber::NotAvailable)
-        return;
-    ui::MsgBox(QStringLiteral("Error Number  ") + QString::number(reply.error) + QLatin1Char(' ')
-        + reply.description);
+    if (reply.ok())
+        return true;
+    if (reply.error != harnel::ErrorNumber::NoDatabase && reply.error != harnel::ErrorNumber::NotAvailable)
+        ui::MsgBox(QStringLiteral("Error Number  ") + QString::number(reply.error) + QLatin1Char(' ')
+            + reply.description);
+    return false;
 }
 
 qint32 lastPlotCapture(const harnel::client::Object& database)
@@ -82,12 +84,14 @@ void focusMainWindow()
 
 frmDbSelect* frmDbSelect::Load(QWidget* parent)
 {
+    // The second object is not asked for once the first could not be made: the user has been
+    // told, or gave up waiting for the server.
     harnel::client::Object capture = Database::CreateServerObject(QStringLiteral("Harnel.Capture"));
+    if (capture.isNothing())
+        return nullptr;
     harnel::client::Object database = Database::CreateServerObject(QStringLiteral("Harnel.KVDatabase"));
-    if (capture.isNothing() || database.isNothing()) {
+    if (database.isNothing()) {
         capture.release();
-        database.release();
-        ui::MsgBox(QStringLiteral("Sorry, unable to find Database Application"));
         return nullptr;
     }
     return new frmDbSelect(parent, std::move(capture), std::move(database));
@@ -327,10 +331,15 @@ void frmDbSelect::cmdOK_Click()
     const int entry = lstDatabases->currentRow();
     if (entry < 0 || !lstDatabases->currentItem()->isSelected())
         return;
+    // The work of OK handles events (boxes, file dialogs, a capture), during which the poll may
+    // unload the dialog: it is then deleted once OK has ended, not under its feet.
+    ++okRunning_;
     if (lblType == Database::ModeOpen)
         okInOpenMode(entry);
     else if (lblType == Database::ModeSaveDisplayedPlot || lblType == Database::ModeCaptureMultiple)
         okInStoringMode(entry);
+    if (--okRunning_ == 0 && unloadAfterOk_)
+        deleteLater();
 }
 
 void frmDbSelect::okInOpenMode(int entry)
@@ -370,8 +379,7 @@ void frmDbSelect::openSelectedInBrowser()
     hide();
     db_select::reportFailure(Selected_Database.call(
         QStringLiteral("ShowForm"), {true, QVariant::fromValue(QDBusVariant(QString()))}));
-    Database::Start_Poll();
-    Database::Set_Go_Database(true);
+    startPoll();
 }
 
 void frmDbSelect::okInStoringMode(int entry)
@@ -398,50 +406,81 @@ void frmDbSelect::okInStoringMode(int entry)
         cboOperator->setFocus();
         return;
     }
-    const QString key = Selected_Database.get(QStringLiteral("Key")).value.toString();
-    const harnel::client::Object& collection = Database::Database_Collection();
-    db_select::reportFailure(collection.set(QStringLiteral("ActiveDB"), key));
-    db_select::reportFailure(Selected_Capture.set(QStringLiteral("Operator"), operatorName));
-    db_select::reportFailure(Selected_Capture.set(QStringLiteral("Description"), txtDescription->text()));
-    Database::Item_Of(collection, key).call(QStringLiteral("StoreCapture"));
-
+    const std::optional<QString> key = storeSession(operatorName);
+    if (!key) {
+        // The list shows the database's key when the server can no longer tell it.
+        Database::Report_Not_Written(Selected_Key);
+        return;
+    }
     if (lblType == Database::ModeSaveDisplayedPlot) {
         WaitCursor hourglass;
         hide();
         db_select::focusMainWindow();
-        Database::Save_Displayed_Plot(key);
-        Database::Set_Go_Database(true);
+        Database::Save_Displayed_Plot(*key);
         db_select::reportFailure(Selected_Database.call(
             QStringLiteral("ShowForm"), {true, QVariant::fromValue(QDBusVariant(QStringLiteral("Last")))}));
-        Database::Start_Poll();
+        startPoll();
         return;
     }
     hide();
     db_select::focusMainWindow();
     qint16 toDatabase = 1;
-    KorvCapture::Capture_Plots(toDatabase, key);
+    KorvCapture::Capture_Plots(toDatabase, *key);
+    startPoll();
+}
+
+void frmDbSelect::startPoll()
+{
+    // A poll that lost the server meanwhile has unloaded the dialog, which ends the poll.
+    if (unloadAfterOk_)
+        return;
     Database::Set_Go_Database(true);
     Database::Start_Poll();
+}
+
+std::optional<QString> frmDbSelect::storeSession(const QString& operatorName)
+{
+    const harnel::client::Reply keyRead = Selected_Database.get(QStringLiteral("Key"));
+    if (!db_select::reportFailure(keyRead))
+        return std::nullopt;
+    const QString key = keyRead.value.toString();
+    if (key.isEmpty())
+        return std::nullopt;
+    const harnel::client::Object& collection = Database::Database_Collection();
+    if (!db_select::reportFailure(collection.set(QStringLiteral("ActiveDB"), key))
+        || !db_select::reportFailure(Selected_Capture.set(QStringLiteral("Operator"), operatorName))
+        || !db_select::reportFailure(
+            Selected_Capture.set(QStringLiteral("Description"), txtDescription->text())))
+        return std::nullopt;
+    // The server answers "" when the session's row could not be written.
+    const harnel::client::Reply stored
+        = Database::Item_Of(collection, key).call(QStringLiteral("StoreCapture"));
+    if (!db_select::reportFailure(stored) || stored.value.toString().isEmpty())
+        return std::nullopt;
+    return key;
 }
 
 void frmDbSelect::cmdCancel_Click()
 {
     if (Database::Database_Collection().isNothing())
-        unload();
+        Unload();
     else
         hide();
 }
 
 void frmDbSelect::reject()
 {
-    unload();
+    Unload();
 }
 
-void frmDbSelect::unload()
+void frmDbSelect::Unload()
 {
     hide();
     db_select::loaded() = nullptr;
-    deleteLater();
+    if (okRunning_ > 0)
+        unloadAfterOk_ = true;
+    else
+        deleteLater();
 }
 
 namespace Database {
@@ -463,6 +502,12 @@ void Show_Database_Select(const QString& mode)
 frmDbSelect* Database_Select()
 {
     return db_select::loaded();
+}
+
+void Unload_Database_Select()
+{
+    if (frmDbSelect* dialog = db_select::loaded())
+        dialog->Unload();
 }
 
 } // namespace Database

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include <HarnelClient.h>
+#include <optional>
 
 // The database selection dialog: the user picks an open database, opens another or creates a
 // new one, and in the storing modes picks the session and names the operator. OK then opens the
@@ -19,8 +20,8 @@ class frmDbSelect : public QDialog
     Q_OBJECT
 
 public:
-    // Loads the dialog hidden, with its placeholder server objects; nullptr after the message
-    // "Sorry, unable to find Database Application" when the server's objects cannot be made.
+    // Loads the dialog hidden, with its placeholder server objects; nullptr when the server's
+    // objects cannot be made (the user has been told, or gave up waiting for the server).
     static frmDbSelect* Load(QWidget* parent);
 
     // The mode: "Open", "Save Displayed Plot" or "Capture Multiple".
@@ -31,6 +32,8 @@ public:
     void Form_Activate();
     void Show_Databases();
     void Show_Session();
+    // Hides the dialog and lets it go; the next command loads it anew.
+    void Unload();
 
     QGroupBox* lblDatabase = nullptr;
     QListWidget* lstDatabases = nullptr;
@@ -70,10 +73,13 @@ private:
     void okInOpenMode(int entry);
     void okInStoringMode(int entry);
     void openSelectedInBrowser();
-    void storeSession();
+    // Step 3 of OK in the storing modes: the chosen database becomes the active one and the
+    // session takes the operator and description. The database's key; nullopt when the key
+    // cannot be read or a server call failed, after the failure's box.
+    std::optional<QString> storeSession(const QString& operatorName);
     void selectEntry(int entry);
     void selectDatabase(harnel::client::Object database);
-    void unload();
+    void startPoll();
 
     QString Selected_Key;
     harnel::client::Object Selected_Database;
@@ -81,6 +87,8 @@ private:
     // The objects made at load, released once the dialog no longer refers to them.
     bool databaseIsPlaceholder_ = true;
     bool captureIsPlaceholder_ = true;
+    int okRunning_ = 0;
+    bool unloadAfterOk_ = false;
 };
 
 namespace Database {
@@ -94,5 +102,7 @@ inline const QString ModeCaptureMultiple = QStringLiteral("Capture Multiple");
 void Show_Database_Select(const QString& mode);
 // The loaded dialog; nullptr before its first use and after it was unloaded.
 frmDbSelect* Database_Select();
+// Unloads the dialog when it is loaded.
+void Unload_Database_Select();
 
 } // namespace Database

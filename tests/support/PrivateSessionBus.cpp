@@ -1,7 +1,6 @@
 #include "PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
-#include <QFile>
 
 #include <csignal>
 
@@ -53,18 +52,6 @@ qint64 PrivateSessionBus::ownerPid(const QString& name) const
     if (!bus || !bus->isServiceRegistered(name).value())
         return 0;
     return bus->servicePid(name).value();
-}
-
-bool processRuns(qint64 pid)
-{
-    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
-        return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype state = line.lastIndexOf(')') + 2;
-    return state < line.size() && line[state] != 'Z';
 }
 
 } // namespace testsupport

@@ -38,7 +38,4 @@ private:
     QStringList namesToEnd_;
 };
 
-// True while a process with that id runs (an exited child waiting to be reaped has ended).
-bool processRuns(qint64 pid);
-
 } // namespace testsupport

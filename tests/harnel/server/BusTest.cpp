@@ -1,6 +1,7 @@
 #include "BusNames.h"
 #include "HarnelClient.h"
 #include "HarnelError.h"
+#include "Launcher.h"
 #include "PrivateSessionBus.h"
 #include "RegionalNumbers.h"
 #include "StorageFixtures.h"
@@ -245,7 +246,7 @@ TEST_F(HarnelBus, ByebyeEndsTheServerAndLaterCallsStartNone)
     EXPECT_EQ(message.error, 462);
     EXPECT_EQ(message.description, QStringLiteral("The server is not available"));
     EXPECT_TRUE(
-        testsupport::waitFor([&] { return !testsupport::processRuns(server); }, testsupport::ServerEndMs));
+        testsupport::waitFor([&] { return !launcher::programRuns(server); }, testsupport::ServerEndMs));
     EXPECT_EQ(bus_.ownerPid(harnel::bus::ServiceName), 0);
 }
 
@@ -279,7 +280,7 @@ TEST_F(HarnelBus, ShowFormLoadsTheBrowsersAndByebyeUnloadsThemAndEnds)
     ASSERT_TRUE(testsupport::waitFor(
         [&] { return bus_.ownerPid(harnel::bus::ServiceName) == 0; }, testsupport::ServerEndMs));
     EXPECT_TRUE(
-        testsupport::waitFor([&] { return !testsupport::processRuns(server); }, testsupport::ServerEndMs));
+        testsupport::waitFor([&] { return !launcher::programRuns(server); }, testsupport::ServerEndMs));
 }
 
 TEST_F(HarnelBus, AScriptCreatesAnObjectWithDbusSend)

@@ -62,7 +62,9 @@ protected:
         {
             stored << db_key + QLatin1Char(':') + plot_name;
         }
+        void Report_Not_Written(const QString& db_key) override { notWritten << db_key; }
         QStringList stored;
+        QStringList notWritten;
     };
     RecordingDatabase database;
     QTemporaryDir folder;

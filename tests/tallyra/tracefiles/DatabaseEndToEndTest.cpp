@@ -6,6 +6,7 @@
 #include <BusNames.h>
 #include <DatabaseOpen.h>
 #include <GraphWindowFactory.h>
+#include <Launcher.h>
 #include <Msgboxfrm.h>
 #include <TraceStore.h>
 #include <VirtualDisplay.h>
@@ -85,8 +86,8 @@ TEST_F(DatabaseEndToEnd, StoreBrowseDisplayAndExit)
     answerSaveChangesWith(&Msgboxfrm::CmdNoToAll);
     ::choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileExit);
     EXPECT_TRUE(main_->hasEnded());
-    EXPECT_TRUE(testsupport::waitFor(
-        [server] { return !testsupport::processRuns(server); }, testsupport::ServerEndMs));
+    EXPECT_TRUE(
+        testsupport::waitFor([server] { return !launcher::programRuns(server); }, testsupport::ServerEndMs));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DatabaseFixture.h"
 
+#include <QTest>
+
 #include <BusNames.h>
 #include <CaptureState.h>
 #include <DatabaseOpen.h>
@@ -107,9 +109,13 @@ TEST_F(DbPoll, ACloseFromTheFirstDatabaseStillPollsTheSecond)
     EXPECT_EQ(captions(), QStringList {QStringLiteral("Mast A")});
 }
 
-TEST_F(DbPoll, AnEndedServerStopsThePoll)
+TEST_F(DbPoll, AnEndedServerStopsThePollAndUnloadsTheSelectionDialog)
 {
     withTwoRecords(QStringLiteral("end.MDB"));
+    frmDbSelect* dialog = chooseFileDatabase();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    ASSERT_EQ(Database::Database_Select(), dialog) << "hidden, still loaded";
     Database::Start_Poll();
     Database::Set_Go_Database(true);
     const qint64 server = bus_.ownerPid(harnel::bus::ServiceName);
@@ -120,6 +126,7 @@ TEST_F(DbPoll, AnEndedServerStopsThePoll)
     Database::Poll_Messages();
     EXPECT_FALSE(Database::Poll_Running());
     EXPECT_FALSE(main_->menus().mnuGoDatabase->isEnabled());
+    EXPECT_EQ(Database::Database_Select(), nullptr);
 }
 
 } // namespace
