@@ -17,13 +17,12 @@ namespace annotationplaces {
 const QString MarginPrefix = QStringLiteral("|L");
 constexpr double LabelGap = 3.0;
 
-QFont noteFontOf(const ChartModel& model, const ChartLayout& layout)
+// Texts placed in the plot, and whether every one that was to be shown stands there whole.
+struct Placed
 {
-    QFont font = layout.fonts().text;
-    const double size = std::clamp(model.integer(AnnotationTextSize), 50, 200) / 100.0;
-    font.setPixelSize(std::max(layout.textFloor(), static_cast<int>(font.pixelSize() * size)));
-    return font;
-}
+    QList<PlacedNote> notes;
+    bool whole = true;
+};
 
 // The first label a rectangle meets; nullopt when it meets none.
 std::optional<QRectF> firstMet(const QRectF& rect, const QList<PlacedNote>& labels)
@@ -35,15 +34,37 @@ std::optional<QRectF> firstMet(const QRectF& rect, const QList<PlacedNote>& labe
     return std::nullopt;
 }
 
-// The lowest bottom of the labels a rectangle meets; nullopt when it meets none.
-std::optional<double> coveredUntil(const QRectF& rect, const QList<PlacedNote>& labels)
+// Where a note of the wanted place's size stands inside the plot, meeting no taken text: the
+// wanted place, else the nearest under the taken texts at its own left, else at the left beside
+// one of them, going down. Where no place holds it whole, the clear one with the most room, its
+// width cut to that room; nullopt when there is none.
+std::optional<QRectF> clearPlace(const QRectF& wanted, const QList<PlacedNote>& taken, const QRectF& plot)
 {
-    std::optional<double> bottom;
-    for (const PlacedNote& label : labels) {
-        if (label.text.rect.intersects(rect))
-            bottom = std::max(bottom.value_or(label.text.rect.bottom()), label.text.rect.bottom());
+    QList<double> lefts {wanted.left()};
+    QList<double> tops {wanted.top()};
+    for (const PlacedNote& text : taken) {
+        if (text.text.rect.right() + LabelGap > wanted.left())
+            lefts.append(text.text.rect.right() + LabelGap);
+        if (text.text.rect.bottom() + 1.0 > wanted.top())
+            tops.append(text.text.rect.bottom() + 1.0);
     }
-    return bottom;
+    std::sort(lefts.begin() + 1, lefts.end());
+    std::sort(tops.begin() + 1, tops.end());
+    std::optional<QRectF> roomiest;
+    for (const double left : lefts) {
+        for (const double top : tops) {
+            if (top + wanted.height() > plot.bottom())
+                break;
+            const QRectF rect(left, top, std::min(wanted.width(), plot.right() - left), wanted.height());
+            if (rect.width() <= 0.0 || firstMet(rect, taken))
+                continue;
+            if (rect.width() >= wanted.width())
+                return rect;
+            if (!roomiest || rect.width() > roomiest->width())
+                roomiest = rect;
+        }
+    }
+    return roomiest;
 }
 
 } // namespace annotationplaces
@@ -68,11 +89,14 @@ bool withinAxis(double value, const AxisScale& axis)
     return value >= axis.low() - tolerance && value <= axis.high() + tolerance;
 }
 
-QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout& layout)
+namespace annotationplaces {
+
+Placed placedVerticalLineLabels(const ChartModel& model, const ChartLayout& layout)
 {
-    QList<PlacedNote> labels;
+    Placed placed;
+    QList<PlacedNote>& labels = placed.notes;
     if (!model.flag(ShowVertLineAnnotations))
-        return labels;
+        return placed;
     const QRectF& plot = layout.plot();
     const QFont& font = layout.fonts().text;
     const QFontMetricsF metrics(font);
@@ -97,8 +121,10 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
                 plot.left() + annotationplaces::LabelGap, plot.right() - annotationplaces::LabelGap - width));
         QRectF rect(left, plot.top() + annotationplaces::LabelGap, width, layout.rowHeight());
         // A plot lower than a label shows none: it would stand on the axis texts below.
-        if (rect.bottom() > plot.bottom())
+        if (rect.bottom() > plot.bottom()) {
+            placed.whole = false;
             continue;
+        }
         // Markers on one point would print their labels over each other: a label goes under the
         // one it meets, and beside it, on the side it stands of its line, where the plot has no
         // room under it.
@@ -115,17 +141,20 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
         }
         // A plot narrower than the label, or without room beside the others, shows it not: it
         // would stand on the axis labels or the right margin's texts.
-        if (rect.left() < plot.left() || rect.right() > plot.right())
+        if (rect.left() < plot.left() || rect.right() > plot.right()) {
+            placed.whole = false;
             continue;
+        }
         labels.append(
             {{rect, label, label, Qt::AlignLeft}, colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
     }
-    return labels;
+    return placed;
 }
 
-QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout& layout)
+Placed placedHorizontalLineTexts(
+    const ChartModel& model, const ChartLayout& layout, const QList<PlacedNote>& markerLabels)
 {
-    QList<PlacedNote> placed;
+    Placed placed;
     if (!model.flag(ShowHorzLineAnnotations))
         return placed;
     const QRectF& plot = layout.plot();
@@ -133,7 +162,6 @@ QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout
     const QFontMetricsF metrics(font);
     const double height = layout.rowHeight();
     const double start = plot.left() + annotationplaces::LabelGap;
-    const QList<PlacedNote> markerLabels = verticalLineLabels(model, layout);
     const auto& colors = model.entries(HorzLineAnnotationColor);
     const auto& texts = model.entries(HorzLineAnnotationText);
     const auto& positions = model.entries(HorzLineAnnotation);
@@ -160,15 +188,19 @@ QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout
         // one too long for the room right of where it starts ends in "…".
         if (rect.right() > plot.right() - annotationplaces::LabelGap)
             rect.setRight(plot.right() - annotationplaces::LabelGap);
-        if (rect.top() < plot.top() || rect.bottom() > plot.bottom() || rect.width() <= 0.0)
+        if (rect.top() < plot.top() || rect.bottom() > plot.bottom() || rect.width() <= 0.0) {
+            placed.whole = false;
             continue;
-        placed.append({fittedText(text, rect, font, Qt::AlignLeft),
+        }
+        placed.notes.append({fittedText(text, rect, font, Qt::AlignLeft),
             colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+        placed.whole = placed.whole && !placed.notes.last().text.elided();
     }
     return placed;
 }
 
-QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
+// The notes placed clear of the texts already taken in the plot and of each other.
+Placed placedGraphNotes(const ChartModel& model, const ChartLayout& layout, QList<PlacedNote> taken)
 {
     const QRectF& plot = layout.plot();
     const auto& xs = model.entries(GraphAnnotationX);
@@ -176,13 +208,11 @@ QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
     const auto& types = model.entries(GraphAnnotationType);
     const auto& colors = model.entries(GraphAnnotationColor);
     const auto& texts = model.entries(GraphAnnotationText);
-    const QFont font = annotationplaces::noteFontOf(model, layout);
+    const QFont& font = layout.noteFont();
     const QFontMetricsF metrics(font);
     const double noteHeight = metrics.lineSpacing();
-    // Clear of the marker labels and of the lines' texts in the plot.
-    const QList<PlacedNote> taken = verticalLineLabels(model, layout) + horizontalLineTexts(model, layout);
 
-    QList<PlacedNote> notes;
+    Placed placed;
     for (auto entry = texts.constBegin(); entry != texts.constEnd(); ++entry) {
         const int type = types.value(entry.key(), GraphAnnotationNone).toInt();
         const double y = ys.value(entry.key()).toDouble();
@@ -192,21 +222,55 @@ QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
             continue;
         // A note given no x stands at the left of the plot.
         const double x = xs.contains(entry.key()) ? layout.xToPixel(xs.value(entry.key()).toDouble())
-                                                  : plot.left() + annotationplaces::LabelGap;
-        QRectF rect(x, layout.yToPixel(y) - noteHeight / 2.0,
-            std::min(metrics.horizontalAdvance(text), plot.right() - x), noteHeight);
-        // Inside the frame, where the plot is high enough for it: outside, it would stand on
-        // the titles or the axis texts.
-        rect.moveTop(std::max(plot.top(), std::min(rect.top(), plot.bottom() - noteHeight)));
-        while (const std::optional<double> below = annotationplaces::coveredUntil(rect, taken))
-            rect.moveTop(*below + 1.0);
-        // Pushed out of the plot, or in a plot lower than itself: left out whole.
-        if (rect.top() < plot.top() || rect.bottom() > plot.bottom() || rect.width() <= 0.0)
+                                                  : plot.left() + LabelGap;
+        // Inside the frame: outside, it would stand on the titles or the axis texts.
+        const double top = std::max(
+            plot.top(), std::min(layout.yToPixel(y) - noteHeight / 2.0, plot.bottom() - noteHeight));
+        const std::optional<QRectF> place
+            = clearPlace(QRectF(x, top, metrics.horizontalAdvance(text), noteHeight), taken, plot);
+        // In a plot lower than itself, or with no clear place left: left out whole.
+        if (!place) {
+            placed.whole = false;
             continue;
-        notes.append({fittedText(text, rect, font, Qt::AlignLeft),
+        }
+        placed.notes.append({fittedText(text, *place, font, Qt::AlignLeft),
             colorFromBgr(colors.value(entry.key(), 0).toInt()), font});
+        placed.whole = placed.whole && !placed.notes.last().text.elided();
+        taken.append(placed.notes.last());
     }
-    return notes;
+    return placed;
+}
+
+} // namespace annotationplaces
+
+QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout& layout)
+{
+    return annotationplaces::placedVerticalLineLabels(model, layout).notes;
+}
+
+QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout& layout)
+{
+    return annotationplaces::placedHorizontalLineTexts(model, layout, verticalLineLabels(model, layout))
+        .notes;
+}
+
+QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout)
+{
+    const QList<PlacedNote> labels = verticalLineLabels(model, layout);
+    return annotationplaces::placedGraphNotes(
+        model, layout, labels + annotationplaces::placedHorizontalLineTexts(model, layout, labels).notes)
+        .notes;
+}
+
+bool plotTextsWhole(const ChartModel& model, const ChartLayout& layout)
+{
+    const annotationplaces::Placed labels = annotationplaces::placedVerticalLineLabels(model, layout);
+    if (!labels.whole)
+        return false;
+    const annotationplaces::Placed lineTexts
+        = annotationplaces::placedHorizontalLineTexts(model, layout, labels.notes);
+    return lineTexts.whole
+        && annotationplaces::placedGraphNotes(model, layout, labels.notes + lineTexts.notes).whole;
 }
 
 QList<PlacedNote> marginTexts(const ChartModel& model, const ChartLayout& layout)

@@ -28,9 +28,13 @@ QList<PlacedNote> verticalLineLabels(const ChartModel& model, const ChartLayout&
 // and inside its frame; one that would meet a vertical line's label moves right of it, or under
 // its line where the plot has no room there.
 QList<PlacedNote> horizontalLineTexts(const ChartModel& model, const ChartLayout& layout);
-// The graph's notes (annotations with a text and no line). A note that would cover a vertical
-// line's label or a line's text moves down to the first place under them where it covers none.
+// The graph's notes (annotations with a text and no line), in the layout's note font. A note that
+// would cover a vertical line's label, a line's text or another note takes the nearest clear
+// place inside the plot: under them at its own left, else beside them.
 QList<PlacedNote> graphNotes(const ChartModel& model, const ChartLayout& layout);
+// Whether every marker label, line text in the plot and graph note has a place whole: the layout
+// shrinks the texts before any of them is shortened or left out.
+bool plotTextsWhole(const ChartModel& model, const ChartLayout& layout);
 // The texts of horizontal lines that begin "|L": in the right margin at their line's height in
 // the chart's margin font, shortened to the margin's width. Where the lines stand closer than the
 // font is high, a row stands just under the one above it instead, so none meets another; rows

@@ -63,18 +63,20 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, const Layo
     : axes_(axesOf(model))
     , area_(area)
     , rules_(rules)
+    , noteShare_(std::clamp(model.integer(AnnotationTextSize), 50, 200))
     , allLegendRows_(rowsOf(model, LegendAnnotationText))
     , allSettingRows_(rowsOf(model, SettingLine))
 {
     Texts texts {model.text(MainTitle), model.text(SubTitle), model.text(XAxisLabel), model.text(YAxisLabel),
         model.text(RightMarginReserve)};
     // The fewest legend columns that hold the whole chart at a text size, with the setting rows
-    // in the blocks given and the plot keeping the share given.
-    const auto fitsWith = [&](int pixels, int settingColumns, double share) {
+    // in the blocks given and the plot keeping the share given; the texts inside the plot with it,
+    // or, where none of the arrangements holds them, without them.
+    const auto fitsWith = [&](int pixels, int settingColumns, double share, bool withPlotTexts) {
         plotShare_ = share;
         for (int columns = 1;; ++columns) {
             arrange(model, texts, pixels, columns, settingColumns);
-            if (wholeFits(model))
+            if (wholeFits(model, withPlotTexts))
                 return true;
             if (columns >= allLegendRows_.size() || columns >= legendColumnsAcross())
                 return false;
@@ -83,18 +85,28 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, const Layo
     // The largest text size that holds the whole chart with the plot at half; at the floor, the
     // setting rows in blocks side by side, then, where the surface allows it, a smaller plot.
     const int pixels = fittingTextSize(
-        rules.textFloor, [&](int textPixels) { return fitsWith(textPixels, 1, HalfPlotShare); });
-    if (fitsWith(pixels, 1, HalfPlotShare))
+        rules.textFloor, [&](int textPixels) { return fitsWith(textPixels, 1, HalfPlotShare, true); });
+    if (fitsWith(pixels, 1, HalfPlotShare, true))
         return;
     const int blocksAcross = settingColumnsAcross();
     QList<double> shares {HalfPlotShare};
     if (rules.leastPlotShare < HalfPlotShare)
         shares.append(rules.leastPlotShare);
-    for (const double share : shares) {
-        for (int blocks = share < HalfPlotShare ? 1 : 2; blocks <= blocksAcross; ++blocks) {
-            if (fitsWith(pixels, blocks, share))
-                return;
+    const auto fitsInBlocks = [&](bool withPlotTexts) {
+        for (const double share : shares) {
+            for (int blocks = share < HalfPlotShare ? 1 : 2; blocks <= blocksAcross; ++blocks) {
+                if (fitsWith(pixels, blocks, share, withPlotTexts))
+                    return true;
+            }
         }
+        return false;
+    };
+    if (fitsInBlocks(true))
+        return;
+    // The rows fit, the texts inside the plot not whole: they take what room the plot has.
+    if (fitsWith(pixels, 1, HalfPlotShare, false) || fitsInBlocks(false)) {
+        plotTextsFit(model);
+        return;
     }
 
     // Too small for the whole chart even at the floor: rows go from the last until the plot
@@ -151,12 +163,15 @@ ChartLayout::ChartLayout(const ChartModel& model, const QRectF& area, const Layo
             texts.leftOutMark = true;
         arrange(model, texts, pixels, columns, settingColumns);
     }
+    plotTextsFit(model);
 }
 
 void ChartLayout::arrange(
     const ChartModel& model, const Texts& texts, int textPixels, int legendColumns, int settingColumns)
 {
     fonts_ = ChartFonts::atTextSize(textPixels);
+    noteFont_ = fonts_.text;
+    noteFont_.setPixelSize(std::max(rules_.textFloor, textPixels * noteShare_ / 100));
     legendColumns_ = std::max(1, legendColumns);
     settingColumns_ = std::max(1, settingColumns);
     settingRows_ = allSettingRows_;
@@ -254,7 +269,23 @@ bool ChartLayout::keepsShareOfHeight() const
     return plot_.height() >= area_.height() * plotShare_ - HalfTolerance;
 }
 
-bool ChartLayout::wholeFits(const ChartModel& model) const
+bool ChartLayout::plotTextsFit(const ChartModel& model)
+{
+    if (plotTextsWhole(model, *this))
+        return true;
+    // At the floor the notes give up their own larger size, down to the floor, before any text
+    // inside the plot goes; none holding them, they stay at the floor.
+    if (textPixels() > rules_.textFloor)
+        return false;
+    for (int pixels = noteFont_.pixelSize() - 1; pixels >= rules_.textFloor; --pixels) {
+        noteFont_.setPixelSize(pixels);
+        if (plotTextsWhole(model, *this))
+            return true;
+    }
+    return false;
+}
+
+bool ChartLayout::wholeFits(const ChartModel& model, bool withPlotTexts)
 {
     if (!keepsShareOfHeight() || plot_.width() < area_.width() * plotShare_ - HalfTolerance)
         return false;
@@ -267,8 +298,9 @@ bool ChartLayout::wholeFits(const ChartModel& model) const
     if (anyElided(settingTexts()) || anyElided(legendTexts()))
         return false;
     const QList<PlacedNote> margin = marginTexts(model, *this);
-    return std::none_of(
-        margin.cbegin(), margin.cend(), [](const PlacedNote& row) { return row.text.elided(); });
+    if (std::any_of(margin.cbegin(), margin.cend(), [](const PlacedNote& row) { return row.text.elided(); }))
+        return false;
+    return !withPlotTexts || plotTextsFit(model);
 }
 
 double ChartLayout::pad() const

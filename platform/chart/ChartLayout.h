@@ -28,9 +28,11 @@ struct PlacedTitle
 // they do not fit at their normal sizes, all of them shrink together (textPixels) down to the
 // rules' floor, and the legend flows into columns across the area; at the floor the setting rows
 // stand in columns side by side, then the plot gives up space down to the rules' least share.
+// The texts inside the plot (the marker labels, the lines' texts and the graph notes) are held
+// whole as well; at the floor the notes give up their own larger size before any of them goes.
 // Only then, in an area too small for them, rows are left out: the setting rows from the last,
 // then the legend rows, and the last row shown ends in "…"; then the subtitle, the x axis label
-// and the title.
+// and the title; a text inside the plot with no room there is shortened or left out.
 class ChartLayout
 {
 public:
@@ -45,8 +47,9 @@ public:
     const ChartFonts& fonts() const { return fonts_; }
     // The text font's size the chart is laid out at, and the blank space between parts at it.
     int textPixels() const { return fonts_.text.pixelSize(); }
-    // The least size of any text of the chart, a note's of its own size too.
-    int textFloor() const { return rules_.textFloor; }
+    // The graph notes' font: their own share of the text size (the chart's annotation size),
+    // never below the floor.
+    const QFont& noteFont() const { return noteFont_; }
     double pad() const;
     const QRectF& area() const { return area_; }
     const QRectF& plot() const { return plot_; }
@@ -102,7 +105,8 @@ private:
 
     void arrange(
         const ChartModel& model, const Texts& texts, int textPixels, int legendColumns, int settingColumns);
-    bool wholeFits(const ChartModel& model) const;
+    bool wholeFits(const ChartModel& model, bool withPlotTexts);
+    bool plotTextsFit(const ChartModel& model);
     bool keepsShareOfHeight() const;
     double legendLeft() const;
     int legendColumnsAcross() const;
@@ -119,6 +123,9 @@ private:
     // The least share of the area each way the plot keeps in the arrangement tried.
     double plotShare_ = HalfPlotShare;
     ChartFonts fonts_;
+    // The notes' size in percent of the text size.
+    int noteShare_ = 100;
+    QFont noteFont_;
     QStringList allLegendRows_;
     QStringList allSettingRows_;
     int legendColumns_ = 1;

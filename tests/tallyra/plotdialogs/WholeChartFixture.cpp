@@ -73,7 +73,7 @@ TraceWindow* WholeChartTest::openAmong(QSize screen, int count, const ChartKind&
     if (markers.last > 0 && !markersOnFromTheToolbar(*main_, markers.last))
         return nullptr;
     if (markers.limit)
-        limitOn(*static_cast<frmNewPEGraph*>(window));
+        limitOn(*static_cast<frmNewPEGraph*>(window), markers.limitFromTop);
     return window;
 }
 
@@ -84,14 +84,14 @@ void WholeChartTest::tileFromTheMenu(bool horizontally)
     QCoreApplication::processEvents();
 }
 
-void WholeChartTest::limitOn(frmNewPEGraph& graph)
+void WholeChartTest::limitOn(frmNewPEGraph& graph, double fromTop)
 {
     const chart::ChartModel& model = graph.Pegraph->model();
     const double top = model.number(chart::ManualMaxY);
     const double bottom = model.number(chart::ManualMinY);
     TraceHeader& own = graph.traces().Local_Trace_Header[0];
     own.LimitStatus = LIMIT_SINGLE_ON;
-    own.LimitValue = static_cast<float>(std::round(top - (top - bottom) / 3.0));
+    own.LimitValue = static_cast<float>(std::round(top - (top - bottom) * fromTop));
     graph.LoadPELimitLine(0);
 }
 
@@ -128,6 +128,37 @@ QStringList settingItemsOf(TraceWindow& window)
     return items;
 }
 
+QStringList plotTextsOf(TraceWindow& window)
+{
+    QStringList texts;
+    auto* graph = qobject_cast<frmNewPEGraph*>(&window);
+    if (!graph)
+        return texts;
+    const chart::ChartModel& model = graph->Pegraph->model();
+    const chart::AxisScale valueAxis = chart::axesOf(model).y;
+    if (model.flag(chart::ShowHorzLineAnnotations)) {
+        const auto& positions = model.entries(chart::HorzLineAnnotation);
+        const auto& lineTexts = model.entries(chart::HorzLineAnnotationText);
+        for (auto entry = lineTexts.constBegin(); entry != lineTexts.constEnd(); ++entry) {
+            const QString text = entry.value().toString();
+            if (!chart::isMarginText(text) && !text.trimmed().isEmpty() && positions.contains(entry.key())
+                && chart::withinAxis(positions.value(entry.key()).toDouble(), valueAxis))
+                texts << text.trimmed();
+        }
+    }
+    const auto& types = model.entries(chart::GraphAnnotationType);
+    const auto& ys = model.entries(chart::GraphAnnotationY);
+    const auto& notes = model.entries(chart::GraphAnnotationText);
+    for (auto note = notes.constBegin(); note != notes.constEnd(); ++note) {
+        const int type = types.value(note.key(), chart::GraphAnnotationNone).toInt();
+        if (!note.value().toString().trimmed().isEmpty() && type != chart::GraphAnnotationLineStart
+            && type != chart::GraphAnnotationLineContinue
+            && chart::withinAxis(ys.value(note.key()).toDouble(), valueAxis))
+            texts << note.value().toString().trimmed();
+    }
+    return texts;
+}
+
 QStringList wholeTextsOf(TraceWindow& window)
 {
     QStringList texts = settingItemsOf(window);
@@ -147,20 +178,13 @@ QStringList wholeTextsOf(TraceWindow& window)
             texts << row.toString().trimmed();
     }
     if (model.flag(chart::ShowHorzLineAnnotations)) {
-        const auto& positions = model.entries(chart::HorzLineAnnotation);
-        const auto& lineTexts = model.entries(chart::HorzLineAnnotationText);
-        for (auto entry = lineTexts.constBegin(); entry != lineTexts.constEnd(); ++entry) {
-            const QString text = entry.value().toString();
-            if (chart::isMarginText(text)) {
-                if (!chart::shownMarginText(text).isEmpty())
-                    texts << chart::shownMarginText(text).trimmed();
-            } else if (!text.trimmed().isEmpty() && positions.contains(entry.key())
-                && chart::withinAxis(positions.value(entry.key()).toDouble(), chart::axesOf(model).y)) {
-                texts << text.trimmed();
-            }
+        for (const QVariant& entry : model.entries(chart::HorzLineAnnotationText)) {
+            const QString text = entry.toString();
+            if (chart::isMarginText(text) && !chart::shownMarginText(text).isEmpty())
+                texts << chart::shownMarginText(text).trimmed();
         }
     }
-    return texts;
+    return texts + plotTextsOf(window);
 }
 
 std::pair<QRectF, QRectF> plotOf(TraceWindow& window, QSizeF drawn, int dpi)

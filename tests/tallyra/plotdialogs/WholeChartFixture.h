@@ -32,6 +32,8 @@ struct Markers
     const char* name;
     int last;
     bool limit;
+    // Where the limit stands, as a share of the value axis from its top.
+    double limitFromTop = 1.0 / 3.0;
 };
 
 inline const ChartKind Kinds[] = {
@@ -55,6 +57,9 @@ inline const Markers& HardestMarkers = MarkerSets[2];
 inline const ChartKind& SmithKind = Kinds[5];
 inline const ChartKind& ReturnLossKind = Kinds[0];
 inline const Markers& WithLimit = MarkerSets[3];
+// Every marker and a limit a quarter down, where the limit's text meets the marker labels' rows
+// (-15 on the return loss' axis).
+inline const Markers AllMarkersWithLimit {"M1toM6WithLimit", 6, true, 0.25};
 
 // The cases of a pairwise table, each once, by its name.
 template<typename Case> class CaseTable
@@ -89,8 +94,8 @@ protected:
     TraceWindow* openAmong(QSize screen, int count, const ChartKind& kind, const Markers& markers);
     // Window > Tile Horizontal (the windows one above the other) or Tile Vertical.
     void tileFromTheMenu(bool horizontally);
-    // A limit line at a third of the value axis from its top, as a single limit is set.
-    static void limitOn(frmNewPEGraph& graph);
+    // A limit line at the share of the value axis from its top, as a single limit is set.
+    static void limitOn(frmNewPEGraph& graph, double fromTop = 1.0 / 3.0);
     // A press on M1's line in the window takes the marker, as the drawing placed it.
     static void expectAPressOnM1TakesIt(frmNewPEGraph& graph);
 };
@@ -98,8 +103,11 @@ protected:
 // The columns of the setting or footer rows, each an item of its row.
 QStringList settingItemsOf(TraceWindow& window);
 // The texts that must be shown whole: each column of the setting or footer rows, each legend
-// line (the readouts), each right-margin text and each line's text in the plot (a limit's).
+// line (the readouts), each right-margin text and the texts in the plot.
 QStringList wholeTextsOf(TraceWindow& window);
+// The texts in a graph's plot that must be shown whole: each line's text (a limit's) and each
+// graph note on the value axis.
+QStringList plotTextsOf(TraceWindow& window);
 
 // The plot as the layout of a drawing of this size and resolution placed it, and the area it
 // had, in layout pixels.

@@ -48,6 +48,10 @@ const PageLayout Layouts[] = {
     {"custom100x20", CustomStyle, 100, 20},
     {"custom100x48", CustomStyle, 100, 48},
     {"custom100x100", CustomStyle, 100, 100},
+    {"custom40x20", CustomStyle, 40, 20},
+    {"custom35x20", CustomStyle, 35, 20},
+    {"custom30x25", CustomStyle, 30, 25},
+    {"custom25x25", CustomStyle, 25, 25},
 };
 // The cells the faults were seen in: "4 Plots" on a landscape page, and the smallest and the
 // lowest Custom sizes.
@@ -59,7 +63,8 @@ const PageLayout& NarrowestCustom = Layouts[7];
 
 using PageCase = std::tuple<ChartKind, Markers, Orientation, PageLayout, const char*>;
 
-// Every orientation and layout with the hardest kind; every kind and marker set in the cells
+// Every orientation and layout with the hardest kind, and with it and the return loss (its note
+// "CALIBRATION OFF") carrying every marker and a limit; every kind and marker set in the cells
 // the faults were seen in.
 std::vector<PageCase> pageCases()
 {
@@ -71,8 +76,11 @@ std::vector<PageCase> pageCases()
             {kind, shown, orientation, layout, locale});
     };
     for (const Orientation& orientation : Orientations) {
-        for (const PageLayout& layout : Layouts)
+        for (const PageLayout& layout : Layouts) {
             add(HardestKind, HardestMarkers, orientation, layout, "de_DE");
+            for (const ChartKind* kind : {&HardestKind, &ReturnLossKind})
+                add(*kind, AllMarkersWithLimit, orientation, layout, "de_DE");
+        }
     }
     add(HardestKind, HardestMarkers, Landscape, FourPlots, "C");
     for (const ChartKind& kind : Kinds) {
@@ -81,7 +89,7 @@ std::vector<PageCase> pageCases()
         add(kind, HardestMarkers, Orientations[0], LowestCustom, "de_DE");
     }
     for (const Markers& markers : MarkerSets) {
-        for (const PageLayout* layout : {&FourPlots, &SmallestCustom, &LowestCustom})
+        for (const PageLayout* layout : {&FourPlots, &SmallestCustom, &LowestCustom, &NarrowestCustom})
             add(HardestKind, markers, Landscape, *layout, "de_DE");
     }
     for (const Orientation& orientation : Orientations) {
@@ -112,9 +120,10 @@ protected:
 
     // The window's chart as the print run drew it into the item's box, on a device of the
     // page's resolution: every text at or above the floor and clear of the others, none cut
-    // inside a value, the plot at its quarter at least, and every setting line, readout, margin
-    // row and limit text whole, or, where the layout may leave rows, left out only once the plot
-    // has given up what it can and with a "…".
+    // inside a value, the plot at its quarter at least, and every setting line, readout and margin
+    // row whole, or, where the layout may leave rows, left out only once the plot has given up
+    // what it can and with a "…"; every limit text and graph note whole too, or cut or left out
+    // only with rows or in a plot that the margin narrowed at the floor.
     static void expectWholeOnPaper(TraceWindow& window, const ui::PrintedItem& item, bool mayLeaveRows)
     {
         constexpr int PageDpi = 300;
@@ -131,19 +140,31 @@ protected:
         EXPECT_EQ(firstInkOverlap(texts), QString()) << "texts over each other";
         EXPECT_EQ(cutInsideAValue(texts, wholeTextsOf(window)), QString()) << "cut inside a value";
         EXPECT_EQ(belowTheFloor(texts, chart::PaperTextFloor), QString());
-        const QString missing = missingFrom(texts, wholeTextsOf(window));
+        const QStringList inPlot = plotTextsOf(window);
+        QStringList rows = wholeTextsOf(window);
+        for (const QString& text : inPlot)
+            rows.removeOne(text);
+        const QString missing = missingFrom(texts, rows);
         const auto [plot, area] = plotOf(window, box.size(), PageDpi);
         const double share = chart::PaperRules.leastPlotShare;
-        if (mayLeaveRows && !missing.isEmpty()) {
+        const double line
+            = QFontMetricsF(chart::ChartFonts::atTextSize(chart::PaperTextFloor).text).lineSpacing();
+        const bool rowsLeftOut = mayLeaveRows && !missing.isEmpty();
+        if (rowsLeftOut) {
             // Rows go a setting line at a time: one wrapped onto three rows at most.
-            const double line
-                = QFontMetricsF(chart::ChartFonts::atTextSize(chart::PaperTextFloor).text).lineSpacing();
             EXPECT_LT(plot.height(), area.height() * share + 3.0 * line)
                 << "rows left out while the plot kept more than its quarter";
             EXPECT_TRUE(anyEndsInAnEllipsis(texts)) << "left out without a \"…\": " << missing.toStdString();
         } else {
             EXPECT_EQ(missing, QString()) << "left out on paper";
         }
+        // A text in the plot goes under the rule that lets rows go: only with rows gone, or in a
+        // plot that the margin's texts left narrower than half, which they do only at the floor.
+        const bool plotNarrowedAtTheFloor = plot.width() < area.width() * chart::HalfPlotShare - 1.0;
+        const QString missingInPlot = missingFrom(texts, inPlot);
+        EXPECT_TRUE(missingInPlot.isEmpty() || rowsLeftOut || plotNarrowedAtTheFloor)
+            << "left out of a plot of " << plot.width() << " x " << plot.height() << " in " << area.width()
+            << " x " << area.height() << ": " << missingInPlot.toStdString();
         if (qobject_cast<frmNewPEGraph*>(&window)) {
             EXPECT_GE(plot.width(), area.width() * share - 1.0) << "the plot crushed across";
             EXPECT_GE(plot.height(), area.height() * share - 1.0) << "the plot crushed down";
