@@ -299,6 +299,11 @@ struct TraceHeader
     QString ChanPwrDensityUnit;
     double CenterDisplayFreq = 0;
     std::array<qint16, 12> ReservedIntegers8 {};
+
+    // In memory only, no file or record carries it: the special cable-and-antenna kind (TraceMode
+    // 112, 113, 114 or 239) the trace was read from the instrument as, else 0. It titles and
+    // scales the first drawing of the trace's own window, which then clears it.
+    qint16 CapturedSpecialKind = 0;
 };
 
 // Whether the loss of a distance trace is its waveguide loss: the medium of its distance-to-fault
