@@ -23,12 +23,9 @@ QByteArrayView unpadded(QByteArrayView field)
     return field;
 }
 
-// 0 bytes pad a text; a field of nothing but 0 bytes is a line held quiet, not a text.
+// 0 bytes pad a text: a field of nothing but 0 bytes is the empty text, as one of blanks is.
 bool isText(QByteArrayView field)
 {
-    if (std::all_of(field.begin(), field.end(), [](char c) { return c == '\0'; })) {
-        return false;
-    }
     const QString text = text::fromCp1252(unpadded(field));
     return std::none_of(
         text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -39,6 +36,11 @@ bool isText(QByteArrayView field)
 bool isIdentityReply(QByteArrayView reply)
 {
     if (reply.size() < IdentityReplyBytes) {
+        return false;
+    }
+    // A line held quiet reads as nothing but 0 bytes: that is no answer.
+    const QByteArrayView identity = reply.first(IdentityReplyBytes);
+    if (std::all_of(identity.begin(), identity.end(), [](char c) { return c == '\0'; })) {
         return false;
     }
     // Any family code: one that a program does not list takes its oldest instruments' road.

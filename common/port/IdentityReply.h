@@ -13,8 +13,9 @@
 inline constexpr int IdentityReplyBytes = 13;
 
 // True when reply begins with an identification: a family code of any value, and a model and
-// firmware that are text, ANSI letters included, blank- or 0-padded to their width. Only a control
-// byte before the padding makes it no identification. Bytes past the 13 are not looked at.
+// firmware that are text, ANSI letters included, blank- or 0-padded to their width (a field of
+// padding alone being the empty text). A control byte before the padding makes it no
+// identification, and so do 13 bytes of nothing but 0. Bytes past the 13 are not looked at.
 bool isIdentityReply(QByteArrayView reply);
 
 // Bytes of an identification as text: converted from the ANSI code page and trimmed, the 0

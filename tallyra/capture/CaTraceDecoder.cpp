@@ -103,6 +103,8 @@ private:
         run_.step("identity");
         h_.TraceMath = 0;
         h_.InstrumentFamily = family_;
+        // The kind the capture read with this record goes with the decoded trace, and no further.
+        h_.CapturedSpecialKind = Captured_Mode_Special == 1 ? qint16(Captured_Trace_Mode) : 0;
         const int traceMode = int(r_.u8(RecordFields::required(l_.Pos_TraceMode, "trace mode")).value());
         Read_Count_And_Stamp(r_, l_.Pos_NumPoints, l_.Pos_Date, l_.Pos_Time, h_);
         h_.Designator = Captured_Trace_Name(r_.text(l_.Pos_Designator, 16).value_or(QString()));
@@ -423,8 +425,8 @@ private:
         run_.step("values");
         for (qint32 i = 0; i < n_; ++i) {
             double& y = Public_Trace_Mag[0][i];
-            if (Captured_Mode_Special == 1) {
-                y = Captured_Trace_Mode == 239 ? y : -y;
+            if (h_.CapturedSpecialKind != 0) {
+                y = h_.CapturedSpecialKind == 239 ? y : -y;
                 continue;
             }
             y = Cable_Point_Value(h_.MeasMode, y);
@@ -505,7 +507,7 @@ private:
     void frequencyTitles(
         bool fastTune, const std::function<double(double)>& dB, const std::function<double(double)>& vswr)
     {
-        const bool special = Captured_Mode_Special == 1;
+        const bool special = h_.CapturedSpecialKind != 0;
         h_.YUnits = QStringLiteral("dB");
         h_.MeasUnit = QStringLiteral("dB");
         switch (h_.MeasMode) {

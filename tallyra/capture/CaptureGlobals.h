@@ -12,7 +12,8 @@
 // and 24); the decoders, the power scaling and the upload builder read it.
 extern double Captured_Trace_Mode;
 // 1 while the captured trace is one of the special cable-and-antenna kinds (TraceMode 112, 113,
-// 114 or 239), else 0; the end of a full redraw resets it.
+// 114 or 239), else 0; the end of a full redraw resets it. Only the decoder of that trace reads
+// it: the decoded trace carries the kind on (TraceHeader::CapturedSpecialKind) to its own window.
 extern qint16 Captured_Mode_Special;
 // "TG" for TraceMode 96, "TGF" for 97, else "": the spectrum decoder's tracking-generator kind.
 extern QString Capture_Mode_Tag;

@@ -84,6 +84,8 @@ private:
         }
         first_ = RecordFields::required(l_.Pos_FirstPoint, "first point");
         h_.InstrumentFamily = family_;
+        // The kind byte the capture read with this record goes with the decoded trace.
+        h_.CapturedTraceMode = qint16(Captured_Trace_Mode);
         if (Capture_Mode_Tag == u"TG") {
             h_.TgType = 96;
         } else if (Capture_Mode_Tag == u"TGF") {

@@ -9,13 +9,13 @@
 
 namespace {
 
-QString specialKindTitle(double mode)
+QString specialKindTitle(qint16 kind)
 {
-    if (mode == 112.0)
+    if (kind == 112)
         return QStringLiteral("INCIDENT");
-    if (mode == 113.0)
+    if (kind == 113)
         return QStringLiteral("REFLECTED");
-    if (mode == 114.0)
+    if (kind == 114)
         return QStringLiteral("REFLECTED/INCIDENT");
     return QStringLiteral("I/F VOLTAGE TEST");
 }
@@ -24,8 +24,8 @@ QString specialKindTitle(double mode)
 
 void Compose_Graph_Titles(chart::ChartControl& chart, TraceHeader& own)
 {
-    if (Captured_Mode_Special == 1)
-        own.MainTitle = specialKindTitle(Captured_Trace_Mode);
+    if (own.CapturedSpecialKind != 0)
+        own.MainTitle = specialKindTitle(own.CapturedSpecialKind);
     chart.put(chart::MainTitle, own.MainTitle.trimmed());
     // Only the first composition after a capture of the current plot keeps "Current" alone.
     if (Current_Plot_Capture == CURRENT_DECODED) {

@@ -200,6 +200,8 @@ void drawAtRedrawEnd(chart::ChartControl& chart, TraceHeader& own)
         }
     }
     clearOneCompositionValues();
+    // The kind the trace was captured as draws the first composition of its window only.
+    own.CapturedSpecialKind = 0;
     chart.put(chart::ShowVertLineAnnotations, true);
     chart.put(chart::ShowAnnotations, true);
     chart.put(chart::DisplaySwitch, true);

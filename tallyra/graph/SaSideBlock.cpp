@@ -7,7 +7,6 @@
 #include "ReadoutUnits.h"
 #include "SettingLineNumbers.h"
 
-#include <CaptureGlobals.h>
 #include <ChartControl.h>
 #include <ChartProperties.h>
 #include <KorvMath.h>
@@ -64,7 +63,7 @@ bool putValueLines(chart::ChartControl& chart, TraceHeader& own, double referenc
 {
     const bool perMetre = own.AntennaFactorOn == 1;
     if (own.AmplitudeUnit == KorvMath::UNIT_DBM && own.LinearDisplay != 1) {
-        const char* unit = perMetre ? "dBm/m" : Captured_Trace_Mode == CapturedRelativeMode ? "dB" : "dBm";
+        const char* unit = perMetre ? "dBm/m" : own.CapturedTraceMode == CapturedRelativeMode ? "dB" : "dBm";
         putLine(chart, ReferenceLine,
             settingtext::shownPicture(reference, u"#0.0   ") + padded(QString::fromLatin1(unit), 19));
         putLine(chart, ScaleLine,

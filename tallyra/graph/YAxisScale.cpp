@@ -7,7 +7,6 @@
 #include "SaDisplayTests.h"
 #include "TraceBounds.h"
 
-#include <CaptureGlobals.h>
 #include <ChartProperties.h>
 #include <TraceStore.h>
 
@@ -33,7 +32,7 @@ void Compose_Y_Axis_Limits(chart::ChartControl& chart, const TraceHeader& own, G
             chart.put(chart::ManualMaxY, own.ScaleMax);
         }
     }
-    if (own.YStyle == 0 && Captured_Mode_Special != 1) {
+    if (own.YStyle == 0 && own.CapturedSpecialKind == 0) {
         chart.put(chart::YScaleMode, chart::ScaleFixedLimits);
         if (Is_Spectrum_Type(own.MeasMode)) {
             Service_SA_Data_Units(chart, own, pass);

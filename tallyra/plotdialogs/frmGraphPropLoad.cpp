@@ -16,7 +16,6 @@
 #include <QToolButton>
 
 #include <App_Main.h>
-#include <CaptureGlobals.h>
 #include <DialogValues.h>
 #include <GraphGlobals.h>
 #include <HelpFile.h>
@@ -78,7 +77,7 @@ std::optional<DisplayModeRow> spectrumRow(const TraceHeader& record)
     row.modesEnabled = false;
     row.unitsVisible = true;
     const QString unit = QString(record.MeasUnit.text()).remove(QLatin1Char(' '));
-    if (Captured_Trace_Mode == TransmissionTraceMode) {
+    if (record.CapturedTraceMode == TransmissionTraceMode) {
         row.name = QStringLiteral("Transmission Measurement");
         row.unitText = QStringLiteral("dB");
     } else if (record.LinearDisplay == 1) {

@@ -299,6 +299,14 @@ struct TraceHeader
     QString ChanPwrDensityUnit;
     double CenterDisplayFreq = 0;
     std::array<qint16, 12> ReservedIntegers8 {};
+
+    // In memory only, no file or record carries them. The special cable-and-antenna kind (TraceMode
+    // 112, 113, 114 or 239) the trace was read from the instrument as, else 0: it titles and
+    // scales the first drawing of the trace's own window, which then clears it.
+    qint16 CapturedSpecialKind = 0;
+    // The TraceMode byte a spectrum trace was read from the instrument with (49 a transmission
+    // measurement), else 0: its window's reference level and Plot Properties name it by it.
+    qint16 CapturedTraceMode = 0;
 };
 
 // Whether the loss of a distance trace is its waveguide loss: the medium of its distance-to-fault

@@ -67,6 +67,8 @@ void ResetPublicHeader()
     h.ScaleMin = 0;
     h.ScaleMax = 0;
     h.YStyle = 0;
+    h.CapturedSpecialKind = 0;
+    h.CapturedTraceMode = 0;
     h.LimitValue = 0;
     h.LimitStatus = 0;
     h.CalStatus = 0;

@@ -94,6 +94,7 @@ TEST_F(CaDecode, SpecialTraceModesNegateTheScaledPoints)
         ASSERT_TRUE(decode(16, record));
         EXPECT_EQ(header().MeasMode, 0);
         EXPECT_DOUBLE_EQ(Public_Trace_Mag[0][0], c.y);
+        EXPECT_EQ(header().CapturedSpecialKind, qint16(c.captured)) << "the kind goes with the trace";
     }
 }
 

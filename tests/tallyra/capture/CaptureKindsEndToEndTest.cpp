@@ -1,26 +1,22 @@
 #include "../graph/ScopedPlotHostWindows.h"
 #include "EndToEndFixture.h"
 #include "EveryDayCapture.h"
+#include "NewDatabaseCapture.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <BusNames.h>
 #include <CaptureDateTexts.h>
 #include <CaptureState.h>
 #include <Codepage.h>
 #include <CurrentPlotCommands.h>
 #include <DatReader.h>
-#include <DatabaseCommands.h>
 #include <DatabaseLoad.h>
 #include <DatabaseServer.h>
 #include <FrmDownloadDialogKV6.h>
@@ -33,9 +29,7 @@
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmCapTraceError.h>
-#include <frmDbSelect.h>
 #include <frmNewPEGraph.h>
-#include <frmTip.h>
 #include <optional>
 
 namespace {
@@ -267,31 +261,11 @@ protected:
         return text.isEmpty() ? QStringList() : text.split(u'\n');
     }
 
-    // The capture to a new database as the user reaches it: the menu command, the file-version
-    // warning, the selection dialog and the download dialog, into the real server.
+    // The capture to a new database as the user reaches it, into the real server; its path.
     QString captureToNewDatabase()
     {
-        bus_.emplace();
-        EXPECT_TRUE(bus_->isConnected());
-        bus_->endOwnerAtEnd(harnel::bus::ServiceName);
-        Database::SetServer(bus_->connection(), QStringLiteral(HARNEL_PROGRAM));
-        Database::Connect_Database_Commands(*main);
-        Database::Install_Capture_Database();
-        storedui::whenShown<frmTip>([](frmTip& tip) { tip.accept(); });
-        main->menus().mnuCaptureMultiToDBase->trigger();
-        frmDbSelect* dialog = Database::Database_Select();
-        EXPECT_NE(dialog, nullptr);
-        if (dialog == nullptr)
-            return {};
         const QString path = folder.filePath(QStringLiteral("captures.MDB"));
-        QListWidget* list = dialog->lstDatabases;
-        storedui::mouseClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());
-        user.queueFiles({path});
-        storedui::click(dialog->cmdOK);
-        storedui::typeText(dialog->cboOperator->lineEdit(), QStringLiteral("ann"));
-        tickEveryDay(false);
-        storedui::click(dialog->cmdOK);
-        return path;
+        return Capture_Every_Day_Into_New_Database(*main, user, bus_, path) ? path : QString();
     }
 
 private:

@@ -144,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, IdentificationRefused,
                 "unprintable_firmware", [](sim::SimConfig& c) { c.firmware = QByteArray("\x02\x03+E", 4); }},
             BadIdentity {"zero_byte_inside_the_model",
                 [](sim::SimConfig& c) { c.model = QByteArray("KV\0" "2310 ", 7); }},
-            BadIdentity {"model_of_zero_bytes", [](sim::SimConfig& c) { c.model = QByteArray(7, '\0'); }}),
+            BadIdentity {"nothing_but_zero_bytes",
+                [](sim::SimConfig& c) {
+                    c.family = 0;
+                    c.model = QByteArray(7, '\0');
+                    c.firmware = QByteArray(4, '\0');
+                }}),
         ::testing::Values(CaptureRoad::StoredPlots, CaptureRoad::CurrentPlot)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name)

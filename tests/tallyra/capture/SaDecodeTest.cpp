@@ -48,6 +48,7 @@ TEST_F(SaDecode, FrequenciesAndAxisTitleOfAFourHundredPointSweep)
     EXPECT_DOUBLE_EQ(header().ScaleMax, 0.0);
     EXPECT_DOUBLE_EQ(header().ScaleMin, -100.0);
     EXPECT_EQ(header().TraceCount, 1);
+    EXPECT_EQ(header().CapturedTraceMode, 48) << "the kind the capture read goes with the trace";
 }
 
 TEST_F(SaDecode, ModeTagGivesKindAndTitle)

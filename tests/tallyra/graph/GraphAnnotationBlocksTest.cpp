@@ -165,10 +165,15 @@ TEST_F(GraphAnnotationBlocks, TheSideBlockOfADbmvTrace)
 TEST_F(GraphAnnotationBlocks, TheSideBlockOfADbmTrace)
 {
     own().FirmwareVersion = QStringLiteral("2.10");
-    Captured_Trace_Mode = 49;
+    own().CapturedTraceMode = 49;
     sideBlock(-12.5, -112.5);
     EXPECT_EQ(side(2), QStringLiteral("|L-12.5   dB") + blanks(17));
     EXPECT_EQ(side(4), QStringLiteral("|L10.0 dB") + blanks(18));
+    own().CapturedTraceMode = 0;
+    // The kind of the trace last captured is that trace's own.
+    Captured_Trace_Mode = 49;
+    sideBlock(-12.5, -112.5);
+    EXPECT_EQ(side(2), QStringLiteral("|L-12.5   dBm") + blanks(16));
     Captured_Trace_Mode = 0;
     own().AntennaFactorOn = 1;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -24,7 +24,7 @@ protected:
 
 struct SpecialKindCase
 {
-    double mode;
+    qint16 kind;
     const char* title;
 };
 
@@ -34,13 +34,12 @@ class SpecialKindTitles : public GraphTitles, public ::testing::WithParamInterfa
 
 TEST_P(SpecialKindTitles, NameTheSubKindOfATraceJustCaptured)
 {
-    putNamedTrace("Sweep B");
-    Captured_Mode_Special = 1;
-    Captured_Trace_Mode = GetParam().mode;
+    putNamedTrace("Sweep B").CapturedSpecialKind = GetParam().kind;
     frmNewPEGraph* window = openTraces(1);
 
     EXPECT_EQ(chartOf(window).text(MainTitle), QString::fromLatin1(GetParam().title));
     EXPECT_EQ(own(window).MainTitle, QString::fromLatin1(GetParam().title));
+    EXPECT_EQ(own(window).CapturedSpecialKind, 0) << "it draws the window's first composition only";
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphTitles, SpecialKindTitles,

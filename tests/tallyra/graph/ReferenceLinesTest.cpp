@@ -219,6 +219,7 @@ TEST_F(ReferenceLines, TheRedrawEndClearsTheOneCompositionValues)
     Capture_Trace_Number = 4;
     Capture_Trace_Number_2 = 5;
     Captured_Mode_Special = 1;
+    own().CapturedSpecialKind = 112;
     Limit_Line_Shown = 1;
     Delta_Ref_Marker_On = 3;
     Props_DTF_Edited = 1;
@@ -234,6 +235,7 @@ TEST_F(ReferenceLines, TheRedrawEndClearsTheOneCompositionValues)
     EXPECT_EQ(Capture_Trace_Number, 0);
     EXPECT_EQ(Capture_Trace_Number_2, 0);
     EXPECT_EQ(Captured_Mode_Special, 0);
+    EXPECT_EQ(own().CapturedSpecialKind, 0);
     EXPECT_EQ(Limit_Line_Shown, 0);
     EXPECT_EQ(Delta_Ref_Marker_On, 0);
     EXPECT_EQ(Props_DTF_Edited, 0);

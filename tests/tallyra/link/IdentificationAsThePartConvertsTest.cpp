@@ -18,6 +18,11 @@ struct ReplyCase
     std::optional<QString> firmware;
 };
 
+void PrintTo(const ReplyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // The 13 bytes of an identification: the family, then the model and firmware fields whole,
 // written as literals of exactly their widths.
 template<size_t ModelSize, size_t FirmwareSize>
@@ -39,9 +44,11 @@ const ReplyCase Replies[] = {
     {"ansi_euro_sign", identity(23, "KV23\200\0\0", "5.10"), u"KV23\u20AC"_qs, u"5.10"_qs},
     {"control_byte_inside", identity(23, "KV\00123\0\0", "5.10"), std::nullopt, std::nullopt},
     {"zero_inside", identity(23, "KV\00023\0\0", "5.10"), std::nullopt, std::nullopt},
-    {"model_of_zero_bytes", identity(23, "\0\0\0\0\0\0\0", "5.10"), std::nullopt, std::nullopt},
-    {"blank_model", identity(23, "       ", "5.10"), u""_qs, u"5.10"_qs},
+    {"model_of_zero_bytes", identity(23, "\0\0\0\0\0\0\0", "3.20"), u""_qs, u"3.20"_qs},
+    {"blank_model", identity(23, "       ", "3.20"), u""_qs, u"3.20"_qs},
+    {"firmware_of_zero_bytes", identity(23, "KV2310 ", "\0\0\0\0"), u"KV2310"_qs, u""_qs},
     {"control_in_firmware", identity(23, "KV23   ", "5\03310"), std::nullopt, std::nullopt},
+    {"nothing_but_zero_bytes", identity(0, "\0\0\0\0\0\0\0", "\0\0\0\0"), std::nullopt, std::nullopt},
     {"line_noise", identity(0xF800, "\200\376\034x\340\006\0", "\377\230\003\177"), std::nullopt,
         std::nullopt},
 };

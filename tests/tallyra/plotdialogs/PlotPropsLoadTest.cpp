@@ -95,12 +95,17 @@ const LoadCase LoadCases[] = {
             EXPECT_FALSE(d.lblYMin->isEnabled());
             EXPECT_EQ(Public_Trace_Header[0].TransmissionCal, QStringLiteral("100"));
         }},
-    {"TransmissionCapture", 9, 0, [](TraceHeader&) { Captured_Trace_Mode = 49; },
+    {"TransmissionCapture", 9, 0, [](TraceHeader& trace) { trace.CapturedTraceMode = 49; },
         [](const frmGraphProp& d) {
             EXPECT_EQ(d.LblDisplayMode->text(), QStringLiteral("Display Mode : Transmission Measurement"));
             EXPECT_EQ(d.cboMeasUnits->currentText(), QStringLiteral("dB"));
             EXPECT_FALSE(d.cboMeasUnits->isEnabled());
             EXPECT_EQ(d.cboMeasUnits->count(), 0);
+        }},
+    // The kind of the trace last captured is that trace's own.
+    {"SpectrumAfterATransmissionCapture", 9, 0, [](TraceHeader&) { Captured_Trace_Mode = 49; },
+        [](const frmGraphProp& d) {
+            EXPECT_EQ(d.LblDisplayMode->text(), QStringLiteral("Display Mode : Spectrum Analyzer"));
         }},
     {"UnknownModeOffersNoModes", 42, 0, [](TraceHeader&) {},
         [](const frmGraphProp& d) {
