@@ -387,8 +387,7 @@ void EditorFrame::connectHelpKey(QWidget* window, qint32 topic)
 
 void EditorFrame::closeEvent(QCloseEvent* event)
 {
-    abortFlag_ = -1;
-    if (!mayCloseFrame(guard_, *area_)) {
+    if (!mayCloseFrame(guard_, *area_, progress(), abortFlag_)) {
         event->ignore();
         return;
     }

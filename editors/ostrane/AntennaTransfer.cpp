@@ -282,8 +282,8 @@ qint16 AntennaTransfer::Upload_all_antenna()
             return 0;
         }
         const QByteArray command(1, antennarecords::CMD_PUT_ANTENNA);
-        if (!editorframe::sendWholeRecord(
-                frame_, {command, std::get<QByteArray>(record)}, transfer::ReplyLimitMs))
+        if (!editorframe::sendWholeRecord(frame_, {command, std::get<QByteArray>(record)},
+                transfer::ReplyLimitMs, recordsAfter(n, count)))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)
