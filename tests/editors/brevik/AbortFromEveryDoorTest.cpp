@@ -18,7 +18,7 @@ class AbortFromEveryDoorCables : public BrevikFrame,
 protected:
     QString received() const { return path(QStringLiteral("received")); }
 
-    void startInstrument(bool oldLayout)
+    void startInstrument(bool oldLayout, bool silent)
     {
         ASSERT_TRUE(QDir().mkpath(received()));
         QJsonArray cables;
@@ -27,6 +27,8 @@ protected:
                 {"points", QJsonArray {QJsonArray {1000, 0.1}}}});
         QJsonObject config {{"pacing", true}, {"uploadFolder", received()},
             {"transcript", path(QStringLiteral("transcript.txt"))}};
+        if (silent)
+            config.insert("acknowledgements", QJsonObject {{"cableList", "silent"}});
         if (oldLayout) {
             config.insert("model", "S331D");
             config.insert("firmware", "4.20");
@@ -59,7 +61,7 @@ TEST_P(AbortFromEveryDoorCables, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatThe
     const editortests::DoorCell& c = std::get<1>(GetParam());
     const QString cell = QLatin1String(c.name);
     const bool oldLayout = cell.startsWith(QStringLiteral("OldList"));
-    ASSERT_NO_FATAL_FAILURE(startInstrument(oldLayout));
+    ASSERT_NO_FATAL_FAILURE(startInstrument(oldLayout, cell.contains(QStringLiteral("Silent"))));
     start();
     const bool query = cell.startsWith(QStringLiteral("Query"));
     if (oldLayout)
@@ -78,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorCables,
                               "Sending cable  1 of 3", false, false, 1, "Cable upload completed!"},
             editortests::DoorCell {"OldListMidFirstRecord", "mnuToolsUpload", "Sending cable  1 of  49",
                 false, true, 1, "Cable upload cancelled!"},
+            // The instrument never answers the first record: its time-out ends the upload.
+            editortests::DoorCell {"OldListSilentMidFirstRecord", "mnuToolsUpload", "Sending cable  1 of  49",
+                false, false, 1,
+                "An Error occurred during cable upload!\r\nPlease check your cable connection and try "
+                "again."},
             editortests::DoorCell {"OldListLastRecord", "mnuToolsUpload", "Sending cable  49 of  49", false,
                 false, 49, "Cable upload completed!"},
             editortests::DoorCell {"OldListAfterConfirmed", "mnuToolsUpload",

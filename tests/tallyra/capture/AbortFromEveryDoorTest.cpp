@@ -42,6 +42,8 @@ enum class Moment
     MidFirstRecord,
     // Yes given at the start; the door comes while the upload is stopping.
     AfterConfirmed,
+    // Records follow, but the instrument never answers this one: its time-out ends the upload.
+    SilentMidFirstRecord,
 };
 
 struct DoorCase
@@ -49,6 +51,8 @@ struct DoorCase
     const char* name;
     Transfer transfer;
     Moment moment;
+    // The instrument's answer to a record.
+    const char* acknowledgement = "FF";
 };
 
 void PrintTo(const DoorCase& c, std::ostream* os)
@@ -101,7 +105,7 @@ protected:
 TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstrumentHolds)
 {
     const auto& [door, c] = GetParam();
-    startInstrument(23);
+    startInstrument(23, {{QStringLiteral("upload"), QLatin1String(c.acknowledgement)}});
     ScopedPlotHostWindows hosts;
     QByteArray expectedFirst;
     switch (c.transfer) {
@@ -176,6 +180,11 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
             EXPECT_EQ(messageTexts(), (QStringList {Question, Interrupted}));
         }
         break;
+    case Moment::SilentMidFirstRecord:
+        EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Error in Communication")});
+        EXPECT_EQ(stored.size(), 1);
+        EXPECT_EQ(main_->isVisible(), !closing);
+        break;
     case Moment::AfterConfirmed:
         EXPECT_EQ(messageTexts().value(0), Question);
         EXPECT_TRUE(stored.isEmpty());
@@ -187,15 +196,25 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
     EXPECT_FALSE(Comm_Control.isOpen());
 }
 
+std::string doorCaseName(const ::testing::TestParamInfo<std::tuple<Door, DoorCase>>& info)
+{
+    return std::string(testsupport::stopDoorName(std::get<0>(info.param))) + "_"
+        + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoor,
     ::testing::Combine(::testing::Values(Door::AbortButton, Door::Esc, Door::CloseBox, Door::WindowClose),
         ::testing::Values(DoorCase {"GraphTraceLastRecord", Transfer::GraphTrace, Moment::LastRecord},
             DoorCase {"ControlTraceLastRecord", Transfer::ControlTrace, Moment::LastRecord},
             DoorCase {"SpectrumMidFirstRecord", Transfer::SpectrumWithSetups, Moment::MidFirstRecord},
             DoorCase {"GraphTraceAfterConfirmed", Transfer::GraphTrace, Moment::AfterConfirmed})),
-    [](const ::testing::TestParamInfo<std::tuple<Door, DoorCase>>& info) {
-        return std::string(testsupport::stopDoorName(std::get<0>(info.param))) + "_"
-            + std::get<1>(info.param).name;
-    });
+    doorCaseName);
+
+// The record's time-out takes 25 s: one door stands for all, which reach the hold alike.
+INSTANTIATE_TEST_SUITE_P(PtySilent, AbortFromEveryDoor,
+    ::testing::Combine(::testing::Values(Door::AbortButton),
+        ::testing::Values(DoorCase {"SpectrumSilentMidFirstRecord", Transfer::SpectrumWithSetups,
+            Moment::SilentMidFirstRecord, "silent"})),
+    doorCaseName);
 
 } // namespace everydoor
