@@ -149,8 +149,10 @@ void EditorFrame::markModified(EditorDocument& document)
 
 frmInProgress& EditorFrame::progress()
 {
-    if (!progress_)
+    if (!progress_) {
         progress_ = new frmInProgress(abortFlag_, this, AbortStyle::editor());
+        serial_.setProgress(progress_);
+    }
     return *progress_;
 }
 

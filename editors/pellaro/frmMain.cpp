@@ -476,8 +476,10 @@ void frmMain::Upload()
 
 frmInProgress& frmMain::InProgress()
 {
-    if (!InProgress_)
+    if (!InProgress_) {
         InProgress_ = new frmInProgress(Abort_Flag_, this, AbortStyle::editor(), BarStyle::signalStandards());
+        link_.serial().setProgress(InProgress_);
+    }
     return *InProgress_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <UiService.h>
+#include <UiServiceOverlay.h>
 #include <algorithm>
 #include <functional>
 
@@ -96,5 +99,30 @@ inline QString cutRecords(const QString& transcriptPath)
     return lines.contains(QStringLiteral("ignored")) || lines.contains(QStringLiteral("dropped")) ? lines
                                                                                                   : QString();
 }
+
+// A user who reads a stop question before answering, as the service beneath answers: for readMs,
+// or until the simulator's transcript shows a record cut on the line by the pause.
+class ReadingUser : public ui::UiServiceOverlay
+{
+public:
+    ReadingUser(QStringList questions, QString transcriptPath, int readMs)
+        : questions_(std::move(questions))
+        , transcriptPath_(std::move(transcriptPath))
+        , readMs_(readMs)
+    {
+    }
+
+    int messageBox(const ui::ShownMessage& message) override
+    {
+        if (questions_.contains(message.text))
+            waitFor([this] { return !cutRecords(transcriptPath_).isEmpty(); }, readMs_);
+        return previous().messageBox(message);
+    }
+
+private:
+    QStringList questions_;
+    QString transcriptPath_;
+    int readMs_;
+};
 
 } // namespace testsupport

@@ -59,14 +59,17 @@ struct OtherBoxes
 };
 
 // Runs the cell's command in the main window with the door pressed at its moment, answering Yes to
-// the question; then reads what came of it: the question at most once, the ending, the records
-// the instrument stored, no record cut on the line, and the main window closed once the transfer
-// returned where its own door was used.
+// the question after reading it for readingMs; then reads what came of it: the question at most once, the
+// ending, the records the instrument stored, no record cut on the line, and the main window closed once the
+// transfer returned where its own door was used.
 inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::ScriptedUi& user,
     const DoorParam& param, const QString& transcript, const std::function<int()>& stored,
-    const std::function<bool(const QString&)>& endedWith, OtherBoxes boxes = {})
+    const std::function<bool(const QString&)>& endedWith, OtherBoxes boxes = {}, int readingMs = 600)
 {
     const auto& [door, c] = param;
+    // Longer than the instrument's quiet gap: a question asked inside a record cuts it.
+    const testsupport::ReadingUser reading(
+        {QStringLiteral("Interrupting the current process?")}, transcript, readingMs);
     const bool windowsDoor
         = door == testsupport::StopDoorKind::WindowClose || door == testsupport::StopDoorKind::FileExit;
     const bool asks = c.confirmFirst || (!windowsDoor && c.dialogAsks);

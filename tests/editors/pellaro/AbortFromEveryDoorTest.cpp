@@ -37,8 +37,8 @@ TEST_P(AbortFromEveryDoorSignalStandards, AsksOnceAtTheRecordsEdgeAndTheEndingSa
         {{"model", "R470H"}, {"firmware", "3.10"}, {"pacing", true}, {"uploadFolder", received()},
             {"transcript", path(QStringLiteral("transcript.txt"))},
             // A loaded machine may hold this process between two bytes of the block for longer
-            // than the usual gap: gaps are not what this test is about.
-            {"quietGapMs", 5000},
+            // than the usual gap; the user reads a question for longer still.
+            {"quietGapMs", 1000},
             {"signalStandards", QJsonObject {{"hex", QString::fromLatin1(block.toHex())}}}}))
         << simulator.error().toStdString();
     start();
@@ -59,9 +59,10 @@ TEST_P(AbortFromEveryDoorSignalStandards, AsksOnceAtTheRecordsEdgeAndTheEndingSa
         testsupport::waitFor([&] { return editortests::filesIn(received()) >= c.stored; }, 5000);
         return editortests::filesIn(received());
     };
-    editortests::expectDoorCell(*main, main->InProgress(), user, GetParam(),
-        path(QStringLiteral("transcript.txt")), stored,
-        [this](const QString& ending) { return main->statusPanel(1) == ending; }, {false, download, false});
+    editortests::expectDoorCell(
+        *main, main->InProgress(), user, GetParam(), path(QStringLiteral("transcript.txt")), stored,
+        [this](const QString& ending) { return main->statusPanel(1) == ending; }, {false, download, false},
+        1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorSignalStandards,

@@ -147,6 +147,9 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
         // 75 is shown as the record starts to go out; it takes more than 800 ms.
         pressWhen([this] { return Capture_State == CAPTURE_BUSY && bar().value() == 75; }, 200, pressed);
     }
+    // Longer than the instrument's quiet gap of 1 s: a question asked inside a record cuts it.
+    const testsupport::ReadingUser reading(
+        {Question, CloseQuestion}, folder.filePath(QStringLiteral("transcript.txt")), 2500);
     const bool asks = c.moment == Moment::MidFirstRecord;
     if (asks)
         ui_.queueAnswer(ui::vbYes);
