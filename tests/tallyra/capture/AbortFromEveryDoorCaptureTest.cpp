@@ -12,6 +12,7 @@
 #include <CaptureState.h>
 #include <CurrentPlotCommands.h>
 #include <FrmDownloadDialogKV6.h>
+#include <Msgboxfrm.h>
 #include <ProgressDialogAccess.h>
 #include <StopDoors.h>
 #include <StoredCaptureCommands.h>
@@ -96,6 +97,8 @@ TEST_P(AbortFromEveryDoorCapture, AsksOnceAndEndsWhereTheCaptureStands)
         startSimulator(QStringLiteral("family26-return-loss.json"), {"return-loss-26.hex"});
     }
     const bool closing = door == Door::WindowClose;
+    // A close that goes on asks whether to save the captured trace's window: not now.
+    const storedui::IfShown<Msgboxfrm> leaving([](Msgboxfrm& box) { box.CmdVbNo->click(); });
     QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, door = door, &c] {
         if (Capture_State != CAPTURE_BUSY
             || !Sent_Commands(transcriptPath()).contains(QLatin1String(c.request)))
