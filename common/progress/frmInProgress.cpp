@@ -84,7 +84,9 @@ void frmInProgress::Set_on_top(qint16 Top_Status)
     // Changing the flags re-creates the window hidden, so the placement is put back by hand.
     const QRect placement = geometry();
     const bool placed = centred_;
+    replacing_ = true;
     setWindowFlag(Qt::WindowStaysOnTopHint, Top_Status == -1);
+    replacing_ = false;
     if (placed)
         setGeometry(placement);
     show();
@@ -143,7 +145,7 @@ void frmInProgress::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        askToInterrupt();
+        requestStop(ownDoor());
         return;
     }
     QDialog::keyPressEvent(event);
@@ -153,7 +155,7 @@ void frmInProgress::closeEvent(QCloseEvent* event)
 {
     // The dialog stays; its owner hides it when the operation has ended.
     event->ignore();
-    askToInterrupt();
+    requestStop(ownDoor());
 }
 
 void frmInProgress::showEvent(QShowEvent* event)
@@ -169,28 +171,51 @@ void frmInProgress::showEvent(QShowEvent* event)
     }
 }
 
-void frmInProgress::CmdAbort_Click()
+void frmInProgress::setVisible(bool visible)
 {
-    // Once an abort is pending the button has nothing more to ask.
-    if (runState_ != style_.abortValue)
-        askToInterrupt();
+    if (!visible && !replacing_ && !asking_)
+        nothingLeft_ = false;
+    QDialog::setVisible(visible);
 }
 
-void frmInProgress::askToInterrupt()
+void frmInProgress::CmdAbort_Click()
 {
-    if (questionHolds_ > 0) {
-        questionNoted_ = true;
+    requestStop(ownDoor());
+}
+
+StopDoor frmInProgress::ownDoor()
+{
+    return {[this] {
+                // Not top-most while asking, so the question can come to the front.
+                Set_on_top(0);
+                const int answer = ui::MsgBox(style_.question,
+                    int {ui::vbYesNo} | ui::vbQuestion | ui::vbMsgBoxSetForeground, windowTitle());
+                if (answer == ui::vbYes) {
+                    runState_ = style_.abortValue;
+                    lblPrompt_->setText(style_.abortingLabel);
+                }
+                Set_on_top(-1);
+            },
+        {}, false};
+}
+
+void frmInProgress::requestStop(const StopDoor& door)
+{
+    if (asking_)
+        return;
+    if (runState_ == style_.abortValue || nothingLeft_) {
+        if (door.unasked)
+            door.unasked();
         return;
     }
-    // Not top-most while asking, so the question can come to the front.
-    Set_on_top(0);
-    const int answer = ui::MsgBox(
-        style_.question, int {ui::vbYesNo} | ui::vbQuestion | ui::vbMsgBoxSetForeground, windowTitle());
-    if (answer == ui::vbYes) {
-        runState_ = style_.abortValue;
-        lblPrompt_->setText(style_.abortingLabel);
+    if (questionHolds_ > 0) {
+        if (!noted_ || (door.closesWindow && !noted_->closesWindow))
+            noted_ = door;
+        return;
     }
-    Set_on_top(-1);
+    asking_ = true;
+    door.ask();
+    asking_ = false;
 }
 
 void frmInProgress::holdQuestion()
@@ -198,19 +223,24 @@ void frmInProgress::holdQuestion()
     ++questionHolds_;
 }
 
-void frmInProgress::releaseQuestion()
+void frmInProgress::releaseQuestion(RecordsAfter after)
 {
-    if (--questionHolds_ == 0 && std::exchange(questionNoted_, false))
-        askToInterrupt();
+    if (--questionHolds_ > 0)
+        return;
+    if (after == RecordsAfter::None)
+        nothingLeft_ = true;
+    if (std::optional<StopDoor> door = std::exchange(noted_, std::nullopt))
+        requestStop(*door);
 }
 
-AbortQuestionHold::AbortQuestionHold(frmInProgress& dialog)
-    : AbortQuestionHold(&dialog)
+AbortQuestionHold::AbortQuestionHold(frmInProgress& dialog, RecordsAfter after)
+    : AbortQuestionHold(&dialog, after)
 {
 }
 
-AbortQuestionHold::AbortQuestionHold(frmInProgress* dialog)
+AbortQuestionHold::AbortQuestionHold(frmInProgress* dialog, RecordsAfter after)
     : dialog_(dialog)
+    , after_(after)
 {
     if (dialog_)
         dialog_->holdQuestion();
@@ -219,5 +249,5 @@ AbortQuestionHold::AbortQuestionHold(frmInProgress* dialog)
 AbortQuestionHold::~AbortQuestionHold()
 {
     if (dialog_)
-        dialog_->releaseQuestion();
+        dialog_->releaseQuestion(after_);
 }

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QProgressBar;
 
@@ -39,6 +42,33 @@ struct BarStyle
     static BarStyle signalStandards();
 };
 
+// One way a user asks the running operation to stop: the dialog's Abort, Esc and close box, or a
+// main window's close (and its Exit).
+struct StopDoor
+{
+    // Asks the user and on yes sets the run state to its abort value; a door without a question
+    // sets it outright.
+    std::function<void()> ask;
+    // What the request still does when nothing is asked: an abort is confirmed already, or
+    // nothing is left to send. May be empty.
+    std::function<void()> unasked;
+    // A window's close: noted after a request of the dialog's own, it is the one asked.
+    bool closesWindow = false;
+};
+
+// What is left to send once the record under a hold has been answered.
+enum class RecordsAfter
+{
+    Some,
+    None,
+};
+
+// Record n of count numbered from 1.
+inline RecordsAfter recordsAfter(int n, int count)
+{
+    return n < count ? RecordsAfter::Some : RecordsAfter::None;
+}
+
 // The progress-and-abort dialog of a long instrument operation: a caption, a prompt line, a
 // progress bar and an Abort button. It works on the run state it is given: asking to stop sets
 // it to the style's abort value, which the operation's waits notice. It never closes itself; its
@@ -65,6 +95,16 @@ public:
     QLabel* addLabel2();
     QLabel* Label2() const { return label2_; }
 
+    // Every door goes through here. Nothing is asked once an abort is confirmed, while a question
+    // stands, or once nothing is left to send; while a record is on the line the request is
+    // noted and asked once its answer is in.
+    void requestStop(const StopDoor& door);
+    // The dialog's own door: its question, and on yes the run state and the aborting label.
+    StopDoor ownDoor();
+
+    // Hiding the dialog ends the operation's stretch with nothing left to send.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -74,9 +114,8 @@ private:
     friend class AbortQuestionHold;
 
     void CmdAbort_Click();
-    void askToInterrupt();
     void holdQuestion();
-    void releaseQuestion();
+    void releaseQuestion(RecordsAfter after);
 
     qint16& runState_;
     AbortStyle style_;
@@ -86,24 +125,33 @@ private:
     QLabel* label2_ = nullptr;
     bool centred_ = false;
     int questionHolds_ = 0;
-    bool questionNoted_ = false;
+    std::optional<StopDoor> noted_;
+    bool asking_ = false;
+    bool nothingLeft_ = false;
+    // Set_on_top re-creates the window: that hide is not the operation's.
+    bool replacing_ = false;
 };
 
-// While a record is on the line and until its answer has been read: an Abort click, Esc or the
-// close box only notes the request, and the abort question comes when the hold ends. A question
-// asked meanwhile would stop the record half-way, and the instrument takes the rest of a record
-// cut by a pause as commands.
+// While a record is on the line and until its answer has been read: a stop request from any door
+// is only noted, and asked about when the hold ends. A question asked meanwhile would stop the
+// record half-way, and the instrument takes the rest of a record cut by a pause as commands.
+// When the outermost hold ends with nothing left to send, the noted request is dropped: the
+// instrument holds the whole upload, and the operation ends as completed.
 class AbortQuestionHold
 {
 public:
-    explicit AbortQuestionHold(frmInProgress& dialog);
+    explicit AbortQuestionHold(frmInProgress& dialog, RecordsAfter after = RecordsAfter::Some);
     // Where there is no dialog (nullptr) there is nothing to hold.
-    explicit AbortQuestionHold(frmInProgress* dialog);
-    // Asks the question noted meanwhile, if any.
+    explicit AbortQuestionHold(frmInProgress* dialog, RecordsAfter after = RecordsAfter::Some);
+    // Asks the question noted meanwhile, if any and if something is left to send.
     ~AbortQuestionHold();
     AbortQuestionHold(const AbortQuestionHold&) = delete;
     AbortQuestionHold& operator=(const AbortQuestionHold&) = delete;
 
+    // The record failed: nothing more goes out, whatever was planned, and its own ending stands.
+    void endsTheTransfer() { after_ = RecordsAfter::None; }
+
 private:
     QPointer<frmInProgress> dialog_;
+    RecordsAfter after_;
 };

@@ -139,7 +139,7 @@ qint16 CableTransfer::uploadCurrentList()
     progress_.set_prog_bar_range(0, total);
     if (frame_.Abort_Flag() == -1)
         return 0;
-    const AbortQuestionHold wholeList(progress_);
+    const AbortQuestionHold wholeList(progress_, RecordsAfter::None);
     serial_.comm().input();
     const QByteArray header = List_Header_Word.isEmpty() ? DefaultHeaderWord : List_Header_Word;
     // The whole list is one record to the instrument, answered after its last byte.
@@ -179,8 +179,8 @@ qint16 CableTransfer::uploadOldList()
     for (int n = 1; n <= OldCables; ++n) {
         progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(n)
             + QStringLiteral(" of ") + CableSheet::countText(OldCables));
-        if (!editorframe::sendWholeRecord(
-                frame_, cablerecords::oldUploadPieces(cells, n), AcknowledgementLimitMs))
+        if (!editorframe::sendWholeRecord(frame_, cablerecords::oldUploadPieces(cells, n),
+                AcknowledgementLimitMs, recordsAfter(n, OldCables)))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

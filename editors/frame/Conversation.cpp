@@ -39,10 +39,13 @@ int askOverProgress(
     return answer;
 }
 
-bool sendWholeRecord(EditorFrame& frame, const QList<QByteArray>& pieces, qint64 limit_ms)
+bool sendWholeRecord(EditorFrame& frame, const QList<QByteArray>& pieces, qint64 limit_ms, RecordsAfter after)
 {
-    const AbortQuestionHold wholeRecord(frame.progress());
-    return frame.serial().Send_Acknowledged(pieces, limit_ms);
+    AbortQuestionHold wholeRecord(frame.progress(), after);
+    const bool taken = frame.serial().Send_Acknowledged(pieces, limit_ms);
+    if (!taken)
+        wholeRecord.endsTheTransfer();
+    return taken;
 }
 
 void converse(EditorFrame& frame, const Conversation& conversation)

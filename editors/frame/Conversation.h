@@ -8,6 +8,7 @@
 #include <functional>
 
 class frmInProgress;
+enum class RecordsAfter;
 
 namespace editorframe {
 
@@ -56,7 +57,9 @@ int askOverProgress(frmInProgress& progress, const QString& text, int style, con
     const QStringList& list = {});
 
 // One record of an upload and the instrument's answer to it (SerialComm::Send_Acknowledged),
-// with the abort question of the frame's progress window held until the answer has been read.
-bool sendWholeRecord(EditorFrame& frame, const QList<QByteArray>& pieces, qint64 limit_ms);
+// with the abort question of the frame's progress window held until the answer has been read;
+// after the last record, or one not taken, nothing is asked.
+bool sendWholeRecord(
+    EditorFrame& frame, const QList<QByteArray>& pieces, qint64 limit_ms, RecordsAfter after);
 
 } // namespace editorframe

@@ -149,8 +149,10 @@ void EditorFrame::markModified(EditorDocument& document)
 
 frmInProgress& EditorFrame::progress()
 {
-    if (!progress_)
+    if (!progress_) {
         progress_ = new frmInProgress(abortFlag_, this, AbortStyle::editor());
+        serial_.setProgress(progress_);
+    }
     return *progress_;
 }
 
@@ -387,8 +389,7 @@ void EditorFrame::connectHelpKey(QWidget* window, qint32 topic)
 
 void EditorFrame::closeEvent(QCloseEvent* event)
 {
-    abortFlag_ = -1;
-    if (!mayCloseFrame(guard_, *area_)) {
+    if (!mayCloseFrame(guard_, *area_, progress(), abortFlag_)) {
         event->ignore();
         return;
     }

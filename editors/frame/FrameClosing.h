@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QMdiArea;
+class frmInProgress;
 
 namespace editorframe {
 
 class TransferGuard;
 
-// Whether an editor's main window asked to close may go now. While a transfer runs it waits: the
-// transfer stops at its next look at the abort flag and the window closes once it has returned.
-// Otherwise every document window is asked to close; one that refuses keeps the main window
+// Whether an editor's main window asked to close (its close box or Exit) may go now. While a
+// transfer runs it waits: the close is a stop request without a question, through the progress
+// window's hold, and the window closes once the transfer has returned. Otherwise the abort flag
+// is set and every document window is asked to close; one that refuses keeps the main window
 // open. The closed windows are gone when this returns.
-bool mayCloseFrame(TransferGuard& guard, QMdiArea& area);
+bool mayCloseFrame(TransferGuard& guard, QMdiArea& area, frmInProgress& progress, qint16& abortFlag);
 
 } // namespace editorframe

@@ -9,6 +9,7 @@
 #include <IdentityReply.h>
 #include <MessageBox.h>
 #include <ReplyWait.h>
+#include <frmInProgress.h>
 
 namespace editorframe {
 
@@ -110,6 +111,11 @@ bool SerialComm::Clear_Buffers()
     return input && output;
 }
 
+void SerialComm::setProgress(frmInProgress* progress)
+{
+    progress_ = progress;
+}
+
 bool SerialComm::Send_Bytes(QByteArrayView data)
 {
     serial::SerialPort* port = comm_.handle();
@@ -117,6 +123,9 @@ bool SerialComm::Send_Bytes(QByteArrayView data)
         return false;
     if (!style_.bytePauseMs)
         return port->write(data);
+    // The bytes of one write are one command or record piece: a question standing between two
+    // of them would cut it, and the instrument takes what follows a pause as new commands.
+    const AbortQuestionHold whole(progress_.data());
     pumpEvents();
     for (const char byte : data) {
         port->writeByte(byte);

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QPointer>
 
 #include <BigEndianFields.h>
 #include <CommControl.h>
 #include <functional>
 #include <optional>
+
+class frmInProgress;
 
 namespace editorframe {
 
@@ -66,7 +69,9 @@ public:
     void Close_If_Open();
     void Leave_Remote(qint32 timeout_ms);
     bool Clear_Buffers();
-    // False when the port is closed.
+    // The progress window whose stop question waits while a command or record goes out.
+    void setProgress(frmInProgress* progress);
+    // False when the port is closed. A stop request meanwhile is asked once the bytes are out.
     bool Send_Bytes(QByteArrayView data);
     // Drops pending input, writes the request and waits up to the limit for exactly length
     // bytes, which it reads; nullopt when fewer or more are waiting by then.
@@ -110,6 +115,7 @@ public:
 private:
     CommControl& comm_;
     PortStyle style_;
+    QPointer<frmInProgress> progress_;
 };
 
 } // namespace editorframe

@@ -302,7 +302,8 @@ qint16 AntennaTransfer::Upload_all_antenna()
         progress_.set_Label(QStringLiteral("Sending Antenna ") + text::strText(n) + QStringLiteral(" of ")
             + text::strText(count));
         const QByteArray command(1, antennarecords::CMD_PUT_ANTENNA);
-        if (!editorframe::sendWholeRecord(frame_, {command, records[n - 1]}, transfer::ReplyLimitMs))
+        if (!editorframe::sendWholeRecord(frame_, {command, records[n - 1]}, transfer::ReplyLimitMs,
+                recordsAfter(n, count)))
             return 0;
         progress_.set_prog_bar_value(n);
         if (frame_.Abort_Flag() == -1)

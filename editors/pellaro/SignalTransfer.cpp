@@ -163,7 +163,7 @@ bool frmDocument::UploadSignalStandards(const QByteArray& block)
     frmInProgress& progress = main_.InProgress();
     editorframe::SerialComm& serial = main_.link().serial();
     progress.set_prog_bar_value(0);
-    const AbortQuestionHold wholeBlock(progress);
+    const AbortQuestionHold wholeBlock(progress, RecordsAfter::None);
     if (!transfer::sendCommand(serial, signalblock::CMD_PUT_SIGNAL_STANDARDS))
         return false;
     progress.set_prog_bar_range(0, int(block.size()));

@@ -408,8 +408,8 @@ void frmMain::helpAbout()
 
 void frmMain::fileExit()
 {
-    if (!guard_.refuse())
-        close();
+    // As the close box: a running transfer is asked to stop through its progress window's hold.
+    close();
 }
 
 void frmMain::toolsQuery()
@@ -476,8 +476,10 @@ void frmMain::Upload()
 
 frmInProgress& frmMain::InProgress()
 {
-    if (!InProgress_)
+    if (!InProgress_) {
         InProgress_ = new frmInProgress(Abort_Flag_, this, AbortStyle::editor(), BarStyle::signalStandards());
+        link_.serial().setProgress(InProgress_);
+    }
     return *InProgress_;
 }
 
@@ -508,8 +510,7 @@ void frmMain::setStatusPanel(int panel, const QString& text)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    Abort_Flag_ = -1;
-    if (!editorframe::mayCloseFrame(guard_, *area_)) {
+    if (!editorframe::mayCloseFrame(guard_, *area_, InProgress(), Abort_Flag_)) {
         event->ignore();
         return;
     }

@@ -164,7 +164,8 @@ qint16 WaveguideTransfer::uploadEntries()
         return editorframe::ListRefused;
     for (int n = 1; n <= count; ++n) {
         sendingLabel(n, text::strText(ListRows));
-        if (!editorframe::sendWholeRecord(frame_, records::entryPieces(cells, n), AcknowledgementLimitMs))
+        if (!editorframe::sendWholeRecord(
+                frame_, records::entryPieces(cells, n), AcknowledgementLimitMs, recordsAfter(n, count)))
             return 0;
         progress_.set_prog_bar_value(n);
         if (aborted())
@@ -223,7 +224,7 @@ qint16 WaveguideTransfer::uploadBlock()
 
 bool WaveguideTransfer::sendBlock(int count)
 {
-    const AbortQuestionHold wholeList(progress_);
+    const AbortQuestionHold wholeList(progress_, RecordsAfter::None);
     const grid::GridModel& cells = sheet_.cells();
     serial_.comm().input();
     serial_.Send_Bytes(QByteArrayView(&records::CMD_PUT_WAVEGUIDE_LIST, 1));

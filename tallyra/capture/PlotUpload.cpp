@@ -249,6 +249,10 @@ private:
                                               : QStringLiteral("Plot Upload Completed."),
                 ui::vbOKOnly);
         }
+        // A close asked for when nothing was left to send goes on once the ending is told.
+        if (App_Closing == -1) {
+            main_.close();
+        }
     }
 
     // The refusals and the abort: the instrument is let go, then the program's close goes on

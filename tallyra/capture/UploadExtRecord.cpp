@@ -43,10 +43,14 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
 {
     const TraceHeader& trace = Public_Trace_Header[0];
     const SaCaptureValues captured = SA_Capture_Values(trace);
+    const bool examined = Upload_Answer_Examined(family, trace.InstrumentFamily);
+    const bool acprFollows = trace.AcprOn == MeasurementOn;
+    const bool setupsFollow = examined && (trace.ChanPwrOn == MeasurementOn || acprFollows);
     quint8 answer = 0;
     {
         // The pair goes out back to back and is answered once.
-        const AbortQuestionHold wholeRecords(App_Main::InProgress());
+        AbortQuestionHold wholeRecords(
+            App_Main::InProgress(), setupsFollow ? RecordsAfter::Some : RecordsAfter::None);
         if (!sendSpectrumRecord(trace, SaRecordRole::First, captured)) {
             return RecordUploadResult::Failed;
         }
@@ -55,18 +59,24 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
         }
         Set_Upload_Progress(90);
         answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
+        if (examined && answer != LINK_ACK) {
+            wholeRecords.endsTheTransfer();
+        }
     }
     if (Capture_Abort_Requested()) {
         return RecordUploadResult::Aborted;
     }
-    if (Upload_Answer_Examined(family, trace.InstrumentFamily)) {
+    if (examined) {
         if (answer != LINK_ACK) {
             return Report_Unacknowledged_Record();
         }
         if (trace.ChanPwrOn == MeasurementOn) {
+            const AbortQuestionHold block(
+                App_Main::InProgress(), acprFollows ? RecordsAfter::Some : RecordsAfter::None);
             SerialComm::Put_Extra_Setup_B(comm, 1);
         }
-        if (trace.AcprOn == MeasurementOn && !Capture_Abort_Requested()) {
+        if (acprFollows && !Capture_Abort_Requested()) {
+            const AbortQuestionHold block(App_Main::InProgress(), RecordsAfter::None);
             SerialComm::Put_Extra_Setup_A(comm, 1);
         }
         if (Capture_Abort_Requested()) {
@@ -89,8 +99,8 @@ RecordUploadResult uploadCableAntenna(CommControl& comm, qint16 family)
     const char command = char(Upload_Command_Byte(UploadRecordKind::CableAntenna, trace));
     quint8 answer = 0;
     {
-        // The fixed part and the points are one record, answered once.
-        const AbortQuestionHold wholeRecord(App_Main::InProgress());
+        // The fixed part and the points are one record, answered once; nothing follows it.
+        const AbortQuestionHold wholeRecord(App_Main::InProgress(), RecordsAfter::None);
         if (!Send_Upload_Bytes(command + record->fixedPart)) {
             return RecordUploadResult::Failed;
         }

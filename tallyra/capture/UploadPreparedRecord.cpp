@@ -12,7 +12,8 @@ RecordUploadResult Upload_Prepared_Record(CommControl& comm, const QByteArray& r
     Set_Upload_Progress(75);
     quint8 answer = 0;
     {
-        const AbortQuestionHold wholeRecord(App_Main::InProgress());
+        // The trace's only record: once it is answered nothing is left to send.
+        const AbortQuestionHold wholeRecord(App_Main::InProgress(), RecordsAfter::None);
         const bool sent = Send_Upload_Bytes(char(CMD_UPLOAD_TRACE) + record);
         Set_Upload_Progress(90);
         answer = sent ? Wait_Upload_Answer(comm, RecordAnswerLimitMs, true) : 0;

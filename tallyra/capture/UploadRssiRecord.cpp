@@ -38,8 +38,8 @@ RecordUploadResult Upload_RSSI_Record(CommControl& comm, qint16 family)
     const TraceHeader& trace = Public_Trace_Header[0];
     quint8 answer = 0;
     {
-        // The pair goes out back to back and is answered once.
-        const AbortQuestionHold wholeRecords(App_Main::InProgress());
+        // The pair goes out back to back and is answered once; nothing follows it.
+        const AbortQuestionHold wholeRecords(App_Main::InProgress(), RecordsAfter::None);
         if (!sendRecord(comm, trace.SubTitle)) {
             return RecordUploadResult::Failed;
         }

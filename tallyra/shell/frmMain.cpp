@@ -222,18 +222,11 @@ bool frmMain::MDIForm_QueryUnload()
 {
     if (Capture_State == CAPTURE_BUSY) {
         frmInProgress* progress = App_Main::InProgress();
+        const StopDoor door = closeDoor(progress);
         if (progress)
-            progress->hide();
-        const int answer = ui::MsgBox(QStringLiteral("Interrupting the current process?"),
-            ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, windowTitle());
-        if (answer == ui::vbYes) {
-            Capture_State = CAPTURE_ABORT;
-            App_Closing = -1;
-            if (progress)
-                progress->set_Label(QStringLiteral("Aborting process..."));
-        }
-        if (progress)
-            progress->show();
+            progress->requestStop(door);
+        else
+            door.ask();
         return false;
     }
     App_Closing = -1;
@@ -245,6 +238,27 @@ bool frmMain::MDIForm_QueryUnload()
     // the browser and its databases as they were.
     App_Main::RunCloseRequestHooks();
     return true;
+}
+
+StopDoor frmMain::closeDoor(frmInProgress* progress)
+{
+    const QPointer<frmInProgress> dialog(progress);
+    return {[this, dialog] {
+                if (dialog)
+                    dialog->hide();
+                const int answer = ui::MsgBox(QStringLiteral("Interrupting the current process?"),
+                    ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, windowTitle());
+                if (answer == ui::vbYes) {
+                    Capture_State = CAPTURE_ABORT;
+                    App_Closing = -1;
+                    if (dialog)
+                        dialog->set_Label(QStringLiteral("Aborting process..."));
+                }
+                if (dialog)
+                    dialog->show();
+            },
+        // Not asked: the close goes on once the running operation has ended.
+        [] { App_Closing = -1; }, true};
 }
 
 bool frmMain::closeEveryChild()

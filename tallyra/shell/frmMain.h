@@ -13,6 +13,8 @@
 
 class QDragEnterEvent;
 class TraceWindow;
+class frmInProgress;
+struct StopDoor;
 
 // The multiple-document main window: menus, the two toolbars, the status bar and the client
 // area that holds the trace windows. Its close asks the running operation and every trace
@@ -59,6 +61,8 @@ protected:
 private:
     void childActivated(QMdiSubWindow* child);
     bool MDIForm_QueryUnload();
+    // The close's stop request to a running operation, through the progress dialog's hold.
+    StopDoor closeDoor(frmInProgress* progress);
     void MDIForm_Unload();
     bool closeEveryChild();
     void savePlacementAndToolbars();

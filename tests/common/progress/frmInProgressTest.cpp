@@ -184,20 +184,60 @@ TEST(ProgressDialogEditorStyle, YesSetsTheFlagToMinusOneAndShowsAborting)
     EXPECT_EQ(editorDialog.findChild<QLabel*>("LblPrompt")->text(), "Aborting...");
 }
 
-TEST_F(ProgressDialog, EscAsksWhateverTheRunState)
+// Once an abort is confirmed no door asks again, whichever asked first.
+TEST_F(ProgressDialog, NoDoorAsksAgainAfterYes)
 {
     user.queueAnswer(ui::vbYes);
     pressEsc();
     EXPECT_EQ(runState, stopRequested);
 
-    dialog.set_Label("Still reading");
-    user.queueAnswer(ui::vbNo);
+    clickAbort();
     pressEsc();
+    EXPECT_FALSE(dialog.close());
 
-    EXPECT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(user.messages().size(), 1);
     EXPECT_EQ(runState, stopRequested);
-    EXPECT_EQ(prompt(), "Still reading");
-    expectShownOnTop();
+    EXPECT_EQ(prompt(), "Aborting process, please wait.");
+}
+
+// The last record's hold: what was noted during it is dropped, and a door pressed afterwards
+// changes nothing until the operation hides the dialog; a window's door is told it was not asked.
+TEST_F(AbortWaitsForTheRecordsEndInTheDialog, NothingIsAskedOnceNothingIsLeftToSend)
+{
+    int windowDoorAsked = 0;
+    int windowDoorUnasked = 0;
+    const StopDoor windowClose {[&] { ++windowDoorAsked; }, [&] { ++windowDoorUnasked; }, true};
+    {
+        const AbortQuestionHold last(dialog, RecordsAfter::None);
+        clickAbort();
+        dialog.requestStop(windowClose);
+    }
+    pressEsc();
+    clickAbort();
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(runState, operationBusy);
+    EXPECT_EQ(windowDoorAsked, 0);
+    EXPECT_EQ(windowDoorUnasked, 1);
+
+    dialog.hide();
+    dialog.show();
+    user.queueAnswer(ui::vbNo);
+    clickAbort();
+    EXPECT_EQ(user.messages().size(), 1) << "the next operation asks again";
+}
+
+// A window's close noted after the dialog's own Abort is the one asked, once.
+TEST_F(AbortWaitsForTheRecordsEndInTheDialog, AWindowsCloseNotedAfterAnAbortIsTheOneAsked)
+{
+    int windowDoorAsked = 0;
+    {
+        const AbortQuestionHold record(dialog, RecordsAfter::Some);
+        clickAbort();
+        dialog.requestStop({[&] { ++windowDoorAsked; }, {}, true});
+        clickAbort();
+    }
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_EQ(windowDoorAsked, 1);
 }
 
 TEST_F(ProgressDialog, TitleBarCloseAsksAndTheDialogStays)

@@ -8,9 +8,9 @@ namespace {
 
 using AbortWaitsForTheRecordsEndCables = BrevikTransfer;
 
-// The current platform's list is one record: an Abort clicked after its first cable is asked
-// about once the instrument has answered the whole list, however long the user then reads.
-TEST_F(AbortWaitsForTheRecordsEndCables, TheListGoesOutWholeBeforeTheQuestion)
+// The current platform's list is one record: an Abort clicked after its first cable asks nothing,
+// since nothing is left to send once the instrument has answered the whole list.
+TEST_F(AbortWaitsForTheRecordsEndCables, TheListGoesOutWholeAndNothingIsAsked)
 {
     startInstrument("R917H", "2.10");
     start();
@@ -25,13 +25,11 @@ TEST_F(AbortWaitsForTheRecordsEndCables, TheListGoesOutWholeBeforeTheQuestion)
         QStringLiteral("Sending cable  1 of 3"), 10,
         [&] { askedAtOnce = shown(QStringLiteral("Interrupting the current process?")); });
     chooseUpload("cmdReplace");
-    user.queueAnswer(ui::vbYes);
     triggerMenu("mnuToolsUpload");
 
     EXPECT_FALSE(askedAtOnce) << "asked while the list was going out";
-    ASSERT_TRUE(listsAtQuestion.has_value());
-    EXPECT_EQ(*listsAtQuestion, 1) << "the list taken before the question";
-    EXPECT_EQ(lastMessage(), "Cable upload cancelled!");
+    EXPECT_FALSE(listsAtQuestion.has_value()) << "asked with nothing left to send";
+    EXPECT_EQ(lastMessage(), "Cable upload completed!");
     EXPECT_EQ(engine->cableList().cables.size(), 3u);
     EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
 }

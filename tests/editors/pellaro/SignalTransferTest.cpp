@@ -425,7 +425,7 @@ namespace {
 const QString Busy = QStringLiteral("A transfer with the instrument is running. Wait until it has ended.");
 
 // While a download runs, the commands that would start another transfer or take its windows
-// away are refused, and closing the main window waits for the transfer.
+// away are refused; Exit and closing the main window wait for the transfer.
 TEST_F(SignalTransfer, ATransferRefusesAnotherAndClosesTheProgramWhenItHasReturned)
 {
     startUnit("R470H", "3.10", unitBlock(numbered(40)), [](sim::SimConfig& config) { config.pacing = true; });
@@ -453,7 +453,7 @@ TEST_F(SignalTransfer, ATransferRefusesAnotherAndClosesTheProgramWhenItHasReturn
     int refusals = 0;
     for (const ui::ShownMessage& message : user.messages())
         refusals += message.text == Busy;
-    EXPECT_EQ(refusals, 4);
+    EXPECT_EQ(refusals, 3);
     // The download that had begun ran to its end.
     EXPECT_EQ(commands().count("4F"), 1);
     EXPECT_EQ(main->statusPanel(1), "Process canceled by user.");
@@ -465,7 +465,8 @@ using AbortWaitsForTheRecordsEndSignalStandards = PellaroUnit;
 
 // The table goes out as one block of paced bytes: an Abort clicked in its middle is asked about
 // once the block is out, however long the user then reads.
-TEST_F(AbortWaitsForTheRecordsEndSignalStandards, TheBlockGoesOutWholeBeforeTheQuestion)
+// The block is the upload's only record: an Abort during it asks nothing, and the upload completes.
+TEST_F(AbortWaitsForTheRecordsEndSignalStandards, TheBlockGoesOutWholeAndNothingIsAsked)
 {
     startUnit("R470H", "3.00");
     start();
@@ -480,14 +481,14 @@ TEST_F(AbortWaitsForTheRecordsEndSignalStandards, TheBlockGoesOutWholeBeforeTheQ
     testsupport::clickAbortAfterLabel(virtualClock, main->InProgress(),
         QStringLiteral("Uploading Signal Standards..."), 50,
         [&] { askedAtOnce = shown(QStringLiteral("Interrupting the current process?")); });
-    user.queueAnswer(ui::vbYes);
     chooseOverwrite();
     triggerMenu("mnuToolsUpload");
 
     EXPECT_FALSE(askedAtOnce) << "asked while the block was going out";
-    ASSERT_TRUE(storedAtQuestion.has_value());
-    EXPECT_EQ(*storedAtQuestion, unitBlock(numbered(3))) << "the block whole before the question";
-    EXPECT_EQ(main->statusPanel(1), "Process canceled by user.");
+    EXPECT_FALSE(storedAtQuestion.has_value()) << "asked with nothing left to send";
+    EXPECT_EQ(engine->signalStandards(), unitBlock(numbered(3)));
+    EXPECT_EQ(
+        main->statusPanel(1), "Process complete.  Transfered 3 signal standards (including sub-bands).");
     EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
 }
 

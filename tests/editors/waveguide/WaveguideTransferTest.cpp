@@ -580,7 +580,8 @@ using AbortWaitsForTheRecordsEndWaveguides = WaveguideTransfer;
 
 // The block form's list is one record: an Abort clicked after its first waveguide is asked about
 // once the instrument has answered the whole block, however long the user then reads.
-TEST_F(AbortWaitsForTheRecordsEndWaveguides, TheBlockGoesOutWholeBeforeTheQuestion)
+// The block is the upload's only record: an Abort during it asks nothing, and the upload completes.
+TEST_F(AbortWaitsForTheRecordsEndWaveguides, TheBlockGoesOutWholeAndNothingIsAsked)
 {
     startInstrument("R460H");
     start();
@@ -595,13 +596,11 @@ TEST_F(AbortWaitsForTheRecordsEndWaveguides, TheBlockGoesOutWholeBeforeTheQuesti
     testsupport::clickAbortAfterLabel(virtualClock, frame->progress(),
         QStringLiteral("Sending waveguide  1 of 4"), 5,
         [&] { askedAtOnce = shown(QStringLiteral("Interrupting the current process?")); });
-    user.queueAnswer(ui::vbYes);
     triggerMenu("mnuToolsUpload");
 
     EXPECT_FALSE(askedAtOnce) << "asked while the block was going out";
-    ASSERT_TRUE(blocksAtQuestion.has_value());
-    EXPECT_EQ(*blocksAtQuestion, 1u) << "the block taken before the question";
-    EXPECT_EQ(lastMessage(), "Waveguide upload cancelled!");
+    EXPECT_FALSE(blocksAtQuestion.has_value()) << "asked with nothing left to send";
+    EXPECT_EQ(lastMessage(), "Waveguide upload completed!");
     ASSERT_EQ(engine->uploads().size(), 1u);
     EXPECT_EQ(engine->uploads().front().bytes.size(), 4 + 4 * 31);
     EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";

@@ -34,7 +34,8 @@ void PrintTo(const RecordCase& c, std::ostream* os)
 }
 
 // Abort clicked while an upload record goes out byte by byte, and the question then read for a
-// second, far longer than the instrument waits inside a record.
+// second, far longer than the instrument waits inside a record. During the last record nothing
+// is asked and the upload completes.
 class AbortWaitsForTheRecordsEndPlotUpload : public UploadTest,
                                              public ::testing::WithParamInterface<std::tuple<RecordCase, int>>
 {
@@ -99,6 +100,14 @@ TEST_P(AbortWaitsForTheRecordsEndPlotUpload, TheQuestionComesOnceTheRecordIsAnsw
     chooseUpload();
 
     EXPECT_FALSE(askedAtOnce) << "asked while the record was going out";
+    if (c.recordsAtQuestion == c.recordsInAll) {
+        // The trace's last record: the instrument holds the whole upload, nothing is asked.
+        EXPECT_FALSE(recordsAtQuestion.has_value()) << "asked with nothing left to send";
+        EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
+        EXPECT_EQ(engine->uploads().size(), c.recordsInAll);
+        EXPECT_TRUE(engine->transcript().notTaken().isEmpty()) << "a record cut on the line";
+        return;
+    }
     ASSERT_TRUE(recordsAtQuestion.has_value()) << "never asked";
     EXPECT_EQ(*recordsAtQuestion, c.recordsAtQuestion) << "the records taken before the question";
     EXPECT_EQ(size_t(answersAtQuestion), c.recordsAtQuestion) << "asked before the instrument answered";

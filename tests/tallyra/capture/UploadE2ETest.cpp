@@ -1,6 +1,7 @@
 #include "../graph/ScopedPlotHostWindows.h"
 #include "../shell/ShellFixture.h"
 #include "SimulatorProgram.h"
+#include "UploadE2EFixture.h"
 #include "UploadFixture.h"
 #include "UploadGolden.h"
 #include "UploadSamples.h"
@@ -8,11 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <CaUploadRecord.h>
 #include <CaptureState.h>
@@ -30,103 +28,9 @@
 #include <ShellState.h>
 #include <TraceStore.h>
 #include <UploadCommands.h>
-#include <WhileAsked.h>
 #include <frmInProgress.h>
 
 namespace {
-
-// The main program on real time against the simulator program on a pseudo-terminal.
-class UploadE2E : public ShellTest
-{
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        scopedClock_.reset(); // the simulator answers in real time
-        App_Main::RegisterGraphWindow();
-        startMain();
-        KorvCapture::Connect_Upload_Commands(*main_);
-        KorvCapture::Set_SA_Layout(10, Upload_Layout, {});
-        MsgBox_Title = App_Main::ProgramTitle;
-        Comm_Port = 1;
-        Identify_Retry_Stage = 2.0;
-    }
-
-    void TearDown() override
-    {
-        Comm_Control.close();
-        Comm_Handle = nullptr;
-        simulator.stop();
-        ShellTest::TearDown();
-    }
-
-    // The bytes the PC sent, one hex text per command, from the transcript file.
-    QStringList sentCommands() const
-    {
-        return Sent_Commands(folder.filePath(QStringLiteral("transcript.txt")));
-    }
-
-    // An instrument of the family that stores what it receives in the uploads folder.
-    void startInstrument(int family = 16, const QJsonObject& acknowledgements = {})
-    {
-        ASSERT_TRUE(QDir().mkpath(uploads()));
-        simulator.start(
-            QJsonObject {{QStringLiteral("family"), family},
-                {QStringLiteral("model"), QStringLiteral("S331D")},
-                {QStringLiteral("firmware"), QStringLiteral("4.20")}, {QStringLiteral("serial"), 40123},
-                {QStringLiteral("uploadFolder"), QStringLiteral("uploads")},
-                {QStringLiteral("acknowledgements"), acknowledgements},
-                {QStringLiteral("transcript"), QStringLiteral("transcript.txt")},
-                // A record ends at the instrument's quiet gap, and the program sends it a byte at
-                // a time: on a busy machine a stall of the test program between two bytes can
-                // outlast the instrument's 200 ms and cut the record.
-                {QStringLiteral("quietGapMs"), 1000}},
-            QDir(folder.path()));
-    }
-
-    QString uploads() const { return folder.filePath(QStringLiteral("uploads")); }
-
-    // The sample written to a .dat file and opened from the File menu into a window of its own.
-    void openAsDatFile(const SampleTrace& sample)
-    {
-        const QString datFile = folder.filePath(QStringLiteral("feeder.dat"));
-        putInPublicStore(sample);
-        ASSERT_EQ(File_IO::Write_Dat_File(datFile), 1);
-        Public_Trace_Header.fill(TraceHeader {});
-        ui_.queueFiles({datFile});
-        choose(*main_, {main_->menus().mnuFile}, main_->menus().mnuFileOpen);
-        ASSERT_TRUE(testsupport::waitFor([&] { return main_->ActiveForm() != nullptr; }));
-    }
-
-    // "&Upload Current Plot", until its closing message.
-    void upload()
-    {
-        choose(*main_, {main_->menus().mnuCapture}, main_->menus().mnuCaptureUploadPlot);
-        ASSERT_TRUE(testsupport::waitFor(
-            [&] { return !ui_.messages().isEmpty() && Capture_State == CAPTURE_IDLE; }, 60000));
-    }
-
-    // The one record the instrument stored, sent behind the command given in hex.
-    QByteArray receivedRecord(const char* command = "24") const
-    {
-        const QStringList stored = QDir(uploads()).entryList(QDir::Files);
-        EXPECT_EQ(stored, QStringList {QStringLiteral("upload-001-%1.bin").arg(QLatin1StringView(command))});
-        QFile record(QDir(uploads()).filePath(stored.value(0)));
-        return record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ui::ShownMessage& message : ui_.messages()) {
-            texts.append(message.text);
-        }
-        return texts;
-    }
-
-    QTemporaryDir folder;
-    SimulatorProgram simulator;
-};
 
 TEST_F(UploadE2E, ReturnLossFileIsUploadedToTheInstrument)
 {
@@ -313,65 +217,6 @@ TEST_F(UploadE2E, NextGoodUploadCompletes)
     EXPECT_EQ(messageTexts().mid(shown), QStringList {UploadCompleted});
 }
 
-using AbortWaitsForTheRecordsEndPlotUploadOverAPty = UploadE2E;
-
-// On the real line: Abort is clicked while the cable-and-antenna record goes out, and the user
-// reads the question for longer than the instrument waits inside a record.
-TEST_F(AbortWaitsForTheRecordsEndPlotUploadOverAPty, TheInstrumentGetsTheWholeRecordOnly)
-{
-    startInstrument(23);
-    openAsDatFile(returnLossSample());
-    const QString transcript = folder.filePath(QStringLiteral("transcript.txt"));
-    const auto transcriptText = [&transcript] {
-        QFile file(transcript);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    };
-    // The user reads until the instrument has taken bytes for no command, or for 2.5 s: more
-    // than the instrument's quiet gap of 1 s.
-    const testsupport::WhileAsked reading(QStringLiteral("Interrupt the current process?"), [&] {
-        testsupport::waitFor(
-            [&] {
-                const QString lines = transcriptText();
-                return lines.contains(QStringLiteral("ignored")) || lines.contains(QStringLiteral("dropped"));
-            },
-            2500);
-    });
-    frmInProgress& progress = *App_Main::InProgress();
-    QTimer watch;
-    bool clicked = false;
-    // 1 + 1083 bytes at 2 ms or more each: 200 ms after its label the record is under way.
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (progress.findChild<QLabel*>(QStringLiteral("LblPrompt"))->text()
-            != QStringLiteral("Uploading plot <Feeder A> to Handheld Product..."))
-            return;
-        watch.stop();
-        QTimer::singleShot(200, &watch, [&] {
-            clicked = true;
-            progress.findChild<QPushButton*>(QStringLiteral("CmdAbort"))->click();
-        });
-    });
-    watch.start(1);
-    ui_.queueAnswer(ui::vbYes);
-    upload();
-    watch.stop();
-
-    EXPECT_TRUE(clicked);
-    EXPECT_EQ(messageTexts(),
-        (QStringList {
-            QStringLiteral("Interrupt the current process?"), QStringLiteral("Plot Upload interrupted.")}));
-    const QByteArray received = receivedRecord();
-    EXPECT_EQ(received, returnLossSampleRecord()) << differences(received, returnLossSampleRecord());
-    const QString lines = transcriptText();
-    EXPECT_FALSE(lines.contains(QStringLiteral("ignored"))) << lines.toStdString();
-    EXPECT_FALSE(lines.contains(QStringLiteral("dropped"))) << lines.toStdString();
-    const QStringList sent = sentCommands();
-    ASSERT_GE(sent.size(), 3) << sent.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(sent.first(2), (QStringList {"45", "DD"}));
-    EXPECT_TRUE(sent[2].startsWith(QStringLiteral("24 05 0A 00"))) << sent[2].left(40).toStdString();
-    EXPECT_EQ(sent.mid(3), (QStringList {"13 00", "FF"})) << "only the ending after the record";
-    EXPECT_EQ(Capture_State, CAPTURE_IDLE);
-}
-
 } // namespace
 
 namespace {
@@ -379,21 +224,15 @@ namespace {
 TEST_F(UploadE2E, ControlWindowSendsTheRecordOfItsShownTrace)
 {
     startInstrument(23);
-    const QString raw = folder.filePath(QStringLiteral("pilot.RAW"));
-    QFile file(raw);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(controlCdmaRecord());
-    file.close();
     ScopedPlotHostWindows hosts;
-    auto* window = dynamic_cast<PlotHostWindow*>(showNewWindow(WindowKind::NewPECDMA));
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->control().LoadRawTrace(raw));
+    const QByteArray record = openControlCdmaTrace();
+    ASSERT_FALSE(record.isEmpty());
 
     upload();
     EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
     const QByteArray received = receivedRecord();
     EXPECT_EQ(received.size(), 1826);
-    EXPECT_EQ(received, window->control().GetUpLoadTraceB(QString()).bytes);
+    EXPECT_EQ(received, record);
 }
 
 } // namespace
