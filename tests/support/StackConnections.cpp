@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <malloc.h>
+#include <new>
 #include <vector>
 
 namespace testsupport {
@@ -44,6 +44,10 @@ constexpr quintptr RunnerFrames = 4096;
 // A slot object starts with its count and its call; what its lambda holds follows.
 constexpr std::size_t SlotHeaderWords = 2;
 
+// The last block that operator new made on this thread, and its size.
+__attribute__((tls_model("initial-exec"))) thread_local void* lastBlock = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local std::size_t lastSize = 0;
+
 // The censuses that note, innermost last. They begin and end on the thread that runs the tests,
 // and only that thread reads them: Qt's own threads connect too.
 std::vector<StackConnections::Span*> spans;
@@ -63,11 +67,12 @@ QMetaMethod signalNamed(const QMetaObject* meta, void** signal)
 }
 
 // Whether what the slot holds points into the stack between the connecting frame and the given
-// top: a reference to a local of a frame that is live now and ends with the test.
-bool refersTo(QtPrivate::QSlotObjectBase* slot, quintptr from, quintptr top)
+// top: a reference to a local of a frame that is live now and ends with the test. Only the bytes
+// the slot was made of are read, never what an earlier block left in the rest of its room.
+bool refersTo(QtPrivate::QSlotObjectBase* slot, std::size_t size, quintptr from, quintptr top)
 {
     const auto* words = reinterpret_cast<const quintptr*>(slot);
-    const std::size_t count = malloc_usable_size(slot) / sizeof(quintptr);
+    const std::size_t count = size / sizeof(quintptr);
     for (std::size_t i = SlotHeaderWords; i < count; ++i) {
         if (words[i] >= from && words[i] < top)
             return true;
@@ -75,14 +80,20 @@ bool refersTo(QtPrivate::QSlotObjectBase* slot, quintptr from, quintptr top)
     return false;
 }
 
-// The spans whose test's stack the slot refers to.
-std::vector<StackConnections::Span*> spansReferredTo(QtPrivate::QSlotObjectBase* slot, quintptr from)
+// The spans whose test's stack a function's slot refers to; a member function's holds no
+// references. A slot is made just before Qt is asked to connect it: its size is that of the last
+// block made, and one made otherwise is not read.
+std::vector<StackConnections::Span*> spansReferredTo(
+    QtPrivate::QSlotObjectBase* slot, void** memberFunction, quintptr from)
 {
+    // Taken first: what is made from here on is made anew.
+    const std::size_t size = slot == lastBlock ? lastSize : 0;
     std::vector<StackConnections::Span*> referred;
-    if (slot == nullptr || QThread::currentThread() != testsThread.load(std::memory_order_relaxed))
+    if (size == 0 || memberFunction != nullptr
+        || QThread::currentThread() != testsThread.load(std::memory_order_relaxed))
         return referred;
     for (StackConnections::Span* span : spans) {
-        if (refersTo(slot, from, span->top))
+        if (refersTo(slot, size, from, span->top))
             referred.push_back(span);
     }
     return referred;
@@ -151,6 +162,18 @@ QStringList StackConnections::endLeftovers()
 
 } // namespace testsupport
 
+// Every block made with new, as the standard one makes it, noting its size for the slot that may
+// follow.
+void* operator new(std::size_t size)
+{
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    testsupport::lastBlock = block;
+    testsupport::lastSize = size;
+    return block;
+}
+
 // Every connection of a signal to a function or lambda goes through this one call of Qt's; the
 // test executables take it here, note what refers to a test's stack and hand the rest on to Qt.
 QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signal, const QObject* receiver,
@@ -159,7 +182,7 @@ QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signa
 {
     // Read before Qt takes the slot: it ends a slot whose connection it refuses.
     const std::vector<testsupport::StackConnections::Span*> referred
-        = testsupport::spansReferredTo(slot, reinterpret_cast<quintptr>(__builtin_frame_address(0)));
+        = testsupport::spansReferredTo(slot, slotPtr, reinterpret_cast<quintptr>(__builtin_frame_address(0)));
     QMetaObject::Connection made
         = testsupport::qtsConnect()(sender, signal, receiver, slotPtr, slot, type, types, senderMetaObject);
     if (made && !referred.empty())
