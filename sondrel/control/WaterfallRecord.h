@@ -49,18 +49,38 @@ class SpectroLevels
 public:
     std::optional<quint8> Level(int Trace, int Sweep, int Point) const
     {
-        const std::size_t at = index(Sweep, Point);
-        const QList<qint16>* levels = trace(Trace);
-        if (!levels || at >= std::size_t(levels->size()))
-            return 0;
-        const qint16 level = levels->at(qsizetype(at));
+        const qint16 level = stored(Trace, Sweep, Point);
         return level == Missing ? std::nullopt : std::optional<quint8>(quint8(level));
     }
     // The colour band a screen draws the level in (0 to 15); none where the point never arrived.
     std::optional<quint8> Band(int Trace, int Sweep, int Point) const
     {
-        const std::optional<quint8> level = Level(Trace, Sweep, Point);
-        return level ? std::optional<quint8>(quint8(*level / 16)) : std::nullopt;
+        return bandOf(stored(Trace, Sweep, Point));
+    }
+
+    // Each run of neighbouring points of one band in the sweep, left to right, as Band gives
+    // each point's: Visit(first point, last point, band), the band none for a run of points that
+    // never arrived. A screen's redraw visits every point of every sweep.
+    template<typename Visit> void ForEachBandRun(int Trace, int Sweep, Visit&& visit) const
+    {
+        const QList<qint16>* levels = trace(Trace);
+        const std::size_t first = index(Sweep, 1);
+        if (!levels || first >= std::size_t(levels->size())) {
+            visit(1, SpectroPoints, bandOf(0));
+            return;
+        }
+        const qint16* level = levels->constData() + first;
+        int start = 0;
+        int run = bandCode(level[0]);
+        for (int p = 1; p < SpectroPoints; ++p) {
+            const int code = bandCode(level[p]);
+            if (code == run)
+                continue;
+            visit(start + 1, p, bandOf(level[start]));
+            start = p;
+            run = code;
+        }
+        visit(start + 1, SpectroPoints, bandOf(level[start]));
     }
 
     void SetLevel(int Trace, int Sweep, int Point, std::optional<quint8> Value)
@@ -80,6 +100,20 @@ public:
 
 private:
     static constexpr qint16 Missing = -1;
+
+    // What a run compares point by point: a level's band, and Missing (-1) stays -1.
+    static int bandCode(qint16 level) { return level >> 4; }
+    static std::optional<quint8> bandOf(qint16 level)
+    {
+        return level == Missing ? std::nullopt : std::optional<quint8>(quint8(level / 16));
+    }
+    // The level held at the position, Missing where it never arrived, 0 where nothing is held.
+    qint16 stored(int Trace, int Sweep, int Point) const
+    {
+        const std::size_t at = index(Sweep, Point);
+        const QList<qint16>* levels = trace(Trace);
+        return levels && at < std::size_t(levels->size()) ? levels->at(qsizetype(at)) : 0;
+    }
 
     static bool inside(int Sweep, int Point)
     {

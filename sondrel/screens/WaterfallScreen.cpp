@@ -27,32 +27,17 @@ int namedSlot(const PlotState& state)
     return SpectroSlot(number) ? number : state.Trace_Num;
 }
 
-// The colour a point is drawn in; none where the point never arrived, which leaves the black
-// background.
-std::optional<qint32> pointColour(const SpectroLevels& levels, int slot, int sweep, int point)
-{
-    const std::optional<quint8> band = levels.Band(slot, sweep, point);
-    return band ? std::optional(spectrobands::BandColour(*band)) : std::nullopt;
-}
-
 // Each run of neighbouring points of one colour is one line: the same picture as a segment per
-// point, at a fraction of the lines to paint on every repaint.
+// point, at a fraction of the lines to paint on every repaint. Each band has a colour of its own.
+// A point that never arrived is not drawn, which leaves the black background.
 void drawRows(PictureBoxModel& box, const SpectroLevels& levels, int slot)
 {
     box.setDrawWidth(RowPixels);
     for (int s = 1; s <= SpectroSweeps; ++s) {
-        int first = 1;
-        std::optional<qint32> colour = pointColour(levels, slot, s, 1);
-        for (int p = 2; p <= SpectroPoints + 1; ++p) {
-            const std::optional<qint32> next
-                = p <= SpectroPoints ? pointColour(levels, slot, s, p) : std::nullopt;
-            if (p <= SpectroPoints && next == colour)
-                continue;
-            if (colour)
-                box.line(first - 1, s, p - 1, s, *colour);
-            first = p;
-            colour = next;
-        }
+        levels.ForEachBandRun(slot, s, [&box, s](int first, int last, std::optional<quint8> band) {
+            if (band)
+                box.line(first - 1, s, last, s, spectrobands::BandColour(*band));
+        });
     }
 }
 

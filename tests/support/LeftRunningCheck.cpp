@@ -63,10 +63,20 @@ QStringList settle()
 void LeftRunningCheck::OnTestStart(const testing::TestInfo&)
 {
     atStart_ = runningNow();
+    connections_.emplace();
 }
 
-void LeftRunningCheck::OnTestEnd(const testing::TestInfo&)
+void LeftRunningCheck::OnTestEnd(const testing::TestInfo& test)
 {
+    // Before anything runs: a signal that what settles sends would reach the ended test.
+    const QStringList toTheStack = connections_ ? connections_->endLeftovers() : QStringList();
+    connections_.reset();
+    if (!toTheStack.isEmpty()) {
+        ADD_FAILURE() << test.test_suite_name() << '.' << test.name()
+                      << " ends with a connection to its own stack still made; give it a context object of "
+                         "the test's own scope, or disconnect it, before the test ends:\n"
+                      << joined(toTheStack);
+    }
     const QStringList settled = settle();
     const RunningObjects left = startedSince(atStart_, runningNow());
     if (settled.isEmpty() && left.empty())

@@ -87,17 +87,6 @@ bool isWithin(const QObject* object, const std::vector<CountedObject>& windows)
     return false;
 }
 
-// The class, with the object's name and a window's title where it has them.
-QString named(const QObject* object)
-{
-    QString name = className(object);
-    if (!object->objectName().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(object->objectName());
-    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow())
-        name += QStringLiteral(" titled \"%1\"").arg(static_cast<const QWidget*>(object)->windowTitle());
-    return name;
-}
-
 QString ownerOf(const QObject* object)
 {
     if (object->isWidgetType())
@@ -116,6 +105,17 @@ QString timerLine(QObject* object)
 }
 
 } // namespace
+
+// The class, with the object's name and a window's title where it has them.
+QString named(const QObject* object)
+{
+    QString name = className(object);
+    if (!object->objectName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(object->objectName());
+    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow())
+        name += QStringLiteral(" titled \"%1\"").arg(static_cast<const QWidget*>(object)->windowTitle());
+    return name;
+}
 
 RunningObjects runningAmong(const std::vector<CountedObject>& objects)
 {

@@ -31,6 +31,9 @@ RunningObjects startedSince(const RunningObjects& before, const RunningObjects& 
 // own widgets go with the window.
 QStringList describe(const RunningObjects& running);
 
+// The object's class, with its name and a window's title where it has them.
+QString named(const QObject* object);
+
 // One line naming a dialog that came up once the test had ended: its class, title and text.
 QString dialogLine(const QWidget& dialog);
 // Closes the dialog as its Escape key would, ending its exec().

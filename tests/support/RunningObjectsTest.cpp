@@ -175,4 +175,63 @@ TEST(LeftRunning, ATestsOwnTimerFailsItBesideQtsReading)
     EXPECT_FALSE(left.isActive());
 }
 
+// A test that listens to an object outliving it with a slot on its own locals fails by its name,
+// the signal named, and the connection ends before anything can call into the ended test.
+TEST(LeftRunning, AConnectionLeftToTheTestsStackFailsItByItsSignal)
+{
+    QObject kept;
+    kept.setObjectName(QStringLiteral("kept"));
+    static bool ended;
+    static int heardAfterTheEnd;
+    ended = false;
+    heardAfterTheEnd = 0;
+    const std::vector<std::string> failures = failuresOfTheCheck([&kept] {
+        int heard = 0;
+        QObject::connect(&kept, &QObject::objectNameChanged, &kept, [&heard] {
+            if (ended)
+                ++heardAfterTheEnd;
+            else
+                ++heard;
+        });
+    });
+    ended = true;
+    kept.setObjectName(QStringLiteral("renamed"));
+    EXPECT_EQ(failures,
+        std::vector<std::string> {
+            "Failed\nLeftRunning.AConnectionLeftToTheTestsStackFailsItByItsSignal ends with a connection "
+            "to its own stack still made; give it a context object of the test's own scope, or "
+            "disconnect it, before the test ends:\na connection to the test's stack: QObject \"kept\" "
+            "signal objectNameChanged(QString), heard in QObject \"kept\""});
+    EXPECT_EQ(heardAfterTheEnd, 0);
+}
+
+// A connection that ends with the test, by a context of its own scope or held and disconnected,
+// passes; so does one whose slot holds nothing of the test's, and a poll that stopped itself and
+// waits for its deletion.
+TEST(LeftRunning, ConnectionsThatEndWithTheTestPass)
+{
+    QObject kept;
+    static int heardAfterwards;
+    heardAfterwards = 0;
+    EXPECT_EQ(failuresOfTheCheck([&kept] {
+        int heard = 0;
+        const QObject listening;
+        QObject::connect(&kept, &QObject::objectNameChanged, &listening, [&heard] { ++heard; });
+        const QMetaObject::Connection held
+            = QObject::connect(&kept, &QObject::objectNameChanged, [&heard] { ++heard; });
+        QObject::connect(&kept, &QObject::objectNameChanged, [] { ++heardAfterwards; });
+        auto* poll = new QTimer(&kept);
+        QObject::connect(poll, &QTimer::timeout, poll, [&heard] { ++heard; });
+        poll->start(10);
+        poll->stop();
+        poll->deleteLater();
+        kept.setObjectName(QStringLiteral("named"));
+        EXPECT_EQ(heard, 2);
+        QObject::disconnect(held);
+    }),
+        std::vector<std::string>());
+    kept.setObjectName(QStringLiteral("renamed"));
+    EXPECT_EQ(heardAfterwards, 2);
+}
+
 } // namespace

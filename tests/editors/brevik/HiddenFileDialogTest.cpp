@@ -115,11 +115,13 @@ TEST_F(HiddenFileDialogWatchesNothing, ItReadsNoFolderWhileHiddenAndListsTheFold
     int reads = 0;
     const auto inFolder
         = [model, folder](const QModelIndex& parent) { return model->filePath(parent) == folder; };
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog,
+    // The dialog outlives the test: the listening ends with it.
+    const QObject listening;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &listening,
         [&](const QString& path) { reads += path == folder ? 1 : 0; });
-    QObject::connect(model, &QFileSystemModel::rowsInserted, dialog,
+    QObject::connect(model, &QFileSystemModel::rowsInserted, &listening,
         [&](const QModelIndex& parent) { reads += inFolder(parent) ? 1 : 0; });
-    QObject::connect(model, &QFileSystemModel::rowsRemoved, dialog,
+    QObject::connect(model, &QFileSystemModel::rowsRemoved, &listening,
         [&](const QModelIndex& parent) { reads += inFolder(parent) ? 1 : 0; });
 
     // A list of the test's own watches the folder as the dialog did: once it shows the last

@@ -111,19 +111,20 @@ TEST_F(SignalProgressShot, TheProgressDialogDuringADownload)
     start();
     frmInProgress& progress = main->InProgress();
     QString caption;
-    auto* watch = new QTimer(main.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+    // Of the test's own scope: the main window outlives the locals the watch fills.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
         const QString label = progress.findChild<QLabel*>("LblPrompt")->text();
         if (!progress.isVisible() || label != "Downloading Signal Standards...")
             return;
         if (progress.findChild<QProgressBar*>("ProgressBar1")->value() < 900)
             return;
-        watch->deleteLater();
+        watch.stop();
         caption = progress.windowTitle();
         withPopups(*main, {&progress})
             .save(QDir(testsupport::artifactsDir()).filePath("pellaro-progress.png"));
     });
-    watch->start(0);
+    watch.start(0);
     triggerMenu("mnuToolsQuery");
     EXPECT_EQ(caption, " Remote Communication");
     EXPECT_EQ(active()->table().SS_Count, 40);

@@ -431,12 +431,13 @@ TEST_F(SignalTransfer, ATransferRefusesAnotherAndClosesTheProgramWhenItHasReturn
     startUnit("R470H", "3.10", unitBlock(numbered(40)), [](sim::SimConfig& config) { config.pacing = true; });
     start();
     bool tried = false;
-    auto* watch = new QTimer(main.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+    // Of the test's own scope: the main window outlives the locals the watch fills.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
         const QLabel* prompt = main->InProgress().findChild<QLabel*>("LblPrompt");
         if (!main->InProgress().isVisible() || prompt->text() != "Downloading Signal Standards...")
             return;
-        watch->deleteLater();
+        watch.stop();
         tried = true;
         triggerMenu("mnuToolsQuery");
         triggerMenu("mnuToolsUpload");
@@ -446,7 +447,7 @@ TEST_F(SignalTransfer, ATransferRefusesAnotherAndClosesTheProgramWhenItHasReturn
         user.queueAnswer(ui::vbNo);
         main->close();
     });
-    watch->start(0);
+    watch.start(0);
     triggerMenu("mnuToolsQuery");
 
     ASSERT_TRUE(tried);

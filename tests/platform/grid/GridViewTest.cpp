@@ -189,7 +189,10 @@ protected:
 TEST_P(GridEditEnds, AfterEditNamesTheCellEditedOnce)
 {
     QList<QPoint> told;
-    QObject::connect(&view, &GridView::afterEdit, [&](int row, int col) { told.append(QPoint(col, row)); });
+    // The fixture's view outlives the test's locals: the listening ends with them.
+    const QObject listening;
+    QObject::connect(
+        &view, &GridView::afterEdit, &listening, [&](int row, int col) { told.append(QPoint(col, row)); });
     view.cells().select(2, 1, 2, 1);
     view.setFocus();
     QTest::keyClick(&view, '9');

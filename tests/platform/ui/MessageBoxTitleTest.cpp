@@ -52,13 +52,13 @@ TEST_P(MessageBoxShowsItsTitle, TheBoxIsAsWideAsItsTitleBarNeedsWithinTheScreen)
     int needed = 0;
     int room = 0;
     QString title;
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+    // Of the test's own scope: one owned by the application would outlive the locals it fills.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        poll->deleteLater();
-        poll->stop();
+        poll.stop();
         // What the box does with its layout once shown comes first.
         QCoreApplication::processEvents();
         width = box->width();
@@ -70,7 +70,7 @@ TEST_P(MessageBoxShowsItsTitle, TheBoxIsAsWideAsItsTitleBarNeedsWithinTheScreen)
                 .filePath(QStringLiteral("message-box-%1.png").arg(QLatin1String(shown.name)))));
         box->done(QDialog::Rejected);
     });
-    poll->start(10);
+    poll.start(10);
 
     QtUiService service;
     ShownMessage message;

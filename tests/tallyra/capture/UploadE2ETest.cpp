@@ -180,7 +180,10 @@ TEST_P(UploadProgressMarks, FollowTheRecordAsItIsBuilt)
     ASSERT_NE(bar, nullptr);
     bar->setValue(bar->minimum());
     QList<int> values;
-    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&values](int value) { values.append(value); });
+    // The program's bar outlives the test: the listening ends with it.
+    const QObject listening;
+    QObject::connect(
+        bar, &QProgressBar::valueChanged, &listening, [&values](int value) { values.append(value); });
 
     upload();
     EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
