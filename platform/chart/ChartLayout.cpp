@@ -235,11 +235,13 @@ void ChartLayout::arrange(
     double right = area_.right() - std::max(2.0 * space, lastXLabel / 2.0 + space);
     if (!texts.reserve.isEmpty()) {
         // The reserve keeps its width while the plot keeps half the area's; narrower, it keeps
-        // what the margin's texts need, and never the plot's half.
+        // what the margin's texts need, and the plot takes the rest, down to its share.
         const double wanted = QFontMetricsF(fonts_.margin).horizontalAdvance(texts.reserve);
+        const double besideHalf = right - space - left - area_.width() * HalfPlotShare;
         const double spare = right - space - left - area_.width() * plotShare_;
         const double needed = widestMarginText(model, fonts_.margin);
-        const double reserve = spare >= needed ? std::min(wanted, spare) : std::max(0.0, spare);
+        const double reserve
+            = spare >= needed ? std::min(wanted, std::max(besideHalf, needed)) : std::max(0.0, spare);
         right -= reserve + space;
     }
 

@@ -123,7 +123,7 @@ protected:
     // inside a value, the plot at its quarter at least, and every setting line, readout and margin
     // row whole, or, where the layout may leave rows, left out only once the plot has given up
     // what it can and with a "…"; every limit text and graph note whole too, or cut or left out
-    // only with rows or in a plot that the margin narrowed at the floor.
+    // only with rows.
     static void expectWholeOnPaper(TraceWindow& window, const ui::PrintedItem& item, bool mayLeaveRows)
     {
         constexpr int PageDpi = 300;
@@ -158,11 +158,9 @@ protected:
         } else {
             EXPECT_EQ(missing, QString()) << "left out on paper";
         }
-        // A text in the plot goes under the rule that lets rows go: only with rows gone, or in a
-        // plot that the margin's texts left narrower than half, which they do only at the floor.
-        const bool plotNarrowedAtTheFloor = plot.width() < area.width() * chart::HalfPlotShare - 1.0;
+        // A text in the plot goes under the rule that lets rows go: only with rows gone.
         const QString missingInPlot = missingFrom(texts, inPlot);
-        EXPECT_TRUE(missingInPlot.isEmpty() || rowsLeftOut || plotNarrowedAtTheFloor)
+        EXPECT_TRUE(missingInPlot.isEmpty() || rowsLeftOut)
             << "left out of a plot of " << plot.width() << " x " << plot.height() << " in " << area.width()
             << " x " << area.height() << ": " << missingInPlot.toStdString();
         if (qobject_cast<frmNewPEGraph*>(&window)) {
