@@ -15,7 +15,6 @@
 #include <Msgboxfrm.h>
 #include <ProgressDialogAccess.h>
 #include <StopDoors.h>
-#include <StoredCaptureCommands.h>
 #include <frmInProgress.h>
 
 namespace capturedoors {
@@ -52,9 +51,7 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        KorvCapture::Connect_Stored_Commands(*main);
-        KorvCapture::Connect_Current_Commands(*main);
-        main->show();
+        showForCaptures();
     }
 
     QString transcriptPath() const { return folder.filePath(QStringLiteral("transcript.txt")); }

@@ -11,7 +11,6 @@
 #include <Identification.h>
 #include <MessageBox.h>
 #include <ProgressDialogAccess.h>
-#include <StoredCaptureCommands.h>
 #include <WindowPools.h>
 #include <frmInProgress.h>
 
@@ -33,9 +32,7 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        KorvCapture::Connect_Stored_Commands(*main);
-        KorvCapture::Connect_Current_Commands(*main);
-        main->show();
+        showForCaptures();
         Identify_Retry_Stage = 0;
     }
 

@@ -25,7 +25,6 @@
 #include <PlotState.h>
 #include <PrivateSessionBus.h>
 #include <SavedTraceEntry.h>
-#include <StoredCaptureCommands.h>
 #include <TraceStore.h>
 #include <algorithm>
 #include <frmCapTraceError.h>
@@ -220,9 +219,7 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        KorvCapture::Connect_Stored_Commands(*main);
-        KorvCapture::Connect_Current_Commands(*main);
-        main->show();
+        showForCaptures();
     }
 
     void TearDown() override

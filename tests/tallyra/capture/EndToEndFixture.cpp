@@ -3,8 +3,10 @@
 #include "CaptureTestState.h"
 
 #include <App_Main.h>
+#include <CurrentPlotCommands.h>
 #include <GraphWindowFactory.h>
 #include <PortTransport.h>
+#include <StoredCaptureCommands.h>
 #include <WindowPools.h>
 
 void EndToEndTest::SetUp()
@@ -14,6 +16,13 @@ void EndToEndTest::SetUp()
     App_Main::RegisterGraphWindow();
     App_Main::SetProgramIdentity();
     main = App_Main::CreateMainWindow();
+}
+
+void EndToEndTest::showForCaptures()
+{
+    KorvCapture::Connect_Stored_Commands(*main);
+    KorvCapture::Connect_Current_Commands(*main);
+    main->show();
 }
 
 void EndToEndTest::TearDown()

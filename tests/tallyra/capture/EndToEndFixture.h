@@ -17,6 +17,9 @@ class EndToEndTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Connects the stored and current capture commands and shows the window, for a SetUp that
+    // drives captures only.
+    void showForCaptures();
 
     testsupport::ScopedConfigHome configHome;
     ui::ScriptedUi user;
