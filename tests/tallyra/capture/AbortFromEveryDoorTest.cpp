@@ -44,6 +44,9 @@ enum class Moment
     AfterConfirmed,
     // Records follow, but the instrument never answers this one: its time-out ends the upload.
     SilentMidFirstRecord,
+    // As MidFirstRecord, and while the question stands the door is pressed again and the main
+    // window closed: nothing more is asked, and Yes ends the upload as before.
+    DoorsAgainWhileAsked,
 };
 
 struct DoorCase
@@ -59,6 +62,28 @@ void PrintTo(const DoorCase& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+// A user who, while the stop question stands, presses before answering.
+class PressingWhileAsked : public ui::UiServiceOverlay
+{
+public:
+    PressingWhileAsked(QStringList questions, std::function<void()> press)
+        : questions_(std::move(questions))
+        , press_(std::move(press))
+    {
+    }
+
+    int messageBox(const ui::ShownMessage& message) override
+    {
+        if (questions_.contains(message.text))
+            press_();
+        return previous().messageBox(message);
+    }
+
+private:
+    QStringList questions_;
+    std::function<void()> press_;
+};
 
 // Over a pseudo-terminal, in the main program's own windows: each door at each moment of each
 // upload, and the instrument's transcript read afterwards.
@@ -150,7 +175,13 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
     // Longer than the instrument's quiet gap of 1 s: a question asked inside a record cuts it.
     const testsupport::ReadingUser reading(
         {Question, CloseQuestion}, folder.filePath(QStringLiteral("transcript.txt")), 2500);
-    const bool asks = c.moment == Moment::MidFirstRecord;
+    const PressingWhileAsked pressingAgain({Question, CloseQuestion}, [this, door = door, &c] {
+        if (c.moment != Moment::DoorsAgainWhileAsked)
+            return;
+        pressDoor(door);
+        main_->close();
+    });
+    const bool asks = c.moment == Moment::MidFirstRecord || c.moment == Moment::DoorsAgainWhileAsked;
     if (asks)
         ui_.queueAnswer(ui::vbYes);
     const bool closing = door == Door::WindowClose;
@@ -175,11 +206,12 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
         EXPECT_EQ(main_->isVisible(), !closing);
         break;
     case Moment::MidFirstRecord:
+    case Moment::DoorsAgainWhileAsked:
         EXPECT_EQ(messageTexts().value(0), closing ? CloseQuestion : Question);
         EXPECT_EQ(stored.size(), 1) << "sent on after Yes: " << stored.join(' ').toStdString();
-        if (closing) {
-            EXPECT_FALSE(main_->isVisible());
-        } else {
+        // A close while the question stands is not a second request: only the door's own close goes on.
+        EXPECT_EQ(main_->isVisible(), !closing);
+        if (!closing) {
             EXPECT_EQ(messageTexts(), (QStringList {Question, Interrupted}));
         }
         break;
@@ -210,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoor,
         ::testing::Values(DoorCase {"GraphTraceLastRecord", Transfer::GraphTrace, Moment::LastRecord},
             DoorCase {"ControlTraceLastRecord", Transfer::ControlTrace, Moment::LastRecord},
             DoorCase {"SpectrumMidFirstRecord", Transfer::SpectrumWithSetups, Moment::MidFirstRecord},
-            DoorCase {"GraphTraceAfterConfirmed", Transfer::GraphTrace, Moment::AfterConfirmed})),
+            DoorCase {"GraphTraceAfterConfirmed", Transfer::GraphTrace, Moment::AfterConfirmed},
+            DoorCase {
+                "SpectrumDoorsAgainWhileAsked", Transfer::SpectrumWithSetups, Moment::DoorsAgainWhileAsked})),
     doorCaseName);
 
 // The record's time-out takes 25 s: one door stands for all, which reach the hold alike.
