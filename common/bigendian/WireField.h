@@ -6,6 +6,14 @@
 
 namespace ScaledDecimal {
 
+// The whole numbers the records' binary fields hold.
+inline constexpr qint64 MostUnsigned8 = 255;
+inline constexpr qint64 MostUnsigned16 = 65535;
+inline constexpr qint64 LeastSigned16 = -32768;
+inline constexpr qint64 MostSigned16 = 32767;
+inline constexpr qint64 MostSigned32 = 2147483647;
+inline constexpr qint64 MostUnsigned32 = 4294967295;
+
 // A number field of a record as its check and its encoder both see it: the decimal given, scaled
 // and rounded as the record carries it, and the whole numbers the field holds. A check that judged
 // the decimal itself would pass 0.000004 for a field that carries it x 100000 as 0.

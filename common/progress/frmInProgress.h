@@ -135,8 +135,9 @@ private:
 // While a record is on the line and until its answer has been read: a stop request from any door
 // is only noted, and asked about when the hold ends. A question asked meanwhile would stop the
 // record half-way, and the instrument takes the rest of a record cut by a pause as commands.
-// When the outermost hold ends with nothing left to send, the noted request is dropped: the
-// instrument holds the whole upload, and the operation ends as completed.
+// When the outermost hold ends with nothing left to send, the noted request asks nothing: the
+// instrument holds the whole upload, and the operation ends as completed (a window's close then
+// goes on once it has).
 class AbortQuestionHold
 {
 public:

@@ -14,8 +14,6 @@ using ScaledDecimal::WireField;
 constexpr int VelocityColumn = 2;
 constexpr int NumberColumn = 3;
 constexpr qint64 ValueScale = 100000;
-constexpr qint64 MostLong = 2147483647;
-constexpr qint64 MostUnsigned = 4294967295;
 
 const QString VelocityRange = QStringLiteral("must be above 0 and at most 1.");
 
@@ -28,12 +26,12 @@ WireField velocityField()
 
 WireField lossField()
 {
-    return {ValueScale, Rounding::NearestEven, 0, MostLong};
+    return {ValueScale, Rounding::NearestEven, 0, ScaledDecimal::MostSigned32};
 }
 
 WireField frequencyField(qint64 scale)
 {
-    return {scale, Rounding::Down, 0, MostUnsigned};
+    return {scale, Rounding::Down, 0, ScaledDecimal::MostUnsigned32};
 }
 
 std::optional<QString> refusal(int col, const QString& text)

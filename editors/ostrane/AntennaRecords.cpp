@@ -17,7 +17,6 @@ namespace wire {
 
 constexpr int PointBytes = 6;
 constexpr double TenHzFrom = 4700;
-constexpr qint64 MostUnsigned = 4294967295;
 
 bool oneOf(const QString& model, std::initializer_list<const char*> models)
 {
@@ -37,15 +36,17 @@ bool fullModel(const QString& model)
 // carries at least 1, as 0 would end the antenna's points on the instrument.
 ScaledDecimal::WireField frequencyField(bool tenHz)
 {
-    return {tenHz ? 100000 : 1000000, ScaledDecimal::Rounding::Down, 1, MostUnsigned};
+    return {tenHz ? 100000 : 1000000, ScaledDecimal::Rounding::Down, 1, ScaledDecimal::MostUnsigned32};
 }
 
 // A factor in hundredths of a dB, rounded down: unsigned in the plain layout, signed in the
 // extended one.
 ScaledDecimal::WireField factorField(bool extended)
 {
-    return extended ? ScaledDecimal::WireField {100, ScaledDecimal::Rounding::Down, -32768, 32767}
-                    : ScaledDecimal::WireField {100, ScaledDecimal::Rounding::Down, 0, 65535};
+    using ScaledDecimal::Rounding;
+    if (extended)
+        return {100, Rounding::Down, ScaledDecimal::LeastSigned16, ScaledDecimal::MostSigned16};
+    return {100, Rounding::Down, 0, ScaledDecimal::MostUnsigned16};
 }
 
 } // namespace wire

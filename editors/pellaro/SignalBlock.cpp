@@ -18,9 +18,9 @@ using ScaledDecimal::WireField;
 constexpr qint64 HertzPerMegahertz = 1'000'000;
 
 // A frequency in megahertz as whole hertz, the fraction dropped, unsigned 32-bit.
-constexpr WireField Hertz {HertzPerMegahertz, Rounding::Down, 0, 4294967295};
-constexpr WireField Byte {1, Rounding::NearestEven, 0, 255};
-constexpr WireField Word {1, Rounding::NearestEven, 0, 65535};
+constexpr WireField Hertz {HertzPerMegahertz, Rounding::Down, 0, ScaledDecimal::MostUnsigned32};
+constexpr WireField Byte {1, Rounding::NearestEven, 0, ScaledDecimal::MostUnsigned8};
+constexpr WireField Word {1, Rounding::NearestEven, 0, ScaledDecimal::MostUnsigned16};
 
 // A field's value is out of range for the instrument: the record's number (from 1) and name, and
 // the field as the window labels it.

@@ -18,7 +18,6 @@ using editorframe::SerialComm;
 using editorframe::cellnumbers::atLeastThreeDecimals;
 
 constexpr int BlockNameRead = 20;
-constexpr qint64 MostLong = 2147483647;
 
 QByteArrayView fieldAt(QByteArrayView bytes, qsizetype offset, qsizetype length)
 {
@@ -40,7 +39,7 @@ std::optional<ScaledDecimal::Decimal> cellDecimal(const grid::GridModel& cells, 
 // a whole number from 0 to 2^31 - 1. The check and the encoder read the same one.
 ScaledDecimal::WireField numberField(double scale)
 {
-    return {qint64(scale), ScaledDecimal::Rounding::NearestEven, 0, MostLong};
+    return {qint64(scale), ScaledDecimal::Rounding::NearestEven, 0, ScaledDecimal::MostSigned32};
 }
 
 // What the field takes of the cell; nullopt for no number or one it does not hold.

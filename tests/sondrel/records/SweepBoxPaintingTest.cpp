@@ -10,7 +10,7 @@
 
 namespace {
 
-struct PictureCase
+struct PaintingCase
 {
     const char* name;
     int length;
@@ -31,17 +31,17 @@ void markGaps(sondrel::SpectroLevels& levels)
     }
 }
 
-// The spectrogram screen's sweep box painted as a window paints it, pixel for pixel the picture
+// The spectrogram screen's sweep box painted as a window paints it, pixel for pixel the image
 // kept beside this file: whole replies, short ones that never sent their last points or sweeps,
-// and missing points between others. TALLYRA_WRITE_BASELINES=1 writes the pictures anew after a
+// and missing points between others. TALLYRA_WRITE_BASELINES=1 writes the images anew after a
 // deliberate change of what the screen draws.
-class SpectrogramPicture : public KindFileFixture, public testing::WithParamInterface<PictureCase>
+class SweepBoxPainting : public KindFileFixture, public testing::WithParamInterface<PaintingCase>
 {
 };
 
-TEST_P(SpectrogramPicture, IsPaintedAsItsPicture)
+TEST_P(SweepBoxPainting, IsPaintedAsItWasKept)
 {
-    const PictureCase& c = GetParam();
+    const PaintingCase& c = GetParam();
     core_.setPixelSize(QSize(915, 484));
     ASSERT_TRUE(core_.DisplayTraceB(spectrogramRecord(c.length)));
     if (c.gaps) {
@@ -55,7 +55,7 @@ TEST_P(SpectrogramPicture, IsPaintedAsItsPicture)
         QPainter painter(&painted);
         picturebox::PictureBoxRenderer(box).render(painter, QRectF(painted.rect()));
     }
-    const QString file = QDir(QStringLiteral(SPECTROGRAM_PICTURES_DIR))
+    const QString file = QDir(QStringLiteral(PAINTED_SWEEPS_DIR))
                              .filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
     if (!qEnvironmentVariableIsEmpty("TALLYRA_WRITE_BASELINES")) {
         EXPECT_TRUE(painted.save(file)) << file.toStdString();
@@ -71,13 +71,13 @@ TEST_P(SpectrogramPicture, IsPaintedAsItsPicture)
     EXPECT_EQ(differing, 0) << "pixels unlike " << file.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, SpectrogramPicture,
-    testing::Values(PictureCase {"spectrogram-whole", 32458, false},
-        PictureCase {"spectrogram-short-in-last-sweep", 32450, false},
-        PictureCase {"spectrogram-shortest-taken", 30001, false},
-        PictureCase {"spectrogram-short-of-the-last-sweep", 32053, false},
-        PictureCase {"spectrogram-missing-between", 32458, true}),
-    [](const testing::TestParamInfo<PictureCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Replies, SweepBoxPainting,
+    testing::Values(PaintingCase {"whole-reply", 32458, false},
+        PaintingCase {"reply-ending-inside-last-sweep", 32450, false},
+        PaintingCase {"reply-of-30001-bytes", 30001, false},
+        PaintingCase {"reply-ending-before-last-sweep", 32053, false},
+        PaintingCase {"points-missing-between-others", 32458, true}),
+    [](const testing::TestParamInfo<PaintingCase>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.remove(u'-');
         return name.toStdString();
