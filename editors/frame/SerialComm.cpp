@@ -123,7 +123,7 @@ bool SerialComm::Send_Bytes(QByteArrayView data)
         return false;
     if (!style_.bytePauseMs)
         return port->write(data);
-    // The bytes of one write are one command or record piece: a question standing between two
+    // The bytes of one write are one command, or one stretch of a record: a question between two
     // of them would cut it, and the instrument takes what follows a pause as new commands.
     const AbortQuestionHold whole(progress_.data());
     pumpEvents();
