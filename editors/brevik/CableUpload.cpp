@@ -72,9 +72,11 @@ bool CableTransfer::agreedBeforeOpening()
         return namesOf(editorframe::namedRowsInOrder(sheet_.cells(), NameColumn, CurrentCables))
             .told(QStringLiteral("Cable Upload"));
     }
-    // The identification changes the family of an old list only into a current one, which refuses
-    // the list's layout: its values are judged now as they will go.
-    if (const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, OldCables, Instrument_Family)) {
+    // An old list goes out only to an old-platform instrument, whatever family another window left:
+    // its values are judged now as that one takes them, and a current instrument refuses the layout
+    // once it has told who it is.
+    if (const std::optional<QString> bad
+        = cablerecords::firstBadCell(sheet_, OldCables, cablerecords::OldFamily)) {
         programMessage(*bad);
         return false;
     }
