@@ -54,11 +54,11 @@ void CableTransfer::Proc_Upload()
     editorframe::converse(frame_, upload);
 }
 
-editorframe::NamesOnTheWire CableTransfer::namesOf(const QList<int>& rows) const
+editorframe::NamesOnTheWire CableTransfer::namesOf(const QList<int>& rows, int lastOwnRow) const
 {
     QList<editorframe::OutgoingName> names;
     for (const int row : rows)
-        names.append({row, sheet_.cells().textMatrix(row, NameColumn)});
+        names.append({row, sheet_.cells().textMatrix(row, NameColumn), row > lastOwnRow});
     const bool current = sheet_.layout() == ListLayout::Current;
     return editorframe::NamesOnTheWire(names,
         {current ? cablerecords::CurrentNameLength : cablerecords::OldNameLength, QStringLiteral("row"),
@@ -131,9 +131,11 @@ qint16 CableTransfer::uploadCurrentList()
     QList<int> sent = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables + 1);
     // Rows count from 1: 0 when every named row goes.
     const int firstLeftOut = sent.size() > CurrentCables ? sent.takeLast() : 0;
-    // The instrument's own cables, merged in, may carry the name one of the user's goes out as.
+    // The instrument's own cables, merged in below the user's, may carry the name one of the user's
+    // goes out as, whole or cut: the instrument would hold it twice. The merged rows stay, to be
+    // renamed.
     if (refused(sent.isEmpty() ? 0 : sent.last())
-        || namesOf(sent).refusedMadeOne(QStringLiteral("Cable Upload"), &progress_))
+        || namesOf(sent, lastFilled).refusedMadeOne(QStringLiteral("Cable Upload"), &progress_))
         return editorframe::ListRefused;
     if (firstLeftOut > 0)
         warnLeftOut(firstLeftOut);
