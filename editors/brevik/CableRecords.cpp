@@ -20,7 +20,6 @@ using editorframe::SerialComm;
 using ScaledDecimal::Decimal;
 
 constexpr qint64 ValueScale = 100000;
-constexpr double OldFamily = 0;
 constexpr int NameColumn = 1;
 constexpr int VelocityColumn = 2;
 constexpr int OldLossColumn = 3;
@@ -57,25 +56,28 @@ std::optional<Decimal> cellDecimal(const grid::GridModel& cells, int row, int co
     return typed.isEmpty() ? std::optional<Decimal>(Decimal {}) : Decimal::fromUserText(typed);
 }
 
-bool isFrequencyColumn(int col, double family)
+bool isFrequencyColumn(int col, ListLayout layout)
 {
-    return isCurrentFamily(family)
+    return layout == ListLayout::Current
         && std::find(FrequencyColumns.begin(), FrequencyColumns.end(), col) != FrequencyColumns.end();
 }
 
-// The record's field of a number column: the check and the encoder read the same one.
-ScaledDecimal::WireField fieldOf(int col, double family)
+// The record's field of a number column: the check and the encoder read the same one. The
+// layout tells the column; the family only scales a current list's frequencies.
+ScaledDecimal::WireField fieldOf(int col, ListLayout layout, double family)
 {
     if (col == VelocityColumn)
         return cablecells::velocityField();
-    return isFrequencyColumn(col, family) ? cablecells::frequencyField(frequencyScale(family))
+    return isFrequencyColumn(col, layout) ? cablecells::frequencyField(frequencyScale(family))
                                           : cablecells::lossField();
 }
 
 // What the record carries for the cell (empty as 0); a cell the check refuses goes as 0.
-qint64 carriedCell(const grid::GridModel& cells, int row, int col, double family)
+qint64 carriedCell(const grid::GridModel& cells, int row, int col, ListLayout layout, double family)
 {
-    return fieldOf(col, family).carried(cellDecimal(cells, row, col).value_or(Decimal {})).value_or(0);
+    return fieldOf(col, layout, family)
+        .carried(cellDecimal(cells, row, col).value_or(Decimal {}))
+        .value_or(0);
 }
 
 QByteArray fixedName(const grid::GridModel& cells, int row, int length)
@@ -150,8 +152,10 @@ void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply)
 std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family)
 {
     const grid::GridModel& cells = sheet.cells();
+    // The columns that go out are the sheet's own: an old list's frequency and description stay home.
+    const ListLayout layout = sheet.layout();
     QList<int> numberColumns {VelocityColumn};
-    if (isCurrentFamily(family)) {
+    if (layout == ListLayout::Current) {
         for (const int col : FrequencyColumns)
             numberColumns << col << col + 1;
     } else {
@@ -172,7 +176,7 @@ std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double
                 return bad(row, col, QStringLiteral("not a number."));
             if (const auto refused = cablecells::uploadRefusal(col, cells.textMatrix(row, col)))
                 return bad(row, col, *refused);
-            if (!fieldOf(col, family).taken(*value))
+            if (!fieldOf(col, layout, family).taken(*value))
                 return bad(row, col, QStringLiteral("out of range for the instrument."));
         }
     }
@@ -183,14 +187,17 @@ QByteArray currentRecord(const grid::GridModel& cells, int row, double family)
 {
     QByteArray record(2, '\0');
     record += fixedName(cells, row, CurrentNameLength);
-    record += SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, VelocityColumn, family)));
+    record += SerialComm::Long_To_4Bytes(
+        qint32(carriedCell(cells, row, VelocityColumn, ListLayout::Current, family)));
     const int first = FrequencyColumns[0];
     for (const int col : FrequencyColumns) {
         // An empty second or third pair repeats the first.
         const int frequencyCol = isEmptyCell(cells, row, col) ? first : col;
         const int lossCol = isEmptyCell(cells, row, col + 1) ? first + 1 : col + 1;
-        record += SerialComm::Unsigned_To_4Bytes(Decimal::of(carriedCell(cells, row, frequencyCol, family)));
-        record += SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, lossCol, family)));
+        record += SerialComm::Unsigned_To_4Bytes(
+            Decimal::of(carriedCell(cells, row, frequencyCol, ListLayout::Current, family)));
+        record += SerialComm::Long_To_4Bytes(
+            qint32(carriedCell(cells, row, lossCol, ListLayout::Current, family)));
     }
     return record;
 }
@@ -198,8 +205,10 @@ QByteArray currentRecord(const grid::GridModel& cells, int row, double family)
 QList<QByteArray> oldUploadPieces(const grid::GridModel& cells, int row)
 {
     return {QByteArray("\x50\x01") + char(row), fixedName(cells, row, OldNameLength),
-        SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, VelocityColumn, OldFamily))),
-        SerialComm::Long_To_4Bytes(qint32(carriedCell(cells, row, OldLossColumn, OldFamily)))};
+        SerialComm::Long_To_4Bytes(
+            qint32(carriedCell(cells, row, VelocityColumn, ListLayout::Old, OldFamily))),
+        SerialComm::Long_To_4Bytes(
+            qint32(carriedCell(cells, row, OldLossColumn, ListLayout::Old, OldFamily)))};
 }
 
 } // namespace brevik::cablerecords

@@ -18,6 +18,9 @@ inline constexpr int OldReplyLength = 24;
 inline constexpr int CurrentNameLength = 21;
 inline constexpr int OldNameLength = 15;
 
+// The old platform's family.
+inline constexpr double OldFamily = 0;
+
 // 23 current platform in Hz, 30 the R460H and R470H in 10 Hz, 0 the old platform; none when
 // the firmware text of the identification reads as no number.
 std::optional<double> familyOf(const QByteArray& identification);
@@ -37,7 +40,9 @@ void writeCurrentRecord(
 // An old reply of 24 bytes into row: name, velocity, loss.
 void writeOldReply(grid::GridModel& cells, int row, QByteArrayView reply);
 
-// The first named row whose values do not convert for the wire, as "Row r, <column>: ...".
+// The first named row whose values do not convert for the wire, as "Row r, <column>: ...". The
+// columns judged are those the sheet's own layout sends; the family only scales a current
+// list's frequencies.
 std::optional<QString> firstBadCell(const CableSheet& sheet, int lastRow, double family);
 // The records of a checked row.
 QByteArray currentRecord(const grid::GridModel& cells, int row, double family);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <NamesOnTheWire.h>
+#include <limits>
 
 namespace editorframe {
 class EditorFrame;
@@ -44,8 +45,10 @@ private:
     // What the document alone tells before the port opens: the values of the rows that go out
     // and what the instrument makes of their names. False when refused or not agreed to.
     bool agreedBeforeOpening();
-    // The rows of the list that go out, with their names, in the layout's name field.
-    editorframe::NamesOnTheWire namesOf(const QList<int>& rows) const;
+    // The rows of the list that go out, with their names, in the layout's name field; those below
+    // lastOwnRow were read in from the instrument's list.
+    editorframe::NamesOnTheWire namesOf(
+        const QList<int>& rows, int lastOwnRow = std::numeric_limits<int>::max()) const;
     qint16 uploadCurrentList();
     qint16 uploadOldList();
     // Before the list goes out: only the first 125 named rows go, the row named the first left out.

@@ -54,11 +54,11 @@ void CableTransfer::Proc_Upload()
     editorframe::converse(frame_, upload);
 }
 
-editorframe::NamesOnTheWire CableTransfer::namesOf(const QList<int>& rows) const
+editorframe::NamesOnTheWire CableTransfer::namesOf(const QList<int>& rows, int lastOwnRow) const
 {
     QList<editorframe::OutgoingName> names;
     for (const int row : rows)
-        names.append({row, sheet_.cells().textMatrix(row, NameColumn)});
+        names.append({row, sheet_.cells().textMatrix(row, NameColumn), row > lastOwnRow});
     const bool current = sheet_.layout() == ListLayout::Current;
     return editorframe::NamesOnTheWire(names,
         {current ? cablerecords::CurrentNameLength : cablerecords::OldNameLength, QStringLiteral("row"),
@@ -72,9 +72,11 @@ bool CableTransfer::agreedBeforeOpening()
         return namesOf(editorframe::namedRowsInOrder(sheet_.cells(), NameColumn, CurrentCables))
             .told(QStringLiteral("Cable Upload"));
     }
-    // The identification changes the family of an old list only into a current one, which refuses
-    // the list's layout: its values are judged now as they will go.
-    if (const std::optional<QString> bad = cablerecords::firstBadCell(sheet_, OldCables, Instrument_Family)) {
+    // An old list goes out only to an old-platform instrument, whatever family another window left:
+    // its values are judged now as that one takes them, and a current instrument refuses the layout
+    // once it has told who it is.
+    if (const std::optional<QString> bad
+        = cablerecords::firstBadCell(sheet_, OldCables, cablerecords::OldFamily)) {
         programMessage(*bad);
         return false;
     }
@@ -129,9 +131,11 @@ qint16 CableTransfer::uploadCurrentList()
     QList<int> sent = editorframe::namedRowsInOrder(cells, NameColumn, CurrentCables + 1);
     // Rows count from 1: 0 when every named row goes.
     const int firstLeftOut = sent.size() > CurrentCables ? sent.takeLast() : 0;
-    // The instrument's own cables, merged in, may carry the name one of the user's goes out as.
+    // The instrument's own cables, merged in below the user's, may carry the name one of the user's
+    // goes out as, whole or cut: the instrument would hold it twice. The merged rows stay, to be
+    // renamed.
     if (refused(sent.isEmpty() ? 0 : sent.last())
-        || namesOf(sent).refusedMadeOne(QStringLiteral("Cable Upload"), &progress_))
+        || namesOf(sent, lastFilled).refusedMadeOne(QStringLiteral("Cable Upload"), &progress_))
         return editorframe::ListRefused;
     if (firstLeftOut > 0)
         warnLeftOut(firstLeftOut);

@@ -37,6 +37,15 @@ int lastFilledRow(const grid::GridModel& cells)
     return 0;
 }
 
+int lastNamedRow(const grid::GridModel& cells, int nameColumn)
+{
+    for (int r = cells.rows() - 1; r >= cells.fixedRows(); --r) {
+        if (rowIsNamed(cells, r, nameColumn))
+            return r;
+    }
+    return 0;
+}
+
 int firstUnnamedRow(const grid::GridModel& cells, int nameColumn)
 {
     for (int r = cells.fixedRows(); r < cells.rows(); ++r) {

@@ -20,6 +20,10 @@ bool rowIsNamed(const grid::GridModel& cells, int row, int nameColumn);
 // The last filled row below the fixed one, or 0 when no row is filled.
 int lastFilledRow(const grid::GridModel& cells);
 
+// The last row below the fixed one whose name cell holds more than blanks, or 0 when none does: a
+// row of values without a name is no entry of the list.
+int lastNamedRow(const grid::GridModel& cells, int nameColumn);
+
 // The first row below the fixed one whose name cell holds only blanks, or 0.
 int firstUnnamedRow(const grid::GridModel& cells, int nameColumn);
 

@@ -39,8 +39,11 @@ std::optional<QString> NamesOnTheWire::madeOne() const
             firstOfCut.insert(key, outgoing);
             continue;
         }
-        // A name the list holds twice is the list's own: only the cut is refused here.
-        if (sectionNameKey(earlier->name) == sectionNameKey(outgoing.name))
+        // A name the list holds twice is the list's own, which its file refuses: only the cut is
+        // refused here. A name the instrument's list brings in beside one of the user's would stand
+        // on the instrument twice.
+        if (earlier->added == outgoing.added
+            && sectionNameKey(earlier->name) == sectionNameKey(outgoing.name))
             continue;
         return QStringLiteral("%1, %2: the same name as %3 on the instrument (\"%4\").")
             .arg(placeText(outgoing.place, true), field_.column, placeText(earlier->place, false),

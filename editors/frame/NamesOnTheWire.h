@@ -15,6 +15,8 @@ struct OutgoingName
 {
     int place = 0;
     QString name;
+    // Read into the list from the instrument's own, to go back beside the user's names.
+    bool added = false;
 };
 
 // The instrument's name field, and how the user finds a name: "row" or "antenna", and the
@@ -34,7 +36,8 @@ public:
     NamesOnTheWire(const QList<OutgoingName>& names, NameField field);
 
     // "Row r, <column>: ..." naming the first name that the cut makes the same as an earlier,
-    // other one, compared as the list file compares its names; nullopt when the cut makes none.
+    // other one, compared as the list file compares its names, or that an added name shares with
+    // one of the user's, cut or whole; nullopt when there is none.
     std::optional<QString> madeOne() const;
     // One line for each name that goes out cut, with what it becomes.
     QStringList cuts() const;

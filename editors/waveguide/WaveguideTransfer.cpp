@@ -156,9 +156,10 @@ void WaveguideTransfer::sendingLabel(int n, const QString& of)
 qint16 WaveguideTransfer::uploadEntries()
 {
     const grid::GridModel& cells = sheet_.cells();
-    // The instrument's entries up to List_Total, and on to the last row the user filled.
-    const int count
-        = std::min<int>(ListRows, std::max<int>(sheet_.List_Total(), editorframe::lastFilledRow(cells)));
+    // The instrument's entries up to List_Total, and on to the last row the user named: values
+    // without a name below it would only blank the instrument's entries in between.
+    const int count = std::min<int>(
+        ListRows, std::max<int>(sheet_.List_Total(), editorframe::lastNamedRow(cells, NameColumn)));
     progress_.set_prog_bar_range(0, count);
     if (!agreedBeforeSending(count, records::EntryCutoffScale, records::EntryNameLength))
         return editorframe::ListRefused;
@@ -191,14 +192,15 @@ bool WaveguideTransfer::agreedBeforeSending(int count, double cutoffScale, int n
 
 int WaveguideTransfer::blockCount() const
 {
-    // A row filled below the first one without a name goes out too, the empty rows above it as
-    // empty records.
-    const int filled = editorframe::lastFilledRow(sheet_.cells());
+    // The block replaces the instrument's whole list: a named row below the first one without a
+    // name goes out too, the rows above it as empty records, but nameless rows below the last name
+    // (a query's zeros) would only stand in it as empty waveguides.
+    const int named = editorframe::lastNamedRow(sheet_.cells(), NameColumn);
     for (int r = 1; r <= LastSearchedRow; ++r) {
         if (sheet_.cells().textMatrix(r, NameColumn).isEmpty())
-            return std::max(r - 1, filled);
+            return std::max(r - 1, named);
     }
-    return std::max(int(Kept_List_Count), filled);
+    return std::max(int(Kept_List_Count), named);
 }
 
 qint16 WaveguideTransfer::uploadBlock()

@@ -14,6 +14,7 @@
 #include <BrevikProfile.h>
 #include <EditorInstrument.h>
 #include <algorithm>
+#include <frmDisplay.h>
 #include <frmUploadDialog.h>
 #include <gtest/gtest.h>
 
@@ -84,10 +85,21 @@ void BrevikFrame::triggerMenu(const char* objectName)
 
 void BrevikFrame::chooseUpload(const char* button)
 {
+    clickInModal(brevik::frmUploadDialog::staticMetaObject.className(), button);
+}
+
+void BrevikFrame::choosePlatform(const char* button)
+{
+    clickInModal(brevik::frmDisplay::staticMetaObject.className(), button);
+}
+
+void BrevikFrame::clickInModal(const char* className, const char* button)
+{
     auto* watch = new QTimer(frame.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, button] {
-        if (auto* choice = qobject_cast<brevik::frmUploadDialog*>(QApplication::activeModalWidget())) {
-            choice->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, className, button] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits(className)) {
+            modal->findChild<QPushButton*>(QString::fromLatin1(button))->click();
             watch->deleteLater();
         }
     });

@@ -37,9 +37,13 @@ protected:
     void triggerMenu(const char* objectName);
     // Answers the upload choice, which the upload asks modally, with the named button.
     void chooseUpload(const char* button);
+    // Answers the platform question, which a new window asks modally once a list was opened.
+    void choosePlatform(const char* button);
     // Tools > Convert to New Format on the test's folder, choosing the one file it holds; the
     // browser, after its button was clicked.
     brevik::WinSeek* convertTheOneFile();
+    // Clicks the named button of the next modal window of the class, as soon as it is shown.
+    void clickInModal(const char* className, const char* button);
 
     testsupport::ScopedConfigHome config;
     QTemporaryDir files;

@@ -17,8 +17,9 @@ protected:
     LocaleScope locale {GetParam().name};
 };
 
-// A query shows the whole 21-byte name, trimmed of its padding; the list saved and the Add upload
-// that merges the instrument's list back give the instrument the names it had.
+// A query shows the whole 21-byte name, trimmed of its padding; the list saved and uploaded back
+// give the instrument the names it had. (An Add upload of the list would merge the same names in
+// again, and is refused.)
 TEST_P(InstrumentNamesWholeCable, AQueryShowsTheWholeNameAndAnAddUploadSendsItBack)
 {
     startInstrument("R917H", "2.10",
@@ -35,13 +36,12 @@ TEST_P(InstrumentNamesWholeCable, AQueryShowsTheWholeNameAndAnAddUploadSendsItBa
     triggerMenu("mnuFileSaveAs");
     EXPECT_TRUE(testsupport::fileBytes(list).contains("[" + LongName + "]\r\n"));
 
-    chooseUpload("cmdAppend");
+    chooseUpload("cmdReplace");
     triggerMenu("mnuToolsUpload");
     ASSERT_EQ(lastMessage(), "Cable upload completed!") << editortests::allMessages(user);
     const std::vector<sim::SimCable>& stored = engine->cableList().cables;
-    ASSERT_EQ(stored.size(), 4u) << "the document's two, then the instrument's two";
+    ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].name, LongName);
-    EXPECT_EQ(stored[2].name, LongName);
     EXPECT_EQ(stored[1].name.trimmed(), "Padded");
     const QByteArray record = uploadedList().mid(4, 51);
     EXPECT_EQ(record.mid(2, 21), LongName) << "the record's field keeps its width";
