@@ -152,6 +152,34 @@ Decimal Decimal::of(float value)
     return std::isfinite(value) ? shortestForm(value) : of(double(value));
 }
 
+Decimal Decimal::exactly(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return of(value);
+    // value = whole x 2^exponent with a whole number of at most 53 bits, its trailing zero bits
+    // moved into the exponent.
+    constexpr int MantissaBits = std::numeric_limits<double>::digits;
+    int exponent = 0;
+    qint64 whole = qint64(std::ldexp(std::frexp(value, &exponent), MantissaBits));
+    exponent -= MantissaBits;
+    for (; whole % 2 == 0; whole /= 2)
+        ++exponent;
+    // Powers of two and of five, a few at a time, within what one whole factor holds; a negative
+    // power of two is the power of five over the same power of ten.
+    constexpr int PowersAtATime = 25;
+    Decimal exact = of(whole);
+    if (exponent < 0)
+        exact = exact.shifted(exponent);
+    const qint64 base = exponent < 0 ? 5 : 2;
+    for (int left = std::abs(exponent); left > 0; left -= PowersAtATime) {
+        qint64 factor = 1;
+        for (int i = 0; i < std::min(left, PowersAtATime); ++i)
+            factor *= base;
+        exact = exact.times(factor);
+    }
+    return exact;
+}
+
 Decimal Decimal::timesWhole(qint64 factor) const
 {
     Decimal product = *this;

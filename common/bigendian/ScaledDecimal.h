@@ -34,6 +34,9 @@ public:
     // whole number at all.
     static Decimal of(double value);
     static Decimal of(float value);
+    // A binary value's own decimal, every digit of it: where a field must take what a value is
+    // rather than what it was written as. A value that is not finite is no whole number at all.
+    static Decimal exactly(double value);
     template<std::integral Integer> static Decimal of(Integer value) { return of(double(value)); }
 
     // Whole factors only: a fractional one would be a binary product again.

@@ -36,7 +36,9 @@ QByteArray UpLoadGSMFromRecord(
     };
     w.header(Header);
     w.int16(44, r.ScaleDivisor);
-    w.single(46, "CenterFrequency", r.CenterFrequency * 1000000.0f);
+    // Scaled from the megahertz the record holds, as every frequency: a product rounded to a single
+    // first would be another value, and past 32 bits at the top of the range the instrument sends.
+    w.single(46, "CenterFrequency", r.CenterFrequency, 1000000);
     w.single(50, "ExternalReferenceFrequency", r.ExternalReferenceFrequency, 1000000);
     w.int16(54, TextToSignalStd(r.SignalStandard));
     w.code(56, r.DisplayType);

@@ -4,6 +4,7 @@
 #include "Codepage.h"
 #include "Numbers.h"
 #include "TextFields.h"
+#include "WireField.h"
 
 #include <QLatin1StringView>
 
@@ -13,46 +14,65 @@
 namespace DecodeMod {
 namespace uploadfields {
 
-constexpr qint64 Min16 = -32768;
-constexpr qint64 Max16 = 65535;
-constexpr qint64 Min32 = -2147483648;
-constexpr qint64 Max32 = 4294967295;
 constexpr qint32 NameWidth = 16;
 constexpr qint32 MaxBufferLength = 32767;
 
 using ScaledDecimal::Decimal;
+using ScaledDecimal::WireField;
+
+// The whole numbers a record's field holds, and how a refusal names it.
+struct FieldWidth
+{
+    qint64 least;
+    qint64 most;
+    const char* name;
+};
+
+// A multi-byte field takes the signed and the unsigned range alike: the instrument reads it as
+// the one or the other.
+constexpr FieldWidth Bits16 {ScaledDecimal::LeastSigned16, ScaledDecimal::MostUnsigned16, "16 bits"};
+constexpr FieldWidth Bits32 {ScaledDecimal::LeastSigned32, ScaledDecimal::MostUnsigned32, "32 bits"};
+constexpr FieldWidth OneByte {0, ScaledDecimal::MostUnsigned8, "one byte"};
 
 QString numberOf(double value)
 {
     return text::numberText(value);
 }
 
-// The whole number nearest Value x Scale + Add, halves to even, from the value's exact decimal;
-// or the failure naming what did not fit.
-qint64 scaled(
-    const Decimal& value, double shown, double scale, qint32 add, qint64 min, qint64 max, const char* width)
+// Value x Scale + Add, rounded to the nearest whole number with halves to even.
+WireField fieldOf(const FieldWidth& width, double scale, qint32 add)
 {
-    const std::optional<qint64> n
-        = value.times(qint64(scale)).plus(add).whole(ScaledDecimal::Rounding::NearestEven);
-    if (!n || *n < min || *n > max)
+    return {qint64(scale), ScaledDecimal::Rounding::NearestEven, width.least, width.most, add};
+}
+
+// The whole number the field takes, or the failure naming what did not fit.
+qint64 fitted(std::optional<qint64> taken, double shown, double scale, qint32 add, const FieldWidth& width)
+{
+    if (!taken)
         throw UploadFailure {
-            numberOf(shown * scale + add) + QStringLiteral(" does not fit ") + QLatin1StringView(width)};
-    return *n;
+            numberOf(shown * scale + add) + QStringLiteral(" does not fit ") + QLatin1StringView(width.name)};
+    return *taken;
+}
+
+// From the value's exact decimal.
+qint64 scaled(const Decimal& value, double shown, double scale, qint32 add, const FieldWidth& width)
+{
+    return fitted(fieldOf(width, scale, add).taken(value), shown, scale, add, width);
 }
 
 qint64 scaled16(const Decimal& value, double shown, double scale, qint32 add)
 {
-    return scaled(value, shown, scale, add, Min16, Max16, "16 bits");
+    return scaled(value, shown, scale, add, Bits16);
 }
 
 qint64 scaled32(const Decimal& value, double shown, double scale, qint32 add)
 {
-    return scaled(value, shown, scale, add, Min32, Max32, "32 bits");
+    return scaled(value, shown, scale, add, Bits32);
 }
 
 QByteArray byte(const Decimal& value, double shown)
 {
-    return QByteArray(1, char(quint8(scaled(value, shown, 1, 0, 0, 255, "one byte"))));
+    return QByteArray(1, char(quint8(scaled(value, shown, 1, 0, OneByte))));
 }
 
 QByteArray bytes16(qint64 n)
@@ -128,7 +148,7 @@ QByteArray TextToIntBytes(const QString& Text, const QString& Label, double Scal
 QByteArray SingleToBytes(float Value, double Scale, qint32 Add)
 {
     using namespace uploadfields;
-    return bytes32(scaled32(Decimal::of(Value), double(Value), Scale, Add));
+    return bytes32(fitted(fieldOf(Bits32, Scale, Add).takenSingle(Value), double(Value), Scale, Add, Bits32));
 }
 
 QByteArray LongToBytes(qint32 Value, double Scale, qint32 Add)

@@ -35,7 +35,8 @@ QByteArray ScaledIntBytes(double Value, double Scale, qint32 Add);
 // The same of a number read from the text (the value of Label in Text when Label is not "").
 QByteArray TextToIntBytes(const QString& Text, const QString& Label, double Scale, qint32 Add);
 
-// round(Value x Scale + Add) into 32 bits: -2147483648 to 4294967295 fit, anything else fails.
+// round(Value x Scale + Add) into 32 bits: -2147483648 to 4294967295 fit, anything else fails. A
+// single goes as its shortest decimal, or as its own value where only that fits.
 QByteArray SingleToBytes(float Value, double Scale, qint32 Add);
 QByteArray LongToBytes(qint32 Value, double Scale, qint32 Add);
 // The same of the number read from the text, exactly as its digits spell it.

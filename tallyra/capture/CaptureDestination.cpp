@@ -22,11 +22,18 @@ QString Refusal_Text(const QString& listTag, CaptureDestination destination)
     static const QStringList controlKinds {QStringLiteral("CDMA"), QStringLiteral("HIPM"),
         QStringLiteral("GSM"), QStringLiteral("T1"), QStringLiteral("E1"), QStringLiteral("PMET"),
         QStringLiteral("EVDO"), QStringLiteral("iDEN"), QStringLiteral("SPG")};
+    // The control's other kinds: a .dat capture saves them as the control's own text trace files,
+    // but the database holds only what the trace store holds, and its store would refuse them
+    // after the download.
+    static const QStringList textFileKinds {
+        QStringLiteral("CS"), QStringLiteral("PMON"), QStringLiteral("GPS-Test")};
     const QString tag = listTag.trimmed();
     if (tag == QLatin1String("???")) {
         return QStringLiteral("This mode trace can't be Displayed");
     }
-    if (destination == CaptureDestination::Screen || !controlKinds.contains(tag)) {
+    const bool refused = (destination != CaptureDestination::Screen && controlKinds.contains(tag))
+        || (destination == CaptureDestination::Database && textFileKinds.contains(tag));
+    if (!refused) {
         return QString();
     }
     const QString target = destination == CaptureDestination::Database

@@ -18,8 +18,8 @@ CaptureDestination Announced_Destination();
 
 // Why an entry of the list tag cannot go to the destination, or "" when it can: kinds the
 // program does not know anywhere; for the database and .dat files the kinds only the trace-view
-// control reads and the auto-saved spectrograms, except those the control writes as text trace
-// files.
+// control reads and the auto-saved spectrograms, except, for .dat files only, those the control
+// writes as text trace files.
 QString Refusal_Text(const QString& listTag, CaptureDestination destination);
 
 } // namespace KorvCapture

@@ -114,7 +114,7 @@ qint16 Open_Or_Create(const QString& path, const QString& mode, bool* cancelled)
     if (!Database_Collection().call(QStringLiteral("Add"), {database.argument(), path}).ok())
         return 0;
     if (mode == QLatin1String("Create"))
-        ui::MsgBox(QStringLiteral("Database Created"), ui::vbInformation);
+        ui::MsgBox(QStringLiteral("Database Created"), ui::vbExclamation);
     return -1;
 }
 

@@ -1,6 +1,7 @@
 #include "ScaledDecimal.h"
 
 #include "BigEndianEncoders.h"
+#include "WireField.h"
 
 #include <TestSupport.h>
 #include <cmath>
@@ -91,6 +92,44 @@ TEST(ScaledDecimal, ComputedValuesTakeTheirShortestForm)
     EXPECT_EQ(Decimal::of(0.3).minus(Decimal::of(0.1)).minus(Decimal::of(0.2)).times(100).whole(Down), 0);
     EXPECT_EQ(Decimal::of(12.5).shifted(-1).times(1000).whole(Down), 1250);
     EXPECT_EQ(Decimal::of(-7.25).magnitude().times(1000).whole(Down), 7250);
+}
+
+TEST(ScaledDecimal, ExactlyIsEveryDigitOfTheBinaryValue)
+{
+    EXPECT_EQ(Decimal::exactly(0.1F).shifted(18).whole(Down), 100000001490116119);
+    EXPECT_EQ(Decimal::exactly(4294.96728515625F).times(1000000).whole(Down), 4294967285);
+    EXPECT_EQ(Decimal::exactly(-2.5).whole(Even), -2);
+    EXPECT_EQ(Decimal::exactly(1536.0).whole(Down), 1536);
+    // The least single, 2^-149, and a double's top keep their digits, or are too large for a whole.
+    EXPECT_EQ(Decimal::exactly(std::numeric_limits<float>::denorm_min()).shifted(63).whole(Down),
+        1401298464324817070);
+    EXPECT_EQ(Decimal::exactly(3e38F).shifted(-20).whole(Down), 3000000005497755757);
+    EXPECT_FALSE(Decimal::exactly(std::numeric_limits<double>::max()).whole(Down));
+    EXPECT_EQ(Decimal::exactly(-0.0).whole(Even), 0);
+    EXPECT_FALSE(Decimal::exactly(std::nan("")).whole(Down));
+    EXPECT_FALSE(Decimal::exactly(-HUGE_VAL).whole(Down));
+}
+
+// A single takes its shortest decimal; only where that passes the field's end and the single's
+// own value does not, that value goes out, at either end, by the field's own rounding.
+TEST(InstrumentValuesFitBackField, ASingleThatFitsGoesOutAsItsOwnValueWhereItsShortestFormDoesNot)
+{
+    using ScaledDecimal::WireField;
+    constexpr WireField hertz {1000000, Down, 0, ScaledDecimal::MostUnsigned32};
+    EXPECT_EQ(hertz.takenSingle(4294.96728515625F), 4294967285);
+    EXPECT_EQ(hertz.takenSingle(4294.966796875F), 4294967000) << "inside, the shortest form";
+    EXPECT_FALSE(hertz.takenSingle(4294.9677734375F));
+    EXPECT_EQ(hertz.takenSingle(0.0F), 0);
+    EXPECT_FALSE(hertz.takenSingle(-0.000001F));
+    constexpr WireField offsetSigned {
+        1000000, Even, ScaledDecimal::LeastSigned32, ScaledDecimal::MostSigned32, -35873};
+    EXPECT_EQ(offsetSigned.takenSingle(-2147.44775390625F), ScaledDecimal::LeastSigned32 + 21);
+    EXPECT_FALSE(offsetSigned.takenSingle(-2147.447998046875F));
+    constexpr WireField word {100, Even, 0, ScaledDecimal::MostUnsigned16};
+    EXPECT_EQ(word.takenSingle(655.35F), 65535);
+    EXPECT_FALSE(word.takenSingle(655.36F));
+    EXPECT_FALSE(word.takenSingle(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(word.takenSingle(std::numeric_limits<float>::infinity()));
 }
 
 TEST(ScaledDecimal, NoNumberIsNoWholeNumber)

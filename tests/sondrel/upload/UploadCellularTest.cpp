@@ -45,6 +45,20 @@ TEST_F(UploadCellular, GsmLevelsTakeTheOffsetOfTheirFirmware)
     EXPECT_THROW(UpLoadGSMFromRecord(header(145), r, 3.14), UploadFailure);
 }
 
+// The centre frequency goes back as the hertz the instrument sent, up to the top of 32 bits.
+TEST_F(UploadCellular, GsmCentreFrequencyGoesBackAsTheInstrumentSentIt)
+{
+    for (const auto& [hertz, bytes] : {std::pair {1850200000u, "6E47CFC0"},
+             std::pair {4294967295u, "FFFFFFF5"}, std::pair {4294967042u, "FFFFFFF5"},
+             std::pair {4294967041u, "FFFFFED8"}, std::pair {0u, "00000000"}}) {
+        sondrel::GsmRecord r;
+        r.CenterFrequency = float(hertz / 1000000.0);
+        EXPECT_EQ(
+            bytesAt(UpLoadGSMFromRecord(header(145), r, 3.14), 46, 4).toHex().toUpper(), QByteArray(bytes))
+            << hertz;
+    }
+}
+
 TEST_F(UploadCellular, GsmTextLineOfTwoValuesLeavesItsBytesBlank)
 {
     const QByteArray gsm = cellularRecord(145, "3.14", GsmRecordSize);

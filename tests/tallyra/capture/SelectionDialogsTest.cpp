@@ -5,6 +5,7 @@
 #include <DownloadTreeFill.h>
 #include <FrmDownloadDialogKV6.h>
 #include <MessageBox.h>
+#include <ProgramIdentityChecks.h>
 #include <RequestValues.h>
 #include <TestSupport.h>
 #include <UiService.h>
@@ -154,10 +155,10 @@ TEST_F(SelectionDialogs, RefusalsPerDestination)
         qint16 mode;
         bool selectable;
     };
-    for (const Case& c :
-        {Case {0, 0, 200, false}, Case {0, 0, 145, true}, Case {0, 0, 100, true}, Case {1, 0, 147, false},
-            Case {1, 0, 57, true}, Case {1, 0, 100, false}, Case {1, 1, 100, false}, Case {1, 1, 57, true},
-            Case {1, 1, 65, true}, Case {1, 1, 148, true}, Case {1, 1, 0, true}, Case {1, 1, 96, false}}) {
+    for (const Case& c : {Case {0, 0, 200, false}, Case {0, 0, 145, true}, Case {0, 0, 100, true},
+             Case {1, 0, 147, false}, Case {1, 0, 57, false}, Case {1, 0, 0, true}, Case {1, 0, 100, false},
+             Case {1, 1, 100, false}, Case {1, 1, 57, true}, Case {1, 1, 65, true}, Case {1, 1, 148, true},
+             Case {1, 1, 0, true}, Case {1, 1, 96, false}}) {
         announce(c.toStore, c.toDatFiles);
         auto dialog = filledDialog({storedEntry(c.mode, "10:00:00", "Auto Save 1")});
         select(*dialog, [](FrmDownloadDialogKV6& d) {
@@ -359,26 +360,106 @@ TEST_F(SelectionDialogs, EscapeCancelsThePlotList)
 
 namespace {
 
-using DatCaptureRefusals = SelectionDialogs;
-
-// Capturing to .dat files refuses the kinds the trace-view control keeps (CDMA, HIPM, GSM, T1,
-// E1, PMET, EVDO, iDEN), the auto-saved spectrogram, whose sweeps never reach the trace store
-// that a .dat file is written from, and unknown kinds; every other kind can be ticked.
-TEST_F(DatCaptureRefusals, ExactlyTheListedKindsCannotBeTicked)
+// A kind of the download tree and whether each destination lets it be ticked.
+struct TreeKind
 {
-    const std::pair<qint16, bool> kinds[] = {{0, true}, {1, true}, {2, true}, {16, true}, {17, true},
-        {32, true}, {33, true}, {34, true}, {43, true}, {48, true}, {49, true}, {57, true}, {59, true},
-        {64, false}, {65, true}, {66, true}, {67, false}, {80, true}, {96, false}, {97, true}, {100, false},
-        {112, false}, {144, false}, {145, false}, {146, false}, {147, false}, {148, true}, {200, false}};
-    announce(1, 1);
-    for (const auto& [mode, tickable] : kinds) {
-        auto dialog = filledDialog({storedEntry(mode, "10:00:00", "Auto Save 1")});
-        select(*dialog, [](FrmDownloadDialogKV6& d) {
-            storedui::clickItem(d.OrgTree, trace(d, 0));
-            storedui::click(d.cmdSaveall);
+    qint16 mode;
+    const char* tag;
+    bool screen, database, datFiles;
+    const char* family = "23"; // 96 is T1 or TG by the identified family
+};
+
+// The kinds the trace-view control keeps (CDMA, HIPM, GSM, T1, E1, PMET, EVDO, iDEN) and the
+// auto-saved spectrogram never reach the trace store that the database and .dat files are written
+// from; the channel scanner, power monitor and GPS tester reach .dat files as the control's text
+// files, but the database holds only what the trace store holds. Unknown kinds go nowhere.
+const TreeKind treeKinds[] = {{0, "RL", true, true, true}, {1, "SWR", true, true, true},
+    {2, "CL", true, true, true}, {16, "DTF", true, true, true}, {17, "DTF", true, true, true},
+    {32, "TM", true, true, true}, {33, "IL", true, true, true}, {34, "IG", true, true, true},
+    {43, "SS", true, true, true}, {48, "SA", true, true, true}, {49, "TM", true, true, true},
+    {57, "CS", true, false, true}, {59, "RSSI", true, true, true}, {64, "PMET", true, false, false},
+    {65, "PMON", true, false, true}, {66, "CL2P", true, true, true}, {67, "HIPM", true, false, false},
+    {80, "RFS", true, true, true}, {96, "T1", true, false, false}, {96, "TG", true, true, true, "22"},
+    {97, "TGF", true, true, true}, {100, "SPG", true, false, false}, {112, "E1", true, false, false},
+    {144, "CDMA", true, false, false}, {145, "GSM", true, false, false}, {146, "EVDO", true, false, false},
+    {147, "iDEN", true, false, false}, {148, "GPS-Test", true, false, true},
+    {200, "???", false, false, false}};
+
+struct DestinationCase
+{
+    const char* name;
+    double toStore, toDatFiles;
+    bool TreeKind::*tickable;
+    const char* refusedAs; // how the refusal names the destination
+};
+
+class DatabaseCaptureKinds : public SelectionDialogs, public testing::WithParamInterface<DestinationCase>
+{
+protected:
+    void SetUp() override
+    {
+        SelectionDialogs::SetUp();
+        announce(GetParam().toStore, GetParam().toDatFiles);
+    }
+
+    static QString refusalOf(const TreeKind& kind)
+    {
+        if (QLatin1String(kind.tag) == QLatin1String("???"))
+            return QStringLiteral("This mode trace can't be Displayed");
+        return QStringLiteral(
+            "%1 plots can't be %2. Capture them to the screen and save them from their window.")
+            .arg(QLatin1String(kind.tag), QLatin1String(GetParam().refusedAs));
+    }
+
+    // The dialog's instruction after a press, and the slots it leaves selected on leaving.
+    // With a picture's name, the dialog after the press is kept for people to look at.
+    std::pair<QString, std::vector<int>> pressed(
+        const QList<Saved_Trace_Entry>& entries, bool onDay, const QString& picture = {})
+    {
+        auto dialog = filledDialog(entries);
+        QString instruction;
+        select(*dialog, [&](FrmDownloadDialogKV6& d) {
+            storedui::clickItem(d.OrgTree, onDay ? day(d) : trace(d, 0));
+            instruction = d.lblInstruction1->text();
+            if (!picture.isEmpty())
+                testsupport::saveScreenshot(d, picture);
+            storedui::click(d.CmdOK->isVisible() ? d.CmdOK : d.cmdSaveall);
         });
-        EXPECT_EQ(selectedSlots(), tickable ? std::vector<int> {1} : std::vector<int> {}) << "mode " << mode;
+        return {instruction, selectedSlots()};
+    }
+};
+
+// Every kind the tree lists, ticked alone and with its day beside a return-loss trace: a kind the
+// destination cannot take stays clear and the instruction says why; the others are taken.
+TEST_P(DatabaseCaptureKinds, EveryKindOfTheTreeIsTakenOrRefusedAtTheTick)
+{
+    const QString instruction = QLatin1String(GetParam().toDatFiles == 1.0 ? "save as .dat file" : "capture");
+    for (const TreeKind& kind : treeKinds) {
+        SCOPED_TRACE(std::string(kind.tag) + " (mode " + std::to_string(kind.mode) + ")");
+        Instrument_Family_Text = QLatin1String(kind.family);
+        const bool tickable = kind.*GetParam().tickable;
+        const auto [alone, aloneSlots] = pressed({storedEntry(kind.mode, "10:00:00", "Auto Save 1")}, false);
+        EXPECT_EQ(aloneSlots, tickable ? std::vector<int> {1} : std::vector<int> {});
+        if (tickable) {
+            EXPECT_TRUE(alone.contains(instruction)) << alone.toStdString();
+        } else {
+            EXPECT_EQ(alone, refusalOf(kind));
+        }
+
+        const auto [daily, daySlots] = pressed(
+            {storedEntry(kind.mode, "10:00:00", "Auto Save 1"), storedEntry(0, "11:00:00", "Feeder")}, true,
+            kind.mode == 148 ? QStringLiteral("download-%1-gps-tester.png").arg(GetParam().name) : QString());
+        EXPECT_EQ(daySlots, tickable ? (std::vector<int> {1, 2}) : std::vector<int> {2});
+        if (!tickable) {
+            EXPECT_EQ(daily, refusalOf(kind));
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Destinations, DatabaseCaptureKinds,
+    testing::Values(DestinationCase {"Screen", 0, 0, &TreeKind::screen, ""},
+        DestinationCase {"Database", 1, 0, &TreeKind::database, "stored in a database"},
+        DestinationCase {"DatFiles", 1, 1, &TreeKind::datFiles, "saved as .dat files"}),
+    [](const testing::TestParamInfo<DestinationCase>& info) { return std::string(info.param.name); });
 
 } // namespace

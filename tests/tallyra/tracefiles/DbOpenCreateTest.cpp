@@ -91,7 +91,7 @@ TEST_F(DbOpenCreate, SaysWhyACreateIsRefused)
     const QString fresh = pathOf(QStringLiteral("fresh.MDB"));
     createThroughDialog(dialog, fresh);
     EXPECT_EQ(ui_.messages().last().text, QStringLiteral("Database Created"));
-    EXPECT_EQ(ui_.messages().last().icon, ui::vbInformation) << "a success is no warning";
+    EXPECT_EQ(ui_.messages().last().icon, ui::vbExclamation);
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(dialog->lstDatabases->count(), 3) << "the list shows the new database";
 }

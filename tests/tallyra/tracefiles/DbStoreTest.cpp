@@ -92,6 +92,8 @@ TEST_F(DbStore, SixTracesAreAnnouncedAndConfirmed)
         QStringLiteral(
             " Saving process will take around 10 to 15 seconds to complete, press Ok to continue"));
     EXPECT_EQ(ui_.messages()[before + 1].text, QStringLiteral("Saving completed!"));
+    for (qsizetype shown = before; shown < before + 2; ++shown)
+        EXPECT_EQ(ui_.messages()[shown].icon, ui::vbInformation) << ui_.messages()[shown].text.toStdString();
     EXPECT_EQ(headerLinesOf(loadRecord(databaseOf(path), 1)).value(56), QStringLiteral("6"));
 }
 
