@@ -211,7 +211,8 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
     case Moment::MidFirstRecord:
     case Moment::DoorsAgainWhileAsked: {
         EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
-        EXPECT_EQ(stored.size(), 1) << stored.join(' ').toStdString();
+        // The record and both setup blocks.
+        EXPECT_EQ(stored.size(), 3) << stored.join(' ').toStdString();
         const QStringList sent = sentCommands();
         const auto sentBlock = [&sent](const QString& command) {
             return std::any_of(
