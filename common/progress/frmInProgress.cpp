@@ -72,10 +72,10 @@ frmInProgress::frmInProgress(qint16& runState, QWidget* parent, AbortStyle style
     progressBar1_->setRange(0, 100);
     progressBar1_->setValue(0);
 
-    auto* cmdAbort = new QPushButton(QStringLiteral("&Abort"), this);
-    cmdAbort->setObjectName(QStringLiteral("CmdAbort"));
-    cmdAbort->setGeometry(twipsRect(3240, 720, 1035, 375));
-    connect(cmdAbort, &QPushButton::clicked, this, &frmInProgress::CmdAbort_Click);
+    cmdAbort_ = new QPushButton(QStringLiteral("&Abort"), this);
+    cmdAbort_->setObjectName(QStringLiteral("CmdAbort"));
+    cmdAbort_->setGeometry(twipsRect(3240, 720, 1035, 375));
+    connect(cmdAbort_, &QPushButton::clicked, this, &frmInProgress::CmdAbort_Click);
 }
 
 void frmInProgress::Set_on_top(qint16 Top_Status)
@@ -145,7 +145,7 @@ void frmInProgress::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        requestStop(ownDoor());
+        requestStop(ownDoor(true));
         return;
     }
     QDialog::keyPressEvent(event);
@@ -155,7 +155,7 @@ void frmInProgress::closeEvent(QCloseEvent* event)
 {
     // The dialog stays; its owner hides it when the operation has ended.
     event->ignore();
-    requestStop(ownDoor());
+    requestStop(ownDoor(true));
 }
 
 void frmInProgress::showEvent(QShowEvent* event)
@@ -173,17 +173,19 @@ void frmInProgress::showEvent(QShowEvent* event)
 
 void frmInProgress::setVisible(bool visible)
 {
-    if (!visible && !replacing_ && !asking_)
+    if (!visible && !replacing_ && !asking_) {
         nothingLeft_ = false;
+        showWhetherAStopCanChangeAnything();
+    }
     QDialog::setVisible(visible);
 }
 
 void frmInProgress::CmdAbort_Click()
 {
-    requestStop(ownDoor());
+    requestStop(ownDoor(false));
 }
 
-StopDoor frmInProgress::ownDoor()
+StopDoor frmInProgress::ownDoor(bool asksAgainOnceConfirmed)
 {
     return {[this] {
                 // Not top-most while asking, so the question can come to the front.
@@ -196,14 +198,15 @@ StopDoor frmInProgress::ownDoor()
                 }
                 Set_on_top(-1);
             },
-        {}, false};
+        {}, false, asksAgainOnceConfirmed};
 }
 
 void frmInProgress::requestStop(const StopDoor& door)
 {
     if (asking_)
         return;
-    if (runState_ == style_.abortValue || nothingLeft_) {
+    const bool confirmed = runState_ == style_.abortValue && !door.asksAgainOnceConfirmed;
+    if (confirmed || nothingLeft_) {
         if (door.unasked)
             door.unasked();
         return;
@@ -218,9 +221,12 @@ void frmInProgress::requestStop(const StopDoor& door)
     asking_ = false;
 }
 
-void frmInProgress::holdQuestion()
+void frmInProgress::holdQuestion(RecordsAfter after)
 {
-    ++questionHolds_;
+    if (questionHolds_++ == 0) {
+        outermostHoldLeaves_ = after;
+        showWhetherAStopCanChangeAnything();
+    }
 }
 
 void frmInProgress::releaseQuestion(RecordsAfter after)
@@ -229,8 +235,15 @@ void frmInProgress::releaseQuestion(RecordsAfter after)
         return;
     if (after == RecordsAfter::None)
         nothingLeft_ = true;
+    outermostHoldLeaves_ = RecordsAfter::Some;
+    showWhetherAStopCanChangeAnything();
     if (std::optional<StopDoor> door = std::exchange(noted_, std::nullopt))
         requestStop(*door);
+}
+
+void frmInProgress::showWhetherAStopCanChangeAnything()
+{
+    cmdAbort_->setEnabled(!nothingLeft_ && outermostHoldLeaves_ == RecordsAfter::Some);
 }
 
 AbortQuestionHold::AbortQuestionHold(frmInProgress& dialog, RecordsAfter after)
@@ -243,7 +256,7 @@ AbortQuestionHold::AbortQuestionHold(frmInProgress* dialog, RecordsAfter after)
     , after_(after)
 {
     if (dialog_)
-        dialog_->holdQuestion();
+        dialog_->holdQuestion(after_);
 }
 
 AbortQuestionHold::~AbortQuestionHold()

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // What the dialog asks before an abort, what it shows once the user said yes, and the value it
 // then gives the run state: the main program's capture and the list editors differ in all three.
@@ -54,6 +55,9 @@ struct StopDoor
     std::function<void()> unasked;
     // A window's close: noted after a request of the dialog's own, it is the one asked.
     bool closesWindow = false;
+    // Esc and the dialog's close box ask again once an abort is confirmed; its Abort button and
+    // a window's close do not.
+    bool asksAgainOnceConfirmed = false;
 };
 
 // What is left to send once the record under a hold has been answered.
@@ -71,7 +75,8 @@ inline RecordsAfter recordsAfter(int n, int count)
 
 // The progress-and-abort dialog of a long instrument operation: a caption, a prompt line, a
 // progress bar and an Abort button. It works on the run state it is given: asking to stop sets
-// it to the style's abort value, which the operation's waits notice. It never closes itself; its
+// it to the style's abort value, which the operation's waits notice. While nothing is left that
+// a stop could change, the Abort button is disabled. It never closes itself; its
 // owner shows it (modeless) and hides it when the operation has ended. Its controls carry the
 // object names "LblPrompt", "ProgressBar1" and "CmdAbort".
 class frmInProgress : public QDialog
@@ -95,12 +100,10 @@ public:
     QLabel* addLabel2();
     QLabel* Label2() const { return label2_; }
 
-    // Every door goes through here. Nothing is asked once an abort is confirmed, while a question
-    // stands, or once nothing is left to send; while a record is on the line the request is
-    // noted and asked once its answer is in.
+    // Every door goes through here. Nothing is asked while a question stands or once nothing is
+    // left to send, and once an abort is confirmed only a door that asks again does; while a
+    // record is on the line the request is noted and asked once its answer is in.
     void requestStop(const StopDoor& door);
-    // The dialog's own door: its question, and on yes the run state and the aborting label.
-    StopDoor ownDoor();
 
     // Hiding the dialog ends the operation's stretch with nothing left to send.
     void setVisible(bool visible) override;
@@ -114,8 +117,12 @@ private:
     friend class AbortQuestionHold;
 
     void CmdAbort_Click();
-    void holdQuestion();
+    // The dialog's own doors: its question, and on yes the run state and the aborting label.
+    StopDoor ownDoor(bool asksAgainOnceConfirmed);
+    void holdQuestion(RecordsAfter after);
     void releaseQuestion(RecordsAfter after);
+    // Enabled unless the outermost hold, or the stretch it ended, leaves nothing to stop.
+    void showWhetherAStopCanChangeAnything();
 
     qint16& runState_;
     AbortStyle style_;
@@ -123,8 +130,10 @@ private:
     QLabel* lblPrompt_;
     QProgressBar* progressBar1_;
     QLabel* label2_ = nullptr;
+    QPushButton* cmdAbort_;
     bool centred_ = false;
     int questionHolds_ = 0;
+    RecordsAfter outermostHoldLeaves_ = RecordsAfter::Some;
     std::optional<StopDoor> noted_;
     bool asking_ = false;
     bool nothingLeft_ = false;
@@ -137,7 +146,8 @@ private:
 // record half-way, and the instrument takes the rest of a record cut by a pause as commands.
 // When the outermost hold ends with nothing left to send, the noted request asks nothing: the
 // instrument holds the whole upload, and the operation ends as completed (a window's close then
-// goes on once it has).
+// goes on once it has). An outermost hold made with nothing after it disables the Abort button
+// from its start, since no answer could change how the operation ends.
 class AbortQuestionHold
 {
 public:

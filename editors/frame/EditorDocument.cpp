@@ -6,14 +6,28 @@
 
 namespace editorframe {
 
-void EditorDocument::closeEvent(QCloseEvent* event)
+bool EditorDocument::mayClose()
 {
     bool allowClose = true;
     emit closeRequested(allowClose);
-    if (allowClose)
+    return allowClose;
+}
+
+void EditorDocument::closeAsAnswered()
+{
+    closeAnswered_ = true;
+    parentWidget()->close();
+    closeAnswered_ = false;
+}
+
+void EditorDocument::closeEvent(QCloseEvent* event)
+{
+    if (closeAnswered_ || mayClose()) {
+        emit closing();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool EditorDocument::saveList(const QString& path, const std::function<bool()>& write)

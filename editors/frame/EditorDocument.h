@@ -48,6 +48,11 @@ public:
     virtual void query() { }
     virtual void upload() { }
 
+    // Runs the window's close check (the frame answers through closeRequested) without closing.
+    bool mayClose();
+    // Closes the window whose close check has been answered already: nothing is asked again.
+    void closeAsAnswered();
+
     int slot() const { return slot_; }
     void setSlot(int slot) { slot_ = slot; }
     QString path() const { return path_; }
@@ -58,6 +63,8 @@ signals:
     void edited();
     // The window asks to close: the frame answers through allowClose.
     void closeRequested(bool& allowClose);
+    // The close was allowed and the window goes: the frame frees its slot.
+    void closing();
 
 protected:
     void setPath(const QString& path) { path_ = path; }
@@ -71,6 +78,7 @@ protected:
 private:
     int slot_ = 0;
     QString path_;
+    bool closeAnswered_ = false;
 };
 
 } // namespace editorframe

@@ -116,11 +116,9 @@ EditorDocument* EditorFrame::openSlot(int slot, const QString& caption)
         document->setSlot(slot);
         slots_.setDocument(slot, document);
         connect(document, &EditorDocument::edited, this, [this, document] { markModified(*document); });
-        connect(document, &EditorDocument::closeRequested, this, [this, document](bool& allow) {
-            allow = allowClose(*document);
-            if (allow)
-                documentClosed(*document);
-        });
+        connect(document, &EditorDocument::closeRequested, this,
+            [this, document](bool& allow) { allow = allowClose(*document); });
+        connect(document, &EditorDocument::closing, this, [this, document] { documentClosed(*document); });
         connectHelpKey(document, EditorDocument::HelpTopic);
         document->setWindowTitle(caption);
         if (const std::optional<EditorDocument::FrameSize> framed = document->frameSize())

@@ -1,5 +1,6 @@
 #include "FrameClosing.h"
 
+#include "EditorDocument.h"
 #include "TransferGuard.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,21 @@ bool mayCloseFrame(TransferGuard& guard, QMdiArea& area, frmInProgress& progress
         return false;
     }
     abortFlag = -1;
-    for (QMdiSubWindow* window : area.subWindowList()) {
-        if (!window->close())
+    const QList<QMdiSubWindow*> windows = area.subWindowList();
+    QList<EditorDocument*> documents;
+    for (QMdiSubWindow* window : windows) {
+        if (auto* document = qobject_cast<EditorDocument*>(window->widget()))
+            documents.append(document);
+    }
+    // Every document is asked before any goes, so that a Cancel keeps them all.
+    for (EditorDocument* document : std::as_const(documents)) {
+        if (!document->mayClose())
+            return false;
+    }
+    for (EditorDocument* document : std::as_const(documents))
+        document->closeAsAnswered();
+    for (QMdiSubWindow* window : windows) {
+        if (!qobject_cast<EditorDocument*>(window->widget()) && !window->close())
             return false;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -164,10 +164,9 @@ frmDocument* frmMain::openSlot(int slot, const QString& caption)
         slots_.setDocument(slot, document);
         connect(document, &frmDocument::edited, this,
             [this, document] { slots_.state(document->slot()).Modified = true; });
-        connect(document, &frmDocument::closeRequested, this, [this, document](bool& allow) {
-            allow = allowClose(*document);
-            if (!allow)
-                return;
+        connect(document, &frmDocument::closeRequested, this,
+            [this, document](bool& allow) { allow = allowClose(*document); });
+        connect(document, &frmDocument::closing, this, [this, document] {
             slots_.state(document->slot()).Free = true;
             slots_.setDocument(document->slot(), nullptr);
             Warnings(QString(), -1);

@@ -150,6 +150,14 @@ private:
             }
             break;
         }
+        // Once a builder runs the upload goes to its end: a stop request is no longer asked.
+        const AbortQuestionHold builderRuns(App_Main::InProgress(), RecordsAfter::None);
+        return build(window, control, family);
+    }
+
+    static Ending build(TraceWindow& window, bool control, int family)
+    {
+        const TraceHeader& trace = Public_Trace_Header[0];
         if (control) {
             QByteArray record;
             if (family != 23) {
@@ -180,8 +188,6 @@ private:
             return Ending::Error;
         case RecordUploadResult::NotAcknowledged:
             return Ending::NotAcknowledged;
-        case RecordUploadResult::Aborted:
-            return Ending::Aborted;
         case RecordUploadResult::Done:
             break;
         }

@@ -16,7 +16,6 @@ enum class RecordUploadResult
     Done, // sent, and acknowledged where the answer is looked at
     NotAcknowledged, // the instrument did not acknowledge; said, and the transfer is ended
     Failed, // the record could not be built or written: nothing more of it was sent
-    Aborted, // the user asked to stop once a record had gone out whole and been answered
 };
 
 // "Plot Upload", "Uploading plot <name> to Handheld Product...", the bar at 0 (its range 0 to

@@ -4,12 +4,9 @@
 #include "SaUploadRecord.h"
 #include "UploadRecordHeader.h"
 
-#include <CaptureState.h>
 #include <LinkCommand.h>
-#include <ProgressDialogAccess.h>
 #include <RequestSenders.h>
 #include <TraceStore.h>
-#include <frmInProgress.h>
 
 namespace KorvCapture {
 
@@ -44,43 +41,24 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
     const TraceHeader& trace = Public_Trace_Header[0];
     const SaCaptureValues captured = SA_Capture_Values(trace);
     const bool examined = Upload_Answer_Examined(family, trace.InstrumentFamily);
-    const bool acprFollows = trace.AcprOn == MeasurementOn;
-    const bool setupsFollow = examined && (trace.ChanPwrOn == MeasurementOn || acprFollows);
-    quint8 answer = 0;
-    {
-        // The pair goes out back to back and is answered once.
-        AbortQuestionHold wholeRecords(
-            App_Main::InProgress(), setupsFollow ? RecordsAfter::Some : RecordsAfter::None);
-        if (!sendSpectrumRecord(trace, SaRecordRole::First, captured)) {
-            return RecordUploadResult::Failed;
-        }
-        if (Uploads_As_Pair(trace) && !sendSpectrumRecord(trace, SaRecordRole::Second, captured)) {
-            return RecordUploadResult::Failed;
-        }
-        Set_Upload_Progress(90);
-        answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
-        if (examined && answer != LINK_ACK) {
-            wholeRecords.endsTheTransfer();
-        }
+    // The pair goes out back to back and is answered once.
+    if (!sendSpectrumRecord(trace, SaRecordRole::First, captured)) {
+        return RecordUploadResult::Failed;
     }
-    if (Capture_Abort_Requested()) {
-        return RecordUploadResult::Aborted;
+    if (Uploads_As_Pair(trace) && !sendSpectrumRecord(trace, SaRecordRole::Second, captured)) {
+        return RecordUploadResult::Failed;
     }
+    Set_Upload_Progress(90);
+    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, true);
     if (examined) {
         if (answer != LINK_ACK) {
             return Report_Unacknowledged_Record();
         }
         if (trace.ChanPwrOn == MeasurementOn) {
-            const AbortQuestionHold block(
-                App_Main::InProgress(), acprFollows ? RecordsAfter::Some : RecordsAfter::None);
             SerialComm::Put_Extra_Setup_B(comm, 1);
         }
-        if (acprFollows && !Capture_Abort_Requested()) {
-            const AbortQuestionHold block(App_Main::InProgress(), RecordsAfter::None);
+        if (trace.AcprOn == MeasurementOn) {
             SerialComm::Put_Extra_Setup_A(comm, 1);
-        }
-        if (Capture_Abort_Requested()) {
-            return RecordUploadResult::Aborted;
         }
     }
     Set_Upload_Progress(100);
@@ -97,28 +75,21 @@ RecordUploadResult uploadCableAntenna(CommControl& comm, qint16 family)
         return RecordUploadResult::Failed;
     }
     const char command = char(Upload_Command_Byte(UploadRecordKind::CableAntenna, trace));
-    quint8 answer = 0;
-    {
-        // The fixed part and the points are one record, answered once; nothing follows it.
-        const AbortQuestionHold wholeRecord(App_Main::InProgress(), RecordsAfter::None);
-        if (!Send_Upload_Bytes(command + record->fixedPart)) {
+    // The fixed part and the points are one record, answered once; nothing follows it.
+    if (!Send_Upload_Bytes(command + record->fixedPart)) {
+        return RecordUploadResult::Failed;
+    }
+    Set_Upload_Progress_Range(0, trace.NumPoints - 1);
+    for (qsizetype i = 0; i < record->points.size(); ++i) {
+        const QByteArray& point = record->points[i];
+        if (!Send_Upload_Bytes(point.first(4)) || !Send_Upload_Bytes(point.sliced(4))) {
             return RecordUploadResult::Failed;
         }
-        Set_Upload_Progress_Range(0, trace.NumPoints - 1);
-        for (qsizetype i = 0; i < record->points.size(); ++i) {
-            const QByteArray& point = record->points[i];
-            if (!Send_Upload_Bytes(point.first(4)) || !Send_Upload_Bytes(point.sliced(4))) {
-                return RecordUploadResult::Failed;
-            }
-            Set_Upload_Progress(int(i));
-        }
-        // Examined as the spectrum record's answer is, so that a record the instrument did not
-        // take is never reported as uploaded.
-        answer = Wait_Upload_Answer(comm, CableAnswerLimitMs, false);
+        Set_Upload_Progress(int(i));
     }
-    if (Capture_Abort_Requested()) {
-        return RecordUploadResult::Aborted;
-    }
+    // Examined as the spectrum record's answer is, so that a record the instrument did not
+    // take is never reported as uploaded.
+    const quint8 answer = Wait_Upload_Answer(comm, CableAnswerLimitMs, false);
     if (Upload_Answer_Examined(family, trace.InstrumentFamily) && answer != LINK_ACK) {
         return Report_Unacknowledged_Record();
     }

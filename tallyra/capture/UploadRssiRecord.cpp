@@ -3,11 +3,8 @@
 #include "RssiUploadRecord.h"
 #include "UploadRecordHeader.h"
 
-#include <CaptureState.h>
 #include <LinkCommand.h>
-#include <ProgressDialogAccess.h>
 #include <TraceStore.h>
-#include <frmInProgress.h>
 
 namespace KorvCapture {
 
@@ -36,22 +33,15 @@ bool sendRecord(CommControl& comm, const QString& subTitle)
 RecordUploadResult Upload_RSSI_Record(CommControl& comm, qint16 family)
 {
     const TraceHeader& trace = Public_Trace_Header[0];
-    quint8 answer = 0;
-    {
-        // The pair goes out back to back and is answered once; nothing follows it.
-        const AbortQuestionHold wholeRecords(App_Main::InProgress(), RecordsAfter::None);
-        if (!sendRecord(comm, trace.SubTitle)) {
-            return RecordUploadResult::Failed;
-        }
-        if (Uploads_As_Pair(trace) && !sendRecord(comm, Public_Trace_Header[1].SubTitle)) {
-            return RecordUploadResult::Failed;
-        }
-        Set_Upload_Progress(90);
-        answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, false);
+    // The pair goes out back to back and is answered once.
+    if (!sendRecord(comm, trace.SubTitle)) {
+        return RecordUploadResult::Failed;
     }
-    if (Capture_Abort_Requested()) {
-        return RecordUploadResult::Aborted;
+    if (Uploads_As_Pair(trace) && !sendRecord(comm, Public_Trace_Header[1].SubTitle)) {
+        return RecordUploadResult::Failed;
     }
+    Set_Upload_Progress(90);
+    const quint8 answer = Wait_Upload_Answer(comm, RecordAnswerLimitMs, false);
     if (Upload_Answer_Examined(family, trace.InstrumentFamily) && answer != LINK_ACK) {
         return Report_Unacknowledged_Record();
     }

@@ -184,20 +184,74 @@ TEST(ProgressDialogEditorStyle, YesSetsTheFlagToMinusOneAndShowsAborting)
     EXPECT_EQ(editorDialog.findChild<QLabel*>("LblPrompt")->text(), "Aborting...");
 }
 
-// Once an abort is confirmed no door asks again, whichever asked first.
-TEST_F(ProgressDialog, NoDoorAsksAgainAfterYes)
+// Once an abort is confirmed the Abort button does nothing more, while Esc and the close box ask
+// again each time; a further Yes changes nothing.
+struct AfterYesCase
+{
+    const char* name;
+    int firstDoor; // 0 Abort, 1 Esc, 2 close box
+    int againDoor;
+    int timesAgain;
+    qsizetype questionsInAll;
+};
+
+void PrintTo(const AfterYesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgressDialogAfterYes : public ProgressDialog, public testing::WithParamInterface<AfterYesCase>
+{
+protected:
+    void press(int door)
+    {
+        if (door == 0)
+            clickAbort();
+        else if (door == 1)
+            pressEsc();
+        else
+            EXPECT_FALSE(dialog.close());
+    }
+};
+
+TEST_P(ProgressDialogAfterYes, EscAndTheCloseBoxAskAgainTheAbortButtonDoesNot)
+{
+    const AfterYesCase& c = GetParam();
+    user.queueAnswer(ui::vbYes);
+    press(c.firstDoor);
+    ASSERT_EQ(runState, stopRequested);
+    for (int i = 0; i < c.timesAgain; ++i) {
+        user.queueAnswer(i % 2 == 0 ? ui::vbYes : ui::vbNo);
+        press(c.againDoor);
+    }
+
+    ASSERT_EQ(user.messages().size(), c.questionsInAll);
+    for (const ui::ShownMessage& asked : user.messages())
+        EXPECT_EQ(asked.text, "Interrupt the current process?");
+    EXPECT_EQ(runState, stopRequested) << "a No after Yes takes nothing back";
+    EXPECT_EQ(prompt(), "Aborting process, please wait.");
+    EXPECT_TRUE(abortButton()->isEnabled());
+    expectShownOnTop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, ProgressDialogAfterYes,
+    testing::Values(AfterYesCase {"AbortThenAbort", 0, 0, 3, 1}, AfterYesCase {"AbortThenEsc", 0, 1, 3, 4},
+        AfterYesCase {"AbortThenCloseBox", 0, 2, 3, 4}, AfterYesCase {"EscThenAbort", 1, 0, 3, 1},
+        AfterYesCase {"EscThenEsc", 1, 1, 3, 4}, AfterYesCase {"CloseBoxThenCloseBox", 2, 2, 3, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A window's close after Yes is not asked: it goes on once the operation has ended.
+TEST_F(ProgressDialog, AWindowsCloseAfterYesIsNotAsked)
 {
     user.queueAnswer(ui::vbYes);
-    pressEsc();
-    EXPECT_EQ(runState, stopRequested);
-
     clickAbort();
-    pressEsc();
-    EXPECT_FALSE(dialog.close());
+    int windowDoorAsked = 0;
+    int windowDoorUnasked = 0;
+    dialog.requestStop({[&] { ++windowDoorAsked; }, [&] { ++windowDoorUnasked; }, true});
 
+    EXPECT_EQ(windowDoorAsked, 0);
+    EXPECT_EQ(windowDoorUnasked, 1);
     EXPECT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(runState, stopRequested);
-    EXPECT_EQ(prompt(), "Aborting process, please wait.");
 }
 
 // The last record's hold: what was noted during it is dropped, and a door pressed afterwards
@@ -214,6 +268,7 @@ TEST_F(AbortWaitsForTheRecordsEndInTheDialog, NothingIsAskedOnceNothingIsLeftToS
     }
     pressEsc();
     clickAbort();
+    EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(user.messages().isEmpty());
     EXPECT_EQ(runState, operationBusy);
     EXPECT_EQ(windowDoorAsked, 0);
@@ -221,9 +276,52 @@ TEST_F(AbortWaitsForTheRecordsEndInTheDialog, NothingIsAskedOnceNothingIsLeftToS
 
     dialog.hide();
     dialog.show();
+    EXPECT_TRUE(abortButton()->isEnabled());
     user.queueAnswer(ui::vbNo);
     clickAbort();
     EXPECT_EQ(user.messages().size(), 1) << "the next operation asks again";
+}
+
+// The Abort button shows whether a stop can change anything: disabled from the start of an
+// outermost hold with nothing after it until the operation hides the dialog; a hold with records
+// after it, also one nested inside, leaves it enabled.
+TEST_F(AbortWaitsForTheRecordsEndInTheDialog, TheAbortButtonIsDisabledWhileNothingIsLeftToStop)
+{
+    {
+        const AbortQuestionHold record(dialog, RecordsAfter::Some);
+        EXPECT_TRUE(abortButton()->isEnabled());
+        {
+            const AbortQuestionHold inner(dialog, RecordsAfter::None);
+            EXPECT_TRUE(abortButton()->isEnabled()) << "the outer hold has records after it";
+        }
+    }
+    EXPECT_TRUE(abortButton()->isEnabled());
+    {
+        const AbortQuestionHold last(dialog, RecordsAfter::None);
+        EXPECT_FALSE(abortButton()->isEnabled());
+        {
+            const AbortQuestionHold inner(dialog, RecordsAfter::Some);
+            EXPECT_FALSE(abortButton()->isEnabled());
+        }
+        EXPECT_FALSE(abortButton()->isEnabled());
+    }
+    EXPECT_FALSE(abortButton()->isEnabled()) << "enabled with nothing left to stop";
+    dialog.Set_on_top(0);
+    EXPECT_FALSE(abortButton()->isEnabled()) << "re-creating the window is not the operation's end";
+    dialog.hide();
+    EXPECT_TRUE(abortButton()->isEnabled());
+}
+
+// A record that failed ends the transfer: nothing is left, whatever its hold planned.
+TEST_F(AbortWaitsForTheRecordsEndInTheDialog, AFailedRecordLeavesNothingToStop)
+{
+    {
+        AbortQuestionHold record(dialog, RecordsAfter::Some);
+        clickAbort();
+        record.endsTheTransfer();
+    }
+    EXPECT_TRUE(user.messages().isEmpty());
+    EXPECT_FALSE(abortButton()->isEnabled());
 }
 
 // A window's close noted after the dialog's own Abort is the one asked, once.

@@ -1,7 +1,6 @@
 #include "BrevikFixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -42,16 +41,6 @@ protected:
             << simulator.error().toStdString();
     }
 
-    QString oldList() const
-    {
-        const QString list = path(QStringLiteral("old-layout.lst"));
-        QFile file(list);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[File Information]\r\nFileType=COAX\r\n"
-                   "[RG58]\r\nPropagationVelocity= .66\r\nInsertionLoss= .5\r\n");
-        return list;
-    }
-
     testsupport::PtySimulator simulator;
 };
 
@@ -65,7 +54,7 @@ TEST_P(AbortFromEveryDoorCables, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatThe
     start();
     const bool query = cell.startsWith(QStringLiteral("Query"));
     if (oldLayout)
-        frame->Open_List_File(oldList());
+        frame->Open_List_File(writeOldList());
     else if (!query) {
         frame->Open_List_File(writeList(QStringLiteral("list.lst"), {"A", "B", "C"}));
         chooseUpload("cmdReplace");

@@ -60,6 +60,16 @@ QString BrevikFrame::writeList(const QString& name, const QStringList& cables) c
     return path(name);
 }
 
+QString BrevikFrame::writeOldList() const
+{
+    const QString list = path(QStringLiteral("old-layout.lst"));
+    QFile file(list);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[File Information]\r\nFileType=COAX\r\n"
+               "[RG58]\r\nPropagationVelocity= .66\r\nInsertionLoss= .5\r\n");
+    return list;
+}
+
 void BrevikFrame::startPtyInstrument(testsupport::PtySimulator& simulator)
 {
     ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),

@@ -28,6 +28,8 @@ protected:
     QString path(const QString& name) const { return files.filePath(name); }
     // A current list of the named cables.
     QString writeList(const QString& name, const QStringList& cables) const;
+    // An old-layout list of one cable, "old-layout.lst".
+    QString writeOldList() const;
     // The simulator program of an R917H on a pseudo-terminal, COM1 pointed at it, its transcript
     // in the test's folder.
     void startPtyInstrument(testsupport::PtySimulator& simulator);

@@ -59,7 +59,8 @@ struct OtherBoxes
 };
 
 // Runs the cell's command in the main window with the door pressed at its moment, answering Yes to
-// the question after reading it for readingMs; then reads what came of it: the question at most once, the
+// the question after reading it for readingMs; then reads what came of it: the question at most once (twice
+// where Esc or the close box comes after a Yes), the
 // ending, the records the instrument stored, no record cut on the line, and the main window closed once the
 // transfer returned where its own door was used.
 inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::ScriptedUi& user,
@@ -73,9 +74,14 @@ inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::Scripte
     const bool windowsDoor
         = door == testsupport::StopDoorKind::WindowClose || door == testsupport::StopDoorKind::FileExit;
     const bool asks = c.confirmFirst || (!windowsDoor && c.dialogAsks);
+    // After Yes, Esc and the close box ask again; the Abort button and the windows' doors do not.
+    const bool asksAgain = c.confirmFirst
+        && (door == testsupport::StopDoorKind::Esc || door == testsupport::StopDoorKind::CloseBox);
     if (boxes.warningFirst && !c.confirmFirst)
         user.queueAnswer(ui::vbOK);
     if (asks)
+        user.queueAnswer(ui::vbYes);
+    if (asksAgain)
         user.queueAnswer(ui::vbYes);
     if (windowsDoor && boxes.saveOnClose) {
         // The ending's box, then the save question.
@@ -96,8 +102,8 @@ inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::Scripte
         });
     window.findChild<QAction*>(QString::fromLatin1(c.command))->trigger();
 
-    EXPECT_EQ(
-        testsupport::timesShown(user, QStringLiteral("Interrupting the current process?")), asks ? 1 : 0)
+    EXPECT_EQ(testsupport::timesShown(user, QStringLiteral("Interrupting the current process?")),
+        (asks ? 1 : 0) + (asksAgain ? 1 : 0))
         << allMessages(user);
     EXPECT_TRUE(endedWith(QLatin1String(c.ending))) << allMessages(user);
     EXPECT_EQ(stored(), c.stored);

@@ -3,6 +3,7 @@
 #include "OpeningPlotsProgress.h"
 #include "Plot.h"
 #include "RecordFixtures.h"
+#include "StopDoors.h"
 #include "TestSupport.h"
 #include "UiService.h"
 #include "frmInProgress.h"
@@ -137,5 +138,85 @@ TEST_F(SpectrogramLoad, AnAbortAnsweredYesOnlyChangesThePrompt)
     EXPECT_EQ(plot_.core().state().Trace_Mode, 89);
     EXPECT_EQ(plot_.core().state().Spectro_Levels.Level(0, 80, 401), (80 * 7 + 401) % 256);
 }
+
+using Door = testsupport::StopDoorKind;
+
+// The library's form in loads of a saved spectrogram, several in one process: its flag is one
+// no load reads, so each load runs to its end, and Esc and the close box ask at every press of
+// every load. The Abort button does nothing once the flag holds a Yes.
+struct LoadsCase
+{
+    const char* name;
+    Door door;
+    int loads;
+};
+
+void PrintTo(const LoadsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DoorsAsTheirPartsGiveInTheLibrary : public SpectrogramLoad,
+                                          public testing::WithParamInterface<LoadsCase>
+{
+protected:
+    // Loads the file, pressing the door at the sweeps given; the prompt at the last sweep.
+    QString loadPressing(const QString& file, Door door, const QList<int>& atSweeps)
+    {
+        int sweep = 0;
+        QString lastPrompt;
+        frmInProgress& form = sondrel::OpeningPlotsForm();
+        const auto id = clock_.onAdvance([&](qint64) {
+            ++sweep;
+            if (atSweeps.contains(sweep))
+                testsupport::pressProgressDoor(form, door);
+            lastPrompt = form.findChild<QLabel*>(QStringLiteral("LblPrompt"))->text();
+        });
+        plot_.loadTextFile(file);
+        clock_.removeAdvanceListener(id);
+        EXPECT_EQ(sweep, 80) << "the load goes on to its last sweep";
+        EXPECT_FALSE(form.isVisible());
+        return lastPrompt;
+    }
+};
+
+TEST_P(DoorsAsTheirPartsGiveInTheLibrary, EscAndTheCloseBoxAskInEveryLoad)
+{
+    const LoadsCase& c = GetParam();
+    const QString file = savedSpectrogram();
+    // A Yes in the first load, by Esc, so that the flag holds it whatever ran before.
+    ui_.queueAnswer(ui::vbYes);
+    EXPECT_EQ(loadPressing(file, Door::Esc, {5}), u"Aborting process, please wait.");
+    ASSERT_EQ(ui_.messages().size(), 1);
+
+    for (int load = 2; load <= c.loads; ++load) {
+        // Three presses after the Yes, answered Yes, No, Yes: each asks and changes nothing more.
+        ui_.queueAnswer(ui::vbYes);
+        ui_.queueAnswer(ui::vbNo);
+        ui_.queueAnswer(ui::vbYes);
+        const QString prompt = loadPressing(file, c.door, {10, 20, 30});
+        EXPECT_EQ(prompt,
+            c.door == Door::AbortButton
+                ? QStringLiteral("Getting Saved Plot Info from the file. Please wait... ")
+                : QStringLiteral("Aborting process, please wait."));
+    }
+
+    const int asked = c.door == Door::AbortButton ? 0 : 3 * (c.loads - 1);
+    ASSERT_EQ(ui_.messages().size(), 1 + asked);
+    for (const ui::ShownMessage& message : ui_.messages()) {
+        EXPECT_EQ(message.text, u"Interrupt the current process?");
+        EXPECT_EQ(message.title, u"Opening Plots");
+    }
+    EXPECT_EQ(plot_.core().state().Trace_Mode, 89);
+    EXPECT_EQ(plot_.core().state().Spectro_Levels.Level(0, 80, 401), (80 * 7 + 401) % 256);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, DoorsAsTheirPartsGiveInTheLibrary,
+    testing::Values(LoadsCase {"EscTwoLoads", Door::Esc, 2}, LoadsCase {"EscThreeLoads", Door::Esc, 3},
+        LoadsCase {"CloseBoxTwoLoads", Door::CloseBox, 2},
+        LoadsCase {"CloseBoxThreeLoads", Door::CloseBox, 3},
+        LoadsCase {"AbortTwoLoads", Door::AbortButton, 2},
+        LoadsCase {"AbortThreeLoads", Door::AbortButton, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -38,14 +38,16 @@ enum class Moment
 {
     // The trace's only record is its last: the request changes nothing.
     LastRecord,
-    // Records follow: asked once the record is answered, and Yes sends no more.
+    // Setup blocks follow the record, but once the builder runs the upload goes to its end:
+    // nothing is asked and both blocks go.
     MidFirstRecord,
-    // Yes given at the start; the door comes while the upload is stopping.
+    // Yes given at the start; the door comes while the upload is stopping: Esc and the close box
+    // ask again, the Abort button does nothing more, and the main window's close goes ahead.
     AfterConfirmed,
     // Records follow, but the instrument never answers this one: its time-out ends the upload.
     SilentMidFirstRecord,
-    // As MidFirstRecord, and while the question stands the door is pressed again and the main
-    // window closed: nothing more is asked, and Yes ends the upload as before.
+    // As MidFirstRecord, the door pressed again and the main window closed: still nothing is
+    // asked.
     DoorsAgainWhileAsked,
 };
 
@@ -181,16 +183,17 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
         pressDoor(door);
         main_->close();
     });
-    const bool asks = c.moment == Moment::MidFirstRecord || c.moment == Moment::DoorsAgainWhileAsked;
-    if (asks)
-        ui_.queueAnswer(ui::vbYes);
     const bool closing = door == Door::WindowClose;
+    // Esc and the close box ask again after Yes; a second Yes changes nothing.
+    const bool asksAgain = confirmFirst && (door == Door::Esc || door == Door::CloseBox);
+    if (asksAgain)
+        ui_.queueAnswer(ui::vbYes);
     // A confirmed abort ends the program without its message when the main window was closed.
     ASSERT_NO_FATAL_FAILURE(runUpload(!(confirmFirst && closing)));
 
     EXPECT_FALSE(fileMenuWhilePressed_) << "File > Exit could be chosen while the upload ran";
     EXPECT_EQ(testsupport::timesShown(ui_, Question) + testsupport::timesShown(ui_, CloseQuestion),
-        asks || confirmFirst ? 1 : 0);
+        (confirmFirst ? 1 : 0) + (asksAgain ? 1 : 0));
     const QStringList stored = storedRecords();
     EXPECT_EQ(testsupport::cutRecords(folder.filePath(QStringLiteral("transcript.txt"))), QString());
     switch (c.moment) {
@@ -206,15 +209,21 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
         EXPECT_EQ(main_->isVisible(), !closing);
         break;
     case Moment::MidFirstRecord:
-    case Moment::DoorsAgainWhileAsked:
-        EXPECT_EQ(messageTexts().value(0), closing ? CloseQuestion : Question);
-        EXPECT_EQ(stored.size(), 1) << "sent on after Yes: " << stored.join(' ').toStdString();
-        // A close while the question stands is not a second request: only the door's own close goes on.
+    case Moment::DoorsAgainWhileAsked: {
+        EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
+        // The record and both setup blocks.
+        EXPECT_EQ(stored.size(), 3) << stored.join(' ').toStdString();
+        const QStringList sent = sentCommands();
+        const auto sentBlock = [&sent](const QString& command) {
+            return std::any_of(
+                sent.begin(), sent.end(), [&](const QString& s) { return s.startsWith(command); });
+        };
+        EXPECT_TRUE(sentBlock(QStringLiteral("55"))) << sent.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(sentBlock(QStringLiteral("57"))) << sent.join(QStringLiteral(" | ")).toStdString();
+        // The close asked for meanwhile goes on once the ending was told.
         EXPECT_EQ(main_->isVisible(), !closing);
-        if (!closing) {
-            EXPECT_EQ(messageTexts(), (QStringList {Question, Interrupted}));
-        }
         break;
+    }
     case Moment::SilentMidFirstRecord:
         EXPECT_EQ(messageTexts(), QStringList {QStringLiteral("Error in Communication")});
         EXPECT_EQ(stored.size(), 1);
@@ -223,7 +232,9 @@ TEST_P(AbortFromEveryDoor, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstru
     case Moment::AfterConfirmed:
         EXPECT_EQ(messageTexts().value(0), Question);
         EXPECT_TRUE(stored.isEmpty());
-        if (!closing) {
+        if (asksAgain) {
+            EXPECT_EQ(messageTexts(), (QStringList {Question, Question, Interrupted}));
+        } else if (!closing) {
             EXPECT_EQ(messageTexts(), (QStringList {Question, Interrupted}));
         }
         break;

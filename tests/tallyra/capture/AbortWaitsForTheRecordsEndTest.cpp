@@ -34,29 +34,13 @@ void PrintTo(const RecordCase& c, std::ostream* os)
 }
 
 // Abort clicked while an upload record goes out byte by byte, and the question then read for a
-// second, far longer than the instrument waits inside a record. During the last record nothing
-// is asked and the upload completes.
+// second, far longer than the instrument waits inside a record. During the last record, and once
+// a builder runs (a spectrum's setup blocks still to come), nothing is asked and the upload
+// completes.
 class AbortWaitsForTheRecordsEndPlotUpload : public UploadTest,
                                              public ::testing::WithParamInterface<std::tuple<RecordCase, int>>
 {
 protected:
-    // The bytes written since the serial-number request, the last command before the upload.
-    qsizetype uploadBytesSent() const
-    {
-        qsizetype sent = -1;
-        for (const sim::SimulatedPort::Event& event : ports->events()) {
-            if (event.kind != sim::SimulatedPort::EventKind::Write)
-                continue;
-            if (sent < 0) {
-                if (event.bytes == QByteArray(1, char(0xDD)))
-                    sent = 0;
-                continue;
-            }
-            sent += event.bytes.size();
-        }
-        return sent;
-    }
-
     int answersSent() const
     {
         int answers = 0;
@@ -136,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Records, AbortWaitsForTheRecordsEndPlotUpload,
         ::testing::Values(RecordCase {"CableAntennaHeader", 23, returnLossSample(), {}, 20, 1, 1},
             RecordCase {"CableAntennaPoints", 23, returnLossSample(), {}, 600, 1, 1},
             RecordCase {"CableAntennaUnexamined", 16, returnLossSample(), {}, 600, 1, 1},
-            RecordCase {"Spectrum", 23, spectrumWithMeasurementsSample(), {}, 100, 1, 3},
+            RecordCase {"Spectrum", 23, spectrumWithMeasurementsSample(), {}, 100, 3, 3},
             RecordCase {
-                "ChannelPowerSetup", 23, spectrumWithMeasurementsSample(), {}, SpectrumRecordBytes + 5, 2, 3},
+                "ChannelPowerSetup", 23, spectrumWithMeasurementsSample(), {}, SpectrumRecordBytes + 5, 3, 3},
             RecordCase {"Rssi", 17, rssiSample(17, "2.18"), {}, 50, 1, 1},
             RecordCase {"Prepared", 23, {}, QByteArray(300, '\x05'), 100, 1, 1}),
         ::testing::Values(int(ui::vbYes), int(ui::vbNo))),

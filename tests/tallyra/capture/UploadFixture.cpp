@@ -123,6 +123,22 @@ QStringList UploadTest::commands() const
     return sent;
 }
 
+qsizetype UploadTest::uploadBytesSent() const
+{
+    qsizetype sent = -1;
+    for (const sim::SimulatedPort::Event& event : ports->events()) {
+        if (event.kind != sim::SimulatedPort::EventKind::Write)
+            continue;
+        if (sent < 0) {
+            if (event.bytes == QByteArray(1, char(0xDD)))
+                sent = 0;
+            continue;
+        }
+        sent += event.bytes.size();
+    }
+    return sent;
+}
+
 QStringList UploadTest::messageTexts() const
 {
     QStringList texts;

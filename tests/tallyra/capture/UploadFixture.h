@@ -55,6 +55,9 @@ protected:
 
     // What the instrument received, one hex text per command ("45", "DD", "13 00").
     QStringList commands() const;
+    // The bytes written since the serial-number request, the last command before the upload;
+    // -1 before it.
+    qsizetype uploadBytesSent() const;
     QStringList messageTexts() const;
     // The title of the progress dialog whenever it changed.
     QStringList progressTitles;
