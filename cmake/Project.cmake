@@ -91,9 +91,13 @@ endfunction()
 # One GoogleTest executable per folder, registered with CTest test by test. COSTS names the tests
 # that run longest, each with its seconds on one core (test name, seconds, ...): ctest starts the
 # costliest first, so that a run without a timing record of its own (a fresh build folder) does
-# not end waiting for a long test that started last.
+# not end waiting for a long test that started last. WAITS names the tests that wait on real time
+# and compute little (a pseudo-terminal's line at its pace, a program's real time-outs), each by
+# its test suite's name (AbortFromEveryDoor), an instantiation of it (Pty/AbortFromEveryDoor) or
+# one test (Suite.Test): they carry the label "waits", and scripts/run-tests starts them beside
+# the tests that compute instead of in a core's turn.
 function(tallyra_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;COSTS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;COSTS;WAITS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE tallyra_test_main ${ARG_LIBS})
     tallyra_warnings(${name})
@@ -101,27 +105,46 @@ function(tallyra_test name)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES)
-    if(ARG_COSTS)
-        tallyra_test_costs(${name} ${ARG_COSTS})
-    endif()
+    tallyra_test_schedule(${name} COSTS ${ARG_COSTS} WAITS ${ARG_WAITS})
 endfunction()
 
-# The tests are known only once the executable lists them, so their costs are set by a script
-# that ctest reads after the discovered tests; a name that is no longer discovered is reported.
-function(tallyra_test_costs name)
-    set(costs ${ARGN})
-    set(script "")
+# The tests are known only once the executable lists them, so their costs and labels are set by a
+# script that ctest reads after the discovered tests; a name that is no longer discovered is
+# reported. Every test takes one slot of a resource: "waits" for the waiting tests, "cores" for
+# the others, so that a run given a resource file (scripts/run-tests) holds each kind to its own
+# bound; a run without one (a plain ctest -j N) ignores them.
+function(tallyra_test_schedule name)
+    cmake_parse_arguments(ARG "" "" "COSTS;WAITS" ${ARGN})
+    # ctest reads the script with no policies set: list(FIND) stands in for IN_LIST.
+    set(script "if(DEFINED ${name}_TESTS)\n")
+    string(APPEND script
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES RESOURCE_GROUPS cores:1)\n")
+    foreach(waiting IN LISTS ARG_WAITS)
+        string(REPLACE "." "[.]" pattern "${waiting}")
+        string(APPEND script
+            "    set(tallyra_found FALSE)\n"
+            "    foreach(tallyra_test \${${name}_TESTS})\n"
+            "        if(tallyra_test MATCHES [=[^([^/.]+/)?${pattern}([./]|$)]=])\n"
+            "            set(tallyra_found TRUE)\n"
+            "            set_tests_properties(\${tallyra_test} PROPERTIES LABELS waits RESOURCE_GROUPS waits:1)\n"
+            "        endif()\n"
+            "    endforeach()\n"
+            "    if(NOT tallyra_found)\n"
+            "        message(WARNING [=[${name} has no test ${waiting} to label as waiting]=])\n"
+            "    endif()\n")
+    endforeach()
+    set(costs ${ARG_COSTS})
     while(costs)
         list(POP_FRONT costs test seconds)
-        # ctest reads the script with no policies set: list(FIND) stands in for IN_LIST.
         string(APPEND script
-            "list(FIND ${name}_TESTS [=[${test}]=] tallyra_found)\n"
-            "if(DEFINED ${name}_TESTS AND tallyra_found EQUAL -1)\n"
-            "    message(WARNING [=[${name} has no test ${test} to give its cost]=])\n"
-            "endif()\n"
-            "set_tests_properties([=[${test}]=] PROPERTIES COST ${seconds})\n")
+            "    list(FIND ${name}_TESTS [=[${test}]=] tallyra_found)\n"
+            "    if(tallyra_found EQUAL -1)\n"
+            "        message(WARNING [=[${name} has no test ${test} to give its cost]=])\n"
+            "    endif()\n"
+            "    set_tests_properties([=[${test}]=] PROPERTIES COST ${seconds})\n")
     endwhile()
-    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_costs.cmake)
+    string(APPEND script "endif()\n")
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_schedule.cmake)
     file(WRITE ${file} "${script}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
