@@ -94,8 +94,9 @@ endfunction()
 # not end waiting for a long test that started last. WAITS names the tests that wait on real time
 # and compute little (a pseudo-terminal's line at its pace, a program's real time-outs), each by
 # its test suite's name (AbortFromEveryDoor), an instantiation of it (Pty/AbortFromEveryDoor) or
-# one test (Suite.Test): they carry the label "waits", and scripts/run-tests starts them beside
-# the tests that compute instead of in a core's turn.
+# one test (Suite.Test), where * stands for any text (Pty/AbortFromEveryDoor.*AfterConfirmed): they
+# carry the label "waits", and scripts/run-tests starts them beside the tests that compute instead
+# of in a core's turn.
 function(tallyra_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;COSTS;WAITS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -112,24 +113,42 @@ endfunction()
 # script that ctest reads after the discovered tests; a name that is no longer discovered is
 # reported. Every test takes one slot of a resource: "waits" for the waiting tests, "cores" for
 # the others, so that a run given a resource file (scripts/run-tests) holds each kind to its own
-# bound; a run without one (a plain ctest -j N) ignores them.
+# bound; a run without one (a plain ctest -j N) ignores them. ctest sets a property by name on the
+# first test of that name and adds resource groups up, so a name that an earlier folder's
+# executable has too (a shared fixture's test) is given none here.
 function(tallyra_test_schedule name)
     cmake_parse_arguments(ARG "" "" "COSTS;WAITS" ${ARGN})
     # ctest reads the script with no policies set: list(FIND) stands in for IN_LIST.
-    set(script "if(DEFINED ${name}_TESTS)\n")
-    string(APPEND script
-        "    set_tests_properties(\${${name}_TESTS} PROPERTIES RESOURCE_GROUPS cores:1)\n")
+    string(CONCAT script "if(DEFINED ${name}_TESTS)\n"
+        "    set(tallyra_waiting)\n"
+        "    set(tallyra_computing)\n"
+        "    foreach(tallyra_test \${${name}_TESTS})\n"
+        "        if(DEFINED \"tallyra_scheduled_\${tallyra_test}\")\n"
+        "            continue()\n"
+        "        endif()\n"
+        "        set(\"tallyra_scheduled_\${tallyra_test}\" TRUE)\n"
+        "        set(tallyra_kind tallyra_computing)\n")
     foreach(waiting IN LISTS ARG_WAITS)
         string(REPLACE "." "[.]" pattern "${waiting}")
+        string(REPLACE "*" ".*" pattern "${pattern}")
         string(APPEND script
-            "    set(tallyra_found FALSE)\n"
-            "    foreach(tallyra_test \${${name}_TESTS})\n"
             "        if(tallyra_test MATCHES [=[^([^/.]+/)?${pattern}([./]|$)]=])\n"
-            "            set(tallyra_found TRUE)\n"
-            "            set_tests_properties(\${tallyra_test} PROPERTIES LABELS waits RESOURCE_GROUPS waits:1)\n"
-            "        endif()\n"
-            "    endforeach()\n"
-            "    if(NOT tallyra_found)\n"
+            "            set(tallyra_kind tallyra_waiting)\n"
+            "            set(\"tallyra_found_${name}_${waiting}\" TRUE)\n"
+            "        endif()\n")
+    endforeach()
+    string(APPEND script
+        "        list(APPEND \${tallyra_kind} \${tallyra_test})\n"
+        "    endforeach()\n"
+        "    if(tallyra_computing)\n"
+        "        set_tests_properties(\${tallyra_computing} PROPERTIES RESOURCE_GROUPS cores:1)\n"
+        "    endif()\n"
+        "    if(tallyra_waiting)\n"
+        "        set_tests_properties(\${tallyra_waiting} PROPERTIES LABELS waits RESOURCE_GROUPS waits:1)\n"
+        "    endif()\n")
+    foreach(waiting IN LISTS ARG_WAITS)
+        string(APPEND script
+            "    if(NOT DEFINED \"tallyra_found_${name}_${waiting}\")\n"
             "        message(WARNING [=[${name} has no test ${waiting} to label as waiting]=])\n"
             "    endif()\n")
     endforeach()
