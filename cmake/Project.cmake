@@ -91,9 +91,14 @@ endfunction()
 # One GoogleTest executable per folder, registered with CTest test by test. COSTS names the tests
 # that run longest, each with its seconds on one core (test name, seconds, ...): ctest starts the
 # costliest first, so that a run without a timing record of its own (a fresh build folder) does
-# not end waiting for a long test that started last.
+# not end waiting for a long test that started last. WAITS names the tests that wait on real time
+# and compute little (a pseudo-terminal's line at its pace, a program's real time-outs), each by
+# its test suite's name (AbortFromEveryDoor), an instantiation of it (Pty/AbortFromEveryDoor) or
+# one test (Suite.Test), where * stands for any text (Pty/AbortFromEveryDoor.*AfterConfirmed): they
+# carry the label "waits", and scripts/run-tests starts them beside the tests that compute instead
+# of in a core's turn.
 function(tallyra_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;COSTS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;COSTS;WAITS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE tallyra_test_main ${ARG_LIBS})
     tallyra_warnings(${name})
@@ -101,27 +106,64 @@ function(tallyra_test name)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES)
-    if(ARG_COSTS)
-        tallyra_test_costs(${name} ${ARG_COSTS})
-    endif()
+    tallyra_test_schedule(${name} COSTS ${ARG_COSTS} WAITS ${ARG_WAITS})
 endfunction()
 
-# The tests are known only once the executable lists them, so their costs are set by a script
-# that ctest reads after the discovered tests; a name that is no longer discovered is reported.
-function(tallyra_test_costs name)
-    set(costs ${ARGN})
-    set(script "")
+# The tests are known only once the executable lists them, so their costs and labels are set by a
+# script that ctest reads after the discovered tests; a name that is no longer discovered is
+# reported. Every test takes one slot of a resource: "waits" for the waiting tests, "cores" for
+# the others, so that a run given a resource file (scripts/run-tests) holds each kind to its own
+# bound; a run without one (a plain ctest -j N) ignores them. ctest sets a property by name on the
+# first test of that name and adds resource groups up, so a name that an earlier folder's
+# executable has too (a shared fixture's test) is given none here.
+function(tallyra_test_schedule name)
+    cmake_parse_arguments(ARG "" "" "COSTS;WAITS" ${ARGN})
+    # ctest reads the script with no policies set: list(FIND) stands in for IN_LIST.
+    string(CONCAT script "if(DEFINED ${name}_TESTS)\n"
+        "    set(tallyra_waiting)\n"
+        "    set(tallyra_computing)\n"
+        "    foreach(tallyra_test \${${name}_TESTS})\n"
+        "        if(DEFINED \"tallyra_scheduled_\${tallyra_test}\")\n"
+        "            continue()\n"
+        "        endif()\n"
+        "        set(\"tallyra_scheduled_\${tallyra_test}\" TRUE)\n"
+        "        set(tallyra_kind tallyra_computing)\n")
+    foreach(waiting IN LISTS ARG_WAITS)
+        string(REPLACE "." "[.]" pattern "${waiting}")
+        string(REPLACE "*" ".*" pattern "${pattern}")
+        string(APPEND script
+            "        if(tallyra_test MATCHES [=[^([^/.]+/)?${pattern}([./]|$)]=])\n"
+            "            set(tallyra_kind tallyra_waiting)\n"
+            "            set(\"tallyra_found_${name}_${waiting}\" TRUE)\n"
+            "        endif()\n")
+    endforeach()
+    string(APPEND script
+        "        list(APPEND \${tallyra_kind} \${tallyra_test})\n"
+        "    endforeach()\n"
+        "    if(tallyra_computing)\n"
+        "        set_tests_properties(\${tallyra_computing} PROPERTIES RESOURCE_GROUPS cores:1)\n"
+        "    endif()\n"
+        "    if(tallyra_waiting)\n"
+        "        set_tests_properties(\${tallyra_waiting} PROPERTIES LABELS waits RESOURCE_GROUPS waits:1)\n"
+        "    endif()\n")
+    foreach(waiting IN LISTS ARG_WAITS)
+        string(APPEND script
+            "    if(NOT DEFINED \"tallyra_found_${name}_${waiting}\")\n"
+            "        message(WARNING [=[${name} has no test ${waiting} to label as waiting]=])\n"
+            "    endif()\n")
+    endforeach()
+    set(costs ${ARG_COSTS})
     while(costs)
         list(POP_FRONT costs test seconds)
-        # ctest reads the script with no policies set: list(FIND) stands in for IN_LIST.
         string(APPEND script
-            "list(FIND ${name}_TESTS [=[${test}]=] tallyra_found)\n"
-            "if(DEFINED ${name}_TESTS AND tallyra_found EQUAL -1)\n"
-            "    message(WARNING [=[${name} has no test ${test} to give its cost]=])\n"
-            "endif()\n"
-            "set_tests_properties([=[${test}]=] PROPERTIES COST ${seconds})\n")
+            "    list(FIND ${name}_TESTS [=[${test}]=] tallyra_found)\n"
+            "    if(tallyra_found EQUAL -1)\n"
+            "        message(WARNING [=[${name} has no test ${test} to give its cost]=])\n"
+            "    endif()\n"
+            "    set_tests_properties([=[${test}]=] PROPERTIES COST ${seconds})\n")
     endwhile()
-    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_costs.cmake)
+    string(APPEND script "endif()\n")
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_schedule.cmake)
     file(WRITE ${file} "${script}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()

@@ -1,5 +1,6 @@
 #include "LeftRunningCheck.h"
 #include "ObjectCensus.h"
+#include "TestTimes.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -27,5 +28,7 @@ int main(int argc, char** argv)
     // Listeners hear of a test's end last first: the printer, before the check, reports the
     // check's failure with the test.
     testing::UnitTest::GetInstance()->listeners().Append(new testsupport::LeftRunningCheck);
+    if (testsupport::TestTimes* times = testsupport::TestTimes::fromEnvironment())
+        testing::UnitTest::GetInstance()->listeners().Append(times);
     return RUN_ALL_TESTS();
 }
