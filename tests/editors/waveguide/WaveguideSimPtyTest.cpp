@@ -5,6 +5,8 @@
 
 #include <EditorInstrument.h>
 #include <PtySimulator.h>
+#include <StalledWindows.h>
+#include <StopDoors.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,5 +75,56 @@ TEST_F(ExactDecimalEncodersOverThePort, TheEntryCarriesTheTypedDigits)
     // Command, list and row bytes, 15 name bytes, then the cut-off and the loss.
     EXPECT_EQ(first->mid(18 * 3, 8 * 3 - 1).toStdString(), "00 64 0D 48 00 01 E2 41");
 }
+
+} // namespace
+
+namespace {
+
+struct WaveguideForm
+{
+    const char* name;
+    const char* model;
+    // The query of the block form is one command; the entry form's asks for all 175 entries.
+    bool queried;
+
+    friend void PrintTo(const WaveguideForm& form, std::ostream* os) { *os << form.name; }
+};
+
+// Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while a
+// waveguide goes up in the instrument's form.
+class RecordsWholeWhateverTheWindowsDo : public WaveguideSimPty, public ::testing::WithParamInterface<WaveguideForm>
+{
+};
+
+TEST_P(RecordsWholeWhateverTheWindowsDo, TheWaveguideGoesUpWhole)
+{
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
+        {{"model", GetParam().model}, {"pacing", true}, {"transcript", transcript}}))
+        << simulator.error().toStdString();
+    start();
+    triggerMenu("mnuFileNew");
+    const QStringList typed {"WR90", "6.557", "0.1"};
+    for (int col = 0; col < typed.size(); ++col)
+        cells().setTextMatrix(1, col + 1, typed[col]);
+    {
+        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Uploading Waveguides"));
+        triggerMenu("mnuToolsUpload");
+    }
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, "Waveguide upload completed!");
+    if (GetParam().queried) {
+        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Querying"));
+        triggerMenu("mnuToolsQuery");
+        EXPECT_EQ(user.messages().last().text, "Waveguide query completed!");
+        EXPECT_EQ(cells().textMatrix(1, 1), "WR90");
+    }
+    EXPECT_EQ(testsupport::cutRecords(transcript), QString());
+    EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveguideSimPty, RecordsWholeWhateverTheWindowsDo,
+    ::testing::Values(WaveguideForm {"EntryForm", "VK5093H", false}, WaveguideForm {"BlockForm", "R470H", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,81 @@
+#include "../graph/ScopedPlotHostWindows.h"
+#include "UploadE2EFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <StalledWindows.h>
+#include <StopDoors.h>
+#include <functional>
+
+namespace {
+
+// The instrument's own quiet gap, which ends a record at the first pause as long.
+constexpr int InstrumentGapMs = 200;
+
+struct UploadRoad
+{
+    const char* name;
+    int family;
+    // Opens the window whose trace goes up; false when it could not.
+    std::function<bool(class RecordsWholeWhateverTheWindowsDo&)> openWindow;
+    // The records and setup blocks the instrument stores, by their command.
+    QStringList stored;
+};
+
+void PrintTo(const UploadRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+// The main program uploads over a pseudo-terminal while its windows hold the event loop for
+// 400 ms at a time, twice the instrument's gap.
+class RecordsWholeWhateverTheWindowsDo : public UploadE2E, public ::testing::WithParamInterface<UploadRoad>
+{
+public:
+    bool openDatFile(const SampleTrace& sample)
+    {
+        openAsDatFile(sample);
+        return main_->ActiveForm() != nullptr;
+    }
+    bool openControlWindow() { return !openControlCdmaTrace().isEmpty(); }
+
+protected:
+    ScopedPlotHostWindows hosts;
+};
+
+TEST_P(RecordsWholeWhateverTheWindowsDo, TheInstrumentGetsEveryRecordWhole)
+{
+    const UploadRoad& road = GetParam();
+    startInstrument(road.family, {}, InstrumentGapMs);
+    ASSERT_TRUE(road.openWindow(*this));
+    {
+        const testsupport::StalledWindows slowPaint(*App_Main::InProgress(), QStringLiteral("Uploading plot"), 3);
+        upload();
+    }
+    EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
+    QStringList stored;
+    for (const QString& file : QDir(uploads()).entryList(QDir::Files))
+        stored << file.section(u'-', 2).section(u'.', 0, 0);
+    EXPECT_EQ(stored, road.stored);
+    EXPECT_EQ(testsupport::cutRecords(transcript()), QString());
+    EXPECT_LT(testsupport::longestPauseInACommand(transcript()), InstrumentGapMs / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(UploadE2E, RecordsWholeWhateverTheWindowsDo,
+    ::testing::Values(
+        UploadRoad {"CableRecordFromAGraphWindow", 23,
+            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openDatFile(returnLossSample()); }, {"24"}},
+        UploadRoad {"SpectrumRecordAndItsSetupBlocks", 23,
+            [](RecordsWholeWhateverTheWindowsDo& test) {
+                return test.openDatFile(spectrumWithMeasurementsSample());
+            },
+            {"24", "55", "57"}},
+        UploadRoad {"RssiRecord", 17,
+            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openDatFile(rssiSample(17, "2.18")); },
+            {"24"}},
+        UploadRoad {"PreparedRecordFromAControlWindow", 23,
+            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openControlWindow(); }, {"24"}}),
+    [](const ::testing::TestParamInfo<UploadRoad>& info) { return std::string(info.param.name); });
+
+} // namespace
