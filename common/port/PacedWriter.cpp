@@ -2,7 +2,6 @@
 
 #include <Clock.h>
 #include <SerialPort.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -28,7 +27,8 @@ void run(const std::function<void()>& action)
 }
 
 // The bytes of one stretch, paced by the sleep given; false once the port refuses one.
-template <typename Sleep> bool writeStretch(serial::SerialPort& port, const Stretch& stretch, const Sleep& sleep)
+template<typename Sleep>
+bool writeStretch(serial::SerialPort& port, const Stretch& stretch, const Sleep& sleep)
 {
     if (!stretch.bytePauseMs)
         return stretch.bytes.isEmpty() || port.write(stretch.bytes);

@@ -144,7 +144,8 @@ qint16 CableTransfer::uploadCurrentList()
     const QByteArray header = List_Header_Word.isEmpty() ? DefaultHeaderWord : List_Header_Word;
     // The whole list is one record to the instrument, answered after its last byte; once the header
     // is out the instrument expects every record it announced.
-    QList<pacedwrite::Stretch> list {{.bytes = QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total)}};
+    QList<pacedwrite::Stretch> list {
+        {.bytes = QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total)}};
     for (int i = 1; i <= total; ++i) {
         list.append({.bytes = cablerecords::currentRecord(cells, sent[i - 1], Instrument_Family),
             .pauseAfterMs = RecordPauseMs,

@@ -3,16 +3,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <utility>
-
 #include <APIDeclares.h>
 #include <Clock.h>
 #include <ComDevice.h>
 #include <IdentityReply.h>
 #include <MessageBox.h>
 #include <ReplyWait.h>
+#include <algorithm>
 #include <frmInProgress.h>
+#include <utility>
 
 namespace editorframe {
 

@@ -230,7 +230,7 @@ bool WaveguideTransfer::sendBlock(int count)
     const QString of = QString::number(count);
     // The whole block is one record to the instrument, answered after its last byte.
     QList<pacedwrite::Stretch> block {{.bytes = QByteArray(1, records::CMD_PUT_WAVEGUIDE_LIST) + '\0'
-                                           + char(int(Kept_List_Header)) + '\0' + char(count)}};
+            + char(int(Kept_List_Header)) + '\0' + char(count)}};
     for (int n = 1; n <= count; ++n) {
         const qsizetype first = block.size();
         for (const QByteArray& piece : records::recordPieces(cells, n))

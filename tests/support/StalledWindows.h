@@ -9,32 +9,42 @@
 
 #include <algorithm>
 #include <frmInProgress.h>
+#include <functional>
 
 namespace testsupport {
 
 // The program's thread held for holdMs at a time, as by a window whose paint takes that long: once
-// the progress dialog's prompt begins with the text given, each of the next passes of the event
-// loop stalls, stalls times in all.
+// armed() holds, each of the next passes of the event loop stalls, stalls times in all.
 class StalledWindows
 {
 public:
-    StalledWindows(const frmInProgress& progress, QString promptStart, int stalls = 2, int holdMs = 400)
+    StalledWindows(std::function<bool()> armed, int stalls = 2, int holdMs = 400)
     {
-        const auto* prompt = progress.findChild<QLabel*>(QStringLiteral("LblPrompt"));
         timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout,
-            [this, prompt, start = std::move(promptStart), stalls, holdMs]() mutable {
-                if (prompt == nullptr || !prompt->text().startsWith(start))
+        QObject::connect(
+            &timer_, &QTimer::timeout, [this, armed = std::move(armed), stalls, holdMs]() mutable {
+                if (!armed_ && !armed())
                     return;
+                armed_ = true;
                 QThread::msleep(holdMs);
                 if (--stalls == 0)
                     timer_.stop();
             });
         timer_.start();
     }
+    // Armed once the progress dialog's prompt begins with the text given.
+    StalledWindows(const frmInProgress& progress, const QString& promptStart, int stalls = 2)
+        : StalledWindows(
+            [prompt = progress.findChild<QLabel*>(QStringLiteral("LblPrompt")), promptStart] {
+                return prompt != nullptr && prompt->text().startsWith(promptStart);
+            },
+            stalls)
+    {
+    }
 
 private:
     QTimer timer_;
+    bool armed_ = false;
 };
 
 // The longest silence between two bytes of one command in the simulator's transcript file.

@@ -263,9 +263,12 @@ TEST_F(RecordsWholeWhateverTheWindowsDo, TheCableListGoesUpAndComesBackWhole)
 {
     startPtyInstrument(simulator);
     start();
-    const QStringList row {"Coax", "0.8", "1000", "0.1"};
-    for (int col = 0; col < row.size(); ++col)
-        editortests::typeIntoCell(active()->grid(), 1, col + 1, row[col]);
+    // Two cables: the pause between them is inside the list.
+    for (int row = 1; row <= 2; ++row) {
+        const QStringList typed {QStringLiteral("Coax %1").arg(row), "0.8", "1000", "0.1"};
+        for (int col = 0; col < typed.size(); ++col)
+            editortests::typeIntoCell(active()->grid(), row, col + 1, typed[col]);
+    }
     {
         const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Sending cable"));
         chooseUpload("cmdReplace");
@@ -278,7 +281,8 @@ TEST_F(RecordsWholeWhateverTheWindowsDo, TheCableListGoesUpAndComesBackWhole)
         triggerMenu("mnuToolsQuery");
     }
     EXPECT_EQ(user.messages().last().text, "Cable query completed!");
-    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "Coax");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "Coax 1");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(2, 1), "Coax 2");
     const QString transcript = path(QStringLiteral("transcript.txt"));
     EXPECT_EQ(testsupport::cutRecords(transcript), QString());
     EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);

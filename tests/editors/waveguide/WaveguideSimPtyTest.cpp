@@ -92,7 +92,8 @@ struct WaveguideForm
 
 // Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while a
 // waveguide goes up in the instrument's form.
-class RecordsWholeWhateverTheWindowsDo : public WaveguideSimPty, public ::testing::WithParamInterface<WaveguideForm>
+class RecordsWholeWhateverTheWindowsDo : public WaveguideSimPty,
+                                         public ::testing::WithParamInterface<WaveguideForm>
 {
 };
 
@@ -108,7 +109,8 @@ TEST_P(RecordsWholeWhateverTheWindowsDo, TheWaveguideGoesUpWhole)
     for (int col = 0; col < typed.size(); ++col)
         cells().setTextMatrix(1, col + 1, typed[col]);
     {
-        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Uploading Waveguides"));
+        const testsupport::StalledWindows slowPaint(
+            frame->progress(), QStringLiteral("Uploading Waveguides"));
         triggerMenu("mnuToolsUpload");
     }
     ASSERT_FALSE(user.messages().isEmpty());
@@ -124,7 +126,8 @@ TEST_P(RecordsWholeWhateverTheWindowsDo, TheWaveguideGoesUpWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveguideSimPty, RecordsWholeWhateverTheWindowsDo,
-    ::testing::Values(WaveguideForm {"EntryForm", "VK5093H", false}, WaveguideForm {"BlockForm", "R470H", true}),
+    ::testing::Values(
+        WaveguideForm {"EntryForm", "VK5093H", false}, WaveguideForm {"BlockForm", "R470H", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "UploadE2EFixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QProgressBar>
 
 #include <StalledWindows.h>
 #include <StopDoors.h>
@@ -21,7 +21,20 @@ struct UploadRoad
     std::function<bool(class RecordsWholeWhateverTheWindowsDo&)> openWindow;
     // The records and setup blocks the instrument stores, by their command.
     QStringList stored;
+    // The progress bar says the record is going out.
+    std::function<bool(const QProgressBar&)> recordGoing;
 };
+
+std::function<bool(const QProgressBar&)> barAt(int value)
+{
+    return [value](const QProgressBar& bar) { return bar.value() == value; };
+}
+
+// The cable record's bar counts its points.
+bool pointsGoing(const QProgressBar& bar)
+{
+    return bar.value() > 0 && bar.maximum() != 100;
+}
 
 void PrintTo(const UploadRoad& road, std::ostream* os)
 {
@@ -50,7 +63,8 @@ TEST_P(RecordsWholeWhateverTheWindowsDo, TheInstrumentGetsEveryRecordWhole)
     startInstrument(road.family, {}, InstrumentGapMs);
     ASSERT_TRUE(road.openWindow(*this));
     {
-        const testsupport::StalledWindows slowPaint(*App_Main::InProgress(), QStringLiteral("Uploading plot"), 3);
+        const auto* bar = App_Main::InProgress()->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        const testsupport::StalledWindows slowPaint([bar, &road] { return road.recordGoing(*bar); });
         upload();
     }
     EXPECT_EQ(messageTexts(), QStringList {UploadCompleted});
@@ -65,17 +79,19 @@ TEST_P(RecordsWholeWhateverTheWindowsDo, TheInstrumentGetsEveryRecordWhole)
 INSTANTIATE_TEST_SUITE_P(UploadE2E, RecordsWholeWhateverTheWindowsDo,
     ::testing::Values(
         UploadRoad {"CableRecordFromAGraphWindow", 23,
-            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openDatFile(returnLossSample()); }, {"24"}},
+            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openDatFile(returnLossSample()); },
+            {"24"}, pointsGoing},
         UploadRoad {"SpectrumRecordAndItsSetupBlocks", 23,
             [](RecordsWholeWhateverTheWindowsDo& test) {
                 return test.openDatFile(spectrumWithMeasurementsSample());
             },
-            {"24", "55", "57"}},
+            {"24", "55", "57"}, barAt(75)},
         UploadRoad {"RssiRecord", 17,
             [](RecordsWholeWhateverTheWindowsDo& test) { return test.openDatFile(rssiSample(17, "2.18")); },
-            {"24"}},
+            {"24"}, barAt(20)},
         UploadRoad {"PreparedRecordFromAControlWindow", 23,
-            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openControlWindow(); }, {"24"}}),
+            [](RecordsWholeWhateverTheWindowsDo& test) { return test.openControlWindow(); }, {"24"},
+            barAt(75)}),
     [](const ::testing::TestParamInfo<UploadRoad>& info) { return std::string(info.param.name); });
 
 } // namespace

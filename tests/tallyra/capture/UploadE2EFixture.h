@@ -50,10 +50,7 @@ protected:
     }
 
     // The bytes the PC sent, one hex text per command, from the transcript file.
-    QStringList sentCommands() const
-    {
-        return Sent_Commands(transcript());
-    }
+    QStringList sentCommands() const { return Sent_Commands(transcript()); }
 
     // An instrument of the family that stores what it receives in the uploads folder.
     void startInstrument(int family = 16, const QJsonObject& acknowledgements = {}, int quietGapMs = 1000)
