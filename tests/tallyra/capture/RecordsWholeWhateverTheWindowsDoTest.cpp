@@ -2,7 +2,9 @@
 #include "UploadE2EFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <StalledWindows.h>
 #include <StopDoors.h>
@@ -93,5 +95,31 @@ INSTANTIATE_TEST_SUITE_P(UploadE2E, RecordsWholeWhateverTheWindowsDo,
             [](RecordsWholeWhateverTheWindowsDo& test) { return test.openControlWindow(); }, {"24"},
             barAt(75)}),
     [](const ::testing::TestParamInfo<UploadRoad>& info) { return std::string(info.param.name); });
+
+using ARecordCutByThePort = RecordsWholeWhateverTheWindowsDo;
+
+// The instrument goes away while the cable record's points go out: the write ends at the byte the
+// port refuses, and the upload ends in its error at once.
+TEST_F(ARecordCutByThePort, EndsTheUploadInItsError)
+{
+    startInstrument(23, {}, InstrumentGapMs);
+    ASSERT_TRUE(openDatFile(returnLossSample()));
+    const auto* bar = App_Main::InProgress()->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    QElapsedTimer sinceTheEnd;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pointsGoing(*bar) && !sinceTheEnd.isValid()) {
+            simulator.stop();
+            sinceTheEnd.start();
+        }
+    });
+    watch.start(1);
+    upload();
+    ASSERT_TRUE(sinceTheEnd.isValid()) << "the points went out";
+    // Ending remote mode on the dead line takes its 500 ms.
+    EXPECT_LT(sinceTheEnd.elapsed(), 1500);
+    EXPECT_EQ(
+        messageTexts(), QStringList {QStringLiteral("Error in serial communication.\rPlot Upload ended.")});
+}
 
 } // namespace
