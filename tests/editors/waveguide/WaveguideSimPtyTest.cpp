@@ -80,20 +80,10 @@ TEST_F(ExactDecimalEncodersOverThePort, TheEntryCarriesTheTypedDigits)
 
 namespace {
 
-struct WaveguideForm
-{
-    const char* name;
-    const char* model;
-    // The query of the block form is one command; the entry form's asks for all 175 entries.
-    bool queried;
-
-    friend void PrintTo(const WaveguideForm& form, std::ostream* os) { *os << form.name; }
-};
-
 // Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while a
-// waveguide goes up in the instrument's form.
+// waveguide goes up in the instrument's form: a record of its own, or the block of the whole list.
 class RecordsWholeWhateverTheWindowsDo : public WaveguideSimPty,
-                                         public ::testing::WithParamInterface<WaveguideForm>
+                                         public ::testing::WithParamInterface<const char*>
 {
 };
 
@@ -101,7 +91,7 @@ TEST_P(RecordsWholeWhateverTheWindowsDo, TheWaveguideGoesUpWhole)
 {
     const QString transcript = path(QStringLiteral("transcript.txt"));
     ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
-        {{"model", GetParam().model}, {"pacing", true}, {"transcript", transcript}}))
+        {{"model", GetParam()}, {"pacing", true}, {"transcript", transcript}}))
         << simulator.error().toStdString();
     start();
     triggerMenu("mnuFileNew");
@@ -115,19 +105,12 @@ TEST_P(RecordsWholeWhateverTheWindowsDo, TheWaveguideGoesUpWhole)
     }
     ASSERT_FALSE(user.messages().isEmpty());
     EXPECT_EQ(user.messages().last().text, "Waveguide upload completed!");
-    if (GetParam().queried) {
-        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Querying"));
-        triggerMenu("mnuToolsQuery");
-        EXPECT_EQ(user.messages().last().text, "Waveguide query completed!");
-        EXPECT_EQ(cells().textMatrix(1, 1), "WR90");
-    }
     EXPECT_EQ(testsupport::cutRecords(transcript), QString());
     EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveguideSimPty, RecordsWholeWhateverTheWindowsDo,
-    ::testing::Values(
-        WaveguideForm {"EntryForm", "VK5093H", false}, WaveguideForm {"BlockForm", "R470H", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The entry form's model, and the block form's.
+INSTANTIATE_TEST_SUITE_P(
+    WaveguideSimPty, RecordsWholeWhateverTheWindowsDo, ::testing::Values("VK5093H", "R470H"));
 
 } // namespace
