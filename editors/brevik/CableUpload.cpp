@@ -146,21 +146,21 @@ qint16 CableTransfer::uploadCurrentList()
     const AbortQuestionHold wholeList(progress_, RecordsAfter::None);
     serial_.comm().input();
     const QByteArray header = List_Header_Word.isEmpty() ? DefaultHeaderWord : List_Header_Word;
-    // The whole list is one record to the instrument, answered after its last byte.
-    bool whole = serial_.Send_Record_Piece(
-        QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total), total == 0);
-    // Once the header is out the instrument expects every record it announced.
+    // The whole list is one record to the instrument, answered after its last byte; once the header
+    // is out the instrument expects every record it announced.
+    QList<pacedwrite::Stretch> list {
+        {.bytes = QByteArray(1, CMD_PUT_CABLE_LIST) + header + char(0x00) + char(total)}};
     for (int i = 1; i <= total; ++i) {
-        progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(i)
-            + QStringLiteral(" of ") + QString::number(total));
-        QCoreApplication::processEvents();
-        whole = serial_.Send_Record_Piece(
-                    cablerecords::currentRecord(cells, sent[i - 1], Instrument_Family), i == total)
-            && whole;
-        progress_.set_prog_bar_value(i);
-        APIDeclares::Wait_ms(RecordPauseMs);
+        list.append({.bytes = cablerecords::currentRecord(cells, sent[i - 1], Instrument_Family),
+            .pauseAfterMs = RecordPauseMs,
+            .begins =
+                [this, i, total] {
+                    progress_.set_Label(QStringLiteral("Sending cable ") + CableSheet::countText(i)
+                        + QStringLiteral(" of ") + QString::number(total));
+                },
+            .ends = [this, i] { progress_.set_prog_bar_value(i); }});
     }
-    if (!whole)
+    if (!serial_.Send_Record(list))
         return 0;
     APIDeclares::Wait_ms(ListPauseMs);
     return serial_.Wait_Acknowledgement(AcknowledgementLimitMs) ? -1 : 0;

@@ -9,7 +9,9 @@
 #include <IdentityReply.h>
 #include <MessageBox.h>
 #include <ReplyWait.h>
+#include <algorithm>
 #include <frmInProgress.h>
+#include <utility>
 
 namespace editorframe {
 
@@ -116,23 +118,27 @@ void SerialComm::setProgress(frmInProgress* progress)
     progress_ = progress;
 }
 
-bool SerialComm::Send_Bytes(QByteArrayView data)
+pacedwrite::Outcome SerialComm::write(QList<pacedwrite::Stretch> stretches)
 {
     serial::SerialPort* port = comm_.handle();
     if (!port)
-        return false;
-    if (!style_.bytePauseMs)
-        return port->write(data);
-    // The bytes of one write are one command, or one stretch of a record: a question between two
-    // of them would cut it, and the instrument takes what follows a pause as new commands.
+        return {};
+    for (pacedwrite::Stretch& stretch : stretches)
+        stretch.bytePauseMs = style_.bytePauseMs;
+    // The bytes of one write are one command or record: a question between two of them would cut
+    // it, and the instrument takes what follows a pause as new commands.
     const AbortQuestionHold whole(progress_.data());
-    pumpEvents();
-    for (const char byte : data) {
-        port->writeByte(byte);
-        APIDeclares::Wait_ms(*style_.bytePauseMs);
-        pumpEvents();
-    }
-    return true;
+    return pacedwrite::write(*port, stretches);
+}
+
+bool SerialComm::Send_Bytes(QByteArrayView data)
+{
+    return Send_Stretches({{.bytes = data.toByteArray()}});
+}
+
+bool SerialComm::Send_Stretches(QList<pacedwrite::Stretch> stretches)
+{
+    return write(std::move(stretches)).written;
 }
 
 std::optional<QByteArray> SerialComm::Request_Reply(QByteArrayView request, int length, qint64 limit_ms)
@@ -152,24 +158,29 @@ bool SerialComm::Send_Acknowledged(const QList<QByteArray>& pieces, qint64 limit
 {
     pumpEvents();
     comm_.input();
-    bool whole = true;
-    for (qsizetype i = 0; i < pieces.size(); ++i)
-        whole = Send_Record_Piece(pieces[i], i == pieces.size() - 1) && whole;
-    return whole && Wait_Acknowledgement(limit_ms);
+    QList<pacedwrite::Stretch> record;
+    for (const QByteArray& piece : pieces)
+        record.append({.bytes = piece});
+    return Send_Record(record) && Wait_Acknowledgement(limit_ms);
 }
 
-bool SerialComm::Send_Record_Piece(QByteArrayView piece, bool ends_record)
+bool SerialComm::Send_Record(QList<pacedwrite::Stretch> stretches)
 {
-    if (!ends_record || piece.isEmpty()) {
-        Send_Bytes(piece);
-        return true;
-    }
     // The instrument cannot have answered the record before its last byte: look just before it.
-    if (piece.size() > 1)
-        Send_Bytes(piece.chopped(1));
-    const bool answeredEarly = comm_.inBufferCount() > 0;
-    Send_Bytes(piece.last(1));
-    return !answeredEarly;
+    const auto last = std::find_if(stretches.crbegin(), stretches.crend(),
+        [](const pacedwrite::Stretch& stretch) { return !stretch.bytes.isEmpty(); });
+    if (last != stretches.crend()) {
+        const qsizetype at = std::distance(stretches.cbegin(), last.base()) - 1;
+        pacedwrite::Stretch& record = stretches[at];
+        pacedwrite::Stretch lastByte {.bytes = record.bytes.last(1),
+            .pauseAfterMs = std::exchange(record.pauseAfterMs, 0),
+            .looksForEarlyAnswer = true,
+            .ends = std::exchange(record.ends, {})};
+        record.bytes.chop(1);
+        stretches.insert(at + 1, std::move(lastByte));
+    }
+    const pacedwrite::Outcome outcome = write(std::move(stretches));
+    return outcome.written && !outcome.answeredEarly;
 }
 
 bool SerialComm::Wait_Acknowledgement(qint64 limit_ms)

@@ -6,6 +6,7 @@
 
 #include <BigEndianFields.h>
 #include <CommControl.h>
+#include <PacedWriter.h>
 #include <functional>
 #include <optional>
 
@@ -71,19 +72,24 @@ public:
     bool Clear_Buffers();
     // The progress window whose stop question waits while a command or record goes out.
     void setProgress(frmInProgress* progress);
-    // False when the port is closed. A stop request meanwhile is asked once the bytes are out.
+    // False when the port is closed or refuses a byte (the rest is not sent). Nothing the windows do
+    // meanwhile lengthens a pause between the bytes. A stop request meanwhile is asked once the
+    // bytes are out.
     bool Send_Bytes(QByteArrayView data);
+    // The same for bytes whose windows show how far they have gone: the stretches back to back, at
+    // the style's pace, with the pauses and window updates they carry.
+    bool Send_Stretches(QList<pacedwrite::Stretch> stretches);
     // Drops pending input, writes the request and waits up to the limit for exactly length
     // bytes, which it reads; nullopt when fewer or more are waiting by then.
     std::optional<QByteArray> Request_Reply(QByteArrayView request, int length, qint64 limit_ms);
     // Drops pending input, writes the pieces of one record one after the other and waits for the
-    // instrument to take it (Send_Record_Piece, Wait_Acknowledgement).
+    // instrument to take it (Send_Record, Wait_Acknowledgement).
     bool Send_Acknowledged(const QList<QByteArray>& pieces, qint64 limit_ms);
-    // Writes a piece of a record that the instrument answers once it is whole. For the piece that
-    // ends the record, false when an answer already waits as its last byte goes out: that answers
-    // the record's own bytes, taken as commands once a pause on the line cut the record. The piece
-    // goes out whole either way.
-    bool Send_Record_Piece(QByteArrayView piece, bool ends_record);
+    // Send_Stretches for a record that the instrument answers once it is whole. False when the port failed,
+    // or when an answer already waits as the record's last byte goes out: that answers the record's
+    // own bytes, taken as commands once a pause on the line cut it. The record goes out whole
+    // either way.
+    bool Send_Record(QList<pacedwrite::Stretch> stretches);
     // After the record's last piece: waits up to the limit for the answer and reads all that
     // waits. True only for a lone FF: a second byte within the settle time is an answer to
     // something else.
@@ -113,6 +119,8 @@ public:
     }
 
 private:
+    pacedwrite::Outcome write(QList<pacedwrite::Stretch> stretches);
+
     CommControl& comm_;
     PortStyle style_;
     QPointer<frmInProgress> progress_;

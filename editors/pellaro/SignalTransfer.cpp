@@ -164,16 +164,13 @@ bool frmDocument::UploadSignalStandards(const QByteArray& block)
     editorframe::SerialComm& serial = main_.link().serial();
     progress.set_prog_bar_value(0);
     const AbortQuestionHold wholeBlock(progress, RecordsAfter::None);
-    if (!transfer::sendCommand(serial, signalblock::CMD_PUT_SIGNAL_STANDARDS))
-        return false;
-    progress.set_prog_bar_range(0, int(block.size()));
-    for (qsizetype i = 0; i < block.size(); ++i) {
-        if (!serial.Send_Bytes(QByteArrayView(block).sliced(i, 1)))
-            return false;
-        progress.set_prog_bar_value(int(i + 1));
-        QCoreApplication::processEvents();
-    }
-    return true;
+    // The command and the block are one record to the instrument; the bar counts its bytes.
+    QList<pacedwrite::Stretch> record {{.bytes = QByteArray(1, char(signalblock::CMD_PUT_SIGNAL_STANDARDS)),
+        .ends = [&progress, size = int(block.size())] { progress.set_prog_bar_range(0, size); }}};
+    for (qsizetype i = 0; i < block.size(); ++i)
+        record.append({.bytes = block.sliced(i, 1),
+            .ends = [&progress, i] { progress.set_prog_bar_value(int(i + 1)); }});
+    return serial.Send_Stretches(record);
 }
 
 } // namespace pellaro

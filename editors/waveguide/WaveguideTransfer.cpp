@@ -229,24 +229,22 @@ bool WaveguideTransfer::sendBlock(int count)
     const AbortQuestionHold wholeList(progress_, RecordsAfter::None);
     const grid::GridModel& cells = sheet_.cells();
     serial_.comm().input();
-    serial_.Send_Bytes(QByteArrayView(&records::CMD_PUT_WAVEGUIDE_LIST, 1));
-    serial_.Send_Bytes(QByteArray(1, '\0') + char(int(Kept_List_Header)));
-    serial_.Send_Bytes(QByteArray(1, '\0') + char(count));
     const QString of = QString::number(count);
     // The whole block is one record to the instrument, answered after its last byte.
-    bool whole = true;
+    QList<pacedwrite::Stretch> block {{.bytes = QByteArray(1, records::CMD_PUT_WAVEGUIDE_LIST) + '\0'
+            + char(int(Kept_List_Header)) + '\0' + char(count)}};
     for (int n = 1; n <= count; ++n) {
-        if (n < count - 1) {
-            sendingLabel(n, of);
-            progress_.set_prog_bar_value(int(text::roundHalfEven(n / 2.0)));
-        }
-        const QList<QByteArray> pieces = records::recordPieces(cells, n);
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            whole = serial_.Send_Record_Piece(pieces[i], n == count && i == pieces.size() - 1) && whole;
-            APIDeclares::Wait_ms(RecordPauseMs);
+        const qsizetype first = block.size();
+        for (const QByteArray& piece : records::recordPieces(cells, n))
+            block.append({.bytes = piece, .pauseAfterMs = RecordPauseMs});
+        if (n < count - 1 && first < block.size()) {
+            block[first].begins = [this, n, of] {
+                sendingLabel(n, of);
+                progress_.set_prog_bar_value(int(text::roundHalfEven(n / 2.0)));
+            };
         }
     }
-    if (!whole)
+    if (!serial_.Send_Record(block))
         return false;
     sendingLabel(count - 1, of);
     progress_.set_prog_bar_value(99);

@@ -23,6 +23,10 @@ public:
     // handler (menus, the progress dialog's Abort, timers) can run inside the wait.
     // A wait of 0 or less handles pending events once and returns at once.
     virtual void waitMs(qint64 ms) = 0;
+
+    // True when the clock's milliseconds are the machine's own, so that work done on a thread of
+    // its own (a paced write) may sleep them; false for time that passes only when told to.
+    virtual bool passesInRealTime() const = 0;
 };
 
 // The current clock: a process-wide RealClock unless a test has set another.
@@ -53,6 +57,7 @@ public:
 
     qint64 nowMs() const override;
     void waitMs(qint64 ms) override;
+    bool passesInRealTime() const override { return true; }
 
 private:
     QElapsedTimer elapsed_;
@@ -78,6 +83,7 @@ public:
 
     qint64 nowMs() const override { return now_; }
     void waitMs(qint64 ms) override;
+    bool passesInRealTime() const override { return false; }
 
     void advance(qint64 ms);
 

@@ -33,6 +33,8 @@ public:
     // The settings text as last accepted, spelled as it was given.
     virtual QString settings() const = 0;
 
+    // False once the line refuses the bytes, or takes none of them for a second; a write waits
+    // while the output queue is full.
     virtual bool writeByte(char byte) = 0;
     virtual bool write(QByteArrayView bytes) = 0;
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -16,6 +17,8 @@ namespace serial {
 namespace {
 
 constexpr char DefaultSettings[] = "9600,N,8,1";
+// How long a write waits for a line that takes none of its bytes before it fails.
+constexpr int StalledLineMs = 1000;
 
 tcflag_t dataBitsFlag(int dataBits)
 {
@@ -134,6 +137,15 @@ bool TermiosPort::write(QByteArrayView bytes)
     while (written < bytes.size()) {
         const ssize_t result = ::write(fd_, bytes.data() + written, size_t(bytes.size() - written));
         if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        // A full output queue is no failure: the write goes on as the line takes the bytes, as a
+        // blocking write would, unless the line takes nothing for a while.
+        if (result < 0 && errno == EAGAIN) {
+            pollfd output {fd_, POLLOUT, 0};
+            if (poll(&output, 1, StalledLineMs) <= 0 || (output.revents & (POLLERR | POLLHUP)) != 0) {
+                return false;
+            }
             continue;
         }
         if (result <= 0) {

@@ -55,6 +55,11 @@ bool Send_Upload_Bytes(const QByteArray& bytes)
     return SerialComm::Send_Bytes(Comm_Handle, bytes) == 1;
 }
 
+bool Send_Upload_Bytes(const QList<pacedwrite::Stretch>& record)
+{
+    return SerialComm::Send_Stretches(Comm_Handle, record) == 1;
+}
+
 quint8 Wait_Upload_Answer(CommControl& comm, qint64 limitMs, bool barFollowsWait)
 {
     const qint64 start = APIDeclares::GetTickCount();

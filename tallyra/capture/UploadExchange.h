@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <CommControl.h>
+#include <PacedWriter.h>
 
 // The steps every upload record shares: the progress window, the write, the wait for the
 // instrument's answer and what a missing acknowledgement does.
@@ -26,6 +27,8 @@ void Set_Upload_Progress_Range(int minimum, int maximum);
 
 // Writes the bytes through the open port; false when they could not go out.
 bool Send_Upload_Bytes(const QByteArray& bytes);
+// The same for a record whose stretches show on the progress dialog as they go out.
+bool Send_Upload_Bytes(const QList<pacedwrite::Stretch>& record);
 
 // Waits until a byte is waiting or more than limitMs have passed, with the bar following the
 // elapsed share of the limit when asked; then reads everything waiting. The first byte, 0 when

@@ -65,6 +65,19 @@ RecordUploadResult uploadSpectrum(CommControl& comm, qint16 family)
     return RecordUploadResult::Done;
 }
 
+// The fixed part and the points, one write: the bar counts the points as they go out.
+QList<pacedwrite::Stretch> pointsGoingOut(
+    const TraceHeader& trace, const QByteArray& fixedPart, const QList<QByteArray>& points)
+{
+    const int lastPoint = trace.NumPoints - 1;
+    QList<pacedwrite::Stretch> stretches {
+        {.bytes = fixedPart, .ends = [lastPoint] { Set_Upload_Progress_Range(0, lastPoint); }}};
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        stretches.append({.bytes = points[i], .ends = [i] { Set_Upload_Progress(int(i)); }});
+    }
+    return stretches;
+}
+
 RecordUploadResult uploadCableAntenna(CommControl& comm, qint16 family)
 {
     const TraceHeader& trace = Public_Trace_Header[0];
@@ -76,16 +89,8 @@ RecordUploadResult uploadCableAntenna(CommControl& comm, qint16 family)
     }
     const char command = char(Upload_Command_Byte(UploadRecordKind::CableAntenna, trace));
     // The fixed part and the points are one record, answered once; nothing follows it.
-    if (!Send_Upload_Bytes(command + record->fixedPart)) {
+    if (!Send_Upload_Bytes(pointsGoingOut(trace, command + record->fixedPart, record->points))) {
         return RecordUploadResult::Failed;
-    }
-    Set_Upload_Progress_Range(0, trace.NumPoints - 1);
-    for (qsizetype i = 0; i < record->points.size(); ++i) {
-        const QByteArray& point = record->points[i];
-        if (!Send_Upload_Bytes(point.first(4)) || !Send_Upload_Bytes(point.sliced(4))) {
-            return RecordUploadResult::Failed;
-        }
-        Set_Upload_Progress(int(i));
     }
     // Examined as the spectrum record's answer is, so that a record the instrument did not
     // take is never reported as uploaded.

@@ -5,6 +5,7 @@
 #include "Identification.h"
 #include "LinkCommand.h"
 #include "MessageBox.h"
+#include "PacedWriter.h"
 #include "ProgressDialogAccess.h"
 #include "ReplyWait.h"
 #include "TraceStore.h"
@@ -30,20 +31,33 @@ void pumpEvents()
     QCoreApplication::processEvents();
 }
 
-// Where a long RSSI record stands as it goes out: byte number and progress value.
-void markRssiProgress(qsizetype byteNumber)
+constexpr int BytePauseMs = 2;
+
+// A long RSSI record moves the bar as it goes out: the byte numbers at which it does, from 1,
+// and the bar's values there.
+QList<pacedwrite::Stretch> withRssiProgress(QByteArrayView data)
 {
     static constexpr std::array<std::pair<int, int>, 6> Marks {
         {{500, 30}, {800, 40}, {1200, 50}, {2000, 60}, {2500, 70}, {3000, 80}}};
-    frmInProgress* progress = App_Main::InProgress();
-    if (progress == nullptr || Public_Trace_Header[0].MeasMode != RssiMode) {
-        return;
-    }
-    for (const auto& [mark, value] : Marks) {
-        if (mark == byteNumber) {
-            progress->set_prog_bar_value(value);
+    QList<pacedwrite::Stretch> stretches;
+    qsizetype start = 0;
+    const auto cutBefore = [&](qsizetype end) {
+        stretches.append({.bytes = data.sliced(start, end - start).toByteArray()});
+        start = end;
+    };
+    if (App_Main::InProgress() != nullptr && Public_Trace_Header[0].MeasMode == RssiMode) {
+        for (const auto& [mark, value] : Marks) {
+            if (mark > data.size())
+                break;
+            cutBefore(mark - 1);
+            stretches.append({.begins = [value] {
+                if (frmInProgress* progress = App_Main::InProgress())
+                    progress->set_prog_bar_value(value);
+            }});
         }
     }
+    cutBefore(data.size());
+    return stretches;
 }
 
 bool openSteps(CommControl& comm, qint16 port_no)
@@ -121,18 +135,21 @@ LinkResult Clear_Buffers(CommControl& comm)
 
 qint16 Send_Bytes(serial::SerialPort* handle, QByteArrayView data)
 {
+    return Send_Stretches(handle, withRssiProgress(data));
+}
+
+qint16 Send_Stretches(serial::SerialPort* handle, QList<pacedwrite::Stretch> stretches)
+{
     if (handle == nullptr) {
         return LINK_ERROR;
+    }
+    for (pacedwrite::Stretch& stretch : stretches) {
+        stretch.bytePauseMs = BytePauseMs;
     }
     // The bytes of one write are one command or record: a question standing between two of
     // them would cut it, and the instrument takes what follows a pause as new commands.
     const AbortQuestionHold whole(App_Main::InProgress());
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        markRssiProgress(i + 1);
-        handle->writeByte(data[i]);
-        APIDeclares::Wait_ms(2);
-    }
-    return 1;
+    return pacedwrite::write(*handle, stretches).written ? 1 : LINK_ERROR;
 }
 
 } // namespace SerialComm

@@ -2,6 +2,7 @@
 
 #include "CommControl.h"
 #include "LinkResult.h"
+#include "PacedWriter.h"
 
 #include <QByteArrayView>
 
@@ -25,9 +26,14 @@ qint16 Send_Exit_Remote(CommControl& comm, qint32 timeout_ms);
 
 LinkResult Clear_Buffers(CommControl& comm);
 
-// Writes the bytes one at a time with a 2 ms pause after each; 1, or 14 without a port. While
-// public trace 0 is an RSSI trace, long writes move the progress bar. An abort asked for
-// meanwhile is asked about once the last byte is out.
+// Writes the bytes one at a time with a 2 ms pause after each, which nothing the windows do
+// meanwhile lengthens; 1, or 14 without a port or once the port refuses a byte (the rest is not
+// sent). While public trace 0 is an RSSI trace, long writes move the progress bar. An abort asked
+// for meanwhile is asked about once the last byte is out.
 qint16 Send_Bytes(serial::SerialPort* handle, QByteArrayView data);
+
+// Send_Bytes for a record whose windows show how far it has gone: the stretches go out back to
+// back at the same pace, as one write, their own byte pauses replaced by it.
+qint16 Send_Stretches(serial::SerialPort* handle, QList<pacedwrite::Stretch> stretches);
 
 } // namespace SerialComm

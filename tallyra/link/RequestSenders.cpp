@@ -199,9 +199,8 @@ LinkResult Get_Standard_Name_Ext(CommControl& comm, qint16 n)
     if (!fitsByte(n)) {
         return LINK_ERROR;
     }
-    const bool sent = send({CMD_GET_STANDARD_NAME_EXT}) == LINK_OK && send({0x01}) == LINK_OK
-        && send({0x00, n}) == LINK_OK;
-    if (!sent) {
+    // One command: a pause between its parts would end it at the instrument.
+    if (send({CMD_GET_STANDARD_NAME_EXT, 0x01, 0x00, n}) != LINK_OK) {
         return LINK_ERROR;
     }
     APIDeclares::Wait_ms(NamePauseMs);

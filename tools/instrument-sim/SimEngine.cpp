@@ -82,6 +82,10 @@ void SimEngine::receiveAfter(qint64 quietUntilMs, QByteArrayView bytes, qint64 n
     if (bytes.isEmpty()) {
         return;
     }
+    // The line was seen quiet from the last byte until quietUntilMs at least.
+    if (!pending_.isEmpty()) {
+        longestPauseMs_ = qMax(longestPauseMs_, quietUntilMs - lastByteMs_);
+    }
     if (pcBaud != speed_) {
         log(Transcript::Direction::FromPc, bytes.toByteArray(), nowMs,
             QStringLiteral("ignored: PC at %1, instrument at %2").arg(pcBaud).arg(speed_));
@@ -132,6 +136,7 @@ void SimEngine::handleByte(char byte, qint64 nowMs)
 {
     if (pending_.isEmpty()) {
         pauseAfter_ = faults_.pauseFor(quint8(byte));
+        longestPauseMs_ = 0;
     }
     pending_.append(byte);
     lastByteMs_ = nowMs;
@@ -370,8 +375,9 @@ void SimEngine::queueReply(
 void SimEngine::log(
     Transcript::Direction direction, const QByteArray& bytes, qint64 atMs, const QString& note)
 {
-    transcript_.add(
-        {atMs, direction, bytes, direction == Transcript::Direction::FromPc ? pcBaud_ : speed_, note});
+    const bool fromPc = direction == Transcript::Direction::FromPc;
+    transcript_.add({atMs, direction, bytes, fromPc ? pcBaud_ : speed_, note,
+        fromPc && bytes.size() > 1 ? std::optional<qint64>(longestPauseMs_) : std::nullopt});
 }
 
 } // namespace sim

@@ -83,6 +83,8 @@ private:
     // Where the PC pauses inside the pending command, as its fault plan has it.
     std::optional<int> pauseAfter_;
     qint64 lastByteMs_ = 0;
+    // The longest silence seen between two bytes of the pending command.
+    qint64 longestPauseMs_ = 0;
     bool speedAckPending_ = false;
     bool cutUntilIdentify_ = false;
     std::deque<std::pair<double, char>> output_;

@@ -37,12 +37,13 @@ QList<Transcript::Entry> Transcript::notTaken() const
 QString Transcript::lineOf(const Entry& entry)
 {
     const QChar arrow = entry.direction == Direction::FromPc ? u'>' : u'<';
-    return QStringLiteral("%1 %2 %3 @%4 [%5]")
-        .arg(entry.timeMs)
-        .arg(arrow)
-        .arg(hexText(entry.bytes))
-        .arg(entry.baud)
-        .arg(entry.note);
+    const QString line = QStringLiteral("%1 %2 %3 @%4 [%5]")
+                             .arg(entry.timeMs)
+                             .arg(arrow)
+                             .arg(hexText(entry.bytes))
+                             .arg(entry.baud)
+                             .arg(entry.note);
+    return entry.longestPauseMs ? line + QStringLiteral(" pause %1").arg(*entry.longestPauseMs) : line;
 }
 
 } // namespace sim

@@ -8,7 +8,10 @@
 #include <QJsonObject>
 
 #include <EditorInstrument.h>
+#include <GridTyping.h>
 #include <PtySimulator.h>
+#include <StalledWindows.h>
+#include <StopDoors.h>
 #include <TestSupport.h>
 #include <gtest/gtest.h>
 
@@ -246,6 +249,43 @@ TEST_F(ExactDecimalEncodersOverThePort, TheCableRecordCarriesTheTypedDigits)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().mid(4 + 23, 28).toHex(' ').toStdString(),
         "00 00 30 39 3b 9a ca 00 00 01 e2 40 01 14 f2 6f 00 01 e2 41 00 01 86 a0 00 00 00 00");
+}
+
+} // namespace
+
+namespace {
+
+using RecordsWholeWhateverTheWindowsDo = CableSimPty;
+
+// Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while a
+// cable list goes up and comes back.
+TEST_F(RecordsWholeWhateverTheWindowsDo, TheCableListGoesUpAndComesBackWhole)
+{
+    startPtyInstrument(simulator);
+    start();
+    // Two cables: the pause between them is inside the list.
+    for (int row = 1; row <= 2; ++row) {
+        const QStringList typed {QStringLiteral("Coax %1").arg(row), "0.8", "1000", "0.1"};
+        for (int col = 0; col < typed.size(); ++col)
+            editortests::typeIntoCell(active()->grid(), row, col + 1, typed[col]);
+    }
+    {
+        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Sending cable"));
+        chooseUpload("cmdReplace");
+        triggerMenu("mnuToolsUpload");
+    }
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, "Cable upload completed!");
+    {
+        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Querying"));
+        triggerMenu("mnuToolsQuery");
+    }
+    EXPECT_EQ(user.messages().last().text, "Cable query completed!");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(1, 1), "Coax 1");
+    EXPECT_EQ(active()->sheet().cells().textMatrix(2, 1), "Coax 2");
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    EXPECT_EQ(testsupport::cutRecords(transcript), QString());
+    EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);
 }
 
 } // namespace

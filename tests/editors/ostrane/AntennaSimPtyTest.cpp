@@ -10,6 +10,8 @@
 
 #include <MessageBox.h>
 #include <PtySimulator.h>
+#include <StalledWindows.h>
+#include <StopDoors.h>
 #include <TestSupport.h>
 #include <WhileAsked.h>
 #include <frmInProgress.h>
@@ -236,6 +238,43 @@ TEST_F(ExactDecimalEncodersOverThePort, TheRecordCarriesTheDecimalsRoundedDown)
     const QByteArray record
         = testsupport::fileBytes(QDir(received).filePath(QStringLiteral("upload-001-52.bin")));
     EXPECT_EQ(record.right(6).toHex(' ').toStdString(), "3b 9a ca 00 07 16");
+}
+
+} // namespace
+
+namespace {
+
+using RecordsWholeWhateverTheWindowsDo = AntennaSimPty;
+
+// Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while an
+// antenna goes up and comes back.
+TEST_F(RecordsWholeWhateverTheWindowsDo, TheAntennaGoesUpAndComesBackWhole)
+{
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    startSimulator({{"model", "R984H"}, {"firmware", "2.00"}, {"pacing", true},
+        {"antennas", QJsonObject {{"slots", 1}}}, {"transcript", transcript}});
+    start();
+    ostrane::AntennaEntry& entry = active()->Local_Antenna_Header()[1];
+    entry.Name = QStringLiteral("Horn");
+    entry.Frequency[1] = 30;
+    entry.Factor[1] = 1.5;
+    {
+        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Sending Antenna"));
+        user.queueAnswer(ui::vbOK);
+        triggerMenu("mnuToolsUpload");
+    }
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().constLast().text, "Antenna Factors upload completed!");
+    {
+        const testsupport::StalledWindows slowPaint(frame->progress(), QStringLiteral("Querying"));
+        triggerMenu("mnuToolsQuery");
+    }
+    EXPECT_EQ(user.messages().constLast().text, "Antenna query completed!");
+    const ostrane::AntennaEntry& queried = active()->Local_Antenna_Header()[1];
+    EXPECT_EQ(queried.Name, "Horn");
+    EXPECT_EQ(queried.Factor[1], 1.5);
+    EXPECT_EQ(testsupport::cutRecords(transcript), QString());
+    EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <SignalBlock.h>
 #include <SimulatorProgram.h>
+#include <StalledWindows.h>
+#include <StopDoors.h>
 #include <frmUploadOptns.h>
 #include <gtest/gtest.h>
 
@@ -65,6 +67,53 @@ TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
     ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
     EXPECT_EQ(uploaded.readAll(), block);
     EXPECT_TRUE(user.messages().isEmpty()) << user.messages().first().text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using RecordsWholeWhateverTheWindowsDo = SignalSimPty;
+
+// Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while the
+// table comes down and goes back a byte at a time.
+TEST_F(RecordsWholeWhateverTheWindowsDo, TheTableComesDownAndGoesBackWhole)
+{
+    const pellaro::SignalRecords standards {pellarotest::record(QStringLiteral("GSM"), 0, 881)};
+    const QByteArray block = pellaro::signalblock::encodeBlock(pellarotest::tableOf(standards), 100).bytes;
+    simulator.start({{"model", "R470H"}, {"firmware", "3.10"}, {"pacing", true}, {"uploadFolder", "."},
+                        {"transcript", "transcript.txt"},
+                        {"signalStandards", QJsonObject {{"hex", QString::fromLatin1(block.toHex())}}}},
+        QDir(files.path()));
+    start();
+    {
+        const testsupport::StalledWindows slowPaint(main->InProgress(), QStringLiteral("Downloading"));
+        triggerMenu("mnuToolsQuery");
+    }
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->table().records(), standards);
+
+    auto* watch = new QTimer(main.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+        if (auto* options = qobject_cast<pellaro::frmUploadOptns*>(QApplication::activeModalWidget())) {
+            watch->deleteLater();
+            options->bttnUpload().click();
+        }
+    });
+    watch->start(0);
+    {
+        const testsupport::StalledWindows slowPaint(main->InProgress(), QStringLiteral("Uploading"));
+        triggerMenu("mnuToolsUpload");
+    }
+    EXPECT_EQ(
+        main->statusPanel(1), "Process complete.  Transfered 1 signal standards (including sub-bands).");
+    QFile uploaded(path(QStringLiteral("upload-001-4e.bin")));
+    ASSERT_TRUE(testsupport::waitFor([&] { return uploaded.exists(); }, testsupport::ServerStartMs));
+    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(uploaded.readAll(), block);
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    EXPECT_EQ(testsupport::cutRecords(transcript), QString());
+    EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <EditorInstrument.h>
 #include <PtySimulator.h>
+#include <StalledWindows.h>
+#include <StopDoors.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,5 +75,42 @@ TEST_F(ExactDecimalEncodersOverThePort, TheEntryCarriesTheTypedDigits)
     // Command, list and row bytes, 15 name bytes, then the cut-off and the loss.
     EXPECT_EQ(first->mid(18 * 3, 8 * 3 - 1).toStdString(), "00 64 0D 48 00 01 E2 41");
 }
+
+} // namespace
+
+namespace {
+
+// Windows that hold the event loop for 400 ms at a time, twice the instrument's gap, while a
+// waveguide goes up in the instrument's form: a record of its own, or the block of the whole list.
+class RecordsWholeWhateverTheWindowsDo : public WaveguideSimPty,
+                                         public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RecordsWholeWhateverTheWindowsDo, TheWaveguideGoesUpWhole)
+{
+    const QString transcript = path(QStringLiteral("transcript.txt"));
+    ASSERT_TRUE(simulator.start(QStringLiteral(INSTRUMENT_SIM_PATH), path(QStringLiteral("config.json")),
+        {{"model", GetParam()}, {"pacing", true}, {"transcript", transcript}}))
+        << simulator.error().toStdString();
+    start();
+    triggerMenu("mnuFileNew");
+    const QStringList typed {"WR90", "6.557", "0.1"};
+    for (int col = 0; col < typed.size(); ++col)
+        cells().setTextMatrix(1, col + 1, typed[col]);
+    {
+        const testsupport::StalledWindows slowPaint(
+            frame->progress(), QStringLiteral("Uploading Waveguides"));
+        triggerMenu("mnuToolsUpload");
+    }
+    ASSERT_FALSE(user.messages().isEmpty());
+    EXPECT_EQ(user.messages().last().text, "Waveguide upload completed!");
+    EXPECT_EQ(testsupport::cutRecords(transcript), QString());
+    EXPECT_LT(testsupport::longestPauseInACommand(transcript), 100);
+}
+
+// The entry form's model, and the block form's.
+INSTANTIATE_TEST_SUITE_P(
+    WaveguideSimPty, RecordsWholeWhateverTheWindowsDo, ::testing::Values("VK5093H", "R470H"));
 
 } // namespace

@@ -2,10 +2,14 @@
 #include "LineSpeed.h"
 #include "TermiosPort.h"
 
+#include <QElapsedTimer>
+
 #include <TestSupport.h>
+#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +114,37 @@ TEST_F(SerialTransportDevice, ReplyLargerThanTheTerminalBufferIsCountedWhole)
     EXPECT_TRUE(testsupport::waitFor([&] { return port.bytesWaiting() >= 2; }));
     EXPECT_TRUE(port.flush(serial::Buffer::Input));
     EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
+// A write larger than the terminal's queue waits while the other side is slow to read, and goes
+// out whole; once the other side has gone, a write fails at once.
+TEST_F(SerialTransportDevice, WriteWaitsForAFullQueueAndFailsOnADeadLine)
+{
+    serial::TermiosPort port;
+    ASSERT_TRUE(port.open(slave));
+    QByteArray sent(20000, '\0');
+    for (qsizetype i = 0; i < sent.size(); ++i)
+        sent[i] = char(i * 3 % 251);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray arrived;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QElapsedTimer reading;
+        reading.start();
+        char chunk[4096];
+        while (arrived.size() < sent.size() && reading.elapsed() < 5000)
+            arrived.append(chunk, qMax<ssize_t>(0, ::read(master, chunk, sizeof chunk)));
+    });
+    EXPECT_TRUE(port.write(sent));
+    reader.join();
+    EXPECT_EQ(arrived, sent);
+
+    ::close(master);
+    master = ::open("/dev/null", O_RDONLY);
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(port.writeByte('\x45'));
+    EXPECT_LT(took.elapsed(), 100);
 }
 
 // A sent byte has left the port: clearing the output, as the editors do after an upload, drops

@@ -50,13 +50,10 @@ protected:
     }
 
     // The bytes the PC sent, one hex text per command, from the transcript file.
-    QStringList sentCommands() const
-    {
-        return Sent_Commands(folder.filePath(QStringLiteral("transcript.txt")));
-    }
+    QStringList sentCommands() const { return Sent_Commands(transcript()); }
 
     // An instrument of the family that stores what it receives in the uploads folder.
-    void startInstrument(int family = 16, const QJsonObject& acknowledgements = {})
+    void startInstrument(int family = 16, const QJsonObject& acknowledgements = {}, int quietGapMs = 1000)
     {
         ASSERT_TRUE(QDir().mkpath(uploads()));
         simulator.start(
@@ -69,11 +66,12 @@ protected:
                 // A record ends at the instrument's quiet gap, and the program sends it a byte at
                 // a time: on a busy machine a stall of the test program between two bytes can
                 // outlast the instrument's 200 ms and cut the record.
-                {QStringLiteral("quietGapMs"), 1000}},
+                {QStringLiteral("quietGapMs"), quietGapMs}},
             QDir(folder.path()));
     }
 
     QString uploads() const { return folder.filePath(QStringLiteral("uploads")); }
+    QString transcript() const { return folder.filePath(QStringLiteral("transcript.txt")); }
 
     // The sample written to a .dat file and opened from the File menu into a window of its own.
     void openAsDatFile(const SampleTrace& sample)
