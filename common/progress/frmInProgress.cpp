@@ -22,12 +22,12 @@ using ui::twipsRect;
 AbortStyle AbortStyle::interruptProcess(qint16 abortValue)
 {
     return {QStringLiteral("Interrupt the current process?"),
-        QStringLiteral("Aborting process, please wait."), abortValue};
+        QStringLiteral("Aborting process, please wait."), abortValue, false};
 }
 
 AbortStyle AbortStyle::editor()
 {
-    return {QStringLiteral("Interrupting the current process?"), QStringLiteral("Aborting..."), -1};
+    return {QStringLiteral("Interrupting the current process?"), QStringLiteral("Aborting..."), -1, true};
 }
 
 AbortStyle AbortStyle::library()
@@ -182,7 +182,7 @@ void frmInProgress::setVisible(bool visible)
 
 void frmInProgress::CmdAbort_Click()
 {
-    requestStop(ownDoor(false));
+    requestStop(ownDoor(style_.abortButtonAsksAgain));
 }
 
 StopDoor frmInProgress::ownDoor(bool asksAgainOnceConfirmed)

@@ -11,17 +11,20 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// What the dialog asks before an abort, what it shows once the user said yes, and the value it
-// then gives the run state: the main program's capture and the list editors differ in all three.
+// What the dialog asks before an abort, what it shows once the user said yes, the value it then
+// gives the run state, and which of its own doors ask again once an abort is confirmed: the main
+// program's capture and the list editors differ in all four.
 struct AbortStyle
 {
     QString question;
     QString abortingLabel;
     qint16 abortValue;
+    // Esc and the close box always ask again; the Abort button only where this is set.
+    bool abortButtonAsksAgain;
 
     // The main program's question and label; the run state becomes the value it names.
     static AbortStyle interruptProcess(qint16 abortValue);
-    // The list editors': their abort flag becomes -1.
+    // The list editors': their abort flag becomes -1, and every door asks again.
     static AbortStyle editor();
     // The trace-view control's: its abort flag becomes -1, which none of its operations reads.
     static AbortStyle library();
@@ -55,8 +58,8 @@ struct StopDoor
     std::function<void()> unasked;
     // A window's close: noted after a request of the dialog's own, it is the one asked.
     bool closesWindow = false;
-    // Esc and the dialog's close box ask again once an abort is confirmed; its Abort button and
-    // a window's close do not.
+    // The door asks again once an abort is confirmed: Esc and the dialog's close box, and its
+    // Abort button where the style says so; a window's close does not.
     bool asksAgainOnceConfirmed = false;
 };
 

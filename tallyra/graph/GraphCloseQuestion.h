@@ -2,17 +2,10 @@
 
 #include <QtGlobal>
 
+#include <TraceWindow.h>
 #include <functional>
 
-class TraceWindow;
 struct DocState;
-
-enum class CloseAnswer
-{
-    Keep, // the close is called off
-    Close, // the window closes and resets the main window's limit-and-marker state
-    CloseQuietly, // the window closes and leaves the main window as it is ("No to All")
-};
 
 // The question a graph window asks before it closes with changes not yet saved: nothing is
 // asked when the slot is unmodified or the question is switched off (Unsaved_Prompt 0). Yes

@@ -330,11 +330,16 @@ void PlotHostWindow::passWidthToFrame()
     frame->resize(margins + std::min(width(), room), frame->height());
 }
 
-void PlotHostWindow::closeEvent(QCloseEvent* event)
+CloseAnswer PlotHostWindow::askBeforeClose()
 {
     // A captured trace lives only in this window until it is saved: closing it unsaved asks
     // first, as the frequency windows do.
-    if (askToSaveChanges(*this, docState()) == CloseAnswer::Keep) {
+    return askToSaveChanges(*this, docState());
+}
+
+void PlotHostWindow::closeEvent(QCloseEvent* event)
+{
+    if (takeCloseAnswer() == CloseAnswer::Keep) {
         event->ignore();
         return;
     }

@@ -77,6 +77,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    CloseAnswer askBeforeClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

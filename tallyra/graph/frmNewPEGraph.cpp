@@ -177,9 +177,14 @@ void frmNewPEGraph::focusOutEvent(QFocusEvent* event)
     TraceWindow::focusOutEvent(event);
 }
 
+CloseAnswer frmNewPEGraph::askBeforeClose()
+{
+    return askToSaveChanges(*this, docState());
+}
+
 void frmNewPEGraph::closeEvent(QCloseEvent* event)
 {
-    const CloseAnswer answer = askToSaveChanges(*this, docState());
+    const CloseAnswer answer = takeCloseAnswer();
     if (answer == CloseAnswer::Keep) {
         event->ignore();
         return;

@@ -90,6 +90,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    CloseAnswer askBeforeClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

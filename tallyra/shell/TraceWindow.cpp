@@ -1,5 +1,25 @@
 #include "TraceWindow.h"
 
+#include <utility>
+
+bool TraceWindow::mayClose()
+{
+    if (!closeAnswer_)
+        closeAnswer_ = askBeforeClose();
+    if (*closeAnswer_ == CloseAnswer::Keep) {
+        closeAnswer_.reset();
+        return false;
+    }
+    return true;
+}
+
+CloseAnswer TraceWindow::takeCloseAnswer()
+{
+    if (const std::optional<CloseAnswer> kept = std::exchange(closeAnswer_, std::nullopt))
+        return *kept;
+    return askBeforeClose();
+}
+
 bool TraceWindow::update_filename_caption(const QString&)
 {
     return false;

@@ -5,7 +5,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
+
+// What a window's question before its close answered.
+enum class CloseAnswer
+{
+    Keep, // the close is called off
+    Close, // the window closes and resets the main window's limit-and-marker state
+    CloseQuietly, // the window closes and leaves the main window as it is ("No to All")
+};
 
 // Window kinds as the trace windows report them.
 enum GraphControlType : qint16
@@ -122,9 +132,25 @@ public:
     virtual bool PrintTrace(qint16, qint16, qint16, qint16) { return false; }
     virtual QString TraceInfo() { return {}; }
 
+    // The close in two steps, so that the main window's close can ask every child before any
+    // goes: mayClose asks the window's question (a Yes saves) and keeps the answer, false when
+    // the window stays; the window's close that follows takes the kept answer unasked.
+    bool mayClose();
+    // The close was called off by another window: the next close asks again.
+    void forgetCloseAnswer() { closeAnswer_.reset(); }
+
     // Public variables of the two chart windows, read through these accessors.
     virtual qint16 Measurement_Mode() { return 0; }
     virtual qint16 domain() { return 0; }
     virtual bool graph_zoomed() { return false; }
     virtual void set_graph_zoomed(bool) { }
+
+protected:
+    // The window's question before it closes; a window without one closes unasked.
+    virtual CloseAnswer askBeforeClose() { return CloseAnswer::Close; }
+    // For the window's close: the answer mayClose kept, else the question asked now.
+    CloseAnswer takeCloseAnswer();
+
+private:
+    std::optional<CloseAnswer> closeAnswer_;
 };

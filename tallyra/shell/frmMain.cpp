@@ -263,11 +263,30 @@ StopDoor frmMain::closeDoor(frmInProgress* progress)
 
 bool frmMain::closeEveryChild()
 {
-    const QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
-    for (QMdiSubWindow* child : children) {
-        QPointer<QMdiSubWindow> guard(child);
-        if (guard && guard->isVisible() && !guard->close())
-            return false;
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+        if (child->isVisible())
+            children.append(child);
+    }
+    const auto traceWindowOf = [](const QPointer<QMdiSubWindow>& child) {
+        return child ? qobject_cast<TraceWindow*>(child->widget()) : nullptr;
+    };
+    const auto callOff = [&] {
+        for (const QPointer<QMdiSubWindow>& child : std::as_const(children)) {
+            if (TraceWindow* window = traceWindowOf(child))
+                window->forgetCloseAnswer();
+        }
+        return false;
+    };
+    // Every child is asked before any goes, so that a Cancel keeps them all.
+    for (const QPointer<QMdiSubWindow>& child : std::as_const(children)) {
+        TraceWindow* window = traceWindowOf(child);
+        if (window && !window->mayClose())
+            return callOff();
+    }
+    for (const QPointer<QMdiSubWindow>& child : std::as_const(children)) {
+        if (child && child->isVisible() && !child->close())
+            return callOff();
     }
     return true;
 }

@@ -64,6 +64,8 @@ private:
     // The close's stop request to a running operation, through the progress dialog's hold.
     StopDoor closeDoor(frmInProgress* progress);
     void MDIForm_Unload();
+    // Asks every child window whether it may close, then closes them all; false, with every
+    // window kept, when one of them stays.
     bool closeEveryChild();
     void savePlacementAndToolbars();
     void endProgram();

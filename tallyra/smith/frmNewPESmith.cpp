@@ -113,22 +113,26 @@ void frmNewPESmith::keyPressEvent(QKeyEvent* event)
     TraceWindow::keyPressEvent(event);
 }
 
-void frmNewPESmith::closeEvent(QCloseEvent* event)
+CloseAnswer frmNewPESmith::askBeforeClose()
 {
     prepareToClose(*this);
     const DocState* state = docState();
-    if (Unsaved_Prompt != 0 && state && state->Modified != 0) {
-        const int answer = ui::MsgBox(
-            QStringLiteral(
-                "The contents have changed since the last save.\r\nDo you want to save the changes?"),
-            ui::vbYesNoCancel + ui::vbExclamation, windowTitle());
-        const bool closes
-            = answer == ui::vbNo || (answer == ui::vbYes && saveBeforeClose(*this) == CloseAnswer::Close);
-        if (!closes) {
-            App_Closing = 0;
-            event->ignore();
-            return;
-        }
+    if (Unsaved_Prompt == 0 || !state || state->Modified == 0)
+        return CloseAnswer::Close;
+    const int answer = ui::MsgBox(
+        QStringLiteral("The contents have changed since the last save.\r\nDo you want to save the changes?"),
+        ui::vbYesNoCancel + ui::vbExclamation, windowTitle());
+    if (answer == ui::vbNo || (answer == ui::vbYes && saveBeforeClose(*this) == CloseAnswer::Close))
+        return CloseAnswer::Close;
+    App_Closing = 0;
+    return CloseAnswer::Keep;
+}
+
+void frmNewPESmith::closeEvent(QCloseEvent* event)
+{
+    if (takeCloseAnswer() == CloseAnswer::Keep) {
+        event->ignore();
+        return;
     }
     // A closing main window resets its toolbars itself.
     if (App_Closing != -1) {

@@ -65,6 +65,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    CloseAnswer askBeforeClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -175,7 +175,6 @@ TEST(ProgressDialogEditorStyle, YesSetsTheFlagToMinusOneAndShowsAborting)
     user.queueAnswer(ui::vbYes);
 
     QTest::mouseClick(editorDialog.findChild<QPushButton*>("CmdAbort"), Qt::LeftButton);
-    QTest::mouseClick(editorDialog.findChild<QPushButton*>("CmdAbort"), Qt::LeftButton);
 
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_EQ(user.messages().first().text, "Interrupting the current process?");
@@ -184,8 +183,73 @@ TEST(ProgressDialogEditorStyle, YesSetsTheFlagToMinusOneAndShowsAborting)
     EXPECT_EQ(editorDialog.findChild<QLabel*>("LblPrompt")->text(), "Aborting...");
 }
 
-// Once an abort is confirmed the Abort button does nothing more, while Esc and the close box ask
-// again each time; a further Yes changes nothing.
+// In the list editors' style every door of the dialog asks again once an abort is confirmed,
+// its Abort button too; a further answer changes nothing.
+struct EditorAfterYesCase
+{
+    const char* name;
+    int firstDoor; // 0 Abort, 1 Esc, 2 close box
+    int againDoor;
+    int timesAgain;
+};
+
+void PrintTo(const EditorAfterYesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgressDialogEditorAfterYes : public testing::TestWithParam<EditorAfterYesCase>
+{
+protected:
+    void press(int door)
+    {
+        QPushButton* abort = dialog.findChild<QPushButton*>("CmdAbort");
+        if (door == 0)
+            QTest::mouseClick(abort, Qt::LeftButton);
+        else if (door == 1)
+            QTest::keyClick(abort, Qt::Key_Escape);
+        else
+            EXPECT_FALSE(dialog.close());
+    }
+
+    qint16 abortFlag = 0;
+    frmInProgress dialog {abortFlag, nullptr, AbortStyle::editor()};
+    ui::ScriptedUi user;
+};
+
+TEST_P(ProgressDialogEditorAfterYes, EveryDoorOfTheDialogAsksAgain)
+{
+    const EditorAfterYesCase& c = GetParam();
+    dialog.show();
+    dialog.Set_on_top(-1);
+    ASSERT_TRUE(testsupport::waitFor([this] { return dialog.isVisible(); }));
+    user.queueAnswer(ui::vbYes);
+    press(c.firstDoor);
+    ASSERT_EQ(abortFlag, -1);
+    for (int i = 0; i < c.timesAgain; ++i) {
+        user.queueAnswer(i % 2 == 0 ? ui::vbYes : ui::vbNo);
+        press(c.againDoor);
+    }
+
+    ASSERT_EQ(user.messages().size(), 1 + c.timesAgain);
+    for (const ui::ShownMessage& asked : user.messages())
+        EXPECT_EQ(asked.text, "Interrupting the current process?");
+    EXPECT_EQ(abortFlag, -1) << "a No after Yes takes nothing back";
+    EXPECT_EQ(dialog.findChild<QLabel*>("LblPrompt")->text(), "Aborting...");
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("CmdAbort")->isEnabled());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(isTopMost(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, ProgressDialogEditorAfterYes,
+    testing::Values(EditorAfterYesCase {"AbortThenAbortOnce", 0, 0, 1},
+        EditorAfterYesCase {"AbortThenAbortThrice", 0, 0, 3},
+        EditorAfterYesCase {"AbortThenCloseBox", 0, 2, 3}, EditorAfterYesCase {"AbortThenEsc", 0, 1, 2},
+        EditorAfterYesCase {"CloseBoxThenAbort", 2, 0, 3}, EditorAfterYesCase {"EscThenAbort", 1, 0, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In the main program's style, once an abort is confirmed the Abort button does nothing more,
+// while Esc and the close box ask again each time; a further Yes changes nothing.
 struct AfterYesCase
 {
     const char* name;

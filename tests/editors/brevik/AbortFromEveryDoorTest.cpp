@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorCables,
                 false, 49, "Cable upload completed!"},
             editortests::DoorCell {"OldListAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Cable upload cancelled!"},
+            // Pressed thrice after the Yes: each press asks, none changes the ending.
+            editortests::DoorCell {"OldListAfterConfirmedThrice", "mnuToolsUpload",
+                "Connecting to Handheld Product...", true, false, 0, "Cable upload cancelled!", 3},
             // The query's doors ask at once: nothing of the editor's is on the line.
             editortests::DoorCell {"QueryMidFirstRecord", "mnuToolsQuery", "Querying cables...", false, true,
                 0, "Cable query cancelled!"})),

@@ -36,6 +36,9 @@ struct EditorDoorsCell
     int questions;
     // The ending, told in a box; for the frame's close it comes before the frame goes.
     QString ending;
+    // How often the door is pressed; after a Yes each press of a door of the progress window
+    // asks again, and a further Yes changes nothing.
+    int presses = 1;
 
     friend void PrintTo(const EditorDoorsCell& c, std::ostream* os) { *os << c.name; }
 };
@@ -92,9 +95,10 @@ TEST_P(DoorsAsTheirPartsGiveInTheEditors, AskEndAndShowAsThePartGives)
             if (c.moment == Moment::AfterYes)
                 abortButton().click();
             abortEnabled = abortButton().isEnabled();
-            press(c.door);
+            for (int n = 0; n < c.presses; ++n)
+                press(c.door);
         });
-    for (int n = 0; n < 2; ++n)
+    for (int n = 0; n <= c.presses; ++n)
         user.queueAnswer(ui::vbYes);
     triggerMenu("mnuToolsUpload");
 
@@ -134,10 +138,18 @@ INSTANTIATE_TEST_SUITE_P(CableUpload, DoorsAsTheirPartsGiveInTheEditors,
             "CloseBoxDuringTheWholeList", Door::CloseBox, Moment::DuringTheWholeList, false, 0, Completed},
         EditorDoorsCell {"WindowCloseDuringTheWholeList", Door::WindowClose, Moment::DuringTheWholeList,
             false, 0, Completed},
-        EditorDoorsCell {"AbortAfterYes", Door::AbortButton, Moment::AfterYes, true, 1, Cancelled},
+        EditorDoorsCell {"AbortAfterYes", Door::AbortButton, Moment::AfterYes, true, 2, Cancelled},
+        EditorDoorsCell {"AbortTwiceAfterYes", Door::AbortButton, Moment::AfterYes, true, 3, Cancelled, 2},
+        EditorDoorsCell {"AbortThriceAfterYes", Door::AbortButton, Moment::AfterYes, true, 4, Cancelled, 3},
         EditorDoorsCell {"EscAfterYes", Door::Esc, Moment::AfterYes, true, 2, Cancelled},
+        EditorDoorsCell {"EscThriceAfterYes", Door::Esc, Moment::AfterYes, true, 4, Cancelled, 3},
         EditorDoorsCell {"CloseBoxAfterYes", Door::CloseBox, Moment::AfterYes, true, 2, Cancelled},
-        EditorDoorsCell {"WindowCloseAfterYes", Door::WindowClose, Moment::AfterYes, true, 1, Cancelled}),
+        EditorDoorsCell {"CloseBoxTwiceAfterYes", Door::CloseBox, Moment::AfterYes, true, 3, Cancelled, 2},
+        EditorDoorsCell {"CloseBoxThriceAfterYes", Door::CloseBox, Moment::AfterYes, true, 4, Cancelled, 3},
+        EditorDoorsCell {"WindowCloseAfterYes", Door::WindowClose, Moment::AfterYes, true, 1, Cancelled},
+        // A window's close after Yes is never asked, however often it comes.
+        EditorDoorsCell {
+            "WindowCloseThriceAfterYes", Door::WindowClose, Moment::AfterYes, true, 1, Cancelled, 3}),
     [](const ::testing::TestParamInfo<EditorDoorsCell>& info) { return std::string(info.param.name); });
 
 } // namespace editordoors

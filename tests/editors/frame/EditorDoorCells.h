@@ -31,6 +31,8 @@ struct DoorCell
     bool dialogAsks;
     int stored;
     const char* ending;
+    // How often the door is pressed after the Yes of a confirmFirst cell.
+    int pressesAfterYes = 1;
 
     friend void PrintTo(const DoorCell& c, std::ostream* os) { *os << c.name; }
 };
@@ -59,8 +61,8 @@ struct OtherBoxes
 };
 
 // Runs the cell's command in the main window with the door pressed at its moment, answering Yes to
-// the question after reading it for readingMs; then reads what came of it: the question at most once (twice
-// where Esc or the close box comes after a Yes), the
+// the question after reading it for readingMs; then reads what came of it: the question at most once (once
+// more for each press of a door of the progress window after a Yes), the
 // ending, the records the instrument stored, no record cut on the line, and the main window closed once the
 // transfer returned where its own door was used.
 inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::ScriptedUi& user,
@@ -74,14 +76,13 @@ inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::Scripte
     const bool windowsDoor
         = door == testsupport::StopDoorKind::WindowClose || door == testsupport::StopDoorKind::FileExit;
     const bool asks = c.confirmFirst || (!windowsDoor && c.dialogAsks);
-    // After Yes, Esc and the close box ask again; the Abort button and the windows' doors do not.
-    const bool asksAgain = c.confirmFirst
-        && (door == testsupport::StopDoorKind::Esc || door == testsupport::StopDoorKind::CloseBox);
+    // After Yes, every door of the progress window asks again; the windows' doors do not.
+    const int asksAgain = c.confirmFirst && !windowsDoor ? c.pressesAfterYes : 0;
     if (boxes.warningFirst && !c.confirmFirst)
         user.queueAnswer(ui::vbOK);
     if (asks)
         user.queueAnswer(ui::vbYes);
-    if (asksAgain)
+    for (int n = 0; n < asksAgain; ++n)
         user.queueAnswer(ui::vbYes);
     if (windowsDoor && boxes.saveOnClose) {
         // The ending's box, then the save question.
@@ -93,17 +94,19 @@ inline void expectDoorCell(QWidget& window, frmInProgress& progress, ui::Scripte
         progress, QString::fromLatin1(c.label), [&window, &progress, door = door, &c] {
             if (c.confirmFirst)
                 testsupport::pressProgressDoor(progress, testsupport::StopDoorKind::AbortButton);
-            if (testsupport::pressProgressDoor(progress, door))
-                return;
-            if (door == testsupport::StopDoorKind::FileExit)
-                window.findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
-            else
-                window.close();
+            for (int n = 0; n < (c.confirmFirst ? c.pressesAfterYes : 1); ++n) {
+                if (testsupport::pressProgressDoor(progress, door))
+                    continue;
+                if (door == testsupport::StopDoorKind::FileExit)
+                    window.findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+                else
+                    window.close();
+            }
         });
     window.findChild<QAction*>(QString::fromLatin1(c.command))->trigger();
 
     EXPECT_EQ(testsupport::timesShown(user, QStringLiteral("Interrupting the current process?")),
-        (asks ? 1 : 0) + (asksAgain ? 1 : 0))
+        (asks ? 1 : 0) + asksAgain)
         << allMessages(user);
     EXPECT_TRUE(endedWith(QLatin1String(c.ending))) << allMessages(user);
     EXPECT_EQ(stored(), c.stored);

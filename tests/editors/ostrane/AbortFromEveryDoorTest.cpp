@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorAntennas,
                 false, 3, "Antenna Factors upload completed!"},
             editortests::DoorCell {"UploadAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Antenna Factors upload cancelled!"},
+            // Pressed thrice after the Yes: each press asks, none changes the ending.
+            editortests::DoorCell {"UploadAfterConfirmedThrice", "mnuToolsUpload",
+                "Connecting to Handheld Product...", true, false, 0, "Antenna Factors upload cancelled!", 3},
             editortests::DoorCell {"QueryMidFirstRecord", "mnuToolsQuery", "Querying Antenna Factors...",
                 false, true, 0, "Antenna query cancelled!"})),
     editortests::doorCellName);

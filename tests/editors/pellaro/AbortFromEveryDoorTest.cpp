@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorSignalStandards,
                 false, false, 1, "Process complete.  Transfered 5 signal standards (including sub-bands)."},
             editortests::DoorCell {"UploadAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Process canceled by user."},
+            // Pressed thrice after the Yes: each press asks, none changes the ending.
+            editortests::DoorCell {"UploadAfterConfirmedThrice", "mnuToolsUpload",
+                "Connecting to Handheld Product...", true, false, 0, "Process canceled by user.", 3},
             editortests::DoorCell {"DownloadMidFirstRecord", "mnuToolsQuery",
                 "Downloading Signal Standards...", false, true, 0, "Process canceled by user."})),
     editortests::doorCellName);
