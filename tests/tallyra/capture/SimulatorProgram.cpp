@@ -16,13 +16,11 @@ SimulatorProgram::~SimulatorProgram()
 
 void SimulatorProgram::start(const QJsonObject& config, const QDir& folder)
 {
-    QFile file(folder.filePath(QStringLiteral("config.json")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
-    file.write(QJsonDocument(config).toJson());
-    file.close();
+    const QString configPath = Write_Simulator_Config(config, folder);
+    ASSERT_FALSE(configPath.isEmpty());
     const QString program = QStringLiteral(INSTRUMENT_SIM_PATH);
     ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
-    process_.start(program, {QStringLiteral("--config"), file.fileName()});
+    process_.start(program, {QStringLiteral("--config"), configPath});
     ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, 10000))
         << process_.readAllStandardError().toStdString();
     qputenv("TALLYRA_COM1", process_.readLine().trimmed());
@@ -35,6 +33,14 @@ void SimulatorProgram::stop()
         process_.terminate();
         process_.waitForFinished(5000);
     }
+}
+
+QString Write_Simulator_Config(const QJsonObject& config, const QDir& folder)
+{
+    QFile file(folder.filePath(QStringLiteral("config.json")));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(config).toJson()) >= 0;
+    EXPECT_TRUE(written) << file.fileName().toStdString();
+    return written ? file.fileName() : QString();
 }
 
 QString Simulator_Sample_Path(const QString& name)
