@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorInstrument.h"
+#include "SimulatorOnLine.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,7 @@ struct DoorCell
     bool dialogAsks;
     int stored;
     const char* ending;
+    Line line = Line::PseudoTerminal;
 
     friend void PrintTo(const DoorCell& c, std::ostream* os) { *os << c.name; }
 };
