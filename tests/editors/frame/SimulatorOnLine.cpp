@@ -1,8 +1,5 @@
 #include "SimulatorOnLine.h"
 
-#include <QFile>
-#include <QJsonDocument>
-
 #include <SimConfig.h>
 
 namespace editortests {
@@ -20,12 +17,8 @@ bool SimulatorOnLine::start(const QString& program, const QString& configPath, c
 {
     if (line_ == Line::PseudoTerminal)
         return pty_.start(program, configPath, config);
-    QFile file(configPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0) {
-        error_ = file.errorString();
+    if (!testsupport::writeSimulatorConfig(configPath, config, error_))
         return false;
-    }
-    file.close();
     const sim::ConfigLoad load = sim::loadSimConfig(configPath);
     if (!load.config) {
         error_ = load.error;

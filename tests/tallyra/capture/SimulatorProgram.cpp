@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <PtySimulator.h>
 #include <TestSupport.h>
 #include <gtest/gtest.h>
 
@@ -37,10 +38,11 @@ void SimulatorProgram::stop()
 
 QString Write_Simulator_Config(const QJsonObject& config, const QDir& folder)
 {
-    QFile file(folder.filePath(QStringLiteral("config.json")));
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(config).toJson()) >= 0;
-    EXPECT_TRUE(written) << file.fileName().toStdString();
-    return written ? file.fileName() : QString();
+    const QString path = folder.filePath(QStringLiteral("config.json"));
+    QString error;
+    const bool written = testsupport::writeSimulatorConfig(path, config, error);
+    EXPECT_TRUE(written) << path.toStdString() << ": " << error.toStdString();
+    return written ? path : QString();
 }
 
 QString Simulator_Sample_Path(const QString& name)
