@@ -7,6 +7,16 @@
 
 namespace testsupport {
 
+bool writeSimulatorConfig(const QString& path, const QJsonObject& config, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 PtySimulator::~PtySimulator()
 {
     qunsetenv("TALLYRA_COM1");
@@ -18,13 +28,8 @@ PtySimulator::~PtySimulator()
 
 bool PtySimulator::start(const QString& program, const QString& configPath, const QJsonObject& config)
 {
-    QFile file(configPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = file.errorString();
+    if (!writeSimulatorConfig(configPath, config, error_))
         return false;
-    }
-    file.write(QJsonDocument(config).toJson());
-    file.close();
     process_.start(program, {QStringLiteral("--config"), configPath});
     if (!waitFor([this] { return process_.canReadLine(); }, ServerStartMs)) {
         error_ = QString::fromLocal8Bit(process_.readAllStandardError());

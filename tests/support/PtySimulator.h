@@ -6,6 +6,10 @@
 
 namespace testsupport {
 
+// Writes the simulator's configuration as the program reads it; false, with the reason in error,
+// when the file cannot be written.
+bool writeSimulatorConfig(const QString& path, const QJsonObject& config, QString& error);
+
 // The simulator program as a child on a pseudo-terminal, with COM1 pointed at it for the
 // object's life; it is ended with the object.
 class PtySimulator

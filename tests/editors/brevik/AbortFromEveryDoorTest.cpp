@@ -5,7 +5,6 @@
 #include <QJsonObject>
 
 #include <EditorDoorCells.h>
-#include <PtySimulator.h>
 #include <gtest/gtest.h>
 
 namespace cabledoors {
@@ -41,10 +40,11 @@ protected:
             << simulator.error().toStdString();
     }
 
-    testsupport::PtySimulator simulator;
+    editortests::SimulatorOnLine simulator {std::get<1>(GetParam()).line};
 };
 
-// Over a pseudo-terminal, in the cable editor's own windows.
+// In the cable editor's own windows: over a pseudo-terminal where the question's moment against
+// the records on the line is the point, else on virtual time.
 TEST_P(AbortFromEveryDoorCables, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstrumentHolds)
 {
     const editortests::DoorCell& c = std::get<1>(GetParam());
@@ -65,25 +65,34 @@ TEST_P(AbortFromEveryDoorCables, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatThe
 
 INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorCables,
     ::testing::Combine(editortests::EditorDoors,
-        ::testing::Values(editortests::DoorCell {"CurrentListLastRecord", "mnuToolsUpload",
-                              "Sending cable  1 of 3", false, false, 1, "Cable upload completed!"},
-            editortests::DoorCell {"OldListMidFirstRecord", "mnuToolsUpload", "Sending cable  1 of  49",
-                false, true, 1, "Cable upload cancelled!"},
-            // The instrument never answers the first record: its time-out ends the upload.
-            editortests::DoorCell {"OldListSilentMidFirstRecord", "mnuToolsUpload", "Sending cable  1 of  49",
-                false, false, 1,
-                "An Error occurred during cable upload!\r\nPlease check your cable connection and try "
-                "again."},
-            editortests::DoorCell {"OldListLastRecord", "mnuToolsUpload", "Sending cable  49 of  49", false,
-                false, 49, "Cable upload completed!"},
+        ::testing::Values(editortests::DoorCell {"OldListMidFirstRecord", "mnuToolsUpload",
+                              "Sending cable  1 of  49", false, true, 1, "Cable upload cancelled!"},
             editortests::DoorCell {"OldListAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Cable upload cancelled!"},
             // Pressed thrice after the Yes: each press asks, none changes the ending.
             editortests::DoorCell {"OldListAfterConfirmedThrice", "mnuToolsUpload",
-                "Connecting to Handheld Product...", true, false, 0, "Cable upload cancelled!", 3},
+                "Connecting to Handheld Product...", true, false, 0, "Cable upload cancelled!",
+                editortests::Line::PseudoTerminal, 3})),
+    editortests::doorCellName);
+
+// Nothing is asked, or asked while nothing of the editor's is on the line: what is stored and
+// the ending are the point.
+INSTANTIATE_TEST_SUITE_P(Virtual, AbortFromEveryDoorCables,
+    ::testing::Combine(editortests::EditorDoors,
+        ::testing::Values(
+            editortests::DoorCell {"CurrentListLastRecord", "mnuToolsUpload", "Sending cable  1 of 3", false,
+                false, 1, "Cable upload completed!", editortests::Line::Virtual},
+            // The instrument never answers the first record: its time-out ends the upload.
+            editortests::DoorCell {"OldListSilentMidFirstRecord", "mnuToolsUpload", "Sending cable  1 of  49",
+                false, false, 1,
+                "An Error occurred during cable upload!\r\nPlease check your cable connection and try "
+                "again.",
+                editortests::Line::Virtual},
+            editortests::DoorCell {"OldListLastRecord", "mnuToolsUpload", "Sending cable  49 of  49", false,
+                false, 49, "Cable upload completed!", editortests::Line::Virtual},
             // The query's doors ask at once: nothing of the editor's is on the line.
             editortests::DoorCell {"QueryMidFirstRecord", "mnuToolsQuery", "Querying cables...", false, true,
-                0, "Cable query cancelled!"})),
+                0, "Cable query cancelled!", editortests::Line::Virtual})),
     editortests::doorCellName);
 
 } // namespace cabledoors

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorInstrument.h"
+#include "SimulatorOnLine.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,7 @@ struct DoorCell
     bool dialogAsks;
     int stored;
     const char* ending;
+    Line line = Line::PseudoTerminal;
     // How often the door is pressed after the Yes of a confirmFirst cell.
     int pressesAfterYes = 1;
 

@@ -4,7 +4,6 @@
 #include <QJsonObject>
 
 #include <EditorDoorCells.h>
-#include <PtySimulator.h>
 #include <gtest/gtest.h>
 
 namespace antennadoors {
@@ -16,10 +15,11 @@ class AbortFromEveryDoorAntennas : public OstraneFrame,
 protected:
     QString received() const { return path(QStringLiteral("received")); }
 
-    testsupport::PtySimulator simulator;
+    editortests::SimulatorOnLine simulator {std::get<1>(GetParam()).line};
 };
 
-// Over a pseudo-terminal, in the antenna editor's own windows.
+// In the antenna editor's own windows, over a pseudo-terminal where the question's moment against
+// the records on the line is the point, else on virtual time.
 TEST_P(AbortFromEveryDoorAntennas, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstrumentHolds)
 {
     const editortests::DoorCell& c = std::get<1>(GetParam());
@@ -46,15 +46,23 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorAntennas,
         ::testing::Values(
             editortests::DoorCell {"UploadMidFirstRecord", "mnuToolsUpload", "Sending Antenna  1 of  3",
                 false, true, 1, "Antenna Factors upload cancelled!"},
-            editortests::DoorCell {"UploadLastRecord", "mnuToolsUpload", "Sending Antenna  3 of  3", false,
-                false, 3, "Antenna Factors upload completed!"},
             editortests::DoorCell {"UploadAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Antenna Factors upload cancelled!"},
             // Pressed thrice after the Yes: each press asks, none changes the ending.
             editortests::DoorCell {"UploadAfterConfirmedThrice", "mnuToolsUpload",
-                "Connecting to Handheld Product...", true, false, 0, "Antenna Factors upload cancelled!", 3},
+                "Connecting to Handheld Product...", true, false, 0, "Antenna Factors upload cancelled!",
+                editortests::Line::PseudoTerminal, 3})),
+    editortests::doorCellName);
+
+// Nothing is asked, or asked while nothing of the editor's is on the line: what is stored and
+// the ending are the point.
+INSTANTIATE_TEST_SUITE_P(Virtual, AbortFromEveryDoorAntennas,
+    ::testing::Combine(editortests::EditorDoors,
+        ::testing::Values(
+            editortests::DoorCell {"UploadLastRecord", "mnuToolsUpload", "Sending Antenna  3 of  3", false,
+                false, 3, "Antenna Factors upload completed!", editortests::Line::Virtual},
             editortests::DoorCell {"QueryMidFirstRecord", "mnuToolsQuery", "Querying Antenna Factors...",
-                false, true, 0, "Antenna query cancelled!"})),
+                false, true, 0, "Antenna query cancelled!", editortests::Line::Virtual})),
     editortests::doorCellName);
 
 } // namespace antennadoors

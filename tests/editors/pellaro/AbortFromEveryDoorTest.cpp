@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <EditorDoorCells.h>
-#include <PtySimulator.h>
 #include <SignalBlock.h>
 #include <frmUploadOptns.h>
 #include <gtest/gtest.h>
@@ -20,11 +19,12 @@ class AbortFromEveryDoorSignalStandards : public PellaroFixture,
 protected:
     QString received() const { return path(QStringLiteral("received")); }
 
-    testsupport::PtySimulator simulator;
+    editortests::SimulatorOnLine simulator {std::get<1>(GetParam()).line};
 };
 
-// Over a pseudo-terminal, in the signal-standard editor's own windows; its endings are told in
-// the status bar.
+// In the signal-standard editor's own windows, its endings told in the status bar: over a
+// pseudo-terminal where the question's moment against the records on the line is the point, else
+// on virtual time.
 TEST_P(AbortFromEveryDoorSignalStandards, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstrumentHolds)
 {
     const editortests::DoorCell& c = std::get<1>(GetParam());
@@ -68,15 +68,25 @@ TEST_P(AbortFromEveryDoorSignalStandards, AsksOnceAtTheRecordsEdgeAndTheEndingSa
 INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorSignalStandards,
     ::testing::Combine(editortests::EditorDoors,
         ::testing::Values(
-            editortests::DoorCell {"UploadLastRecord", "mnuToolsUpload", "Uploading Signal Standards...",
-                false, false, 1, "Process complete.  Transfered 5 signal standards (including sub-bands)."},
             editortests::DoorCell {"UploadAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Process canceled by user."},
             // Pressed thrice after the Yes: each press asks, none changes the ending.
             editortests::DoorCell {"UploadAfterConfirmedThrice", "mnuToolsUpload",
-                "Connecting to Handheld Product...", true, false, 0, "Process canceled by user.", 3},
+                "Connecting to Handheld Product...", true, false, 0, "Process canceled by user.",
+                editortests::Line::PseudoTerminal, 3})),
+    editortests::doorCellName);
+
+// Nothing is asked, or asked while nothing of the editor's is on the line: what is stored and
+// the ending are the point.
+INSTANTIATE_TEST_SUITE_P(Virtual, AbortFromEveryDoorSignalStandards,
+    ::testing::Combine(editortests::EditorDoors,
+        ::testing::Values(
+            editortests::DoorCell {"UploadLastRecord", "mnuToolsUpload", "Uploading Signal Standards...",
+                false, false, 1, "Process complete.  Transfered 5 signal standards (including sub-bands).",
+                editortests::Line::Virtual},
             editortests::DoorCell {"DownloadMidFirstRecord", "mnuToolsQuery",
-                "Downloading Signal Standards...", false, true, 0, "Process canceled by user."})),
+                "Downloading Signal Standards...", false, true, 0, "Process canceled by user.",
+                editortests::Line::Virtual})),
     editortests::doorCellName);
 
 } // namespace signaldoors

@@ -5,7 +5,6 @@
 #include <QJsonObject>
 
 #include <EditorDoorCells.h>
-#include <PtySimulator.h>
 #include <gtest/gtest.h>
 
 namespace waveguidedoors {
@@ -18,10 +17,11 @@ class AbortFromEveryDoorWaveguides : public WaveguideFrame,
 protected:
     QString received() const { return path(QStringLiteral("received")); }
 
-    testsupport::PtySimulator simulator;
+    editortests::SimulatorOnLine simulator {std::get<1>(GetParam()).line};
 };
 
-// Over a pseudo-terminal, in the waveguide editor's own windows.
+// In the waveguide editor's own windows, over a pseudo-terminal where the question's moment against
+// the records on the line is the point, else on virtual time.
 TEST_P(AbortFromEveryDoorWaveguides, AsksOnceAtTheRecordsEdgeAndTheEndingSaysWhatTheInstrumentHolds)
 {
     const editortests::DoorCell& c = std::get<1>(GetParam());
@@ -54,17 +54,25 @@ INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorWaveguides,
     ::testing::Combine(editortests::EditorDoors,
         ::testing::Values(editortests::DoorCell {"EntriesMidFirstRecord", "mnuToolsUpload",
                               "Sending waveguide  1 of  175", false, true, 1, "Waveguide upload cancelled!"},
-            editortests::DoorCell {"EntriesLastRecord", "mnuToolsUpload", "Sending waveguide  175 of  175",
-                false, false, 175, "Waveguide upload completed!"},
             editortests::DoorCell {"EntriesAfterConfirmed", "mnuToolsUpload",
                 "Connecting to Handheld Product...", true, false, 0, "Waveguide upload cancelled!"},
             // Pressed thrice after the Yes: each press asks, none changes the ending.
             editortests::DoorCell {"EntriesAfterConfirmedThrice", "mnuToolsUpload",
-                "Connecting to Handheld Product...", true, false, 0, "Waveguide upload cancelled!", 3},
+                "Connecting to Handheld Product...", true, false, 0, "Waveguide upload cancelled!",
+                editortests::Line::PseudoTerminal, 3})),
+    editortests::doorCellName);
+
+// Nothing is asked, or asked while nothing of the editor's is on the line: what is stored and
+// the ending are the point.
+INSTANTIATE_TEST_SUITE_P(Virtual, AbortFromEveryDoorWaveguides,
+    ::testing::Combine(editortests::EditorDoors,
+        ::testing::Values(
+            editortests::DoorCell {"EntriesLastRecord", "mnuToolsUpload", "Sending waveguide  175 of  175",
+                false, false, 175, "Waveguide upload completed!", editortests::Line::Virtual},
             editortests::DoorCell {"BlockLastRecord", "mnuToolsUpload", "Sending waveguide  1 of 4", false,
-                false, 1, "Waveguide upload completed!"},
+                false, 1, "Waveguide upload completed!", editortests::Line::Virtual},
             editortests::DoorCell {"QueryMidFirstRecord", "mnuToolsQuery", "Querying Waveguides...", false,
-                true, 0, "Waveguide query cancelled!"})),
+                true, 0, "Waveguide query cancelled!", editortests::Line::Virtual})),
     editortests::doorCellName);
 
 } // namespace waveguidedoors

@@ -1,5 +1,5 @@
-#include "EndToEndFixture.h"
 #include "StoredUiDriver.h"
+#include "VirtualEndToEndFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 
 #include <App_Main.h>
 #include <CaptureState.h>
+#include <ClockTimers.h>
 #include <CurrentPlotCommands.h>
 #include <FrmDownloadDialogKV6.h>
 #include <Msgboxfrm.h>
@@ -43,14 +44,16 @@ void PrintTo(const CaptureCell& c, std::ostream* os)
 
 // A capture reads what the instrument sends; nothing of the program's is on the line while a
 // trace arrives, so every door asks at once and Yes ends the capture where it stands, a partial
-// trace never delivered. Over a pseudo-terminal, in the main program's own windows.
-class AbortFromEveryDoorCapture : public EndToEndTest,
+// trace never delivered. In the main program's own windows, on virtual time: what is asked and
+// where the capture ends, not the line, are the point; the line's own cut of a record is
+// AbortWaitsForTheRecordsEndCapture's.
+class AbortFromEveryDoorCapture : public VirtualEndToEndTest,
                                   public ::testing::WithParamInterface<std::tuple<Door, CaptureCell>>
 {
 protected:
     void SetUp() override
     {
-        EndToEndTest::SetUp();
+        VirtualEndToEndTest::SetUp();
         showForCaptures();
     }
 
@@ -96,18 +99,18 @@ TEST_P(AbortFromEveryDoorCapture, AsksOnceAndEndsWhereTheCaptureStands)
     const bool closing = door == Door::WindowClose;
     // A close that goes on asks whether to save the captured trace's window: not now.
     const storedui::IfShown<Msgboxfrm> leaving([](Msgboxfrm& box) { box.CmdVbNo->click(); });
-    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, door = door, &c] {
+    testsupport::ClockTick moment(5, [this, door = door, &c, &moment] {
         if (Capture_State != CAPTURE_BUSY
             || !Sent_Commands(transcriptPath()).contains(QLatin1String(c.request)))
             return;
-        watch_.stop();
-        QTimer::singleShot(100, &watch_, [this, door, &c] {
+        moment.stop();
+        testsupport::afterOnClock(100, &watch_, [this, door, &c] {
             if (c.confirmFirst)
                 testsupport::pressProgressDoor(*App_Main::InProgress(), Door::AbortButton);
             pressDoor(door);
         });
     });
-    watch_.start(5);
+    moment.start();
     user.queueAnswer(ui::vbYes);
     // After Yes, Esc and the close box ask again; a second Yes changes nothing.
     const bool asksAgain = c.confirmFirst && (door == Door::Esc || door == Door::CloseBox);
@@ -117,7 +120,7 @@ TEST_P(AbortFromEveryDoorCapture, AsksOnceAndEndsWhereTheCaptureStands)
         main->menus().mnuCaptureMultiple->trigger();
     else
         main->menus().mnuCaptureCurrentPlottoScreen->trigger();
-    watch_.stop();
+    moment.stop();
 
     QStringList shown;
     for (const ui::ShownMessage& message : user.messages())
@@ -137,7 +140,7 @@ TEST_P(AbortFromEveryDoorCapture, AsksOnceAndEndsWhereTheCaptureStands)
     EXPECT_FALSE(Comm_Control.isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pty, AbortFromEveryDoorCapture,
+INSTANTIATE_TEST_SUITE_P(Virtual, AbortFromEveryDoorCapture,
     ::testing::Combine(::testing::Values(Door::AbortButton, Door::Esc, Door::CloseBox, Door::WindowClose),
         ::testing::Values(CaptureCell {"StoredMidFirstRecord", true, "21 01", false, 0},
             CaptureCell {"StoredLastRecord", true, "21 02", false, 1},

@@ -9,27 +9,26 @@
 #include <StoredCaptureCommands.h>
 #include <WindowPools.h>
 
-void EndToEndTest::SetUp()
+QPointer<frmMain> Open_End_To_End_Main()
 {
     Reset_Capture_Test_State();
     App_Main::ResetWindowPools();
     App_Main::RegisterGraphWindow();
     App_Main::SetProgramIdentity();
-    main = App_Main::CreateMainWindow();
+    return App_Main::CreateMainWindow();
 }
 
-void EndToEndTest::showForCaptures()
+void Show_For_Captures(frmMain& main)
 {
-    KorvCapture::Connect_Stored_Commands(*main);
-    KorvCapture::Connect_Current_Commands(*main);
-    main->show();
+    KorvCapture::Connect_Stored_Commands(main);
+    KorvCapture::Connect_Current_Commands(main);
+    main.show();
 }
 
-void EndToEndTest::TearDown()
+void Close_End_To_End_Main(QPointer<frmMain>& main)
 {
     Close_Capture_Windows();
     delete main;
     App_Main::ResetWindowPools();
     SerialComm::Close_Port(Comm_Control);
-    simulator.stop();
 }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <PtySimulator.h>
 #include <TestSupport.h>
 #include <gtest/gtest.h>
 
@@ -16,13 +17,11 @@ SimulatorProgram::~SimulatorProgram()
 
 void SimulatorProgram::start(const QJsonObject& config, const QDir& folder)
 {
-    QFile file(folder.filePath(QStringLiteral("config.json")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
-    file.write(QJsonDocument(config).toJson());
-    file.close();
+    const QString configPath = Write_Simulator_Config(config, folder);
+    ASSERT_FALSE(configPath.isEmpty());
     const QString program = QStringLiteral(INSTRUMENT_SIM_PATH);
     ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
-    process_.start(program, {QStringLiteral("--config"), file.fileName()});
+    process_.start(program, {QStringLiteral("--config"), configPath});
     ASSERT_TRUE(testsupport::waitFor([&] { return process_.canReadLine(); }, 10000))
         << process_.readAllStandardError().toStdString();
     qputenv("TALLYRA_COM1", process_.readLine().trimmed());
@@ -35,6 +34,15 @@ void SimulatorProgram::stop()
         process_.terminate();
         process_.waitForFinished(5000);
     }
+}
+
+QString Write_Simulator_Config(const QJsonObject& config, const QDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("config.json"));
+    QString error;
+    const bool written = testsupport::writeSimulatorConfig(path, config, error);
+    EXPECT_TRUE(written) << path.toStdString() << ": " << error.toStdString();
+    return written ? path : QString();
 }
 
 QString Simulator_Sample_Path(const QString& name)

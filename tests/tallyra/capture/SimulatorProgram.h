@@ -22,6 +22,8 @@ private:
     QProcess process_;
 };
 
+// Writes the simulator's configuration as config.json in folder; its path, empty when it cannot.
+QString Write_Simulator_Config(const QJsonObject& config, const QDir& folder);
 // A sample of the simulator's samples folder, by file name.
 QString Simulator_Sample_Path(const QString& name);
 QJsonObject Simulator_Sample(const QString& name);
