@@ -1,13 +1,10 @@
 #include "PellaroFixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QJsonObject>
-#include <QTimer>
 
 #include <EditorDoorCells.h>
 #include <SignalBlock.h>
-#include <frmUploadOptns.h>
 #include <gtest/gtest.h>
 
 namespace signaldoors {
@@ -45,14 +42,7 @@ TEST_P(AbortFromEveryDoorSignalStandards, AsksOnceAtTheRecordsEdgeAndTheEndingSa
     const bool download = QByteArray(c.command) == "mnuToolsQuery";
     if (!download) {
         documentWith(standards);
-        auto* options = new QTimer(main.get());
-        QObject::connect(options, &QTimer::timeout, options, [options] {
-            if (auto* shown = qobject_cast<pellaro::frmUploadOptns*>(QApplication::activeModalWidget())) {
-                options->deleteLater();
-                shown->bttnUpload().click();
-            }
-        });
-        options->start(0);
+        answerUploadOptionsWithUpload();
     }
     // The unit stores an uploaded block without an answer: its file comes once the block is in.
     const auto stored = [this, &c] {

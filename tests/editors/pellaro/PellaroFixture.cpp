@@ -3,14 +3,18 @@
 #include "LeaveAnsweringNo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <GridView.h>
 #include <MessageBox.h>
 #include <SettingsStore.h>
+#include <frmUploadOptns.h>
 
 namespace pellarotest {
 
@@ -83,6 +87,18 @@ void PellaroFixture::triggerMenu(const char* objectName)
     auto* action = main->findChild<QAction*>(QLatin1String(objectName));
     ASSERT_NE(action, nullptr) << objectName;
     action->trigger();
+}
+
+void PellaroFixture::answerUploadOptionsWithUpload()
+{
+    auto* watch = new QTimer(main.get());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+        if (auto* options = qobject_cast<pellaro::frmUploadOptns*>(QApplication::activeModalWidget())) {
+            watch->deleteLater();
+            options->bttnUpload().click();
+        }
+    });
+    watch->start(0);
 }
 
 void PellaroFixture::clickCell(grid::GridView& view, int row, int col)

@@ -37,6 +37,8 @@ protected:
     // A document holding the records, listed as a load would list them.
     pellaro::frmDocument* documentWith(const pellaro::SignalRecords& records);
     void triggerMenu(const char* objectName);
+    // The upload's options box, once it shows, is answered with its Upload button.
+    void answerUploadOptionsWithUpload();
     // Makes the list row current as a click on its name does.
     void clickListRow(pellaro::frmDocument& document, int row);
     void clickCell(grid::GridView& view, int row, int col);

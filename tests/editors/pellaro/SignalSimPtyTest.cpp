@@ -1,17 +1,13 @@
 #include "PellaroFixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QPushButton>
-#include <QTimer>
 
 #include <SignalBlock.h>
 #include <SimulatorProgram.h>
 #include <StalledWindows.h>
 #include <StopDoors.h>
-#include <frmUploadOptns.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,14 +47,7 @@ TEST_F(SignalSimPty, TheUnitsTableComesDownAndGoesBackWhole)
     EXPECT_EQ(
         main->statusPanel(1), "Process complete.  Transfered 5 signal standards (including sub-bands).");
 
-    auto* watch = new QTimer(main.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
-        if (auto* options = qobject_cast<pellaro::frmUploadOptns*>(QApplication::activeModalWidget())) {
-            watch->deleteLater();
-            options->bttnUpload().click();
-        }
-    });
-    watch->start(0);
+    answerUploadOptionsWithUpload();
     triggerMenu("mnuToolsUpload");
     EXPECT_EQ(
         main->statusPanel(1), "Process complete.  Transfered 5 signal standards (including sub-bands).");
@@ -93,14 +82,7 @@ TEST_F(RecordsWholeWhateverTheWindowsDo, TheTableComesDownAndGoesBackWhole)
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(active()->table().records(), standards);
 
-    auto* watch = new QTimer(main.get());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
-        if (auto* options = qobject_cast<pellaro::frmUploadOptns*>(QApplication::activeModalWidget())) {
-            watch->deleteLater();
-            options->bttnUpload().click();
-        }
-    });
-    watch->start(0);
+    answerUploadOptionsWithUpload();
     {
         const testsupport::StalledWindows slowPaint(main->InProgress(), QStringLiteral("Uploading"));
         triggerMenu("mnuToolsUpload");
