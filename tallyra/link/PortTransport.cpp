@@ -50,9 +50,9 @@ QList<pacedwrite::Stretch> withRssiProgress(QByteArrayView data)
             if (mark > data.size())
                 break;
             cutBefore(mark - 1);
-            stretches.append({.begins = [value] {
+            stretches.append({.begins = [barValue = value] {
                 if (frmInProgress* progress = App_Main::InProgress())
-                    progress->set_prog_bar_value(value);
+                    progress->set_prog_bar_value(barValue);
             }});
         }
     }
